@@ -123,7 +123,7 @@ TEST(Collection, DeletingTheOnlyItemLeavesNoTable) {
 
 TEST(Collection, SetCountCreatesZeroItemsAtFullSize) {
   Collection c(8);
-  AppendInts(c, 1, 3);
+  for (int64_t v : {1, 2, 3}) c.Append(&v);
   c.SetCount(32767);
   EXPECT_EQ(c.Count(), 32767);
   EXPECT_EQ(c.SegmentCount(), 5);  // 4 x 8190 + 7
