@@ -44,9 +44,9 @@ class Collection {
   // itemSize must be 1..65520 (std::invalid_argument otherwise). Discards whatever the
   // collection held before.
   void Init(int itemSize);
-  // After Done or FreeStorage a collection that is filled again (Append, SetCount)
-  // first starts itself afresh with its last item size, rather than dropping the data.
-  // The work of Collection::Done without ending the object's life.
+  // The work of Collection::Done without ending the object's life. A collection that
+  // is filled again afterwards (Append, SetCount) first starts itself afresh with its
+  // last item size, rather than dropping the data.
   void FreeStorage();
 
   int32_t Count() const { return count_; }
