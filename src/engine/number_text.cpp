@@ -145,6 +145,22 @@ double ReadCompleteNumber(std::string_view s, const NumberScan& scan) {
   return value;
 }
 
+// The common case, without a scan of its own: a sign and a number that
+// starts with a digit or "." and that from_chars reads to the end and within
+// the range of doubles. Its grammar matches ours once the number part begins
+// with a digit or "."; everything else is left to the scanner.
+bool ReadPlainNumber(std::string_view s, double& value) {
+  size_t start = 0;
+  if (s[0] == '+' || s[0] == '-') start = 1;
+  if (start == s.size()) return false;
+  const char c = s[start];
+  if (!IsDigit(c) && c != '.') return false;
+  const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+  const char* last = s.data() + s.size();
+  auto result = std::from_chars(first, last, value, std::chars_format::general);
+  return result.ec == std::errc() && result.ptr == last;
+}
+
 // The digits of the number part read before the text stopped reading, taken
 // as a whole number.
 double ReadDigitsSoFar(std::string_view s, const NumberScan& scan) {
@@ -205,29 +221,22 @@ void RoundHalfUp(Expansion& e, int last) {
   ++e.exponent;
 }
 
-// A text of `length` bytes right-justified with blanks in `width`.
-Str255 RightJustified(const char* text, int length, int width) {
-  char out[Str255::kCapacity];
+// Room for a right-justified text: the blanks that fill `width` in front of
+// a text of `length` bytes, cut where a text could not hold them.
+int PaddingFor(int length, int width) {
   int pad = width > length ? width - length : 0;
-  if (pad + length > Str255::kCapacity) pad = Str255::kCapacity - length;
-  if (pad < 0) pad = 0;
-  std::memset(out, ' ', static_cast<size_t>(pad));
-  int copied = length < Str255::kCapacity - pad ? length : Str255::kCapacity - pad;
-  std::memcpy(out + pad, text, static_cast<size_t>(copied));
-  return Str255(std::string_view(out, static_cast<size_t>(pad + copied)));
+  return pad + length > Str255::kCapacity ? Str255::kCapacity - length : pad;
 }
 
-// "+Inf", "-Inf" and "Nan"; false when x is finite.
-bool WriteSpecialValue(double x, int width, Str255& out) {
-  if (std::isnan(x)) {
-    out = RightJustified("Nan", 3, width);
-    return true;
-  }
-  if (std::isinf(x)) {
-    out = RightJustified(x > 0 ? "+Inf" : "-Inf", 4, width);
-    return true;
-  }
-  return false;
+// "+Inf", "-Inf" or "Nan" right-justified in width.
+Str255 SpecialValueText(double x, int width) {
+  const std::string_view word = std::isnan(x) ? "Nan" : (x > 0 ? "+Inf" : "-Inf");
+  char out[Str255::kCapacity];
+  const int length = static_cast<int>(word.size());
+  const int pad = PaddingFor(length, width);
+  std::memset(out, ' ', static_cast<size_t>(pad));
+  std::memcpy(out + pad, word.data(), word.size());
+  return Str255(std::string_view(out, static_cast<size_t>(pad + length)));
 }
 
 int ClampWidth(int width) { return width < 0 ? 0 : (width > Str255::kCapacity ? Str255::kCapacity : width); }
@@ -239,6 +248,7 @@ double TextToNumber(const Str255& text) {
   if (s.empty()) return 0.0;
   double value;
   if (ReadSpecialWord(s, value)) return value;
+  if (ReadPlainNumber(s, value)) return value;
   const NumberScan scan = ScanNumber(s);
   if (scan.end == s.size()) return ReadCompleteNumber(s, scan);
   return ReadDigitsSoFar(s, scan);
@@ -258,8 +268,7 @@ Str255 NumberToText(double x) { return ScientificText(x, kEngineFormWidth); }
 
 Str255 ScientificText(double x, int width) {
   width = ClampWidth(width);
-  Str255 special;
-  if (WriteSpecialValue(x, width, special)) return special;
+  if (!std::isfinite(x)) return SpecialValueText(x, width);
 
   int significant = width - 8;
   if (significant < 2) significant = 2;
@@ -268,22 +277,25 @@ Str255 ScientificText(double x, int width) {
   Expansion e = Expand(std::fabs(x));
   RoundHalfUp(e, significant - 1);
 
-  char text[Expansion::kDigits + 8];
-  int n = 0;
-  text[n++] = x < 0 ? '-' : ' ';
-  text[n++] = e.digits[0];
-  text[n++] = '.';
-  std::memcpy(text + n, e.digits + 1, static_cast<size_t>(significant - 1));
-  n += significant - 1;
-  text[n++] = 'E';
-  text[n++] = e.exponent < 0 ? '-' : '+';
+  // sign, digit, ".", the other digits, "E", exponent sign, four digits
+  const int length = significant + 8;
+  const int pad = PaddingFor(length, width);
+  char out[Str255::kCapacity];
+  std::memset(out, ' ', static_cast<size_t>(pad));
+  char* p = out + pad;
+  *p++ = x < 0 ? '-' : ' ';
+  *p++ = e.digits[0];
+  *p++ = '.';
+  std::memcpy(p, e.digits + 1, static_cast<size_t>(significant - 1));
+  p += significant - 1;
+  *p++ = 'E';
+  *p++ = e.exponent < 0 ? '-' : '+';
   int exponent = e.exponent < 0 ? -e.exponent : e.exponent;
   for (int place = 3; place >= 0; --place) {
-    text[n + place] = static_cast<char>('0' + exponent % 10);
+    p[place] = static_cast<char>('0' + exponent % 10);
     exponent /= 10;
   }
-  n += 4;
-  return RightJustified(text, n, width);
+  return Str255(std::string_view(out, static_cast<size_t>(pad + length)));
 }
 
 Str255 FixedText(double x, int width, int decimals) {
@@ -308,23 +320,27 @@ Str255 FixedText(double x, int width, int decimals) {
   }
   if (e.digits[0] == '0') zero = true;
 
-  // At most: "-", 37 integer digits (1e36 reached by rounding), ".", 216 decimals.
-  char text[Str255::kCapacity];
-  int n = 0;
-  if (x < 0) text[n++] = '-';
   auto digitAt = [&](int index) -> char {
     return (!zero && index >= 0 && index < Expansion::kDigits) ? e.digits[index] : '0';
   };
+  const int integerDigits = (zero || e.exponent < 0) ? 1 : e.exponent + 1;
+  // At most: "-", 36 integer digits, ".", 216 decimals.
+  const int length = (x < 0 ? 1 : 0) + integerDigits + (decimals > 0 ? decimals + 1 : 0);
+  const int pad = PaddingFor(length, width);
+  char out[Str255::kCapacity];
+  std::memset(out, ' ', static_cast<size_t>(pad));
+  char* p = out + pad;
+  if (x < 0) *p++ = '-';
   if (zero || e.exponent < 0) {
-    text[n++] = '0';
+    *p++ = '0';
   } else {
-    for (int i = 0; i <= e.exponent; ++i) text[n++] = digitAt(i);
+    for (int i = 0; i <= e.exponent; ++i) *p++ = digitAt(i);
   }
   if (decimals > 0) {
-    text[n++] = '.';
-    for (int k = 1; k <= decimals; ++k) text[n++] = digitAt(e.exponent + k);
+    *p++ = '.';
+    for (int k = 1; k <= decimals; ++k) *p++ = digitAt(e.exponent + k);
   }
-  return RightJustified(text, n, width);
+  return Str255(std::string_view(out, static_cast<size_t>(pad + length)));
 }
 
 }  // namespace orvanta
