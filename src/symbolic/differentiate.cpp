@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/char_classes.h"
+#include "engine/lexer.h"
 #include "symbolic/derivative_rules.h"
 #include "symbolic/formula_search.h"
 #include "symbolic/formula_tokens.h"

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "engine/char_classes.h"
+#include "engine/lexer.h"
 #include "symbolic/formula_tokens.h"
 #include "symbolic/simplify_passes.h"
 
