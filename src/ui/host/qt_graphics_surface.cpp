@@ -30,6 +30,7 @@ int16_t Clamp16(int v) {
 
 QtGraphicsSurface::QtGraphicsSurface(int width, int height) {
   font_.setPixelSize(13);
+  font_.setStyleStrategy(QFont::NoAntialias);
   Resize(width, height);
 }
 
@@ -54,12 +55,14 @@ void QtGraphicsSurface::Prepare(QPainter& painter) const {
   } else {
     pen.setWidth(1);
     pen.setStyle(thickness_ == 1 ? Qt::DashLine : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
+    pen.setCapStyle(Qt::SquareCap);
   }
   painter.setPen(pen);
   painter.setBrush(Qt::white);
   painter.setBackground(Qt::white);
-  painter.setBackgroundMode(Qt::OpaqueMode);
+  // The gaps of a dashed pen are painted white. Only then: the opaque mode also
+  // shifts how solid outlines are rasterised.
+  painter.setBackgroundMode(pen.style() == Qt::SolidLine ? Qt::TransparentMode : Qt::OpaqueMode);
   painter.setFont(font_);
 }
 
@@ -104,7 +107,7 @@ void QtGraphicsSurface::DrawEllipseIn(int x1, int y1, int x2, int y2, bool fille
   QPainter painter(&image_);
   Prepare(painter);
   if (!filled) painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+  painter.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtGraphicsSurface::Ellipse(int16_t cx, int16_t cy, int16_t rx, int16_t ry) {
@@ -121,6 +124,7 @@ void QtGraphicsSurface::TextAt(int16_t x, int16_t y, const Str255& text) {
   Prepare(painter);
   // Text keeps the canvas font colour; the pen colour is for lines.
   painter.setPen(Qt::black);
+  painter.setBackgroundMode(Qt::OpaqueMode);
   QFontMetrics metrics(font_);
   painter.drawText(QPoint(x, y + metrics.ascent()), Win1251ToQString(text));
 }
