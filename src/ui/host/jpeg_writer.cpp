@@ -1,6 +1,7 @@
 #include "ui/host/jpeg_writer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -71,7 +72,8 @@ bool WriteJpegFile(const QImage& image, const QString& fileName) {
   bool encoded = Encode(file, rgb.data(), width, height);
   bool closed = std::fclose(file) == 0;
   if (!encoded || !closed) {
-    QFile::remove(fileName);
+    // Leave no broken picture behind (but never remove a device).
+    if (QFileInfo(fileName).isFile()) QFile::remove(fileName);
     return false;
   }
   return true;
