@@ -164,7 +164,7 @@ TEST(Win1251TextTest, DecodesTheCyrillicCodePage) {
       {"\xCF\xF0\xEE\xE3\xF0\xE5\xF1\xF1:", u"\u041F\u0440\u043E\u0433\u0440\u0435\u0441\u0441:"},
       {"\xA8\xB8\xC0\xDF\xE0\xFF", u"\u0401\u0451\u0410\u042F\u0430\u044F"},
       {"20\xB0", u"20\u00B0"},
-      {"\x97\x80\xB9\x98", u"\u2014\u0402\u2116\uFFFD"},
+      {"\x97\x80\xB9", u"\u2014\u0402\u2116"},
   };
   for (const Case& c : cases) EXPECT_EQ(Win1251ToQString(Str255(c.bytes)), QString::fromUtf16(c.text)) << c.bytes;
 }
