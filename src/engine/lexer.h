@@ -3,22 +3,13 @@
 
 #include <cstdint>
 
+#include "engine/lexer_token_kinds.h"
 #include "foundations/str255.h"
 
 namespace orvanta {
 
 class StringCollection;
 
-enum TokenKind : uint8_t {
-  kDelimiterToken = 0,  // operator, parenthesis, separator, the end token ":"
-  kVariableToken = 1,   // only from the evaluator's reader, which knows variables
-  kNumberToken = 2,
-  kCallableToken = 5,   // a name in the active function table
-  kConstantToken = 6,   // a named constant
-  kKeywordToken = 7,
-  kOtherToken = 8,      // any other name, or a stray character
-  kStringToken = 9,     // text in double quotes, quotes kept
-};
 
 // Reads one token from position (1-based) and moves position past it. Blanks
 // (space, tab, carriage return) in front are skipped. The end of the text, an

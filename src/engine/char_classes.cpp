@@ -1,0 +1,68 @@
+#include "engine/char_classes.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "engine/string_primitives.h"
+
+namespace orvanta {
+
+namespace {
+
+using ByteTable = std::array<bool, 256>;
+
+constexpr ByteTable TableOf(std::string_view members) {
+  ByteTable t{};
+  for (char ch : members) t[static_cast<unsigned char>(ch)] = true;
+  return t;
+}
+
+constexpr ByteTable kOperatorTable = TableOf(
+    "\x10!\"#$%&'()*+,-/:;<=>?[\\]^|~"
+    "\xB3\xB4\xBA\xC1\xC4\xC5\xCD\xF2\xF3\xF5");
+constexpr ByteTable kLanguageTable = TableOf(kLanguageAlphabet);
+constexpr ByteTable kNoOutputTable = TableOf("(),:;[]_");
+
+bool IsOneOf(const Str255& text, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words)
+    if (text.View() == w) return true;
+  return false;
+}
+
+}  // namespace
+
+bool IsOperatorChar(unsigned char ch) { return kOperatorTable[ch]; }
+bool IsLanguageChar(unsigned char ch) { return kLanguageTable[ch]; }
+bool IsNoOutputChar(unsigned char ch) { return kNoOutputTable[ch]; }
+
+bool IsNameStart(unsigned char ch) {
+  const unsigned char up = UpperCase866(ch);
+  return (up >= 'A' && up <= 'Z') || ch == '_';
+}
+
+bool IsForeignChar(const Str255& text) {
+  if (text.Empty()) return false;
+  const unsigned char first = text[1];
+  return !IsLanguageChar(first) && !IsOperatorChar(first);
+}
+
+bool IsTypeWord(const Str255& text) {
+  switch (text[1]) {
+    case '!': case '%': case '#': case '&': case '$':
+      return true;
+    default:
+      return IsOneOf(text, {"AS", "SINGLE", "DOUBLE", "STRING", "LONG", "INTEGER", "LOCAL", "SHARED"});
+  }
+}
+
+bool IsUnsupportedType(const Str255& text) {
+  return IsTypeWord(text) && !IsOneOf(text, {"AS", "SHARED", "LOCAL", "DOUBLE", "#"});
+}
+
+bool StartsWithNonWord(const Str255& text) {
+  if (text.Empty()) return false;
+  const unsigned char first = text[1];
+  return !IsOperatorChar(first) && !IsNameStart(first);
+}
+
+}  // namespace orvanta
