@@ -1,6 +1,5 @@
 #include "engine/char_classes.h"
 
-#include <array>
 #include <initializer_list>
 
 #include "engine/string_primitives.h"
@@ -8,20 +7,6 @@
 namespace orvanta {
 
 namespace {
-
-using ByteTable = std::array<bool, 256>;
-
-constexpr ByteTable TableOf(std::string_view members) {
-  ByteTable t{};
-  for (char ch : members) t[static_cast<unsigned char>(ch)] = true;
-  return t;
-}
-
-constexpr ByteTable kOperatorTable = TableOf(
-    "\x10!\"#$%&'()*+,-/:;<=>?[\\]^|~"
-    "\xB3\xB4\xBA\xC1\xC4\xC5\xCD\xF2\xF3\xF5");
-constexpr ByteTable kLanguageTable = TableOf(kLanguageAlphabet);
-constexpr ByteTable kNoOutputTable = TableOf("(),:;[]_");
 
 bool IsOneOf(const Str255& text, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words)
@@ -31,9 +16,6 @@ bool IsOneOf(const Str255& text, std::initializer_list<std::string_view> words) 
 
 }  // namespace
 
-bool IsOperatorChar(unsigned char ch) { return kOperatorTable[ch]; }
-bool IsLanguageChar(unsigned char ch) { return kLanguageTable[ch]; }
-bool IsNoOutputChar(unsigned char ch) { return kNoOutputTable[ch]; }
 
 bool IsNameStart(unsigned char ch) {
   const unsigned char up = UpperCase866(ch);

@@ -89,8 +89,9 @@ void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
   }
 
   if (IsNameStart(ch)) {
+    // A name ends at any blank: a tab or carriage return is never part of a name.
     int end = position + 1;
-    while (end <= len && text[end] != ' ' && !IsOperatorChar(text[end])) ++end;
+    while (end <= len && !IsReaderBlank(text[end]) && !IsOperatorChar(text[end])) ++end;
     token = Str255(Slice(text, position, end - position));
     position = end;
     const unsigned char code = WordOperatorCode(token);
