@@ -53,8 +53,9 @@ unsigned char WordOperatorCode(const Str255& text) {
     const unsigned char code = WordOperatorCode(text[1], text[2]);
     if (code != kNoOperator) return code;
   }
+  if (text.Length() < 2 || text.Length() > 3 || text[1] < 'A' || text[1] > 'X') return kNoOperator;
   for (const WrittenOperator& op : kWordOperators)
-    if (op.text == text.View()) return op.code;
+    if (op.text[0] == static_cast<char>(text[1]) && op.text == text.View()) return op.code;
   return kNoOperator;
 }
 
