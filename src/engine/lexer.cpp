@@ -5,6 +5,7 @@
 
 #include "engine/char_classes.h"
 #include "engine/name_tables.h"
+#include "engine/number_text.h"
 #include "engine/operator_codes.h"
 #include "engine/string_primitives.h"
 
@@ -32,28 +33,6 @@ uint8_t NameKind(const Str255& name) {
 }
 
 }  // namespace
-
-int NumberPrefixLength(const Str255& text, int position) {
-  const int len = text.Length();
-  if (position < 1 || position > len) return 0;
-  if (!IsDigit(text[position]) && text[position] != '.') return 0;
-  int i = position;
-  while (i <= len && IsDigit(text[i])) ++i;
-  if (i <= len && text[i] == '.') {
-    ++i;
-    while (i <= len && IsDigit(text[i])) ++i;
-  }
-  int end = i;
-  if (i <= len && (text[i] == 'E' || text[i] == 'e')) {
-    int j = i + 1;
-    if (j <= len && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j <= len && IsDigit(text[j])) {
-      while (j <= len && IsDigit(text[j])) ++j;
-      end = j;
-    }
-  }
-  return end - position;
-}
 
 void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
                bool semicolonEnds) {
@@ -105,7 +84,8 @@ void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
   }
 
   if (IsDigit(ch) || ch == '.') {
-    int n = NumberPrefixLength(text, position);
+    // Starting at a digit or ".", the number cannot take a sign.
+    int n = NumberPrefixLength(text.View().substr(static_cast<size_t>(position - 1)));
     if (n < 1) n = 1;
     token.Clear();
     if (ch == '.') token += '0';

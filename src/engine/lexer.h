@@ -20,11 +20,6 @@ class StringCollection;
 void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
                bool semicolonEnds);
 
-// Length of the longest prefix of text from position that reads as a decimal
-// number (digits, optional fraction, optional exponent with at least one digit);
-// 0 when none does.
-int NumberPrefixLength(const Str255& text, int position);
-
 // The line re-spaced token by token: words separated by one blank, operators,
 // parentheses and numbers attached; statement separators dropped.
 Str255 RespaceLine(const Str255& line);

@@ -153,20 +153,5 @@ TEST(ScanToken, PositionFollowsEachToken) {
   EXPECT_EQ(ends, (std::vector<int>{5, 7, 13, 16}));
 }
 
-TEST(NumberPrefixLength, LongestNumberPrefix) {
-  struct Case {
-    const char* text;
-    int position;
-    int length;
-  };
-  for (const Case& c : {Case{"123", 1, 3}, Case{"1.5e-7+", 1, 6}, Case{"x12", 2, 2},
-                        Case{"1e", 1, 1}, Case{"1.2.3", 1, 3}, Case{"1.2.3", 4, 2},
-                        Case{".", 1, 1}, Case{"x", 1, 0}, Case{"e5", 1, 0}, Case{"5", 2, 0},
-                        Case{"5", 0, 0}, Case{"7E+", 1, 1}}) {
-    EXPECT_EQ(NumberPrefixLength(Str255(c.text), c.position), c.length)
-        << c.text << " at " << c.position;
-  }
-}
-
 }  // namespace
 }  // namespace orvanta
