@@ -10,7 +10,6 @@ namespace orvanta {
 
 class StringCollection;
 
-
 // Reads one token from position (1-based) and moves position past it. Blanks
 // (space, tab, carriage return) in front are skipped. The end of the text, an
 // apostrophe, a ":" not followed by "=", and ";" when semicolonEnds is set give
@@ -28,7 +27,9 @@ Str255 RespaceLine(const Str255& line);
 Str255 CanonicalLine(const Str255& line);
 
 // Re-indents program lines one after the other, unit blanks per block level
-// (0..8); the outermost level is itself indented by one unit.
+// (0..8); the outermost level is itself indented by one unit. Each line is
+// re-spaced (REM lines excepted), block IF lines get their " THEN" back, and a
+// long statement loses indent rather than characters.
 class ProgramIndenter {
  public:
   explicit ProgramIndenter(int unit);
