@@ -8,6 +8,7 @@
 #include "engine/number_text.h"
 #include "engine/operator_codes.h"
 #include "engine/string_primitives.h"
+#include "foundations/short_strings.h"
 
 namespace orvanta {
 
@@ -119,13 +120,12 @@ bool IsRem(std::string_view text) {
          UpperCase866(static_cast<unsigned char>(text[2])) == 'M';
 }
 
-// Removes every character for which drop holds from both ends.
-template <typename Pred>
-void TrimEnds(Str255& text, Pred drop) {
+// Removes blanks (space, tab, carriage return) from both ends.
+void TrimBlanks(Str255& text) {
   int first = 1;
   int last = text.Length();
-  while (last >= first && drop(text[last])) --last;
-  while (first <= last && drop(text[first])) ++first;
+  while (last >= first && IsReaderBlank(text[last])) --last;
+  while (first <= last && IsReaderBlank(text[first])) ++first;
   if (first != 1 || last != text.Length()) text = Copy(text, first, last - first + 1);
 }
 
@@ -165,9 +165,8 @@ Str255 CanonicalLine(const Str255& line) {
     if (IsRem(text)) break;
   }
   if (position <= line.Length()) result += Slice(line, position, line.Length() - position + 1);
-  TrimEnds(result, IsReaderBlank);
-  TrimEnds(result, [](unsigned char ch) { return ch == ':'; });
-  return result;
+  TrimBlanks(result);
+  return TrimChar(result, ':');
 }
 
 ProgramIndenter::ProgramIndenter(int unit)
@@ -187,17 +186,11 @@ bool StartsWithRem(const Str255& line) {
 
 constexpr int kIndentLimit = 1 << 20;
 
-int CountCommas(const Str255& text) {
-  int n = 0;
-  for (int i = 1; i <= text.Length(); ++i) n += text[i] == ',';
-  return n;
-}
-
 }  // namespace
 
 Str255 ProgramIndenter::IndentLine(const Str255& line) {
   Str255 body = line;
-  TrimEnds(body, IsReaderBlank);
+  TrimBlanks(body);
   if (!StartsWithRem(body)) body = RespaceLine(body);
 
   int lineIndent = indent_ < Str255::kCapacity ? indent_ : Str255::kCapacity;
@@ -217,7 +210,7 @@ Str255 ProgramIndenter::IndentLine(const Str255& line) {
       moveLeft();
       if (word == "NEXT") {
         // NEXT I, J closes one loop per variable.
-        for (int commas = CountCommas(body); commas > 0; --commas) {
+        for (int commas = CountChar(',', body); commas > 0; --commas) {
           moveLeft();
           shorten();
         }

@@ -5,6 +5,7 @@
 
 #include "engine/lexer.h"
 #include "engine/name_tables.h"
+#include "foundations/string_collection.h"
 
 namespace orvanta {
 namespace {
@@ -84,6 +85,21 @@ TEST(IndentProgram, DeepNestingStaysWithinTheLineAndComesBack) {
   EXPECT_EQ(result[41], std::string(247, ' ') + "WEND");
   EXPECT_EQ(result[80], "        WEND");
   EXPECT_EQ(result[81], "        y=2");
+}
+
+TEST(IndentProgram, IndentsEveryRowOfTheStore) {
+  SelectProgramDialect();
+  const std::vector<std::string> rows = {"DEFDBL A-Z", "FOR I=1 TO 3", "IF I>1", "PRINT I",
+                                         "END IF", "NEXT I", "END"};
+  StringCollection lines;
+  for (const std::string& row : rows) lines.AddString(Str255(row));
+  IndentProgram(lines, 2);
+  std::vector<std::string> result;
+  for (int32_t r = 1; r <= lines.RowCount(); ++r) result.push_back(lines.GetString(r).ToString());
+  EXPECT_EQ(result, (std::vector<std::string>{"DEFDBL A-Z", "  FOR I=1 TO 3", "    IF I>1 THEN",
+                                              "      PRINT I", "    END IF", "  NEXT I", "END"}));
+  EXPECT_EQ(lines.OwnedTextCount(), 7);
+  lines.FreeAllStrings();
 }
 
 }  // namespace
