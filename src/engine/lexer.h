@@ -1,0 +1,57 @@
+#pragma once
+// The self-contained token reader and the line normalisers built on it.
+
+#include <cstdint>
+
+#include "foundations/str255.h"
+
+namespace orvanta {
+
+class StringCollection;
+
+enum TokenKind : uint8_t {
+  kDelimiterToken = 0,  // operator, parenthesis, separator, the end token ":"
+  kVariableToken = 1,   // only from the evaluator's reader, which knows variables
+  kNumberToken = 2,
+  kCallableToken = 5,   // a name in the active function table
+  kConstantToken = 6,   // a named constant
+  kKeywordToken = 7,
+  kOtherToken = 8,      // any other name, or a stray character
+  kStringToken = 9,     // text in double quotes, quotes kept
+};
+
+// Reads one token from position (1-based) and moves position past it. Blanks
+// (space, tab, carriage return) in front are skipped. The end of the text, an
+// apostrophe, a ":" not followed by "=", and ";" when semicolonEnds is set give
+// the end token ":" (kind 0) and advance by one. A string without its closing
+// quote runs to the end of the text.
+void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
+               bool semicolonEnds);
+
+// Length of the longest prefix of text from position that reads as a decimal
+// number (digits, optional fraction, optional exponent with at least one digit);
+// 0 when none does.
+int NumberPrefixLength(const Str255& text, int position);
+
+// The line re-spaced token by token: words separated by one blank, operators,
+// parentheses and numbers attached; statement separators dropped.
+Str255 RespaceLine(const Str255& line);
+// The stored form of a line: re-spaced, separators kept, a comment (after an
+// apostrophe or REM) kept as written, blanks and ":" trimmed at both ends.
+Str255 CanonicalLine(const Str255& line);
+
+// Re-indents program lines one after the other, unit blanks per block level
+// (0..8); the outermost level is itself indented by one unit.
+class ProgramIndenter {
+ public:
+  explicit ProgramIndenter(int unit);
+  Str255 IndentLine(const Str255& line);
+
+ private:
+  int unit_;
+  int indent_;
+};
+// Re-indents every row (column 1) of the program store.
+void IndentProgram(StringCollection& lines, int unit);
+
+}  // namespace orvanta
