@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/number_text.h"
+
 namespace orvanta {
 
 namespace {
@@ -92,11 +94,10 @@ constexpr MessageEntry kMessages[] = {
     {ErrPlotFunction, " \x8D\xA5\xAF\xE0\xA0\xA2\xA8\xAB\xEC\xAD\xAE\xA5 \xA7\xA0\xA4\xA0\xAD\xA8\xA5 \xAE\xA4\xAD\xAE\xA9 \xA8\xA7 \xE4\xE3\xAD\xAA\xE6\xA8\xA9 \xA2 \"plot\""},
 };
 
-// Error 102 names the variable limit in the engine's number form: 32767 written
-// with 15 significant digits in 23 characters.
+// Error 102 names the variable limit in the engine's number form.
+constexpr double kVariableCapacity = 32767;
 constexpr char kTooManyVariablesHead[] =  // "Эта версия не поддерживает свыше "
     "\x9D\xE2\xA0 \xA2\xA5\xE0\xE1\xA8\xEF \xAD\xA5 \xAF\xAE\xA4\xA4\xA5\xE0\xA6\xA8\xA2\xA0\xA5\xE2 \xE1\xA2\xEB\xE8\xA5 ";
-constexpr char kVariableCapacityText[] = " 3.27670000000000E+0004";
 constexpr char kTooManyVariablesTail[] = " \xAF\xA5\xE0\xA5\xAC\xA5\xAD\xAD\xEB\xE5";  // " переменных"
 
 // " Неизвестная ошибка"
@@ -107,7 +108,7 @@ constexpr char kUnknownError[] =
 
 Str255 ErrorMessage(int number) {
   if (number == ErrTooManyVariables) {
-    return Str255(kTooManyVariablesHead) + kVariableCapacityText + kTooManyVariablesTail;
+    return Str255(kTooManyVariablesHead) + NumberToText(kVariableCapacity) + kTooManyVariablesTail;
   }
   auto it = std::lower_bound(std::begin(kMessages), std::end(kMessages), number,
                              [](const MessageEntry& e, int n) { return e.number < n; });

@@ -1,5 +1,7 @@
 #include "interpreter/error_messages.h"
 
+#include "engine/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -124,12 +126,13 @@ TEST(ErrorMessage, SpecialCharactersSurviveExactly) {
 }
 
 TEST(ErrorMessage, VariableLimitIsWrittenInTheEngineNumberForm) {
+  // The table text above spells the limit out; here it must also be exactly
+  // what the engine writes for 32767.
   const Str255 message = ErrorMessage(ErrTooManyVariables);
-  const int at = Pos(Str255("3.2767"), message);
-  ASSERT_GT(at, 2);
-  // 23 characters: a blank for the sign, 15 digits, a four-digit exponent, after
-  // the blank that ends the words before it.
-  EXPECT_EQ(Copy(message, at - 2, 25).View(), "  3.27670000000000E+0004 ");
+  const Str255 limit = NumberToText(32767);
+  ASSERT_EQ(limit.Length(), kEngineFormWidth);
+  EXPECT_EQ(Pos(limit, message), 34);
+  EXPECT_EQ(Copy(message, 34, kEngineFormWidth).View(), " 3.27670000000000E+0004");
 }
 
 }  // namespace
