@@ -1,51 +1,20 @@
 #include "interpreter/error_messages.h"
 
 #include "engine/number_text.h"
+#include "foundations/code_pages.h"
+#include "foundations/utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 namespace orvanta {
 namespace {
 
-// The expected texts are written here in UTF-8, as they appear on screen, and
-// turned into Windows-1251 by the test itself; the stored messages are turned
-// from CP866 into Windows-1251 by the test's own chart. Neither side shares code
-// with the message table, so a message stored in the wrong code page, or with a
-// wrong letter or blank, fails.
+// The expected texts are written here in UTF-8, as they appear on screen; the
+// stored messages must show them once converted from the DOS code page.
 
-std::string Utf8ToWindows1251(std::string_view utf8) {
-  std::string out;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      continue;
-    }
-    // Only two-byte sequences occur: the Cyrillic letters.
-    unsigned code = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
-    if (code >= 0x410 && code <= 0x44F) out += static_cast<char>(0xC0 + (code - 0x410));
-    else if (code == 0x401) out += '\xA8';
-    else if (code == 0x451) out += '\xB8';
-    else ADD_FAILURE() << "unexpected character U+" << std::hex << code;
-  }
-  return out;
-}
-
-std::string Cp866ToWindows1251(const Str255& text) {
-  std::string out;
-  for (int i = 1; i <= text.Length(); ++i) {
-    unsigned char b = text[i];
-    if (b >= 0x80 && b <= 0xAF) b = static_cast<unsigned char>(b + 0x40);       // А..п
-    else if (b >= 0xE0 && b <= 0xEF) b = static_cast<unsigned char>(b + 0x10);  // р..я
-    else if (b == 0xF0) b = 0xA8;                                               // Ё
-    else if (b == 0xF1) b = 0xB8;                                               // ё
-    out += static_cast<char>(b);
-  }
-  return out;
-}
+std::string Shown(const Str255& message) { return ConvertText(message, DOS, WIN).ToString(); }
 
 struct MessageCase {
   int number;
@@ -100,15 +69,15 @@ constexpr MessageCase kTable[] = {
 TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
   for (const auto& c : kTable) {
     EXPECT_EQ(c.named, c.number);
-    EXPECT_EQ(Cp866ToWindows1251(ErrorMessage(c.number)), Utf8ToWindows1251(c.screenText))
+    EXPECT_EQ(Shown(ErrorMessage(c.number)), Utf8ToWin1251(c.screenText))
         << "error " << c.number;
   }
 }
 
 TEST(ErrorMessage, NumbersWithoutAMessageAreUnknownErrors) {
-  const std::string unknown = Utf8ToWindows1251(" Неизвестная ошибка");
+  const std::string unknown = Utf8ToWin1251(" Неизвестная ошибка");
   for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 255, 1000, 1 << 30}) {
-    EXPECT_EQ(Cp866ToWindows1251(ErrorMessage(number)), unknown) << "error " << number;
+    EXPECT_EQ(Shown(ErrorMessage(number)), unknown) << "error " << number;
   }
 }
 
