@@ -56,6 +56,7 @@ class TermNormaliser {
     bool signWritten = false;
     bool closePending = false;
     bool nothingRead = true;
+    bool divisorNext = false;  // after "/" or "\", signs included: the next operand divides
     unsigned char previous = '^';
   };
 
@@ -87,11 +88,13 @@ std::string TermNormaliser::Level(bool top) {
     FormulaToken t = ReadFormulaToken(s_, pos_, false);
     bool wasZeroByLast = st.zeroByLast;
     st.zeroByLast = false;
+    bool divides = t.kind == kDelimiterToken && (t.text == "/" || t.text == "\\");
+    if (!divides && !IsSignToken(t) && t.kind != kNumberToken) st.divisorNext = false;
     if (t.kind == kNumberToken) {
       st.afterOperator = false;
       AppendToken(st.out, t.text);
       // A 0 makes the term 0, unless it is an exponent, a divisor or a base.
-      if (t.text == "0" && st.previous != '^' && st.previous != '/' && !st.zeroTerm) {
+      if (t.text == "0" && st.previous != '^' && !st.divisorNext && !st.zeroTerm) {
         st.zeroTerm = true;
         st.zeroByLast = true;
       }
@@ -100,6 +103,7 @@ std::string TermNormaliser::Level(bool top) {
         st.closePending = false;
       }
       st.previous = t.text[1];
+      st.divisorNext = false;
     } else if (IsSignToken(t)) {
       HandleSign(st, t);
     } else if (t.kind == kDelimiterToken && (t.text == "*" || t.text == "/" || t.text == "\\")) {
@@ -108,6 +112,7 @@ std::string TermNormaliser::Level(bool top) {
       AppendToken(st.out, t.text);
       st.factorPos = st.out.size() + 1;
       if (t.text == "\\") st.termHasIntDiv = true;
+      st.divisorNext = t.text != "*";
       st.previous = t.text[1];
     } else if (IsModToken(t)) {
       CloseIfPending(st);

@@ -98,8 +98,8 @@ std::optional<double> NumericDerivative(const Str255& f, const char* var, double
     Bindings b = others;
     b.emplace_back(var, v);
     auto r = TestFormulaValues().Value(f, b);
-    bool negativeBase = TestFormulaValues().SawNegativePowerBase();
-    return (r && std::isfinite(*r) && !negativeBase) ? r : std::nullopt;
+    bool irregular = TestFormulaValues().SawIrregularPoint();
+    return (r && std::isfinite(*r) && !irregular) ? r : std::nullopt;
   };
   double h = 1e-4 * std::max(1.0, std::fabs(x));
   auto a = at(x + h), b = at(x - h), c = at(x + h / 2), d = at(x - h / 2), m = at(x);
@@ -126,7 +126,7 @@ int CheckDerivative(const Str255& formula, const char* var, const Bindings& othe
     for (const Str255& d : {printed, raw}) {
       auto got = TestFormulaValues().Value(d, b);
       EXPECT_TRUE(got.has_value()) << formula.ToString() << " -> " << d.ToString();
-      if (!got || TestFormulaValues().SawNegativePowerBase() || !std::isfinite(*got)) continue;
+      if (!got || TestFormulaValues().SawIrregularPoint() || !std::isfinite(*got)) continue;
       EXPECT_NEAR(*got, *expected, 1e-6 * std::max(1.0, std::fabs(*expected)))
           << formula.ToString() << " -> " << d.ToString() << " at " << var << "=" << x;
     }

@@ -36,9 +36,13 @@ class FormulaValues {
   virtual ~FormulaValues() = default;
   // The value, or nothing when the text is not an expression of the language.
   virtual std::optional<double> Value(const Str255& formula, const Bindings& bindings) = 0;
-  // The last Value raised a negative base to a power other than 0 or 1, where the
-  // calculator's power and the textbook one part ways.
-  virtual bool SawNegativePowerBase() const = 0;
+  // The last Value met a point where the calculator and the textbook part ways: a
+  // negative base raised to a power other than 0 or 1 (the calculator ignores the
+  // sign), or an integer division whose quotient is not finite (the calculator
+  // answers -9223372036854775808).
+  virtual bool SawIrregularPoint() const = 0;
+  // Only the second kind: the value itself is not defined there.
+  virtual bool SawUnboundedQuotient() const = 0;
 };
 
 class LocalFormulaValues : public FormulaValues {
@@ -48,14 +52,16 @@ class LocalFormulaValues : public FormulaValues {
     bindings_ = &bindings;
     pos_ = 0;
     ok_ = true;
-    negativeBase_ = false;
+    irregular_ = false;
+    unboundedQuotient_ = false;
     depth_ = 0;
     double v = Sum();
     Blanks();
     if (!ok_ || pos_ != text_.size()) return std::nullopt;
     return v;
   }
-  bool SawNegativePowerBase() const override { return negativeBase_; }
+  bool SawIrregularPoint() const override { return irregular_ || unboundedQuotient_; }
+  bool SawUnboundedQuotient() const override { return unboundedQuotient_; }
 
  private:
   void Blanks() {
@@ -116,7 +122,9 @@ class LocalFormulaValues : public FormulaValues {
     double v = Product();
     while (Take('\\')) {
       double q = v / Product();
-      v = (std::isfinite(q) && std::fabs(q) < 9.2e18) ? std::trunc(q) : -9223372036854775808.0;
+      bool inRange = std::isfinite(q) && std::fabs(q) < 9.2e18;
+      if (!inRange) unboundedQuotient_ = true;
+      v = inRange ? std::trunc(q) : -9223372036854775808.0;
     }
     return v;
   }
@@ -143,7 +151,7 @@ class LocalFormulaValues : public FormulaValues {
       if (e == 0) {
         v = 1;
       } else if (e != 1) {
-        if (v < 0) negativeBase_ = true;
+        if (v < 0) irregular_ = true;
         v = std::exp(e * std::log(std::fabs(v)));
       }
     }
@@ -234,7 +242,8 @@ class LocalFormulaValues : public FormulaValues {
   const Bindings* bindings_ = nullptr;
   size_t pos_ = 0;
   bool ok_ = true;
-  bool negativeBase_ = false;
+  bool irregular_ = false;
+  bool unboundedQuotient_ = false;
   int depth_ = 0;
 };
 

@@ -172,21 +172,24 @@ TEST(SymbolicRobustness, RandomFormulasKeepTheirValueAndDerivative) {
       Bindings b = others;
       b.emplace_back("x", x);
       auto v = TestFormulaValues().Value(f, b);
-      bool negative = TestFormulaValues().SawNegativePowerBase();
+      bool irregular = TestFormulaValues().SawIrregularPoint();
+      bool undefined = TestFormulaValues().SawUnboundedQuotient();
       if (!v) continue;  // MOD by an operand that truncates to 0
       auto w = TestFormulaValues().Value(simplified, b);
       ASSERT_TRUE(w.has_value()) << simplified.ToString();
-      if (std::isfinite(*v) && std::isfinite(*w) && std::fabs(*v) < 1e8) {
+      undefined = undefined || TestFormulaValues().SawUnboundedQuotient();
+      if (!undefined && std::isfinite(*v) && std::isfinite(*w) && std::fabs(*v) < 1e8) {
         EXPECT_NEAR(*v, *w, 1e-9 * std::max(1.0, std::fabs(*v))) << simplified.ToString();
         ++simplifyCompared;
       }
-      if (raw == kCannotDifferentiate || negative || !std::isfinite(*v)) continue;
+      // Huge values (0\0 is -9223372036854775808) swallow the variable's effect.
+      if (raw == kCannotDifferentiate || irregular || !(std::fabs(*v) < 1e8)) continue;
       double h = 1e-4;
       auto at = [&](double t) {
         Bindings c = others;
         c.emplace_back("x", t);
         auto r = TestFormulaValues().Value(f, c);
-        return (r && std::isfinite(*r) && !TestFormulaValues().SawNegativePowerBase())
+        return (r && std::isfinite(*r) && !TestFormulaValues().SawIrregularPoint())
                    ? r
                    : std::nullopt;
       };
@@ -199,7 +202,7 @@ TEST(SymbolicRobustness, RandomFormulasKeepTheirValueAndDerivative) {
       double expected = (4 * fine - coarse) / 3;
       auto got = TestFormulaValues().Value(printed, b);
       ASSERT_TRUE(got.has_value()) << printed.ToString();
-      if (TestFormulaValues().SawNegativePowerBase() || !std::isfinite(*got)) continue;
+      if (TestFormulaValues().SawIrregularPoint() || !std::isfinite(*got)) continue;
       EXPECT_NEAR(*got, expected, 1e-5 * std::max(1.0, std::fabs(expected)))
           << "derivative " << printed.ToString();
       ++derivativeCompared;
