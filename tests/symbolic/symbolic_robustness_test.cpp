@@ -77,27 +77,33 @@ TEST(SymbolicRobustness, NestedParenthesesAreUnwrapped) {
   EXPECT_EQ(Simplify(DifferentiateFormula(nested, "x")), "y");
 }
 
-TEST(SymbolicRobustness, DerivativesThatOutgrowTheTextAreRefusedOrCorrect) {
-  // Quotient and product rules repeat their operands: a chain of quotients grows
-  // quickly past 255 characters.
-  std::string f = "x";
-  for (int i = 0; i < 12; ++i) f = "(" + f + ")/(x+" + std::to_string(i + 2) + ")";
-  ASSERT_LE(f.size(), 255u);
+// Answers whether the derivative was refused; otherwise checks it at two points.
+bool RefusedOrCorrect(const std::string& f) {
   Str255 d = DifferentiateFormula(f, "x");
-  if (d != kCannotDifferentiate) {
-    Str255 printed = Simplify(d);
-    for (double x : {0.5, 1.5}) {
-      Bindings b{{"x", x}};
-      auto got = TestFormulaValues().Value(printed, b);
-      ASSERT_TRUE(got.has_value()) << printed.ToString();
-      auto up = TestFormulaValues().Value(f, {{"x", x + 1e-5}});
-      auto down = TestFormulaValues().Value(f, {{"x", x - 1e-5}});
-      EXPECT_NEAR(*got, (*up - *down) / 2e-5, 1e-5);
+  if (d == kCannotDifferentiate) return true;
+  Str255 printed = Simplify(d);
+  for (double x : {0.5, 1.5}) {
+    auto got = TestFormulaValues().Value(printed, {{"x", x}});
+    auto up = TestFormulaValues().Value(f, {{"x", x + 1e-5}});
+    auto down = TestFormulaValues().Value(f, {{"x", x - 1e-5}});
+    EXPECT_TRUE(got && up && down) << printed.ToString();
+    if (got && up && down) {
+      EXPECT_NEAR(*got, (*up - *down) / 2e-5, 1e-5) << printed.ToString();
     }
   }
-  std::string big = "sin(x)";
-  while (big.size() < 240) big = "sin(" + big + ")*x";
-  EXPECT_EQ(DifferentiateFormula(big.substr(0, 250), "x").Length() <= 255, true);
+  return false;
+}
+
+TEST(SymbolicRobustness, DerivativesThatOutgrowTheTextAreRefusedOrCorrect) {
+  // Quotient and product rules repeat their operands, so derivatives grow faster
+  // than formulas. Six quotients fit only once their pieces are tidied.
+  std::string quotients = "x";
+  for (int i = 0; i < 6; ++i) quotients = "(" + quotients + ")/(x+" + std::to_string(i + 2) + ")";
+  EXPECT_FALSE(RefusedOrCorrect(quotients));
+  std::string products = "sin(x)";
+  while (products.size() < 200) products = "sin(" + products + ")*x";
+  ASSERT_LE(products.size(), 255u);
+  EXPECT_TRUE(RefusedOrCorrect(products));
 }
 
 TEST(SymbolicRobustness, RandomFormulaLikeText) {
