@@ -44,7 +44,9 @@ class Collection {
   // itemSize must be 1..65520 (std::invalid_argument otherwise). Discards whatever the
   // collection held before.
   void Init(int itemSize);
-  // The work of Collection::Done without ending the object's life.
+  // The work of Collection::Done without ending the object's life. A collection that
+  // is filled again afterwards (Append, SetCount) first starts itself afresh with its
+  // last item size, rather than dropping the data.
   void FreeStorage();
 
   int32_t Count() const { return count_; }
@@ -86,8 +88,9 @@ class Collection {
   uint8_t* Scratch() { return scratch_; }
 
  private:
-  void ReleaseStorage();
+  bool EnsureStarted();
   uint8_t* ItemAddress(int32_t i) const;
+  void ResizeTable(int entries);
 
   uint16_t perSegment_ = 0;
   uint8_t* scratch_ = nullptr;
@@ -95,6 +98,7 @@ class Collection {
   SegmentEntry* segments_ = nullptr;
   uint16_t itemSize_ = 0;
   uint16_t segmentBytes_ = 0;
+  uint16_t lastItemSize_ = 0;
 };
 
 }  // namespace orvanta

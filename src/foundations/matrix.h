@@ -13,6 +13,12 @@ class Matrix : public Collection {
   Matrix() = default;
   explicit Matrix(int itemSize) : Collection(itemSize) {}
 
+  // Collection's Init, with no rows and no columns.
+  void Init(int itemSize) {
+    Collection::Init(itemSize);
+    rows_ = columns_ = 0;
+  }
+
   // Collection's Done, then rows and columns become 0.
   void Done() override;
   // kind 1 swaps rows a and b across all columns, kind 2 swaps columns a and b across
@@ -20,7 +26,8 @@ class Matrix : public Collection {
   virtual void ExchangeLines(int kind, int32_t a, int32_t b);
 
   // For r > 0 and c > 0: r rows of c columns, every item zero (old items are dropped
-  // without releasing anything they point to). Otherwise nothing changes.
+  // without releasing anything they point to). Otherwise nothing changes. More than
+  // 2^31 - 1 items throw std::bad_alloc.
   void SetSize(int32_t r, int32_t c);
   int32_t RowCount() const { return rows_; }
   int32_t ColumnCount() const { return columns_; }
@@ -39,10 +46,6 @@ class Matrix : public Collection {
  protected:
   // Index of item (r, c), or 0 when it cannot be one.
   int32_t CellIndex(int32_t r, int32_t c) const;
-  void SetShape(int32_t r, int32_t c) {
-    rows_ = r;
-    columns_ = c;
-  }
 
  private:
   int32_t rows_ = 0;

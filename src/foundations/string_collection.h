@@ -4,11 +4,14 @@
 //
 // An item is a 4-byte handle (0 = nil) to a block of exactly length + 1 bytes (the
 // length byte, then the characters) that the collection owns. Blocks are released by
-// SetString (the old text), FreeString and FreeAllStrings. Done, Delete, SetSize and
-// the like drop items without releasing their texts, as owners expect; the destructor
-// releases every block still held, so nothing leaks in the end.
+// SetString (the old text), FreeString and FreeAllStrings; FreeAllStrings also
+// releases the texts of items dropped earlier. Done, Delete, SetSize and the like drop
+// items without releasing their texts, as owners expect; the destructor releases every
+// block still held, so nothing leaks in the end. Handles only mean something inside
+// the collection that made them.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "foundations/matrix.h"
@@ -56,10 +59,11 @@ class StringCollection : public Matrix {
 
  private:
   Handle HandleAt(int32_t index) const;
-  const uint8_t* Block(Handle h) const;
+  void PutHandle(Handle h, int32_t index);
+  std::string_view TextOf(Handle h) const;
+  std::string_view TextAt(const void* item) const;
   Handle NewBlock(const Str255& s);
   void ReleaseBlock(Handle h);
-  Str255 TextOf(Handle h) const;
   void ReleaseEveryBlock();
 
   std::vector<uint8_t*> blocks_;      // slot h - 1 holds the block of handle h

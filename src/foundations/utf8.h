@@ -12,6 +12,8 @@ namespace orvanta {
 
 std::string Win1251ToUtf8(std::string_view win1251);
 std::string Win1251ToUtf8(const Str255& s);
+inline std::string Win1251ToUtf8(const std::string& s) { return Win1251ToUtf8(std::string_view(s)); }
+inline std::string Win1251ToUtf8(const char* s) { return Win1251ToUtf8(std::string_view(s)); }
 std::string Utf8ToWin1251(std::string_view utf8);
 // Cut to 255 characters after conversion.
 Str255 Utf8ToStr255(std::string_view utf8);
