@@ -165,6 +165,28 @@ class Interpreter {
   void LoadEditorText();
   // Executes one stored statement; text may come back as the stop sentinel.
   void DispatchStatement(Str255& text, int maxLength = Str255::kCapacity);
+  // The first token of a text, as written and upper-cased.
+  Str255 FirstToken(const Str255& text);
+  Str255 FirstWord(const Str255& text);
+
+  // ---- Statements -------------------------------------------------------------------
+  // "name=expression" or "name(subscripts)=expression".
+  void AssignmentStatement(const Str255& text);
+  // The calculator's f(x)=expression: a DEF block of three new rows.
+  void DefineFunctionShorthand(const Str255& text);
+  // Keyword statements that run only while executing; arguments may be replaced.
+  void ExecuteKeyword(const Str255& keyword, Str255& arguments);
+  // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
+  void BlockStatement(const Str255& keyword, Str255& arguments);
+  void OptionStatement(const Str255& arguments);
+  void SubStatement(const Str255& header);
+  void ElseStatement();
+  // END and WEND; text comes back as the stop sentinel at the end of a function
+  // body and when the block stack has become empty.
+  void EndStatement(Str255& text);
+  void QuitStatement();
+  void SwapStatement(const Str255& arguments);
+  void ExecStatement(const Str255& arguments);
 
   // ---- Evaluator ----------------------------------------------------------------
   // The value of an expression as a number text. When ErrorFlag is set on entry or
@@ -309,6 +331,8 @@ class Interpreter {
   // Work lists of the outer evaluations while user functions run, innermost last.
   std::vector<SavedWorkLists> SavedLists;
   int CallDepth = 0;
+  // Postfix entries the running evaluation still needs when it calls a user function.
+  int LivePostfixCount = kEvaluatorListSize;
   // Set by ArrayElement when a reference was asked for.
   ElementTarget PendingElement;
 
