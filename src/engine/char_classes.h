@@ -3,14 +3,17 @@
 
 #include <string_view>
 
+#include "foundations/char_set.h"
 #include "foundations/str255.h"
 
 namespace orvanta {
 
 // The 37 separator characters: "..", ! " # $ % & ' ( ) * + , - / : ; < = > ? [ \ ]
 // ^ | ~ and the ten one-byte operator codes above 127. Blank and "." are not members.
-bool IsOperatorChar(unsigned char ch);
-inline constexpr int kOperatorCharCount = 37;
+inline constexpr CharSet kOperatorChars = CharSet::Of(
+    "\x10!\"#$%&'()*+,-/:;<=>?[\\]^|~"
+    "\xB3\xB4\xBA\xC1\xC4\xC5\xCD\xF2\xF3\xF5");
+inline bool IsOperatorChar(unsigned char ch) { return kOperatorChars.Contains(ch); }
 
 // The characters a calculator line may be written in (91 of them, in this order).
 inline constexpr std::string_view kLanguageAlphabet =
@@ -18,7 +21,8 @@ inline constexpr std::string_view kLanguageAlphabet =
     "1234567890"
     "abcdefghijklmnopqrstuvwxyz"
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-bool IsLanguageChar(unsigned char ch);
+inline constexpr CharSet kLanguageChars = CharSet::Of(kLanguageAlphabet);
+inline bool IsLanguageChar(unsigned char ch) { return kLanguageChars.Contains(ch); }
 
 // Space, tab and carriage return: skipped in front of a token.
 inline bool IsReaderBlank(unsigned char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
@@ -26,7 +30,8 @@ inline bool IsReaderBlank(unsigned char ch) { return ch == ' ' || ch == '\t' || 
 bool IsNameStart(unsigned char ch);
 inline bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 // Characters the postfix conversion never writes out: ( ) , : ; [ ] _
-bool IsNoOutputChar(unsigned char ch);
+inline constexpr CharSet kNoOutputChars = CharSet::Of("(),:;[]_");
+inline bool IsNoOutputChar(unsigned char ch) { return kNoOutputChars.Contains(ch); }
 
 // The text starts with a character outside the alphabet and the separators.
 bool IsForeignChar(const Str255& text);

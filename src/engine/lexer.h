@@ -3,35 +3,21 @@
 
 #include <cstdint>
 
+#include "engine/lexer_token_kinds.h"
 #include "foundations/str255.h"
 
 namespace orvanta {
 
 class StringCollection;
 
-enum TokenKind : uint8_t {
-  kDelimiterToken = 0,  // operator, parenthesis, separator, the end token ":"
-  kVariableToken = 1,   // only from the evaluator's reader, which knows variables
-  kNumberToken = 2,
-  kCallableToken = 5,   // a name in the active function table
-  kConstantToken = 6,   // a named constant
-  kKeywordToken = 7,
-  kOtherToken = 8,      // any other name, or a stray character
-  kStringToken = 9,     // text in double quotes, quotes kept
-};
-
 // Reads one token from position (1-based) and moves position past it. Blanks
 // (space, tab, carriage return) in front are skipped. The end of the text, an
 // apostrophe, a ":" not followed by "=", and ";" when semicolonEnds is set give
 // the end token ":" (kind 0) and advance by one. A string without its closing
-// quote runs to the end of the text.
+// quote runs to the end of the text. A name runs up to a blank, a separator
+// character or the end; its kind comes from the active name tables.
 void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
                bool semicolonEnds);
-
-// Length of the longest prefix of text from position that reads as a decimal
-// number (digits, optional fraction, optional exponent with at least one digit);
-// 0 when none does.
-int NumberPrefixLength(const Str255& text, int position);
 
 // The line re-spaced token by token: words separated by one blank, operators,
 // parentheses and numbers attached; statement separators dropped.
@@ -41,7 +27,9 @@ Str255 RespaceLine(const Str255& line);
 Str255 CanonicalLine(const Str255& line);
 
 // Re-indents program lines one after the other, unit blanks per block level
-// (0..8); the outermost level is itself indented by one unit.
+// (0..8); the outermost level is itself indented by one unit. Each line is
+// re-spaced (REM lines excepted), block IF lines get their " THEN" back, and a
+// long statement loses indent rather than characters.
 class ProgramIndenter {
  public:
   explicit ProgramIndenter(int unit);

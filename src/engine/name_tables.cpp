@@ -1,5 +1,9 @@
 #include "engine/name_tables.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/string_primitives.h"
 
 namespace orvanta {
@@ -56,15 +60,64 @@ const KeywordNames kCalculatorKeywords = {
 
 namespace {
 
-// The active tables, with the keyword and constant entries kept upper-cased as
-// well so that a lookup upper-cases only the name it is given.
+// The entries of one table grouped by length, in table order, so that a lookup
+// compares only names of its own length. Keyword and constant entries are kept
+// upper-cased, and the name looked up is upper-cased once.
+class NameIndex {
+ public:
+  template <size_t N>
+  void Build(const std::array<std::string_view, N>& names, bool upperCase) {
+    byLength_.clear();
+    for (size_t i = 0; i < N; ++i) {
+      std::string text(names[i]);
+      if (upperCase)
+        for (char& ch : text) ch = static_cast<char>(UpperCase866(static_cast<unsigned char>(ch)));
+      if (text.size() >= byLength_.size()) byLength_.resize(text.size() + 1);
+      byLength_[text.size()].push_back({std::move(text), static_cast<int>(i) + 1});
+    }
+    upperCase_ = upperCase;
+  }
+
+  // Position (from 1) of the first entry equal to name, or of the last one when
+  // fromEnd is set; 0 when none is.
+  int Find(const Str255& name, bool fromEnd) const {
+    const size_t n = static_cast<size_t>(name.Length());
+    if (n == 0 || n >= byLength_.size() || byLength_[n].empty()) return 0;
+    char buffer[Str255::kCapacity];
+    std::string_view key = name.View();
+    if (upperCase_) {
+      for (size_t i = 0; i < n; ++i)
+        buffer[i] = static_cast<char>(UpperCase866(static_cast<unsigned char>(key[i])));
+      key = std::string_view(buffer, n);
+    }
+    const std::vector<Entry>& bucket = byLength_[n];
+    if (fromEnd) {
+      for (auto it = bucket.rbegin(); it != bucket.rend(); ++it)
+        if (it->text[0] == key[0] && it->text == key) return it->position;
+    } else {
+      for (const Entry& e : bucket)
+        if (e.text[0] == key[0] && e.text == key) return e.position;
+    }
+    return 0;
+  }
+
+ private:
+  struct Entry {
+    std::string text;
+    int position;
+  };
+  std::vector<std::vector<Entry>> byLength_;
+  bool upperCase_ = false;
+};
+
 struct ActiveTables {
   Dialect dialect = Dialect::kNone;
   const FunctionNames* functions = nullptr;
   const ConstantNames* constants = nullptr;
   const KeywordNames* keywords = nullptr;
-  std::array<Str255, kConstantCount> upperConstants;
-  std::array<Str255, kKeywordCount> upperKeywords;
+  NameIndex functionIndex;
+  NameIndex constantIndex;
+  NameIndex keywordIndex;
 };
 
 ActiveTables& Active() {
@@ -79,8 +132,9 @@ void Select(Dialect dialect, const FunctionNames& functions, const ConstantNames
   t.functions = &functions;
   t.constants = &constants;
   t.keywords = &keywords;
-  for (int i = 0; i < kConstantCount; ++i) t.upperConstants[i] = UpperCase866(Str255(constants[i]));
-  for (int i = 0; i < kKeywordCount; ++i) t.upperKeywords[i] = UpperCase866(Str255(keywords[i]));
+  t.functionIndex.Build(functions, false);
+  t.constantIndex.Build(constants, true);
+  t.keywordIndex.Build(keywords, true);
 }
 
 }  // namespace
@@ -96,32 +150,11 @@ void SelectCalculatorDialect() {
 
 Dialect ActiveDialect() { return Active().dialect; }
 
-int FindKeyword(const Str255& name) {
-  const ActiveTables& t = Active();
-  if (!t.keywords || name.Empty()) return 0;
-  const Str255 upper = UpperCase866(name);
-  for (int i = 0; i < kKeywordCount; ++i)
-    if (t.upperKeywords[i] == upper) return i + 1;
-  return 0;
-}
+int FindKeyword(const Str255& name) { return Active().keywordIndex.Find(name, false); }
 
-int FindConstantName(const Str255& name) {
-  const ActiveTables& t = Active();
-  if (!t.constants || name.Empty()) return 0;
-  const Str255 upper = UpperCase866(name);
-  for (int i = kConstantCount - 1; i >= 0; --i)
-    if (t.upperConstants[i] == upper) return i + 1;
-  return 0;
-}
+int FindConstantName(const Str255& name) { return Active().constantIndex.Find(name, true); }
 
-int FindBuiltinFunction(const Str255& name) {
-  const ActiveTables& t = Active();
-  if (!t.functions || name.Empty()) return 0;
-  const std::string_view view = name.View();
-  for (int i = 0; i < kFunctionCount; ++i)
-    if ((*t.functions)[i] == view) return i + 1;
-  return 0;
-}
+int FindBuiltinFunction(const Str255& name) { return Active().functionIndex.Find(name, false); }
 
 int FunctionArity(int number) {
   return number >= 1 && number <= kFunctionCount ? kFunctionArity[number - 1] : 0;

@@ -4,6 +4,7 @@
 // one every reader of expression text uses.
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundations/str255.h"
 
@@ -42,5 +43,8 @@ Str255 MapSingleChar(unsigned char ch);
 // the range, unary minus and comparison codes become "..", "-", ">=", "<=", "<>"
 // and stay of kind 0. Every other token passes unchanged.
 Str255 DecodeOperator(const Str255& token, uint8_t& kind);
+// The same without a copy: the written form, viewing either a fixed text or the
+// token itself (valid while the token is).
+std::string_view DecodedOperatorText(const Str255& token, uint8_t& kind);
 
 }  // namespace orvanta

@@ -1,0 +1,53 @@
+#pragma once
+// The numbered errors of the language and their messages. Messages are kept in
+// the DOS code page (CP866) and are converted for display by whoever shows them.
+
+#include "foundations/str255.h"
+
+namespace orvanta {
+
+inline constexpr int ErrBadChar = 0;
+inline constexpr int ErrSyntax = 1;
+inline constexpr int ErrBrackets = 2;
+inline constexpr int ErrFileOpen = 4;
+inline constexpr int ErrModuleNotFound = 5;
+inline constexpr int ErrDoWithoutWhile = 6;
+inline constexpr int ErrUnclosedQuotes = 8;
+inline constexpr int ErrArrayNameTaken = 10;
+inline constexpr int ErrEraseMissingArray = 11;
+inline constexpr int ErrEraseNotArray = 12;
+inline constexpr int ErrInternal = 13;
+inline constexpr int ErrUnknownProcedure = 14;
+inline constexpr int ErrUnexpectedMain = 15;
+inline constexpr int ErrEndOfLineExpected = 19;
+inline constexpr int ErrExpression = 20;
+inline constexpr int ErrModuleNameQuotes = 22;
+inline constexpr int ErrExplicit = 25;
+inline constexpr int ErrBadIndex = 26;
+inline constexpr int ErrBadDimension = 27;
+inline constexpr int ErrUseRedim = 28;
+inline constexpr int ErrOnlyDouble = 34;
+inline constexpr int ErrStatementPlacement = 38;
+inline constexpr int ErrOptionExplicitOnly = 39;
+inline constexpr int ErrInterrupted = 40;
+inline constexpr int ErrStructure = 50;
+inline constexpr int ErrEqualsExpected = 64;
+inline constexpr int ErrUnderscoreName = 67;
+inline constexpr int ErrFileNotFound = 76;
+inline constexpr int ErrQuotedArgExpected = 78;
+inline constexpr int ErrRootNotFound = 82;
+inline constexpr int ErrBadExpression = 87;
+inline constexpr int ErrRedimShared = 90;
+inline constexpr int ErrPlotBounds = 91;
+inline constexpr int ErrPlotBoundsUnclear = 92;
+inline constexpr int ErrSharedInProcedure = 93;
+inline constexpr int ErrModuleVarsVisible = 95;
+inline constexpr int ErrLocalOutsideProcedure = 96;
+inline constexpr int ErrTooManyVariables = 102;
+inline constexpr int ErrPlotFunction = 105;
+
+// The message of an error number in CP866 bytes; " Неизвестная ошибка" for a
+// number that has none.
+Str255 ErrorMessage(int number);
+
+}  // namespace orvanta

@@ -1,0 +1,123 @@
+// Pan, zoom and reset: the graph window's keys. Each ends with a redraw; at a limit
+// the view stays as it is and a bell (character 7) goes to the text output.
+
+#include <cmath>
+
+#include "plot/plotter.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr double kPanLimit = 5e18;
+constexpr double kSmallestView = 1e-10;
+constexpr double kLargestView = 1e18;
+
+}  // namespace
+
+void Plotter::PanUp() {
+  PlotState& s = state_;
+  if (s.polar) return;
+  if (s.yMin >= kPanLimit) {
+    host_.WriteOutput(Str255::Of(7));
+  } else {
+    s.yMin += s.panY;
+    s.yMax += s.panY;
+  }
+  Replot();
+}
+
+void Plotter::PanDown() {
+  PlotState& s = state_;
+  if (s.polar) return;
+  if (s.yMin <= -kPanLimit) {
+    host_.WriteOutput(Str255::Of(7));
+  } else {
+    s.yMin -= s.panY;
+    s.yMax -= s.panY;
+  }
+  Replot();
+}
+
+void Plotter::PanRight() {
+  PlotState& s = state_;
+  if (s.polar) return;
+  if (s.xMin >= kPanLimit) {
+    host_.WriteOutput(Str255::Of(7));
+  } else {
+    s.xMin += s.panX;
+    s.xMax += s.panX;
+  }
+  Replot();
+}
+
+void Plotter::PanLeft() {
+  PlotState& s = state_;
+  if (s.polar) return;
+  if (s.xMax <= -kPanLimit) {
+    host_.WriteOutput(Str255::Of(7));
+  } else {
+    s.xMin -= s.panX;
+    s.xMax -= s.panX;
+  }
+  Replot();
+}
+
+void Plotter::ZoomIn() {
+  PlotState& s = state_;
+  const double f = s.zoomFraction;
+  const double w = s.xMax - s.xMin;
+  const double h = s.yMax - s.yMin;
+  if (w <= kSmallestView || h <= kSmallestView) {
+    host_.WriteOutput(Str255::Of(7));
+  } else if (s.polar) {
+    s.yMax -= f * h;
+    s.panY *= 1 - 2 * f;
+  } else {
+    s.xMin += f * w;
+    s.xMax -= f * w;
+    s.yMin += f * h;
+    s.yMax -= f * h;
+    s.panX *= 1 - 2 * f;
+    s.panY *= 1 - 2 * f;
+  }
+  Replot();
+}
+
+void Plotter::ZoomOut() {
+  PlotState& s = state_;
+  const double f = s.zoomFraction;
+  const double w = s.xMax - s.xMin;
+  const double h = s.yMax - s.yMin;
+  const bool tooLarge = w >= kLargestView || h >= kLargestView ||
+                        std::fabs(s.xMin) >= kLargestView || std::fabs(s.xMax) >= kLargestView ||
+                        std::fabs(s.yMin) >= kLargestView || std::fabs(s.yMax) >= kLargestView;
+  if (tooLarge) {
+    host_.WriteOutput(Str255::Of(7));
+  } else if (s.polar) {
+    s.yMax += f * h;
+    s.panY *= 1 + 2 * f;
+  } else {
+    s.xMin -= f * w;
+    s.xMax += f * w;
+    s.yMin -= f * h;
+    s.yMax += f * h;
+    s.panX *= 1 + 2 * f;
+    s.panY *= 1 + 2 * f;
+  }
+  Replot();
+}
+
+void Plotter::ResetView() {
+  PlotState& s = state_;
+  s.xMin = s.x1;
+  s.xMax = s.x2;
+  s.yMin = s.y1;
+  s.yMax = s.y2;
+  s.zoomFraction = s.zoomFractionReset;
+  s.panX = (s.x2 - s.x1) * s.zoomFraction;
+  s.panY = (s.y2 - s.y1) * s.zoomFraction;
+  Replot();
+}
+
+}  // namespace orvanta

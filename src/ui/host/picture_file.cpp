@@ -1,0 +1,48 @@
+#include "ui/host/picture_file.h"
+
+#include "ui/host/jpeg_writer.h"
+
+namespace orvanta {
+
+namespace {
+
+bool IsPathDelimiter(QChar ch) { return ch == '/' || ch == '\\' || ch == ':'; }
+
+}  // namespace
+
+PictureFormat PictureFormatOf(const QString& fileName) {
+  int dot = -1;
+  for (int i = static_cast<int>(fileName.size()) - 1; i >= 0; --i) {
+    if (IsPathDelimiter(fileName[i])) break;
+    if (fileName[i] == '.') {
+      dot = i;
+      break;
+    }
+  }
+  if (dot < 0) return PictureFormat::kUnknown;
+  const QString extension = fileName.mid(dot + 1, 3);
+  if (extension == QLatin1String("bmp")) return PictureFormat::kBitmap;
+  if (extension == QLatin1String("png")) return PictureFormat::kPng;
+  if (extension == QLatin1String("jpg")) return PictureFormat::kJpeg;
+  return PictureFormat::kUnknown;
+}
+
+SaveResult SavePictureFile(const QImage& image, const QString& fileName) {
+  bool written = false;
+  switch (PictureFormatOf(fileName)) {
+    case PictureFormat::kUnknown:
+      return SaveResult::kUnknownExtension;
+    case PictureFormat::kBitmap:
+      written = image.save(fileName, "BMP");
+      break;
+    case PictureFormat::kPng:
+      written = image.save(fileName, "PNG");
+      break;
+    case PictureFormat::kJpeg:
+      written = WriteJpegFile(image, fileName);
+      break;
+  }
+  return written ? SaveResult::kSaved : SaveResult::kWriteFailed;
+}
+
+}  // namespace orvanta
