@@ -5,6 +5,7 @@
 #include <string>
 
 #include "interpreter/error_messages.h"
+#include "plot/graphics_surface.h"
 #include "interpreter/interpreter_fixture.h"
 
 namespace orvanta {
@@ -82,12 +83,47 @@ TEST_F(InterpreterTest, MessagesOfTheTableAndBeyond) {
   EXPECT_EQ(interpreter.ErrorCount, 4);
 }
 
+// A picture that keeps the texts painted on it.
+class TextSurface : public GraphicsSurface {
+ public:
+  std::vector<std::string> texts;
+  void TextAt(int16_t x, int16_t y, const Str255& text) override {
+    texts.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + Win1251ToUtf8(text));
+  }
+  void LineRel(int16_t, int16_t) override {}
+  void Ellipse(int16_t, int16_t, int16_t, int16_t) override {}
+  void SetColor(int) override {}
+  void Line(int16_t, int16_t, int16_t, int16_t) override {}
+  void Rectangle(int16_t, int16_t, int16_t, int16_t) override {}
+  void MoveTo(int16_t, int16_t) override {}
+  void LineTo(int16_t, int16_t) override {}
+  void Circle(int16_t, int16_t, int16_t) override {}
+  int16_t GraphWidth() const override { return 640; }
+  int16_t GraphHeight() const override { return 480; }
+  void SetLineStyle(int, uint16_t, int) override {}
+};
+
 TEST_F(InterpreterTest, ReportsArePaintedOnTheGraphWhilePlotting) {
   StartCalculator();
-  interpreter.GraphOutputActive = true;  // no picture bound: the host writes them
+  TextSurface surface;
+  host.graphics = &surface;
+  interpreter.CurrentStatement = "plot(x,x=1..1,y=0..1)";
+  interpreter.GraphOutputActive = true;
   ClearOutput();
   interpreter.RaiseError(ErrPlotBounds);
+  EXPECT_EQ(Output(), "");
+  const std::string blank = "20,20:" + std::string(60, ' ');
+  EXPECT_EQ(surface.texts, (std::vector<std::string>{
+                               blank, "20,20:Код ошибки : ",
+                               blank, "20,20:      91;Неправильные границы вычерчивания графика",
+                               blank, "20,20: string : ",
+                               blank, "20,20:plot(x,x=1..1,y=0..1)"}));
+  // Without a picture the host writes the report as text.
+  host.graphics = nullptr;
+  interpreter.RaiseError(ErrPlotBounds);
   EXPECT_NE(Output().find("91;Неправильные границы вычерчивания графика"), std::string::npos);
+  interpreter.GraphOutputActive = false;
+  EXPECT_FALSE(interpreter.Plot.GraphOutputActive);
 }
 
 TEST_F(InterpreterTest, PositionReportGoesToTheStatusHook) {
