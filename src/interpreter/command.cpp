@@ -48,6 +48,7 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
   } else if (!line.Empty()) {
     StopRequested = false;
     RunCommand(line);
+    CloseAbandonedFrames();
     if (ErrorFlag) {
       DeleteLines(oldCount + 1, LineCount());
       CurrentLine = oldCount + 1;

@@ -135,6 +135,24 @@ void Interpreter::ExecuteKeyword(const Str255& keyword, Str255& arguments) {
     SwapStatement(arguments);
   } else if (keyword == "EXEC" || keyword == "SHELL") {
     ExecStatement(arguments);
+  } else if (keyword == "CALL") {
+    CallStatement(arguments);
+  } else if (keyword == "DIM") {
+    DimStatement(arguments);
+  } else if (keyword == "REDIM") {
+    RedimStatement(arguments);
+  } else if (keyword == "SHARED") {
+    SharedStatement(arguments);
+  } else if (keyword == "LOCAL") {
+    LocalStatement(arguments);
+  } else if (keyword == "OPEN" || keyword == "LOAD") {
+    // Stored as a comment first, so that passing the line again does not repeat it.
+    ProgramLines.SetString("REM #" + ProgramLines.GetString(CurrentLine), CurrentLine);
+    if (keyword == "OPEN") {
+      OpenStatement(arguments);
+    } else {
+      LoadStatement(arguments);
+    }
   }
   // HELP reads its argument and does nothing.
 }
@@ -176,7 +194,7 @@ void Interpreter::BlockStatement(const Str255& keyword, Str255& arguments) {
   } else if (keyword == "SUB") {
     SubStatement(arguments);
   } else if (keyword == "DEF" || keyword == "FUNCTION") {
-    DefineFunction(arguments);
+    DefStatement(arguments);
   } else if (keyword == "IF") {
     IfStatement(arguments);
   } else if (keyword == "ELSE") {
@@ -226,6 +244,7 @@ void Interpreter::EndStatement(Str255& text) {
       if ((innermost == kWhileHeld || innermost == kSubBody) && ReturnDepth >= 1) {
         CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
         --ReturnDepth;
+        if (innermost == kSubBody && word == "SUB") ReturnFromSub();
       }
     }
   } else {

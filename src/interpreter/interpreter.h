@@ -20,9 +20,14 @@
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
 //   dispatcher.cpp          DispatchStatement
 //   preprocess.cpp          PreprocessLine, LoadEditorText, joining source lines
-//   procedures.cpp          SUB and DEF/FUNCTION headers
+//   procedures.cpp          SUB and DEF/FUNCTION headers, CALL and END SUB
+//   procedures_parameters.cpp  BindParameters: arguments in, results out
+//   scopes.cpp              frame markers: finding, closing, abandoned frames
+//   declarations.cpp        DIM, REDIM, SHARED, LOCAL: Declare, DimensionArray
 //   print_statement.cpp     PrintStatement
-//   program_loading.cpp     LoadFile
+//   program_file.cpp        ProgramFile: a text file as lines in Windows-1251
+//   program_loading.cpp     LoadFile, ReadProgramText
+//   modules.cpp             LOAD, OPEN and the INCLUDE directive
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
 //   engine/variables*.cpp   name lookups, Assign, ArrayElement, EraseArrays
@@ -31,6 +36,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +50,7 @@
 namespace orvanta {
 
 class ArrayStore;
+class ProgramFile;
 struct RandomGenerator;
 
 // A statement text of this one character ends the run loop after the statement.
@@ -81,6 +88,8 @@ inline constexpr int kMaxBlockDepth = 255;
 // Nesting of user-function calls inside expressions. Each level runs the program
 // recursively, so the depth is bounded well inside the machine stack.
 inline constexpr int kMaxCallDepth = 120;
+// Modules and command files read or run inside one another (LOAD, INCLUDE, OPEN).
+inline constexpr int kMaxModuleDepth = 16;
 // Rows of the variable, array and return tables.
 inline constexpr int kTableCapacity = 32767;
 // Error raised when MOD is asked to divide by a right operand that truncates to 0.
@@ -181,7 +190,6 @@ class Interpreter {
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
   void BlockStatement(const Str255& keyword, Str255& arguments);
   void OptionStatement(const Str255& arguments);
-  void SubStatement(const Str255& header);
   void ElseStatement();
   // END and WEND; text comes back as the stop sentinel at the end of a function
   // body and when the block stack has become empty.
@@ -253,15 +261,61 @@ class Interpreter {
   void ResetFormat();
   void SetProgramFormat();  // "####################^^^^", scientific, width 20
 
-  // ---- Procedures (DEF and FUNCTION headers) ------------------------------------
+  // ---- Procedures, scopes, declarations and modules -----------------------------
+  // Statement handlers, called by the dispatcher with the text after the keyword.
+  // SUB, DEF and FUNCTION run in every state; the others only while executing.
+  void SubStatement(Str255& header);       // push '9', or register in the declaration pass
+  void DefStatement(Str255& header);       // DEF and FUNCTION: DefineFunction
+  void CallStatement(Str255& arguments);   // CallSub; the text is consumed
+  void DimStatement(Str255& arguments);    // Declare
+  void RedimStatement(Str255& arguments);  // DimensionArray of every item, in place
+  void SharedStatement(Str255& arguments); // top level only (error 93), then as DIM
+  void LocalStatement(Str255& arguments);  // directly in a SUB or function body (96)
+  void OpenStatement(Str255& arguments);   // replays a command file
+  void LoadStatement(Str255& arguments);   // loads a module and runs it
+  // The INCLUDE directive met by the preprocessing: the module file (name without
+  // its quotes) is read into rows at this point, between its bracket rows.
+  void IncludeModule(const Str255& name, StringCollection& rows);
+
+  // Registers a SUB header (the text after the word SUB) at CurrentLine.
+  void RegisterSub(const Str255& header);
+  // Pushes 'B'; in the declaration pass also registers name and parameter count.
   void DefineFunction(const Str255& header);
+  // CALL name [(arguments)]: pushes '8', opens the frame, binds the parameters and
+  // continues at the SUB's header line.
+  void CallSub(const Str255& arguments);
+  // After END SUB has jumped back to the CALL line: results out, frame closed.
+  void ReturnFromSub();
+  enum class BindMode { kCall, kReturn };
+  // kCall: first = actual arguments, second = formal parameters; kReturn the other
+  // way round. Both lists keep their parentheses.
+  void BindParameters(const Str255& first, const Str255& second, BindMode mode);
+  // DIM, SHARED, LOCAL and parameter binding: variables and arrays of the frame.
+  void Declare(const Str255& list);
+  // One array item name(bounds); with redim an existing array is replaced in place,
+  // so every entry sharing its store (a caller passing it to a SUB) sees the change.
+  void DimensionArray(const Str255& item, bool redim);
+  // Closes every procedure frame a stopped command left open, with the loops and
+  // calls it left on the return stack; called when a calculator command has ended.
+  void CloseAbandonedFrames();
 
   // ---- Output statements --------------------------------------------------------
   void PrintStatement(const Str255& arguments);
 
   // ---- Loading ------------------------------------------------------------------
   enum class LoadKind { kMainProgram, kModule };
+  // Appends the statements of a program or module file; errors through RaiseError.
   void LoadFile(StringCollection& rows, const Str255& name, LoadKind kind);
+  // The reading loop over an open file; sets LoadFailed.
+  void ReadProgramText(ProgramFile& file, StringCollection& rows);
+  // Where a module or command file named in LOAD, OPEN or INCLUDE is read from: the
+  // name as given (see ResolveFileName), else, for a relative name in a program
+  // run, beside the program file.
+  std::string ModulePath(const Str255& name) const;
+  // Notes a file as being read or run; false, with error 50, when it already is (it
+  // would load itself without end) or kMaxModuleDepth files are.
+  bool EnterModule(const std::string& path);
+  void LeaveModule();
 
   // ---- Host operations ----------------------------------------------------------
   // Text; the Dos variants convert from the DOS code page first.
@@ -385,6 +439,10 @@ class Interpreter {
   int32_t StatementCount = 0;
   std::unique_ptr<CommandProgress> Progress;
   ProgressBar ProgressState;
+
+  // Files of the modules and command files being read or run, outermost first, so
+  // that one that loads itself is refused instead of loading without end.
+  std::vector<std::string> OpenModules;
 
   // Bumped by every ResetRunState: an operation that ran nested statements can tell
   // that the tables it held indexes into were replaced (RESTART inside a function).

@@ -1,19 +1,29 @@
-// Procedure headers: SUB and DEF/FUNCTION are registered in the declaration pass and
-// skipped where the flow of the program meets them.
+// Procedures: SUB and DEF/FUNCTION headers are registered in the declaration pass
+// and skipped where the flow of the program meets them; CALL enters a SUB in a
+// frame of its own and END SUB leaves it again.
 
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
+#include "engine/string_primitives.h"
+#include "foundations/short_strings.h"
+#include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/procedures_text.h"
+#include "interpreter/scopes.h"
 
 namespace orvanta {
 
-void Interpreter::SubStatement(const Str255& header) {
+void Interpreter::SubStatement(Str255& header) {
   if (Executing) {
     PushBlock(kSubSkipped);
   } else {
-    AppendSub(FirstToken(header), CurrentLine);
+    RegisterSub(header);
   }
 }
+
+void Interpreter::RegisterSub(const Str255& header) { AppendSub(FirstToken(header), CurrentLine); }
+
+void Interpreter::DefStatement(Str255& header) { DefineFunction(header); }
 
 void Interpreter::DefineFunction(const Str255& header) {
   PushBlock(kFunctionSkipped);
@@ -30,6 +40,83 @@ void Interpreter::DefineFunction(const Str255& header) {
     if (IsNameStart(token[1])) ++parameters;
   }
   AppendFunction(name, CurrentLine, parameters);
+}
+
+void Interpreter::CallStatement(Str255& arguments) {
+  CallSub(arguments);
+  arguments.Clear();
+}
+
+void Interpreter::CallSub(const Str255& arguments) {
+  EchoAssignments = false;
+  if (!PushBlock(kSubBody)) return;  // the block stack is full: error 50
+  ++ReturnDepth;
+  if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
+    ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);
+  }
+
+  Str255 name;
+  uint8_t kind = 0;
+  int position = 1;
+  NextToken(arguments, position, name, kind);
+  const Str255 actuals = CopyFrom(arguments, position);
+  const int sub = FindSub(name);
+  const int start = sub ? SubStartLines[static_cast<size_t>(sub)] : 0;
+  if (start < 1 || start > LineCount()) {
+    RaiseError(ErrInternal);
+    return;
+  }
+
+  if (AppendVariable(Str255(kBindingMarker), 0) == 0 ||
+      AppendArray(Str255(kBindingArrayMarker), nullptr) == 0) {
+    RaiseError(ErrTooManyVariables);
+    return;
+  }
+  ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine + 1;
+  CurrentLine = start;  // the run loop goes on at the line after the header
+  BindParameters(actuals, FormalList(ProgramLines.GetString(start)), BindMode::kCall);
+
+  // Looked up by name: an ERASE in a function called by an argument may have moved
+  // the array entries.
+  if (const int marker = InnermostEntry(VariableNames, VariableCount, kBindingMarker)) {
+    VariableNames[static_cast<size_t>(marker)] = Str255(kProcedureMarker);
+  }
+  if (const int marker = InnermostEntry(ArrayNames, ArrayCount, kBindingArrayMarker)) {
+    ArrayNames[static_cast<size_t>(marker)] = Str255(kArrayFrameMarker);
+  }
+}
+
+void Interpreter::ReturnFromSub() {
+  const Str255 callLine = ProgramLines.GetString(CurrentLine);
+  const int variableMarker = InnermostEntry(VariableNames, VariableCount, kProcedureMarker);
+  const int arrayMarker = InnermostEntry(ArrayNames, ArrayCount, kArrayFrameMarker);
+
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  NextToken(callLine, position, token, kind);
+  if (UpperCase866(token) == "CALL") {
+    if (variableMarker) VariableNames[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
+    if (arrayMarker) ArrayNames[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
+    Str255 name;
+    NextToken(callLine, position, name, kind);
+    const Str255 actuals = CopyFrom(callLine, position);
+    const int sub = FindSub(name);
+    const int start = sub ? SubStartLines[static_cast<size_t>(sub)] : 0;
+    if (start < 1 || start > LineCount()) {
+      RaiseError(ErrInternal);
+      return;
+    }
+    const Str255 formals = FormalList(ProgramLines.GetString(start));
+    if (!TrimSpaces(formals).Empty()) BindParameters(formals, actuals, BindMode::kReturn);
+  }
+
+  // Close the frame: its variables and arrays go with their markers.
+  if (variableMarker > 0) VariableCount = variableMarker - 1;
+  // The marker was looked up by name above: an ERASE inside the SUB moves it down
+  // with the entries above an erased array, and ERASE ALL removes it together with
+  // everything below it.
+  CutArrays(arrayMarker > 0 ? arrayMarker - 1 : 0);
 }
 
 }  // namespace orvanta

@@ -1,65 +1,55 @@
 // Reading a program or module file into stored rows.
 
-#include <fstream>
-#include <string>
-
 #include "engine/lexer.h"
 #include "foundations/code_pages.h"
+#include "foundations/file_names.h"
 #include "foundations/utf8.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/line_joiner.h"
+#include "interpreter/program_file.h"
 
 namespace orvanta {
 
-namespace {
-
-// "/" and "\" both separate directories; the file system of this platform takes "/".
-std::string PlatformFileName(const Str255& name) {
-  std::string path = Win1251ToUtf8(name);
-  for (char& ch : path) {
-    if (ch == '\\') ch = '/';
-  }
-  return path;
-}
-
-}  // namespace
-
 void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind kind) {
-  const bool announce = CalculatorMode || kind == LoadKind::kMainProgram;
+  const bool module = kind == LoadKind::kModule;
+  const bool announce = CalculatorMode || !module;
+  // The texts are Windows-1251 already, the file name included.
   if (announce) host_->WriteDosLine(Utf8ToStr255("Открытие ") + name);
-  std::ifstream file(PlatformFileName(name), std::ios::binary);
-  if (!file) {
+  const std::string path = module ? ModulePath(name) : ResolveFileName(name);
+  ProgramFile file;
+  if (!file.Open(path)) {
     RaiseError(ErrFileOpen);
     return;
   }
+  if (!EnterModule(path)) return;
   if (announce) host_->WriteDosLine(Utf8ToStr255("Загрузка с ") + name);
-  const Str255 moduleName = "Module \"" + name + "\"";
-  if (kind == LoadKind::kModule) rows.AddString("REM #Begin " + moduleName);
+  const Str255 bracket = "Module \"" + name + "\"";
+  if (module) rows.AddString("REM #Begin " + bracket);
+  ReadProgramText(file, rows);
+  if (module) rows.AddString("REM #End   " + bracket);
+  file.Close();
+  LeaveModule();
+  if (LoadFailed) RaiseError(ErrFileOpen);
+}
 
+void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
+  // A UTF-8 file arrives in Windows-1251; any other file is in the chosen code page.
+  const CodePage from = file.IsUtf8() ? WIN : static_cast<CodePage>(SourceCodePage);
+  const auto to = static_cast<CodePage>(TargetCodePage);
   LineJoiner joiner([&](Str255& line) {
     if (StopRequested) return false;
     host_->ProcessPendingEvents();
-    std::string raw;
-    if (!std::getline(file, raw)) return false;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    line = Str255(raw);  // only the first 255 characters of a line are seen
-    if (SourceCodePage != TargetCodePage) {
-      line = ConvertText(line, static_cast<CodePage>(SourceCodePage),
-                         static_cast<CodePage>(TargetCodePage));
-    }
-    return true;
+    return file.ReadLine(line);
   });
   Str255 joined;
   while (joiner.Next(joined)) {
+    if (from != to) joined = ConvertText(joined, from, to);
     PreprocessLine(CanonicalLine(joined), rows);
     if (ErrorFlag) break;
   }
-  LoadFailed = file.bad();
+  LoadFailed = file.Failed();
   if (rows.RowCount() == 1) rows.AddString("END");
-
-  if (kind == LoadKind::kModule) rows.AddString("REM #End   " + moduleName);
-  if (LoadFailed) RaiseError(ErrFileOpen);
 }
 
 }  // namespace orvanta

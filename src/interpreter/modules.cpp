@@ -1,0 +1,209 @@
+// Modules and command files: LOAD reads a module into the stored program and runs
+// it, OPEN replays a file of calculator commands as if they were typed, and the
+// INCLUDE directive reads a module in where the directive stands.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/lexer.h"
+#include "foundations/code_pages.h"
+#include "foundations/file_names.h"
+#include "foundations/short_strings.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/procedures_text.h"
+#include "interpreter/program_file.h"
+
+namespace orvanta {
+
+namespace {
+
+bool IsRelative(const Str255& name) {
+  return !name.Empty() && name[1] != '/' && name[1] != '\\' && Pos(':', name) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+bool OpensAsText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return file.is_open();
+}
+
+// Reads the file name of LOAD or OPEN: a quoted string, else error 78. At the end
+// of the statement the name is the end token itself (nothing opens under it).
+bool QuotedName(Interpreter& in, const Str255& arguments, Str255& name, bool& present) {
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  in.NextToken(arguments, position, token, kind);
+  present = !(kind == kDelimiterToken && token == ":");
+  if (present && kind != kStringToken) {
+    in.RaiseError(ErrQuotedArgExpected);
+    return false;
+  }
+  name = present ? WithoutQuotes(token) : token;
+  return true;
+}
+
+}  // namespace
+
+std::string Interpreter::ModulePath(const Str255& name) const {
+  const std::string given = ResolveFileName(name);
+  if (IsRegularFile(given) || CalculatorMode || !IsRelative(name)) return given;
+  const Str255 folder = DirectoryOf(ProgramFileName);
+  if (folder.Empty()) return given;
+  const std::string beside = ResolveFileName(WithTrailingBackslash(folder) + name);
+  return IsRegularFile(beside) ? beside : given;
+}
+
+bool Interpreter::EnterModule(const std::string& path) {
+  std::error_code error;
+  std::string key = std::filesystem::weakly_canonical(path, error).string();
+  if (error || key.empty()) key = path;
+  if (static_cast<int>(OpenModules.size()) >= kMaxModuleDepth ||
+      std::find(OpenModules.begin(), OpenModules.end(), key) != OpenModules.end()) {
+    RaiseError(ErrStructure);
+    return false;
+  }
+  OpenModules.push_back(key);
+  return true;
+}
+
+void Interpreter::LeaveModule() {
+  if (!OpenModules.empty()) OpenModules.pop_back();
+}
+
+void Interpreter::IncludeModule(const Str255& name, StringCollection& rows) {
+  LoadFile(rows, name, LoadKind::kModule);
+}
+
+void Interpreter::LoadStatement(Str255& arguments) {
+  const Str255 savedBlocks = BlockStack;
+  const bool savedExecuting = Executing;
+  const int savedLine = CurrentLine;
+  const int savedSkipDepth = SkipDepth;
+  const int savedReturnDepth = ReturnDepth;
+
+  Str255 name;
+  bool present = false;
+  if (!QuotedName(*this, arguments, name, present)) {
+    ErrorFlag = false;  // reported; the run goes on with the next statement
+    return;
+  }
+  if (!present) {
+    RaiseError(ErrFileOpen);
+    return;
+  }
+  const std::string path = ModulePath(name);
+  if (!IsRegularFile(path) || !OpensAsText(path)) {
+    RaiseError(ErrFileNotFound);
+    ErrorFlag = false;
+    return;
+  }
+
+  const int first = LineCount() + 1;
+  const int subs = SubCount;
+  const int functions = FunctionCount;
+  EchoAssignments = false;
+  SetBlockStack("0");
+  LoadFile(ProgramLines, name, LoadKind::kModule);
+  if (!ErrorFlag && EnterModule(path)) {
+    // The declaration pass over the module registers its procedures; the second
+    // pass runs its top-level statements.
+    CurrentLine = first;
+    RunLoop();
+    SetBlockStack("1");
+    CurrentLine = first;
+    RunLoop();
+    LeaveModule();
+  }
+  // A calculator command ends after LOAD; a program goes on after it.
+  CurrentLine = CalculatorMode ? LineCount() : savedLine;
+  LastCaretColumn = CaretColumn();
+  LastCaretRow = CaretRow();
+  BlockStack = savedBlocks;
+  Executing = savedExecuting;
+  SkipDepth = savedSkipDepth;
+  ReturnDepth = savedReturnDepth;
+  // A failed calculator command takes its rows away again, the module's included:
+  // its procedures must not stay registered at rows that are gone.
+  if (CalculatorMode && ErrorFlag) {
+    SubCount = std::min(SubCount, subs);
+    FunctionCount = std::min(FunctionCount, functions);
+  }
+}
+
+void Interpreter::OpenStatement(Str255& arguments) {
+  Str255 name;
+  bool present = false;
+  if (!QuotedName(*this, arguments, name, present)) {
+    ErrorFlag = false;
+    return;
+  }
+  const std::string path = ModulePath(name);
+  ProgramFile file;
+  if ((present && !IsRegularFile(path)) || !file.Open(path)) {
+    RaiseError(ErrFileNotFound);
+    ErrorFlag = false;
+    return;
+  }
+  if (!EnterModule(path)) return;
+
+  const Str255 savedBlocks = BlockStack;
+  const int savedLine = CurrentLine;
+  const int savedSkipDepth = SkipDepth;
+  const int savedReturnDepth = ReturnDepth;
+  const CodePage from = file.IsUtf8() ? WIN : static_cast<CodePage>(SourceCodePage);
+  const auto to = static_cast<CodePage>(TargetCodePage);
+  Str255 line;
+  while (!QuitRequested && !StopRequested && file.ReadLine(line)) {
+    const int old = LineCount();
+    if (from != to) line = ConvertText(line, from, to);
+    host_->ProcessPendingEvents();
+    SetTextColor(7);
+    if (CaretColumn() != 1) WriteLine("");
+    line = TrimSpaces(line);
+    if (line.Empty()) continue;
+    if (line.Last() == ';') {
+      line.SetLength(line.Length() - 1);  // run, but not shown
+    } else {
+      Write("> ");
+      Write(line);
+      WriteLine("");
+    }
+    EchoAssignments = true;
+    LastCaretColumn = CaretColumn();
+    LastCaretRow = CaretRow();
+    SetBlockStack("1");
+    CurrentLine = LineCount() + 1;
+    if (!line.Empty()) RunCommand(line);
+    if (ErrorFlag) {
+      DeleteLines(old + 1, LineCount());
+      CurrentLine = old + 1;
+    }
+    ErrorFlag = false;  // an error in one command does not stop the replay
+  }
+  file.Close();
+  LeaveModule();
+
+  // A calculator command ends after OPEN; a program goes on after it, in the
+  // blocks it was in.
+  if (CalculatorMode) {
+    SetBlockStack("1");
+    CurrentLine = LineCount();
+  } else {
+    SetBlockStack(savedBlocks);
+    CurrentLine = savedLine;
+    SkipDepth = savedSkipDepth;
+    ReturnDepth = savedReturnDepth;
+  }
+  LastCaretColumn = CaretColumn();
+  LastCaretRow = CaretRow();
+}
+
+}  // namespace orvanta

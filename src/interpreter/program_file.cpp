@@ -1,0 +1,46 @@
+#include "interpreter/program_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include "foundations/utf8.h"
+
+namespace orvanta {
+
+bool ProgramFile::Open(const std::string& path) {
+  Close();
+  std::error_code error;
+  if (path.empty() || std::filesystem::is_directory(path, error)) return false;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  data_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  failed_ = file.bad();
+  open_ = true;
+  utf8_ = HasNonAscii(data_) && IsValidUtf8(data_);
+  if (utf8_ && data_.starts_with("\xEF\xBB\xBF")) next_ = 3;
+  return true;
+}
+
+void ProgramFile::Close() {
+  data_.clear();
+  next_ = 0;
+  open_ = false;
+  utf8_ = false;
+  failed_ = false;
+}
+
+bool ProgramFile::ReadLine(Str255& line) {
+  if (AtEnd()) return false;
+  size_t end = data_.find('\n', next_);
+  if (end == std::string::npos) end = data_.size();
+  std::string_view text(data_.data() + next_, end - next_);
+  next_ = end + 1;
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  // Str255 keeps the first 255 characters; for UTF-8 after the conversion.
+  line = utf8_ ? Utf8ToStr255(text) : Str255(text);
+  return true;
+}
+
+}  // namespace orvanta
