@@ -1,0 +1,68 @@
+#include "cli/edit_line_source.h"
+
+#include <histedit.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace orvanta {
+
+namespace {
+
+const char* PromptOf(EditLine* editor) {
+  void* data = nullptr;
+  el_get(editor, EL_CLIENTDATA, &data);
+  return data ? static_cast<EditLineSource*>(data)->Prompt() : "";
+}
+
+}  // namespace
+
+EditLineSource::EditLineSource(const char* programName) {
+  editor_ = el_init(programName, stdin, stdout, stderr);
+  history_ = history_init();
+  HistEvent event;
+  history(history_, &event, H_SETSIZE, 500);
+  history(history_, &event, H_SETUNIQUE, 1);
+  if (editor_) {
+    el_set(editor_, EL_CLIENTDATA, static_cast<void*>(this));
+    el_set(editor_, EL_PROMPT, &PromptOf);
+    el_set(editor_, EL_EDITOR, "emacs");
+    el_set(editor_, EL_HIST, &history, history_);
+    el_source(editor_, nullptr);
+  }
+}
+
+EditLineSource::~EditLineSource() {
+  if (editor_) el_end(editor_);
+  if (history_) history_end(history_);
+}
+
+ReadResult EditLineSource::ReadLine(std::string_view promptUtf8, std::string& line) {
+  line.clear();
+  if (!editor_) return ReadResult::kEnd;
+  prompt_.assign(promptUtf8);
+  int count = 0;
+  errno = 0;
+  const char* text = el_gets(editor_, &count);
+  if (!text) {
+    // A signal breaks the read off with count -1; Ctrl-D on an empty line gives 0.
+    if (count < 0 && errno == EINTR) {
+      std::fputs("\n", stdout);
+      std::fflush(stdout);
+      return ReadResult::kInterrupted;
+    }
+    return ReadResult::kEnd;
+  }
+  line.assign(text, static_cast<size_t>(count > 0 ? count : 0));
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return ReadResult::kLine;
+}
+
+void EditLineSource::AddHistory(std::string_view lineUtf8) {
+  if (!history_ || lineUtf8.empty()) return;
+  HistEvent event;
+  const std::string entry(lineUtf8);
+  history(history_, &event, H_ENTER, entry.c_str());
+}
+
+}  // namespace orvanta
