@@ -68,7 +68,7 @@ int ConsoleHost::CaretRow() { return std::clamp(output_.LineEnds() + 1, 2, 255);
 void ConsoleHost::ClearScreen(bool /*calculatorDialect*/) {
   // A pipe has no screen: what was written stays written.
   if (!terminal_) return;
-  output_.Write(kClearTerminal);
+  output_.WriteControl(kClearTerminal);
   output_.ResetPosition();
   output_.Flush();
 }
@@ -82,7 +82,7 @@ Str255 ConsoleHost::InputLine(const Str255& /*prompt*/) {
   ReadResult result;
   if (terminal_) {
     const std::string lineUtf8 = Win1251ToUtf8(output_.LineText());
-    output_.Write("\r");
+    output_.WriteControl("\r");
     output_.Flush();
     result = input_.ReadLine(lineUtf8, answerUtf8);
     if (result == ReadResult::kLine) {
@@ -90,7 +90,7 @@ Str255 ConsoleHost::InputLine(const Str255& /*prompt*/) {
       // what INPUT writes next continues there, as after an echo.
       const Str255 answer = Utf8ToStr255(answerUtf8);
       output_.NoteEcho(answer.View());
-      output_.Write("\x1b[1A\x1b[" + std::to_string(output_.CharactersInLine() + 1) + "G");
+      output_.WriteControl("\x1b[1A\x1b[" + std::to_string(output_.CharactersInLine() + 1) + "G");
       output_.Flush();
       return answer;
     }

@@ -5,26 +5,18 @@
 namespace orvanta {
 
 void ConsoleOutput::Write(std::string_view win1251) {
+  // A line end is LF, with a CR before it (CR LF) or after it (the LF CR of some
+  // engine messages); a CR never reaches the console.
   size_t start = 0;
   for (size_t i = 0; i < win1251.size(); ++i) {
     const char ch = win1251[i];
-    if (ch != '\r' && ch != '\n' && !pendingCr_) continue;
+    if (ch != '\r' && ch != '\n') continue;
     Emit(win1251.substr(start, i - start));
     start = i + 1;
     if (ch == '\n') {
-      pendingCr_ = false;
       out_ << '\n';
       StartLine();
       ++lines_;
-    } else if (ch == '\r') {
-      if (pendingCr_) out_ << '\r';
-      pendingCr_ = true;
-      StartLine();
-    } else {
-      // The CR before this character stood alone: back to the start of the line.
-      pendingCr_ = false;
-      out_ << '\r';
-      start = i;
     }
   }
   Emit(win1251.substr(start));
@@ -48,19 +40,17 @@ void ConsoleOutput::StartLine() {
 }
 
 void ConsoleOutput::EndOpenLine() {
-  if (column_ != 0 || pendingCr_) LineEnd();
+  if (column_ != 0) LineEnd();
 }
 
 void ConsoleOutput::Flush() { out_.flush(); }
 
 void ConsoleOutput::ResetPosition() {
-  pendingCr_ = false;
   StartLine();
   lines_ = 0;
 }
 
 void ConsoleOutput::NoteTypedLine() {
-  pendingCr_ = false;
   StartLine();
   ++lines_;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The console side of the output text: Windows-1251 with CR LF line ends goes out as
-// UTF-8 with "\n", and the caret (column and line) follows what was written.
+// UTF-8 with "\n" line ends, and the caret (column and line) follows what was written.
 
 #include <ostream>
 #include <string>
@@ -12,11 +12,13 @@ class ConsoleOutput {
  public:
   explicit ConsoleOutput(std::ostream& out) : out_(out) {}
 
-  // Windows-1251 text; CR LF becomes "\n", a CR of its own returns to column 1.
+  // Windows-1251 text; every LF is a line end ("\n"), CRs are dropped.
   void Write(std::string_view win1251);
   void LineEnd() { Write("\n"); }
   // Writes a line end unless the caret is at the start of a line.
   void EndOpenLine();
+  // Terminal control bytes (ASCII), written as they are; the caret is not moved.
+  void WriteControl(std::string_view bytes) { out_ << bytes; }
   void Flush();
 
   // Characters written since the last line end.
@@ -42,7 +44,6 @@ class ConsoleOutput {
   void StartLine();
 
   std::ostream& out_;
-  bool pendingCr_ = false;  // a CR whose meaning depends on the next character
   int column_ = 0;
   int lines_ = 0;
   std::string lineText_;
