@@ -2,12 +2,33 @@
 
 #include <histedit.h>
 
+#include <termios.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace orvanta {
 
 namespace {
+
+// The terminal modes found at the start, given back when the process ends.
+termios startModes;
+bool startModesSaved = false;
+
+void RestoreStartModes() {
+  if (startModesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &startModes);
+}
+
+// The editor hands the terminal back with control keys echoed; while a command runs
+// Ctrl-C must not leave "^C" in front of the report that follows.
+void HideControlEcho() {
+  termios modes;
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_lflag &= static_cast<tcflag_t>(~ECHOCTL);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
 
 const char* PromptOf(EditLine* editor) {
   void* data = nullptr;
@@ -18,6 +39,10 @@ const char* PromptOf(EditLine* editor) {
 }  // namespace
 
 EditLineSource::EditLineSource(const char* programName) {
+  if (!startModesSaved && tcgetattr(STDIN_FILENO, &startModes) == 0) {
+    startModesSaved = true;
+    std::atexit(&RestoreStartModes);
+  }
   editor_ = el_init(programName, stdin, stdout, stderr);
   history_ = history_init();
   HistEvent event;
@@ -44,6 +69,7 @@ ReadResult EditLineSource::ReadLine(std::string_view promptUtf8, std::string& li
   int count = 0;
   errno = 0;
   const char* text = el_gets(editor_, &count);
+  HideControlEcho();
   if (!text) {
     // A signal breaks the read off with count -1; Ctrl-D on an empty line gives 0.
     if (count < 0 && errno == EINTR) {
