@@ -297,6 +297,11 @@ Str255 Interpreter::EvaluatePostfix(int count) {
       RaiseError(ErrSyntax);
       return Str255();
     }
+    const bool array = ArrayIndexOf(number) != 0;
+    if (array && byName) {  // an array passed by name to UBOUND, LBOUND or DIMENS
+      if (!PushEvaluationValue(top, item)) return Str255();
+      continue;
+    }
     const int arguments = ArgumentCount(number);
     if (arguments > top) {
       RaiseError(ErrBadExpression);
@@ -313,11 +318,7 @@ Str255 Interpreter::EvaluatePostfix(int count) {
       }
       top -= arguments;
       replace(result);
-    } else if (ArrayIndexOf(number) != 0) {
-      if (byName) {
-        if (!PushEvaluationValue(top, item)) return Str255();
-        continue;
-      }
+    } else if (array) {
       std::vector<int64_t> subscripts(static_cast<size_t>(arguments));
       for (int d = 0; d < arguments; ++d) {
         subscripts[static_cast<size_t>(d)] = TruncSubscript(value(top - arguments + 1 + d));

@@ -1,20 +1,18 @@
 #include "interpreter/host.h"
 
-#include "foundations/short_strings.h"
 #include "foundations/utf8.h"
-#include "plot/graphics_surface.h"
+#include "plot/graph_message.h"
 
 namespace orvanta {
 
 namespace {
 
-// Paints a message on the graph: a row of blanks wipes the previous piece first.
+// While a plot is drawn, messages are painted on the graph when there is one.
 bool PaintOnGraph(Host& host, const Str255& text, bool graphActive) {
   if (!graphActive) return false;
   GraphicsSurface* surface = host.Graphics();
   if (!surface) return false;
-  surface->TextAt(20, 20, CharStr(' ', 60));
-  surface->TextAt(20, 20, text);
+  PaintGraphMessage(*surface, text);
   return true;
 }
 

@@ -50,6 +50,7 @@ void Interpreter::Create() {
   SourceCodePage = DOS;
   TargetCodePage = DOS;
   Format = OutputFormat();
+  Plot = PlotState();
   Progress.reset();
 }
 

@@ -37,7 +37,9 @@
 #include "engine/output_format.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
+#include "interpreter/error_messages.h"
 #include "interpreter/host.h"
+#include "plot/plot_state.h"
 
 namespace orvanta {
 
@@ -349,7 +351,6 @@ class Interpreter {
   bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
   bool LowerCaseDialect = false;  // calculator dialect
   bool Executing = false;         // cached IsExecuting()
-  bool GraphOutputActive = false; // a plot is parsed or drawn
   bool ErrorFlag = false;
   bool ShowPosition = false;      // program mode: file and line to the status hook
   bool Formatting = false;        // loading only to re-indent: FOR/NEXT kept
@@ -372,6 +373,11 @@ class Interpreter {
   int LastCaretRow = 2;
 
   OutputFormat Format;
+  // The last PLOT and the view of the graph window.
+  PlotState Plot;
+  // Set while a plot is parsed or drawn: messages then go onto the graph and the
+  // command progress pauses. The same flag as the plot state's.
+  bool& GraphOutputActive = Plot.GraphOutputActive;
   std::unique_ptr<RandomGenerator> Random;  // the state of RND
 
   // Progress of the current calculator command.

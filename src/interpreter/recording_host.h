@@ -50,6 +50,8 @@ class RecordingHost : public Host {
   // Called at every ProcessPendingEvents, with the Stop flag of the command's
   // progress window (null when there is none).
   std::function<void(bool* stopFlag)> onPendingEvents;
+  // The graph picture, if the test gives one.
+  GraphicsSurface* graphics = nullptr;
 
   // ---- Host ----
   void Write(const Str255& text) override;
@@ -68,6 +70,7 @@ class RecordingHost : public Host {
   void Beep() override { ++beeps; }
   void StartProgram(const Str255& commandLine) override { startedPrograms.push_back(commandLine); }
   void Terminate() override { ++terminations; }
+  GraphicsSurface* Graphics() override { return graphics; }
 
   // The transcript as UTF-8, for readable test expectations.
   std::string TranscriptUtf8() const;
