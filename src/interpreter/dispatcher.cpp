@@ -14,12 +14,6 @@
 
 namespace orvanta {
 
-namespace {
-
-bool IsLatinLetter(unsigned char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-
-}  // namespace
-
 Str255 Interpreter::FirstToken(const Str255& text) {
   Str255 token;
   uint8_t kind = 0;
@@ -41,7 +35,7 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
 
   const unsigned char first = token[1];
   const bool canStart = CalculatorMode ? IsLanguageChar(first) || IsOperatorChar(first)
-                                       : IsOperatorChar(first) || IsLatinLetter(first) || first == '_';
+                                       : IsOperatorChar(first) || IsNameStart(first);
   if (!canStart) {
     CurrentStatement = text;
     RaiseError(ErrBadChar);
@@ -209,31 +203,6 @@ void Interpreter::OptionStatement(const Str255& arguments) {
     return;
   }
   OptionExplicit = true;
-}
-
-void Interpreter::SubStatement(const Str255& header) {
-  if (Executing) {
-    PushBlock(kSubSkipped);
-  } else {
-    AppendSub(FirstToken(header), CurrentLine);
-  }
-}
-
-void Interpreter::DefineFunction(const Str255& header) {
-  PushBlock(kFunctionSkipped);
-  if (Executing) return;
-  Str255 token;
-  uint8_t kind = 0;
-  int position = 1;
-  NextToken(header, position, token, kind);
-  const Str255 name = token;
-  int parameters = 0;
-  for (;;) {
-    NextToken(header, position, token, kind);
-    if (kind == kDelimiterToken && token == ":") break;
-    if (IsLatinLetter(token[1]) || token[1] == '_') ++parameters;
-  }
-  AppendFunction(name, CurrentLine, parameters);
 }
 
 void Interpreter::ElseStatement() {

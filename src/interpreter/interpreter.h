@@ -20,9 +20,9 @@
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
 //   dispatcher.cpp          DispatchStatement
 //   preprocess.cpp          PreprocessLine, LoadEditorText, joining source lines
-//   procedures.cpp          DefineFunction and the other procedure operations
+//   procedures.cpp          SUB and DEF/FUNCTION headers
 //   print_statement.cpp     PrintStatement
-//   program_loading.cpp     LoadFile, ReadProgramText
+//   program_loading.cpp     LoadFile
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
 //   engine/variables*.cpp   name lookups, Assign, ArrayElement, EraseArrays
