@@ -264,7 +264,7 @@ class Interpreter {
   // ---- Procedures, scopes, declarations and modules -----------------------------
   // Statement handlers, called by the dispatcher with the text after the keyword.
   // SUB, DEF and FUNCTION run in every state; the others only while executing.
-  void SubStatement(Str255& header);       // push '9', or register in the declaration pass
+  void SubStatement(const Str255& header);  // push '9', or register in the declaration pass
   void DefStatement(Str255& header);       // DEF and FUNCTION: DefineFunction
   void CallStatement(Str255& arguments);   // CallSub; the text is consumed
   void DimStatement(Str255& arguments);    // Declare
@@ -273,9 +273,6 @@ class Interpreter {
   void LocalStatement(Str255& arguments);  // directly in a SUB or function body (96)
   void OpenStatement(Str255& arguments);   // replays a command file
   void LoadStatement(Str255& arguments);   // loads a module and runs it
-  // The INCLUDE directive met by the preprocessing: the module file (name without
-  // its quotes) is read into rows at this point, between its bracket rows.
-  void IncludeModule(const Str255& name, StringCollection& rows);
 
   // Registers a SUB header (the text after the word SUB) at CurrentLine.
   void RegisterSub(const Str255& header);

@@ -1,6 +1,6 @@
 // Modules and command files: LOAD reads a module into the stored program and runs
-// it, OPEN replays a file of calculator commands as if they were typed, and the
-// INCLUDE directive reads a module in where the directive stands.
+// it, OPEN replays a file of calculator commands as if they were typed. (The
+// INCLUDE directive of the preprocessing reads its module with LoadFile.)
 
 #include <algorithm>
 #include <filesystem>
@@ -76,10 +76,6 @@ bool Interpreter::EnterModule(const std::string& path) {
 
 void Interpreter::LeaveModule() {
   if (!OpenModules.empty()) OpenModules.pop_back();
-}
-
-void Interpreter::IncludeModule(const Str255& name, StringCollection& rows) {
-  LoadFile(rows, name, LoadKind::kModule);
 }
 
 void Interpreter::LoadStatement(Str255& arguments) {

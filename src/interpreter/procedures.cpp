@@ -13,7 +13,7 @@
 
 namespace orvanta {
 
-void Interpreter::SubStatement(Str255& header) {
+void Interpreter::SubStatement(const Str255& header) {
   if (Executing) {
     PushBlock(kSubSkipped);
   } else {
