@@ -38,7 +38,7 @@ void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
   const CodePage from = file.IsUtf8() ? WIN : static_cast<CodePage>(SourceCodePage);
   const auto to = static_cast<CodePage>(TargetCodePage);
   LineJoiner joiner([&](Str255& line) {
-    if (StopRequested) return false;
+    if (StopRequested || file.AtEnd()) return false;
     host_->ProcessPendingEvents();
     return file.ReadLine(line);
   });
