@@ -281,6 +281,9 @@ class Interpreter {
   // CALL name [(arguments)]: pushes '8', opens the frame, binds the parameters and
   // continues at the SUB's header line.
   void CallSub(const Str255& arguments);
+  // A scalar argument written as a bare name that names nothing yet is made a
+  // variable of the caller (value 0), so that it can receive the parameter's value.
+  void CreateResultVariables(const Str255& actuals, const Str255& formals);
   // After END SUB has jumped back to the CALL line: results out, frame closed.
   void ReturnFromSub();
   enum class BindMode { kCall, kReturn };

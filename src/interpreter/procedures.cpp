@@ -2,6 +2,8 @@
 // and skipped where the flow of the program meets them; CALL enters a SUB in a
 // frame of its own and END SUB leaves it again.
 
+#include <algorithm>
+
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/string_primitives.h"
@@ -47,6 +49,18 @@ void Interpreter::CallStatement(Str255& arguments) {
   arguments.Clear();
 }
 
+void Interpreter::CreateResultVariables(const Str255& actuals, const Str255& formals) {
+  const Str255 actualList = WithoutOuterParens(actuals);
+  const Str255 formalList = WithoutOuterParens(formals);
+  const int count = std::min(CountListItems(actualList), CountListItems(formalList));
+  for (int k = 1; k <= count && !ErrorFlag; ++k) {
+    const Str255 actual = TrimSpaces(NthListItem(actualList, k));
+    if (!IsBareName(actual) || IsArrayParameter(NthListItem(formalList, k))) continue;
+    if (FindVariable(actual) != 0 || FindCallable(actual) != 0 || FindConstant(actual) != 0) continue;
+    Assign(actual, "=0");  // as an assignment would: refused under OPTION EXPLICIT
+  }
+}
+
 void Interpreter::CallSub(const Str255& arguments) {
   EchoAssignments = false;
   if (!PushBlock(kSubBody)) return;  // the block stack is full: error 50
@@ -67,6 +81,10 @@ void Interpreter::CallSub(const Str255& arguments) {
     return;
   }
 
+  const Str255 formals = FormalList(ProgramLines.GetString(start));
+  CreateResultVariables(actuals, formals);
+  if (ErrorFlag) return;
+
   if (AppendVariable(Str255(kBindingMarker), 0) == 0 ||
       AppendArray(Str255(kBindingArrayMarker), nullptr) == 0) {
     RaiseError(ErrTooManyVariables);
@@ -74,7 +92,7 @@ void Interpreter::CallSub(const Str255& arguments) {
   }
   ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine + 1;
   CurrentLine = start;  // the run loop goes on at the line after the header
-  BindParameters(actuals, FormalList(ProgramLines.GetString(start)), BindMode::kCall);
+  BindParameters(actuals, formals, BindMode::kCall);
 
   // Looked up by name: an ERASE in a function called by an argument may have moved
   // the array entries.

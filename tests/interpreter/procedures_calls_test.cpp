@@ -59,6 +59,16 @@ TEST_F(ProcedureCallTest, MissingArgumentsGiveLocalsAndExtraOnesAreIgnored) {
   EXPECT_EQ(Output(), Printed(5) + Printed(1) + "\r\n" + Printed(1) + Printed(3) + "\r\n" + Line(100));
 }
 
+TEST_F(ProcedureCallTest, ANewNameReceivesAResult) {
+  Run({"SUB ANSWER(R)", "R=42", "END SUB", "CALL ANSWER(NEWNAME)", "PRINT NEWNAME"});
+  EXPECT_EQ(Output(), Line(42));
+  ExpectNoFrames(1, 0);
+  Recover();
+  StoreProgram({"OPTION EXPLICIT", "SUB ANSWER(R)", "R=42", "END SUB", "CALL ANSWER(NEWNAME)"});
+  interpreter.RunProgram();
+  EXPECT_NE(Output().find("Код ошибки :       25;"), std::string::npos) << Output();
+}
+
 TEST_F(ProcedureCallTest, ArraysArePassedByReference) {
   Run({"SUB T(V())", "V(1)=V(1)+9", "END SUB", "DIM A(3)", "A(1)=1", "CALL T(A())", "CALL T(A)",
        "PRINT A(1)"});
