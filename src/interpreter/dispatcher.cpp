@@ -119,6 +119,10 @@ void Interpreter::ExecuteKeyword(const Str255& keyword, Str255& arguments) {
     WaitForUser();
   } else if (keyword == "BEEP") {
     host_->Beep();
+  } else if (keyword == "SIMPLIFY") {
+    SimplifyStatement(arguments);
+  } else if (keyword == "DIFF") {
+    DiffStatement(arguments);
   } else if (keyword == "LOCATE") {
     Evaluate("_LOC(" + arguments + ")");
   } else if (keyword == "DIARY") {

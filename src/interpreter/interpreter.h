@@ -22,6 +22,8 @@
 //   preprocess.cpp          PreprocessLine, LoadEditorText, joining source lines
 //   procedures.cpp          SUB and DEF/FUNCTION headers
 //   print_statement.cpp     PrintStatement
+//   symbolic_statements.cpp SimplifyStatement, DiffStatement
+//   format_program.cpp      FormatProgram, NextProgramLine
 //   program_loading.cpp     LoadFile
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
@@ -258,6 +260,20 @@ class Interpreter {
 
   // ---- Output statements --------------------------------------------------------
   void PrintStatement(const Str255& arguments);
+
+  // ---- Symbolic statements and program formatting ------------------------------
+  // SIMPLIFY formula: prints the simplified formula in the result colour.
+  void SimplifyStatement(Str255& arguments);
+  // DIFF (formula, variable): prints the simplified derivative in the result colour.
+  void DiffStatement(Str255& arguments);
+  // Re-indents the program text of the host's editor: the text is loaded into the
+  // stored program, the indent width is asked for, and the editor receives the
+  // stored rows, indented. The editor keeps its text when the loading fails or the
+  // question is cancelled.
+  void FormatProgram();
+  // The line iterator of FormatProgram: stored row CurrentLine, or the end marker
+  // (the one character 0) past the last row; CurrentLine moves on by one.
+  void NextProgramLine(Str255& out);
 
   // ---- Loading ------------------------------------------------------------------
   enum class LoadKind { kMainProgram, kModule };
