@@ -266,6 +266,9 @@ class Interpreter {
   void SimplifyStatement(Str255& arguments);
   // DIFF (formula, variable): prints the simplified derivative in the result colour.
   void DiffStatement(Str255& arguments);
+  // CheckSyntax in expression mode, with the names the formula introduces taken
+  // for variables.
+  int CheckFormulaSyntax(const Str255& formula);
   // Re-indents the program text of the host's editor: the text is loaded into the
   // stored program, the indent width is asked for, and the editor receives the
   // stored rows, indented. The editor keeps its text when the loading fails or the

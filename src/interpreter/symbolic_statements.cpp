@@ -1,13 +1,18 @@
 // SIMPLIFY and DIFF: the formula goes to the symbolic algebra as text and the
 // result is printed in the result colour.
 
+#include <string>
+#include <string_view>
+
 #include "engine/char_classes.h"
 #include "engine/lexer_token_kinds.h"
+#include "engine/name_tables.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "symbolic/differentiate.h"
+#include "symbolic/formula_tokens.h"
 #include "symbolic/simplify.h"
 
 namespace orvanta {
@@ -25,10 +30,61 @@ int LastComma(const Str255& text) {
   return 0;
 }
 
+// The built-in functions of the program dialect under their calculator names and
+// back: the derivative rules know the functions by the calculator's names (sin,
+// ln, sqrt ...), the program dialect writes SIN, LOG, SQR ... Names of both halves
+// of the tables stand at the same places. Answers false when the text would not
+// fit in 255 characters.
+bool TranslateFunctionNames(const Str255& text, bool toCalculator, Str255& result) {
+  constexpr size_t kHalf = kFunctionCount / 2;
+  std::string out;
+  int copied = 1;  // the first character not yet copied
+  int position = 1;
+  while (!AtFormulaEnd(text, position)) {
+    const FormulaToken token = ReadFormulaToken(text, position, false);
+    if (!IsNameToken(token)) continue;
+    for (size_t i = 0; i < kHalf; ++i) {
+      const std::string_view from =
+          toCalculator ? kProgramFunctionNames[i] : kCalculatorFunctionNames[kHalf + i];
+      const std::string_view to =
+          toCalculator ? kCalculatorFunctionNames[kHalf + i] : kProgramFunctionNames[i];
+      if (token.text.View() != from || !IsNameStart(static_cast<unsigned char>(to[0]))) continue;
+      out += Copy(text, copied, token.start - copied).View();
+      out += to;
+      copied = token.end + 1;
+      break;
+    }
+  }
+  out += CopyFrom(text, copied).View();
+  if (out.size() > static_cast<size_t>(Str255::kCapacity)) return false;
+  result = Str255(out);
+  return true;
+}
+
 }  // namespace
 
+// A formula names its variables freely: the check takes every name that is not
+// known yet for a variable, as the formula's own. The names are declared only for
+// the check.
+int Interpreter::CheckFormulaSyntax(const Str255& formula) {
+  const int32_t savedCount = VariableCount;
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  while (position <= formula.Length()) {
+    NextToken(formula, position, token, kind);
+    if (kind == kDelimiterToken && token == ":") break;
+    if (kind == kOtherToken && IsNameStart(token[1]) && FindVariable(token) == 0) {
+      if (AppendVariable(token, 0.0) == 0) break;  // the table is full: the check fails
+    }
+  }
+  const int result = CheckSyntax(formula, "=");
+  VariableCount = savedCount;
+  return result;
+}
+
 void Interpreter::SimplifyStatement(Str255& arguments) {
-  if (CheckSyntax(arguments, "=") != 0) {
+  if (CheckFormulaSyntax(arguments) != 0) {
     RaiseError(ErrBadExpression);
     return;
   }
@@ -67,20 +123,25 @@ void Interpreter::DiffStatement(Str255& arguments) {
   NextToken(rest, position, after, afterKind);
   const bool endsThere = afterKind == kDelimiterToken && after == ":" && position > rest.Length();
   if (ErrorFlag) return;
-  if (CheckSyntax(formula, "=") != 0 || CheckSyntax(variable, "=") != 0 || !isName ||
+  if (CheckFormulaSyntax(formula) != 0 || CheckFormulaSyntax(variable) != 0 || !isName ||
       !endsThere) {
     RaiseError(ErrBadExpression);
     return;
   }
 
-  // The derivative rules know the functions by their lower-case names; the program
-  // dialect stores every statement in capitals and prints the result the same way.
   Str255 result;
   if (LowerCaseDialect) {
     result = Simplify(DifferentiateFormula(formula, variable));
   } else {
-    result = Simplify(DifferentiateFormula(LowerCase866(formula), LowerCase866(variable)));
-    if (result != kCannotDifferentiate) result = UpperCase866(result);
+    Str255 translated;
+    result = kCannotDifferentiate;
+    if (TranslateFunctionNames(formula, true, translated)) {
+      const Str255 derivative = Simplify(DifferentiateFormula(translated, variable));
+      if (derivative != kCannotDifferentiate &&
+          !TranslateFunctionNames(derivative, false, result)) {
+        result = kCannotDifferentiate;
+      }
+    }
   }
   SetTextColor(kResultColour);
   WriteLine(result);
