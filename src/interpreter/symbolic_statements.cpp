@@ -30,11 +30,12 @@ int LastComma(const Str255& text) {
   return 0;
 }
 
-// The built-in functions of the program dialect under their calculator names and
-// back: the derivative rules know the functions by the calculator's names (sin,
-// ln, sqrt ...), the program dialect writes SIN, LOG, SQR ... Names of both halves
-// of the tables stand at the same places. Answers false when the text would not
-// fit in 255 characters.
+// The built-in functions under their capital names (the program dialect's, which
+// the calculator knows as well) and under the calculator's own names, and back: the
+// derivative rules know the functions by the calculator's names (sin, ln, sqrt ...),
+// the capital names are SIN, LOG, SQR ... Both halves of the function tables hold
+// the same functions in the same places. Answers false when the text would not fit
+// in 255 characters.
 bool TranslateFunctionNames(const Str255& text, bool toCalculator, Str255& result) {
   constexpr size_t kHalf = kFunctionCount / 2;
   std::string out;
@@ -129,18 +130,16 @@ void Interpreter::DiffStatement(Str255& arguments) {
     return;
   }
 
-  Str255 result;
-  if (LowerCaseDialect) {
-    result = Simplify(DifferentiateFormula(formula, variable));
-  } else {
-    Str255 translated;
-    result = kCannotDifferentiate;
-    if (TranslateFunctionNames(formula, true, translated)) {
-      const Str255 derivative = Simplify(DifferentiateFormula(translated, variable));
-      if (derivative != kCannotDifferentiate &&
-          !TranslateFunctionNames(derivative, false, result)) {
-        result = kCannotDifferentiate;
-      }
+  // The calculator also knows the functions under their capital names (SIN, LOG,
+  // SQR ...); the program dialect knows only those, and prints its results so.
+  Str255 result = kCannotDifferentiate;
+  Str255 translated;
+  if (TranslateFunctionNames(formula, true, translated)) {
+    const Str255 derivative = Simplify(DifferentiateFormula(translated, variable));
+    if (LowerCaseDialect || derivative == kCannotDifferentiate) {
+      result = derivative;
+    } else if (!TranslateFunctionNames(derivative, false, result)) {
+      result = kCannotDifferentiate;
     }
   }
   SetTextColor(kResultColour);

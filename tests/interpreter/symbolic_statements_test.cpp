@@ -74,6 +74,8 @@ TEST_F(SymbolicStatementsTest, PrintResultsInTheResultColour) {
       {"diff (x^2, y)", "0"},  // a variable that does not occur
       {"diff (t^2*x, t)", "2*t^(2-1)*x"},
       {"diff (x<1, x)", " can't take differ "},
+      // The calculator's capital names of its functions are its functions as well.
+      {"diff (SQR(x)+SIN(x), x)", "1/(2*sqrt(x))+cos(x)"},
       // The formula runs to the last comma, so MAX(x,1) stays whole (and is refused
       // by the symbolic algebra, not by the split).
       {"diff (max(x,1), x)", " can't take differ "},
