@@ -184,7 +184,10 @@ bool LinePreprocessor::Statement() {
       kind = kDelimiterToken;
       working_.Clear();
     }
-    if (token == "#") token.Clear();
+    if (token == "#") {
+      kind = previousKind;  // dropped: its neighbours are spaced as if it were not there
+      continue;
+    }
     if (IsUnsupportedType(UpperCase866(token))) {
       // The report shows the line as its own stored row.
       const int savedLine = in_.CurrentLine;
