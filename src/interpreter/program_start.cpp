@@ -33,7 +33,7 @@ std::vector<std::string> SplitCommandLine(const Str255& commandLine) {
   return arguments;
 }
 
-bool StartDetachedProgram(const Str255& commandLine) {
+bool StartDetachedProgram(const Str255& commandLine, bool quietStreams) {
   std::vector<std::string> arguments = SplitCommandLine(commandLine);
   if (arguments.empty()) return false;
   std::vector<char*> argv;
@@ -55,6 +55,11 @@ bool StartDetachedProgram(const Str255& commandLine) {
     const pid_t grandchild = fork();
     if (grandchild == 0) {
       setsid();
+      if (quietStreams) {
+        const int nothing = open("/dev/null", O_RDONLY);
+        if (nothing >= 0) dup2(nothing, STDIN_FILENO);
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+      }
       execvp(argv[0], argv.data());
       const int error = errno;
       (void)!write(report[1], &error, sizeof error);

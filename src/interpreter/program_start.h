@@ -16,7 +16,9 @@ std::vector<std::string> SplitCommandLine(const Str255& commandLine);
 
 // Starts the program of the command line detached from this process (its own
 // session, no zombie left behind) and returns at once. False when there is nothing
-// to start or the program could not be started.
-bool StartDetachedProgram(const Str255& commandLine);
+// to start or the program could not be started. With quietStreams the program reads
+// nothing and writes its output to the error stream, so that a host whose standard
+// output carries only the interpreter's text keeps it clean.
+bool StartDetachedProgram(const Str255& commandLine, bool quietStreams = false);
 
 }  // namespace orvanta
