@@ -1,6 +1,5 @@
 #include "cli/console_host.h"
 
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
