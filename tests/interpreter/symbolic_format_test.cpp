@@ -73,6 +73,16 @@ TEST_F(FormatProgramTest, TheEditorReceivesTheStoredRowsIndented) {
   EXPECT_FALSE(interpreter.Formatting);
 }
 
+// The editor gets the program back as it is stored: one-line IFs as blocks,
+// comments as REM rows, "?" as PRINT.
+TEST_F(FormatProgramTest, TheStoredFormReplacesTheShortForms) {
+  Format({"IF a > 1 THEN b = 1 ELSE b = 2", "x = 1 ' set", "? x"}, {"2"});
+  ASSERT_TRUE(host.replacedText.has_value());
+  EXPECT_EQ(*host.replacedText, (Lines{"DEFDBL A-Z", "  IF A>1 THEN", "    B=1", "  ELSE",
+                                       "    B=2", "  END IF", "REM  set", "  X=1",
+                                       "  PRINT X"}));
+}
+
 TEST_F(FormatProgramTest, AnEmptyTextBecomesTheTwoRowsOfAnEmptyProgram) {
   Format({}, {"2"});
   ASSERT_TRUE(host.replacedText.has_value());
@@ -109,6 +119,15 @@ TEST_F(FormatProgramTest, TheWidthIsTheLowestByteOfTheAnswer) {
   Format({"WHILE 1", "x=1", "WEND"}, {"4294967304", "1"});
   ASSERT_TRUE(host.replacedText.has_value());
   EXPECT_EQ((*host.replacedText)[2], "  X=1");
+}
+
+TEST_F(FormatProgramTest, AFailedLoadingLeavesTheEditorText) {
+  Format({"x = 1", "DIM a AS INTEGER"}, {"2"});
+  EXPECT_FALSE(host.replacedText.has_value());
+  EXPECT_TRUE(host.captions.empty());  // not asked at all
+  EXPECT_NE(host.TranscriptUtf8().find("34;"), std::string::npos) << host.TranscriptUtf8();
+  EXPECT_EQ(interpreter.LineCount(), 0);
+  EXPECT_FALSE(interpreter.Formatting);
 }
 
 TEST_F(FormatProgramTest, ACancelledQuestionLeavesTheEditorText) {
