@@ -83,9 +83,6 @@ inline constexpr int kMaxBlockDepth = 255;
 inline constexpr int kMaxCallDepth = 120;
 // Rows of the variable, array and return tables.
 inline constexpr int kTableCapacity = 32767;
-// Error raised when MOD is asked to divide by a right operand that truncates to 0.
-// Its message is not in the language's table; ReportError supplies it.
-inline constexpr int ErrDivisionByZero = 200;
 
 // The status-bar callback of the host: ReportErrorPosition hands it the file and
 // line of the statement about to run.
