@@ -274,7 +274,9 @@ Str255 Interpreter::EvaluatePostfix(int count) {
       }
       continue;
     }
-    if (IsNumberText(item)) {
+    // Literals and computed values start with a digit, a blank or a sign; a name
+    // such as e5 reads as a number text too but is looked up as the name it is.
+    if (!IsNameStart(item[1]) && IsNumberText(item)) {
       if (!PushEvaluationValue(top, item)) return Str255();
       continue;
     }
