@@ -334,6 +334,9 @@ class Interpreter {
   int LivePostfixCount = kEvaluatorListSize;
   // Set by ArrayElement when a reference was asked for.
   ElementTarget PendingElement;
+  // The callable number NextToken found for the token it read last (0 for any
+  // token of another kind), so that its callers need not look the name up again.
+  int LastTokenCallable = 0;
 
   // The stored program: one statement per row, row 1 is "DEFDBL A-Z".
   StringCollection ProgramLines;
@@ -389,7 +392,6 @@ class Interpreter {
 
  private:
   void ShowProgressBar();
-  bool PushEvaluationValue(int& top, const Str255& value);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   void ConditionValue(const Str255& condition, unsigned char holds, unsigned char fails);
