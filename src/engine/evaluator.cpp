@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "engine/array_store.h"
 #include "engine/builtins.h"
@@ -127,13 +128,16 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
   // 1: the last callable was UBOUND, LBOUND or DIMENS; 2: and "(" followed it.
   int boundState = 0;
 
-  auto output = [&](const Str255& item) {
+  auto output = [&](std::string_view item) {
     if (count >= kEvaluatorListSize) {
       RaiseError(ErrBadExpression);
       return;
     }
-    PostfixList[static_cast<size_t>(++count)] = item;
+    Str255& slot = PostfixList[static_cast<size_t>(++count)];
+    slot.Clear();
+    slot += item;
   };
+
   auto push = [&](const Str255& item) {
     if (stack.Length() + item.Length() > Str255::kCapacity) {
       RaiseError(ErrBadExpression);
@@ -153,7 +157,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
       return;
     }
     if (int nameStart = TrailingNameStart(stack)) {
-      output(CopyFrom(stack, nameStart));
+      output(stack.View().substr(static_cast<size_t>(nameStart) - 1));
       stack.SetLength(nameStart - 1);
     }
     const int p = t.Length() == 1 ? OperatorPrecedence(first) : 0;
@@ -161,7 +165,10 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
       const unsigned char top = stack.Last();
       const bool last = top == '(' || (top == ',' && first == ',' && t.Length() == 1);
       stack.SetLength(stack.Length() - 1);
-      if (!IsNoOutputChar(top)) output(Str255::Of(top));
+      if (!IsNoOutputChar(top)) {
+        const char code = static_cast<char>(top);
+        output(std::string_view(&code, 1));
+      }
       if (last) break;
     }
     // ")" has done its work; the end token ":" only flushes.
@@ -184,12 +191,12 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
       case kConstantToken:
       case kOtherToken:
       case kStringToken:
-        output(token);
+        output(token.View());
         boundState = 0;
         break;
       case kCallableToken:
         if (ArgumentCount(callable) == 0) {
-          output(token);
+          output(token.View());
           boundState = 0;
         } else {
           const bool bound = IsBoundFunction(token);

@@ -23,6 +23,19 @@ void SetToken(Str255& token, unsigned char ch) {
   token += ch;
 }
 
+// The value of a number token. A short run of digits is a whole number that a
+// double holds exactly, so it is read without the general conversion.
+double NumberTokenValue(const Str255& token) {
+  constexpr int kExactDigits = 15;
+  if (token.Length() > kExactDigits) return TextToNumber(token);
+  double value = 0;
+  for (int i = 1; i <= token.Length(); ++i) {
+    if (!IsDigit(token[i])) return TextToNumber(token);
+    value = value * 10 + (token[i] - '0');
+  }
+  return value;
+}
+
 // The longest word operator (MOD, NOT, AND, XOR, IMP, EQV) has three letters.
 constexpr int kLongestWordOperator = 3;
 
@@ -104,7 +117,7 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
     token.Clear();
     if (ch == '.') token += '0';
     token += rest.substr(0, static_cast<size_t>(n));
-    const double value = TextToNumber(token);
+    const double value = NumberTokenValue(token);
     if (value == 0.0) {
       SetToken(token, '0');
     } else if (value == 1.0) {
