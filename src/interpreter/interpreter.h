@@ -18,16 +18,27 @@
 //   command.cpp             ExecuteCommandLine, RunCommand, the command progress
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
-//   dispatcher.cpp          DispatchStatement
-//   preprocess.cpp          PreprocessLine, LoadEditorText, joining source lines
+//   dispatcher.cpp          DispatchStatement, the keyword table, the shorthands
+//   block_statements.cpp    ELSE, END and WEND
+//   simple_statements.cpp   OPTION, SWAP, EXEC/SHELL, RESTART, QUIT, LOCATE
+//   program_start.cpp       starting an external program for EXEC and SHELL
+//   preprocess*.cpp         PreprocessLine and its rewrites, LoadEditorText,
+//                           joining source lines
+//   pending_statements.cpp  statements whose handlers are still to come
 //   procedures.cpp          SUB and DEF/FUNCTION headers, CALL and END SUB
 //   procedures_parameters.cpp  BindParameters: arguments in, results out
+//   procedures_text.cpp     reading parameter and declaration lists
 //   scopes.cpp              frame markers: finding, closing, abandoned frames
 //   declarations.cpp        DIM, REDIM, SHARED, LOCAL: Declare, DimensionArray
 //   print_statement.cpp     PrintStatement
+//   symbolic_statements.cpp SimplifyStatement, DiffStatement
+//   format_program.cpp      FormatProgram, NextProgramLine
+//   format_statement.cpp    ExecuteFormat and the number pictures
+//   input_statement.cpp     InputStatement
+//   list_variables.cpp      ListVariables
 //   program_file.cpp        ProgramFile: a text file as lines in Windows-1251
 //   program_loading.cpp     LoadFile, ReadProgramText
-//   modules.cpp             LOAD, OPEN and the INCLUDE directive
+//   modules.cpp             LOAD and OPEN
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
 //   engine/variables*.cpp   name lookups, Assign, ArrayElement, EraseArrays
@@ -92,9 +103,6 @@ inline constexpr int kMaxCallDepth = 120;
 inline constexpr int kMaxModuleDepth = 16;
 // Rows of the variable, array and return tables.
 inline constexpr int kTableCapacity = 32767;
-// Error raised when MOD is asked to divide by a right operand that truncates to 0.
-// Its message is not in the language's table; ReportError supplies it.
-inline constexpr int ErrDivisionByZero = 200;
 
 // The status-bar callback of the host: ReportErrorPosition hands it the file and
 // line of the statement about to run.
@@ -168,19 +176,20 @@ class Interpreter {
   void PopBlock();
   void SetBlockStack(const Str255& states);  // and refreshes Executing
 
-  // ---- Preprocessing and dispatch ---------------------------------------------
+  // ---- Preprocessing -------------------------------------------------------------
   // Splits one normalised source line into statements appended to rows; false after
-  // an error, with the rows it appended removed again.
+  // an error, with the rows it appended removed again (an INCLUDE that fails leaves
+  // what was loaded).
   bool PreprocessLine(const Str255& line, StringCollection& rows);
   // The program text of the host's editor into ProgramLines.
   void LoadEditorText();
+
+  // ---- Statement dispatcher -------------------------------------------------------
   // Executes one stored statement; text may come back as the stop sentinel.
   void DispatchStatement(Str255& text, int maxLength = Str255::kCapacity);
   // The first token of a text, as written and upper-cased.
   Str255 FirstToken(const Str255& text);
   Str255 FirstWord(const Str255& text);
-
-  // ---- Statements -------------------------------------------------------------------
   // "name=expression" or "name(subscripts)=expression".
   void AssignmentStatement(const Str255& text);
   // The calculator's f(x)=expression: a DEF block of three new rows.
@@ -189,14 +198,41 @@ class Interpreter {
   void ExecuteKeyword(const Str255& keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
   void BlockStatement(const Str255& keyword, Str255& arguments);
-  void OptionStatement(const Str255& arguments);
+
+  // ---- Block statements (IF and WHILE are with the evaluator's conditions) ---------
   void ElseStatement();
   // END and WEND; text comes back as the stop sentinel at the end of a function
   // body and when the block stack has become empty.
   void EndStatement(Str255& text);
-  void QuitStatement();
+
+  // ---- Simple statements ------------------------------------------------------------
+  void OptionStatement(const Str255& arguments);
+  // True when the user confirmed; the host has then been asked to terminate.
+  bool QuitStatement();
   void SwapStatement(const Str255& arguments);
   void ExecStatement(const Str255& arguments);
+  void RestartStatement();
+  void LocateStatement(const Str255& arguments);
+
+  // ---- Symbolic statements and program formatting ----------------------------------
+  // DIFF (formula, variable): prints the simplified derivative in the result colour.
+  void DiffStatement(Str255& arguments);
+  // SIMPLIFY formula: prints the simplified formula in the result colour.
+  void SimplifyStatement(Str255& arguments);
+  // CheckSyntax in expression mode, with the names the formula introduces taken
+  // for variables.
+  int CheckFormulaSyntax(const Str255& formula);
+  // Re-indents the program text of the host's editor: the text is loaded into the
+  // stored program, the indent width is asked for, and the editor receives the
+  // stored rows, indented. The editor keeps its text when the loading fails or the
+  // question is cancelled.
+  void FormatProgram();
+  // The line iterator of FormatProgram: stored row CurrentLine, or the end marker
+  // (the one character 0) past the last row; CurrentLine moves on by one.
+  void NextProgramLine(Str255& out);
+
+  // ---- Plot statement ---------------------------------------------------------------------
+  void PlotStatement(Str255& arguments);
 
   // ---- Evaluator ----------------------------------------------------------------
   // The value of an expression as a number text. When ErrorFlag is set on entry or
@@ -299,8 +335,13 @@ class Interpreter {
   // calls it left on the return stack; called when a calculator command has ended.
   void CloseAbandonedFrames();
 
-  // ---- Output statements --------------------------------------------------------
+  // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  void ExecuteFormat(const Str255& arguments);
+  // On return arguments holds the text from the end of the item list on.
+  void InputStatement(Str255& arguments);
+  // PRINT ALL: the names of the variables and arrays, then every value.
+  void ListVariables();
 
   // ---- Loading ------------------------------------------------------------------
   enum class LoadKind { kMainProgram, kModule };
@@ -391,6 +432,9 @@ class Interpreter {
   int LivePostfixCount = kEvaluatorListSize;
   // Set by ArrayElement when a reference was asked for.
   ElementTarget PendingElement;
+  // The callable number NextToken found for the token it read last (0 for any
+  // token of another kind), so that its callers need not look the name up again.
+  int LastTokenCallable = 0;
 
   // The stored program: one statement per row, row 1 is "DEFDBL A-Z".
   StringCollection ProgramLines;
@@ -443,6 +487,8 @@ class Interpreter {
   // Files of the modules and command files being read or run, outermost first, so
   // that one that loads itself is refused instead of loading without end.
   std::vector<std::string> OpenModules;
+  // INCLUDE directives being loaded inside each other.
+  int IncludeDepth = 0;
 
   // Bumped by every ResetRunState: an operation that ran nested statements can tell
   // that the tables it held indexes into were replaced (RESTART inside a function).
@@ -450,7 +496,6 @@ class Interpreter {
 
  private:
   void ShowProgressBar();
-  bool PushEvaluationValue(int& top, const Str255& value);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   void ConditionValue(const Str255& condition, unsigned char holds, unsigned char fails);

@@ -139,6 +139,27 @@ TEST_F(LoadingFileTest, Utf8FilesAndFilesInTheChosenCodePage) {
   }
 }
 
+TEST_F(LoadingFileTest, IncludedModulesStandWhereTheirDirectiveStands) {
+  const std::string inner = files.Write("inner.inc", "C=3\n");
+  const std::string outer = files.Write("outer.inc", "B=2\n' $INCLUDE \"" + inner + "\"\n");
+  LoadMain(files.Write("main.bas", "A=1\nREM $INCLUDE \"" + outer + "\"\nD=4\n"));
+  ASSERT_FALSE(interpreter.ErrorFlag) << Output();
+  const std::string begin = "REM #Begin Module \"";
+  const std::string end = "REM #End   Module \"";
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z", "A=1", begin + outer + "\"", "B=2",
+                                              begin + inner + "\"", "C=3", end + inner + "\"",
+                                              end + outer + "\"", "D=4"}));
+}
+
+TEST_F(LoadingFileTest, AModuleThatIncludesItselfIsRefused) {
+  const std::string path = files.Path("self.inc");
+  files.Write("self.inc", "X=1\nREM $INCLUDE \"" + path + "\"\n");
+  LoadMain(files.Write("main.bas", "REM $INCLUDE \"" + path + "\"\n"));
+  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_NE(Output().find("Код ошибки :       50;"), std::string::npos) << Output();
+  EXPECT_TRUE(interpreter.OpenModules.empty());
+}
+
 TEST_F(LoadingFileTest, StopEndsTheReadingAtTheNextLine) {
   std::string program;
   for (int i = 0; i < 1000; ++i) program += "X=" + std::to_string(i) + "\n";
