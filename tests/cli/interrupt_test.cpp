@@ -16,6 +16,8 @@ extern char** environ;
 namespace {
 
 TEST(CliInterrupt, SigintStopsTheRunningCommandWithError40) {
+  // A child that died must fail the test, not end it through SIGPIPE.
+  signal(SIGPIPE, SIG_IGN);
   int toChild[2];
   int fromChild[2];
   ASSERT_EQ(pipe(toChild), 0);
@@ -34,12 +36,14 @@ TEST(CliInterrupt, SigintStopsTheRunningCommandWithError40) {
   close(toChild[0]);
   close(fromChild[1]);
 
-  const std::string input = "print 7\ni=0: while i<1e12: i=i+1: wend\n";
+  // The loop never ends by itself; the command after it is sent once the stop has
+  // been reported, so the session must go on with it.
+  const std::string input = "print 7\nwhile 1=1: wend\n";
   ASSERT_EQ(write(toChild[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  close(toChild[1]);
 
   const std::string first = "     7 \n";
   const std::string report = "Код ошибки :       40;Вычисления прерваны пользователем\n";
+  const std::string next = "print 8\n";
   std::string output;
   bool open = true;
   // The handler is in place once the first result has arrived; from then on Ctrl-C
@@ -56,6 +60,10 @@ TEST(CliInterrupt, SigintStopsTheRunningCommandWithError40) {
   }
   // A command that cannot be stopped must not hang the test.
   if (output.find(report) == std::string::npos) kill(child, SIGKILL);
+  if (write(toChild[1], next.data(), next.size()) != static_cast<ssize_t>(next.size())) {
+    ADD_FAILURE() << "the session ended after the stop";
+  }
+  close(toChild[1]);
   // The rest of the output, up to the end of the session.
   for (char buffer[512]; open;) {
     const ssize_t n = read(fromChild[0], buffer, sizeof buffer);
@@ -66,7 +74,11 @@ TEST(CliInterrupt, SigintStopsTheRunningCommandWithError40) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
 
-  EXPECT_EQ(output.rfind(first + report, 0), 0u) << output;
+  // The report names the statement the stop came at, either of the loop's two.
+  const std::string stopped = first + report + " string : ";
+  EXPECT_TRUE(output == stopped + "while 1=1\n" + "     8 \n" ||
+              output == stopped + "wend\n" + "     8 \n")
+      << output;
   EXPECT_EQ(output.find(report), output.rfind(report)) << "reported once";
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0);
