@@ -1,0 +1,415 @@
+// Evaluate: syntax check, conversion to postfix form, evaluation on a value stack.
+// Values travel between the steps as number texts, so every intermediate result is
+// rounded to 15 significant digits.
+
+#include <cmath>
+
+#include "engine/array_store.h"
+#include "engine/builtins.h"
+#include "engine/char_classes.h"
+#include "engine/integer_conversion.h"
+#include "engine/lexer.h"
+#include "engine/number_text.h"
+#include "engine/operator_codes.h"
+#include "engine/string_primitives.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+namespace {
+
+// Level of an operator character: 1 binds tightest; 0 for everything else (names).
+int OperatorPrecedence(unsigned char ch) {
+  switch (ch) {
+    case kUnaryMinusCode:
+      return 1;
+    case '^':
+      return 2;
+    case '*':
+    case '/':
+      return 3;
+    case '\\':
+      return 4;
+    case kModCode:
+      return 5;
+    case '+':
+    case '-':
+      return 6;
+    case '=':
+    case kNotEqualCode:
+    case kGreaterEqualCode:
+    case kLessEqualCode:
+    case '<':
+    case '>':
+      return 7;
+    case kNotCode:
+      return 8;
+    case kAndCode:
+    case kXorCode:
+    case kEqvCode:
+    case kImpCode:
+      return 9;
+    case kOrCode:
+      return 10;
+    case ',':
+      return 11;
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+      return 12;
+    case ';':
+      return 13;
+    case ':':
+    case '\'':
+      return 14;
+    default:
+      return 0;
+  }
+}
+
+bool IsOperand(const Str255& token) {
+  return OperatorPrecedence(token[1]) == 0 || token[1] == ')';
+}
+
+bool IsBoundFunction(const Str255& name) {
+  const Str255 upper = UpperCase866(name);
+  return upper == "UBOUND" || upper == "LBOUND" || upper == "DIMENS";
+}
+
+// Start of the name that ends the operator stack (names are the runs of characters
+// that are no operator characters); 0 when the stack ends in an operator.
+int TrailingNameStart(const Str255& stack) {
+  int i = stack.Length();
+  while (i >= 1 && !IsOperatorChar(stack[i])) --i;
+  return i < stack.Length() ? i + 1 : 0;
+}
+
+// NAN compares as equal to, and less than, every value.
+bool Equal(double a, double b) { return std::isnan(a) || std::isnan(b) || a == b; }
+bool Less(double a, double b) { return std::isnan(a) || std::isnan(b) || a < b; }
+double Truth(bool holds) { return holds ? -1.0 : 0.0; }
+
+}  // namespace
+
+// ---- Evaluate ---------------------------------------------------------------------------
+
+void Interpreter::Evaluate(const Str255& expression, Str255& result) {
+  if (ErrorFlag) return;
+  if (CheckSyntax(expression, SemicolonEnds ? ";" : "=") != 0) RaiseError(ErrBadExpression);
+  if (ErrorFlag) return;
+  int count = 0;
+  int position = 1;
+  ToPostfix(expression, count, position);
+  if (ErrorFlag) return;
+  Str255 value = EvaluatePostfix(count);
+  if (!ErrorFlag) result = value;
+}
+
+Str255 Interpreter::Evaluate(const Str255& expression) {
+  Str255 result;
+  Evaluate(expression, result);
+  return result;
+}
+
+// ---- ToPostfix ------------------------------------------------------------------------
+
+void Interpreter::ToPostfix(const Str255& expression, int& count, int& position) {
+  count = 0;
+  Str255 stack;  // operator codes and whole names, top at the end
+  Str255 token;
+  Str255 previous = "(";  // the start counts as "after an operator"
+  uint8_t kind = 0;
+  // 1: the last callable was UBOUND, LBOUND or DIMENS; 2: and "(" followed it.
+  int boundState = 0;
+
+  auto output = [&](const Str255& item) {
+    if (count >= kEvaluatorListSize) {
+      RaiseError(ErrBadExpression);
+      return;
+    }
+    PostfixList[static_cast<size_t>(++count)] = item;
+  };
+  auto push = [&](const Str255& item) {
+    if (stack.Length() + item.Length() > Str255::kCapacity) {
+      RaiseError(ErrBadExpression);
+      return;
+    }
+    stack += item;
+  };
+  auto handleOperator = [&](const Str255& t) {
+    const unsigned char first = t[1];
+    if (first == '(' && t.Length() == 1) {
+      push(t);
+      return;
+    }
+    if (t.Length() == 1 && (first == kNotCode || first == kUnaryMinusCode) &&
+        stack.Length() >= 1 && stack.Last() == first) {
+      push(t);
+      return;
+    }
+    if (int nameStart = TrailingNameStart(stack)) {
+      output(CopyFrom(stack, nameStart));
+      stack.SetLength(nameStart - 1);
+    }
+    const int p = t.Length() == 1 ? OperatorPrecedence(first) : 0;
+    while (!ErrorFlag && stack.Length() > 0 && OperatorPrecedence(stack.Last()) <= p) {
+      const unsigned char top = stack.Last();
+      const bool last = top == '(' || (top == ',' && first == ',' && t.Length() == 1);
+      stack.SetLength(stack.Length() - 1);
+      if (!IsNoOutputChar(top)) output(Str255::Of(top));
+      if (last) break;
+    }
+    // ")" has done its work; the end token ":" only flushes.
+    if (!(t.Length() == 1 && (first == ')' || first == ':'))) push(t);
+  };
+
+  while (!ErrorFlag) {
+    NextToken(expression, position, token, kind);
+    if (kind == kDelimiterToken && token == ":") {
+      handleOperator(token);  // flushes the whole stack
+      break;
+    }
+    if (kind == kDelimiterToken && token == "-" && !IsOperand(previous)) {
+      token = Str255::Of(kUnaryMinusCode);
+    }
+    const Str255 thisToken = token;
+    switch (kind) {
+      case kVariableToken:
+      case kNumberToken:
+      case kConstantToken:
+      case kOtherToken:
+      case kStringToken:
+        output(token);
+        boundState = 0;
+        break;
+      case kCallableToken:
+        if (ArgumentCount(FindCallable(token)) == 0) {
+          output(token);
+          boundState = 0;
+        } else {
+          if (boundState == 2) token += ' ';  // an array passed by name
+          handleOperator(token);
+          boundState = IsBoundFunction(thisToken) ? 1 : 0;
+        }
+        break;
+      case kDelimiterToken:
+        if (token == "(" && boundState >= 1) {
+          boundState = 2;
+        } else {
+          boundState = 0;
+        }
+        if (token == "+" && !IsOperand(previous)) break;  // a unary plus
+        handleOperator(token);
+        break;
+      default:  // keywords inside an expression are dropped
+        boundState = 0;
+        break;
+    }
+    previous = thisToken;
+  }
+}
+
+// ---- EvaluatePostfix -------------------------------------------------------------------
+
+bool Interpreter::PushEvaluationValue(int& top, const Str255& value) {
+  if (top >= kEvaluatorListSize) {
+    RaiseError(ErrBadExpression);
+    return false;
+  }
+  ValueStack[static_cast<size_t>(++top)] = value;
+  return true;
+}
+
+Str255 Interpreter::EvaluatePostfix(int count) {
+  if (count < 1 || count > kEvaluatorListSize) {
+    RaiseError(ErrBadExpression);
+    return Str255();
+  }
+  int remaining = count;
+  int read = 1;
+  int top = 0;
+  auto value = [&](int index) { return TextToNumber(ValueStack[static_cast<size_t>(index)]); };
+  auto replace = [&](double result) {
+    ++remaining;
+    --read;
+    PostfixList[static_cast<size_t>(read)] = NumberToText(result);
+  };
+
+  while (remaining > 1 || top > 0) {
+    if (remaining == 0) RaiseError(ErrBadExpression);
+    if (ErrorFlag) return Str255();
+    Str255 item = PostfixList[static_cast<size_t>(read)];
+    bool byName = false;
+    if (item.Length() > 1 && item.Last() == ' ') {
+      item.SetLength(item.Length() - 1);
+      byName = true;
+    }
+    const bool lastItem = read == count;
+    --remaining;
+    ++read;
+
+    if (item.Length() == 1 && IsOperatorChar(item[1])) {
+      const unsigned char code = item[1];
+      if (code == kNotCode || code == kUnaryMinusCode) {
+        if (top < 1) {
+          RaiseError(ErrBadExpression);
+          return Str255();
+        }
+        const double x = value(top);
+        --top;
+        replace(ApplyFunction1(item, x, LowerCaseDialect));
+      } else {
+        if (top < 2) {
+          RaiseError(ErrBadExpression);
+          return Str255();
+        }
+        const double left = value(top - 1);
+        const double right = value(top);
+        top -= 2;
+        const double result = ApplyOperator(code, left, right);
+        if (ErrorFlag) return Str255();
+        replace(result);
+      }
+      continue;
+    }
+    if (IsNumberText(item)) {
+      if (!PushEvaluationValue(top, item)) return Str255();
+      continue;
+    }
+    if (FindConstant(item) != 0) {
+      if (!PushEvaluationValue(top, NumberToText(ConstantValue(item)))) return Str255();
+      continue;
+    }
+    const int number = FindCallable(item);
+    // Inside a function body the function's name is also its result variable; the
+    // syntax check lets it into an expression only as a call, so a name that takes
+    // arguments is called (the function recurses) rather than read.
+    if (const int index = FindVariable(item); index != 0 && ArgumentCount(number) == 0) {
+      if (!PushEvaluationValue(top, NumberToText(VariableValues[static_cast<size_t>(index)]))) {
+        return Str255();
+      }
+      continue;
+    }
+    if (number == 0) {
+      if (item[1] == '"') continue;  // a string has no value
+      RaiseError(ErrSyntax);
+      return Str255();
+    }
+    const bool array = ArrayIndexOf(number) != 0;
+    if (array && byName) {  // an array passed by name to UBOUND, LBOUND or DIMENS
+      if (!PushEvaluationValue(top, item)) return Str255();
+      continue;
+    }
+    const int arguments = ArgumentCount(number);
+    if (arguments > top) {
+      RaiseError(ErrBadExpression);
+      return Str255();
+    }
+    if (number <= kBuiltinCallables) {
+      double result = 0;
+      if (arguments == 0) {
+        result = ApplyFunction0(item, LowerCaseDialect, *Random);
+      } else if (arguments == 1) {
+        result = ApplyFunction1(item, value(top), LowerCaseDialect);
+      } else {
+        result = ApplyFunction2(item, value(top - 1), value(top), LowerCaseDialect);
+      }
+      top -= arguments;
+      replace(result);
+    } else if (array) {
+      std::vector<int64_t> subscripts(static_cast<size_t>(arguments));
+      for (int d = 0; d < arguments; ++d) {
+        subscripts[static_cast<size_t>(d)] = TruncSubscript(value(top - arguments + 1 + d));
+      }
+      top -= arguments;
+      ++remaining;
+      --read;
+      PostfixList[static_cast<size_t>(read)] =
+          ArrayElement(item, subscripts, ElementReference && lastItem);
+    } else {
+      LivePostfixCount = count;
+      const double result = CallUserFunction(item, top + 1 - arguments);
+      if (ErrorFlag) return Str255();
+      top -= arguments;
+      replace(result);
+    }
+  }
+
+  Str255& last = PostfixList[static_cast<size_t>(read)];
+  if (!KeepLastItem) {
+    if (const int index = FindVariable(last)) {
+      last = NumberToText(VariableValues[static_cast<size_t>(index)]);
+    } else if (FindConstant(last) != 0) {
+      last = NumberToText(ConstantValue(last));
+    } else if (const int number = FindCallable(last); number != 0 && ArgumentCount(number) == 0) {
+      if (number <= kBuiltinCallables) {
+        last = NumberToText(ApplyFunction0(last, LowerCaseDialect, *Random));
+      } else if (ArrayIndexOf(number) == 0) {
+        LivePostfixCount = count;
+        const double result = CallUserFunction(last, 0);
+        if (ErrorFlag) return Str255();
+        PostfixList[static_cast<size_t>(read)] = NumberToText(result);
+      }
+    }
+  }
+  return PostfixList[static_cast<size_t>(read)];
+}
+
+// ---- ApplyOperator -----------------------------------------------------------------------
+
+double Interpreter::ApplyOperator(unsigned char code, double left, double right) {
+  const long double l = left;
+  const long double r = right;
+  switch (code) {
+    case '+':
+      return static_cast<double>(l + r);
+    case '-':
+      return static_cast<double>(l - r);
+    case '*':
+      return static_cast<double>(l * r);
+    case '/':
+      return static_cast<double>(l / r);
+    case '\\':
+      return static_cast<double>(TruncToInt64(static_cast<double>(l / r)));
+    case kModCode: {
+      const int64_t divisor = TruncToInt64(right);
+      const int64_t dividend = TruncToInt64(left);
+      if (divisor == 0) {
+        RaiseError(ErrDivisionByZero);
+        return 0;
+      }
+      if (divisor == -1) return 0;  // also the one quotient that would overflow
+      return static_cast<double>(dividend % divisor);
+    }
+    case '^':
+      return Power(left, right);
+    case '=':
+      return Truth(Equal(left, right));
+    case kNotEqualCode:
+      return Truth(!Equal(left, right));
+    case '<':
+      return Truth(Less(left, right));
+    case kLessEqualCode:
+      return Truth(Less(left, right) || Equal(left, right));
+    case '>':
+      return Truth(!Less(left, right) && !Equal(left, right));
+    case kGreaterEqualCode:
+      return Truth(!Less(left, right));
+    case kAndCode:
+      return Truth(Equal(left, -1) && Equal(right, -1));
+    case kOrCode:
+      return Truth(!(Equal(left, 0) && Equal(right, 0)));
+    case kXorCode:
+      return Truth(!Equal(left, right));
+    case kEqvCode:
+      return Truth(Equal(left, right));
+    case kImpCode:
+      return Truth(!(Equal(left, -1) && Equal(right, 0)));
+    default:
+      return 0;
+  }
+}
+
+}  // namespace orvanta

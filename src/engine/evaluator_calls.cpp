@@ -1,0 +1,187 @@
+// Calls of user functions from inside an expression: the array functions UBOUND,
+// LBOUND and DIMENS, computed here, and DEF/FUNCTION procedures, whose body runs as
+// a nested run of the program in a frame of its own.
+
+#include <algorithm>
+
+#include "engine/array_store.h"
+#include "engine/integer_conversion.h"
+#include "engine/number_text.h"
+#include "engine/string_primitives.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+double Interpreter::CallUserFunction(const Str255& name, int firstArgument) {
+  const Str255 upper = UpperCase866(name);
+  if (upper == "DIMENS" || upper == "UBOUND" || upper == "LBOUND") {
+    return BoundFunction(upper, firstArgument);
+  }
+  return RunUserFunction(name, firstArgument);
+}
+
+double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
+  if (firstArgument < 1 || firstArgument > kEvaluatorListSize) {
+    RaiseError(ErrBadExpression);
+    return 0;
+  }
+  const ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(ValueStack[static_cast<size_t>(firstArgument)])));
+  if (upperName == "DIMENS") return store ? store->DimensionCount() : 0;
+
+  const int64_t d = firstArgument < kEvaluatorListSize
+                        ? TruncSubscript(TextToNumber(ValueStack[static_cast<size_t>(firstArgument) + 1]))
+                        : 0;
+  if (!store || d < 1 || d > store->DimensionCount()) {
+    RaiseError(ErrBadDimension);
+    EchoAssignments = false;
+    return 0;
+  }
+  const int dimension = static_cast<int>(d);
+  return static_cast<double>(upperName == "UBOUND" ? store->UpperBound(dimension)
+                                                   : store->LowerBound(dimension));
+}
+
+double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
+  const int number = FindCallable(name);
+  const int function = number - kBuiltinCallables - ArrayCount;
+  if (function < 1 || function > FunctionCount) {
+    RaiseError(ErrSyntax);
+    return 0;
+  }
+  const int startLine = FunctionStartLines[static_cast<size_t>(function)];
+  const int parameterCount = FunctionParamCounts[static_cast<size_t>(function)];
+  if (startLine < 1 || startLine > LineCount()) {
+    RaiseError(ErrInternal);
+    return 0;
+  }
+  if (CallDepth >= kMaxCallDepth) {
+    RaiseError(ErrStructure);
+    return 0;
+  }
+
+  const bool savedEcho = EchoAssignments;
+  EchoAssignments = false;
+  ++CallDepth;
+  const uint32_t generation = RunGeneration;
+
+  // The frame: both markers and the result variable.
+  const int variableMarker = AppendVariable(Str255(kProcedureMarker), 0);
+  const int arrayMarker = AppendArray(Str255(kArrayFrameMarker), nullptr);
+  const int resultVariable = AppendVariable(name, 0);
+  if (variableMarker == 0 || arrayMarker == 0 || resultVariable == 0) {
+    RaiseError(ErrTooManyVariables);
+  }
+
+  const int savedLine = CurrentLine;
+  const Str255 savedStatement = CurrentStatement;
+  const int savedColumn = CaretColumn();
+  const int savedRow = CaretRow();
+
+  // The outer evaluation's live work lists: postfix items up to its count, values up
+  // to the arguments of this call.
+  SavedWorkLists saved;
+  const int liveValues = firstArgument - 1 + parameterCount;
+  const int livePostfix = std::max(0, std::min(LivePostfixCount, kEvaluatorListSize));
+  LivePostfixCount = kEvaluatorListSize;
+  saved.postfix.assign(PostfixList.begin() + 1, PostfixList.begin() + 1 + livePostfix);
+  saved.values.assign(ValueStack.begin() + 1,
+                      ValueStack.begin() + 1 + std::max(0, std::min(liveValues, kEvaluatorListSize)));
+  SavedLists.push_back(std::move(saved));
+  const size_t savedDepth = SavedLists.size();
+
+  if (!ErrorFlag) {
+    // The parameter names follow the keyword and the name in the header.
+    const Str255 header = ProgramLines.GetString(startLine);
+    Str255 token;
+    uint8_t kind = 0;
+    int position = 1;
+    NextToken(header, position, token, kind);
+    NextToken(header, position, token, kind);
+    int names = 0;
+    ToPostfix(header, names, position);
+    const std::vector<Str255>& values = SavedLists.back().values;
+    for (int i = 1; i <= names && i <= parameterCount && !ErrorFlag; ++i) {
+      const int argument = firstArgument + i - 1;
+      const double value =
+          argument >= 1 && argument <= static_cast<int>(values.size())
+              ? TextToNumber(values[static_cast<size_t>(argument) - 1])
+              : 0.0;
+      if (AppendVariable(PostfixList[static_cast<size_t>(i)], value) == 0) {
+        RaiseError(ErrTooManyVariables);
+      }
+    }
+  }
+
+  // The body runs until END DEF or END FUNCTION. Whatever blocks it leaves open (an
+  // error, a body without its END) are closed with it.
+  const Str255 savedBlocks = BlockStack;
+  const int savedSkipDepth = SkipDepth;
+  const int savedReturnDepth = ReturnDepth;
+  // The switches of the evaluation in progress (a PRINT item, an element being
+  // located) must not reach the statements of the body, nor be lost by them.
+  const bool savedSemicolonEnds = SemicolonEnds;
+  const bool savedKeepLastItem = KeepLastItem;
+  const bool savedElementReference = ElementReference;
+  SemicolonEnds = false;
+  KeepLastItem = false;
+  if (!ErrorFlag) {
+    CurrentLine = startLine + 1;
+    if (PushBlock(kFunctionBody)) {
+      Executing = IsExecuting();
+      RunLoop();
+    }
+  }
+
+  CurrentLine = savedLine;
+  if (!ErrorFlag) CurrentStatement = savedStatement;
+  SemicolonEnds = savedSemicolonEnds;
+  KeepLastItem = savedKeepLastItem;
+  ElementReference = savedElementReference;
+  BlockStack = savedBlocks;
+  SkipDepth = savedSkipDepth;
+  ReturnDepth = savedReturnDepth;
+  if (generation != RunGeneration) {
+    // The body released the run state (RESTART): the frame and the saved lists
+    // are gone with it.
+    --CallDepth;
+    if (CallDepth < 0) CallDepth = 0;
+    EchoAssignments = savedEcho;
+    return 0;
+  }
+  if (SavedLists.size() == savedDepth) {
+    const SavedWorkLists& lists = SavedLists.back();
+    std::copy(lists.postfix.begin(), lists.postfix.end(), PostfixList.begin() + 1);
+    std::copy(lists.values.begin(), lists.values.end(), ValueStack.begin() + 1);
+    SavedLists.pop_back();
+  }
+  --CallDepth;
+
+  // The result is the variable named like the function in the current frame.
+  double result = 0;
+  for (int i = VariableCount; i > variableMarker && variableMarker > 0; --i) {
+    if (VariableNames[static_cast<size_t>(i)] == name) {
+      result = VariableValues[static_cast<size_t>(i)];
+      break;
+    }
+  }
+
+  const int column = CaretColumn();
+  const int row = CaretRow();
+  if (row < savedRow || (row == savedRow && column <= savedColumn)) MoveCaret(savedColumn, savedRow);
+
+  EchoAssignments = savedEcho;
+  // Close the frame: its variables, its arrays and both markers.
+  if (variableMarker > 0 && VariableCount >= variableMarker) VariableCount = variableMarker - 1;
+  // ERASE of an outer array moves the entries above it down, the marker included.
+  for (int i = std::min(arrayMarker, ArrayCount); i >= 1; --i) {
+    if (ArrayNames[static_cast<size_t>(i)].View() == kArrayFrameMarker) {
+      CutArrays(i - 1);
+      break;
+    }
+  }
+  Executing = IsExecuting();
+  return result;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,55 @@
+// IF and WHILE: a condition holds only when its value is exactly TRUE (-1), so
+// IF 1 is false and only comparisons, logical operators, TRUE and -1 make it hold.
+
+#include "engine/lexer.h"
+#include "engine/number_text.h"
+#include "engine/string_primitives.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+void Interpreter::ConditionValue(const Str255& condition, unsigned char holds,
+                                 unsigned char fails) {
+  Str255 value;
+  Evaluate(condition, value);
+  const bool held = !ErrorFlag && TextToNumber(value) == ConstantValue("TRUE");
+  PushBlock(held ? holds : fails);
+}
+
+void Interpreter::IfStatement(const Str255& arguments) {
+  if (!Executing) {
+    ++SkipDepth;
+    return;
+  }
+  // The condition ends before THEN, when there is one.
+  Str255 condition = arguments;
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  for (;;) {
+    NextToken(arguments, position, token, kind);
+    if (kind == kDelimiterToken && token == ":") break;
+    if (EqualsIgnoreCase866(token, "THEN")) {
+      condition = Copy(arguments, 1, position - token.Length() - 1);
+      break;
+    }
+  }
+  ConditionValue(condition, kIfHeld, kIfFailed);
+}
+
+void Interpreter::WhileStatement(const Str255& arguments) {
+  if (!Executing) {
+    ++SkipDepth;
+    return;
+  }
+  const int depth = BlockStack.Length();
+  ConditionValue(arguments, kWhileHeld, kWhileFailed);
+  if (BlockStack.Length() > depth && InnermostBlock() == kWhileHeld) {
+    ++ReturnDepth;
+    if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
+    ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
+  }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,162 @@
+// What a name means in the current procedure: variables, callables (built-ins,
+// arrays, user functions), named constants and SUBs. The variable and array lists
+// hold frames opened by markers; a lookup sees the current frame and the module
+// level, never the frames in between.
+
+#include <cmath>
+
+#include "engine/array_store.h"
+#include "engine/fp_environment.h"
+#include "engine/lexer.h"
+#include "engine/name_tables.h"
+#include "engine/string_primitives.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+namespace {
+
+bool IsProcedureMarker(const Str255& name) { return name.View() == kProcedureMarker; }
+bool IsArrayFrameMarker(const Str255& name) { return name.View() == kArrayFrameMarker; }
+
+}  // namespace
+
+int Interpreter::FindVariable(const Str255& name) {
+  bool inProcedure = false;
+  for (int i = VariableCount; i >= 1; --i) {
+    const Str255& entry = VariableNames[static_cast<size_t>(i)];
+    if (entry == name) return i;
+    if (IsProcedureMarker(entry)) {
+      inProcedure = true;
+      break;
+    }
+  }
+  // At the module level the search above has seen every variable.
+  if (!inProcedure) return 0;
+  // A callable hides a module-level variable from inside a procedure.
+  if (FindCallable(name) != 0) return 0;
+  for (int i = 1; i <= VariableCount; ++i) {
+    const Str255& entry = VariableNames[static_cast<size_t>(i)];
+    if (entry == name) return i;
+    if (IsProcedureMarker(entry)) break;
+  }
+  return 0;
+}
+
+int Interpreter::FindCallable(const Str255& name) {
+  if (const int builtin = FindBuiltinFunction(name)) return builtin;
+  for (int i = ArrayCount; i >= 1; --i) {
+    const Str255& entry = ArrayNames[static_cast<size_t>(i)];
+    if (entry == name) return kBuiltinCallables + i;
+    if (IsArrayFrameMarker(entry)) break;
+  }
+  for (int j = FunctionCount; j >= 1; --j) {
+    if (FunctionNames[static_cast<size_t>(j)] == name) return kBuiltinCallables + ArrayCount + j;
+  }
+  // A variable of the current frame hides the module-level arrays.
+  for (int i = VariableCount; i >= 1; --i) {
+    const Str255& entry = VariableNames[static_cast<size_t>(i)];
+    if (entry == name) return 0;
+    if (IsProcedureMarker(entry)) break;
+  }
+  for (int i = 1; i <= ArrayCount; ++i) {
+    const Str255& entry = ArrayNames[static_cast<size_t>(i)];
+    if (IsArrayFrameMarker(entry)) break;
+    if (entry == name) return kBuiltinCallables + i;
+  }
+  return 0;
+}
+
+int Interpreter::ArgumentCount(int number) {
+  if (number <= 0) return 0;
+  if (number <= kBuiltinCallables) return FunctionArity(number);
+  if (const int index = ArrayIndexOf(number)) {
+    const ArrayStore* store = ArrayAt(index);
+    return store ? store->DimensionCount() : 0;
+  }
+  const int function = number - kBuiltinCallables - ArrayCount;
+  return function >= 1 && function <= FunctionCount
+             ? FunctionParamCounts[static_cast<size_t>(function)]
+             : 0;
+}
+
+int Interpreter::ArrayIndexOf(int number) const {
+  return number > kBuiltinCallables && number <= kBuiltinCallables + ArrayCount
+             ? number - kBuiltinCallables
+             : 0;
+}
+
+ArrayStore* Interpreter::ArrayAt(int index) const {
+  return index >= 1 && index <= ArrayCount ? ArrayObjects[static_cast<size_t>(index)].get()
+                                           : nullptr;
+}
+
+int Interpreter::FindConstant(const Str255& name) const { return FindConstantName(name); }
+
+double Interpreter::ConstantValue(const Str255& name) const {
+  switch (FindConstantName(name)) {
+    case 1:
+      return 3.141592653589793;
+    case 2:
+      return -1;
+    case 4:
+      return kPlusInfinity;
+    case 5:
+      return NotANumber();
+    default:
+      return 0;
+  }
+}
+
+int Interpreter::FindSub(const Str255& name) const {
+  for (int i = SubCount; i >= 1; --i) {
+    if (SubNames[static_cast<size_t>(i)] == name) return i;
+  }
+  return 0;
+}
+
+bool Interpreter::IsNameTaken(const Str255& name) {
+  if (FindKeyword(name) != 0) return true;
+  if (FindVariable(name) > FindVariable(Str255(kProcedureMarker))) return true;
+  if (FindSub(name) != 0) return true;
+  const int number = FindCallable(name);
+  if (number >= 1 && number <= kBuiltinCallables) return true;
+  return number != 0 && number < FindCallable(Str255(kArrayFrameMarker));
+}
+
+void Interpreter::EraseArrays(const Str255& list) {
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  NextToken(list, position, token, kind);
+  if (UpperCase866(token) == "ALL") {
+    CutArrays(0);
+    return;
+  }
+
+  int count = 0;
+  position = 1;
+  ToPostfix(list, count, position);
+  if (ErrorFlag) return;
+  const std::vector<Str255> names(PostfixList.begin() + 1, PostfixList.begin() + 1 + count);
+  for (const Str255& name : names) {
+    if (FindVariable(name) != 0) {
+      RaiseError(ErrEraseNotArray);
+      return;
+    }
+    const int index = ArrayIndexOf(FindCallable(name));
+    if (index == 0) {
+      RaiseError(ErrEraseMissingArray);
+      return;
+    }
+    for (int i = index; i < ArrayCount; ++i) {
+      ArrayNames[static_cast<size_t>(i)] = ArrayNames[static_cast<size_t>(i) + 1];
+      ArrayObjects[static_cast<size_t>(i)] = std::move(ArrayObjects[static_cast<size_t>(i) + 1]);
+    }
+    ArrayObjects[static_cast<size_t>(ArrayCount)].reset();
+    --ArrayCount;
+  }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,98 @@
+// Assignment to a simple variable or an array element, with the calculator's echo
+// of the new value, and the reading of array elements.
+
+#include "engine/array_store.h"
+#include "engine/number_text.h"
+#include "engine/string_primitives.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+Str255 Interpreter::ArrayElement(const Str255& name, const std::vector<int64_t>& subscripts,
+                                 bool asReference) {
+  const ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(name)));
+  if (!store || store->OutOfRange(subscripts) != 0) {
+    RaiseError(ErrBadIndex);
+    EchoAssignments = false;
+    return "0";
+  }
+  if (asReference) {
+    PendingElement.found = true;
+    PendingElement.name = name;
+    PendingElement.subscripts = subscripts;
+  }
+  return NumberToText(store->Element(store->ElementIndex(subscripts)));
+}
+
+void Interpreter::Assign(const Str255& name, const Str255& rest) {
+  int variable = FindVariable(name);
+  if (variable == 0 && FindCallable(name) == 0) {
+    if (OptionExplicit) {
+      RaiseError(ErrExplicit);
+      return;
+    }
+    if (name[1] == '_') {
+      RaiseError(ErrUnderscoreName);
+      return;
+    }
+    variable = AppendVariable(name, 0);
+    if (variable == 0) {
+      RaiseError(ErrTooManyVariables);
+      return;
+    }
+  }
+  if (Pos('=', rest) == 0) {
+    RaiseError(ErrEqualsExpected);
+    return;
+  }
+
+  const uint32_t generation = RunGeneration;
+  Str255 value;
+  Str255 echoTarget = name;
+  if (variable != 0) {
+    Evaluate(CopyFrom(rest, Pos('=', rest) + 1), value);
+    if (ErrorFlag || generation != RunGeneration) return;
+    if (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name) {
+      VariableValues[static_cast<size_t>(variable)] = TextToNumber(value);
+    }
+  } else {
+    const int equals = PosOutsideParens("=", rest);
+    if (equals == 0) {
+      RaiseError(ErrEqualsExpected);
+      return;
+    }
+    const Str255 subscriptText = Copy(rest, 1, equals - 1);
+    PendingElement = ElementTarget();
+    ElementReference = true;
+    Str255 located;
+    Evaluate(name + subscriptText, located);
+    ElementReference = false;
+    if (ErrorFlag) return;
+    if (!PendingElement.found) {
+      RaiseError(ErrBadExpression);
+      return;
+    }
+    const ElementTarget target = PendingElement;
+    PendingElement = ElementTarget();
+
+    Evaluate(CopyFrom(rest, equals + 1), value);
+    if (ErrorFlag || generation != RunGeneration) return;
+    // The right-hand side may have re-dimensioned or erased the array: look it up
+    // again, and store only into an element that still exists.
+    ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(target.name)));
+    if (!store || store->OutOfRange(target.subscripts) != 0) {
+      RaiseError(ErrBadIndex);
+      EchoAssignments = false;
+      return;
+    }
+    store->SetElement(store->ElementIndex(target.subscripts), TextToNumber(value));
+    echoTarget += subscriptText;
+  }
+
+  if (CalculatorMode && EchoAssignments) {
+    PrintStatement("\" " + echoTarget + " =\";" + echoTarget);
+  }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,65 @@
+// Error reports. Every error is a number with a fixed message; the report names the
+// file and line in program mode, the error number and message, and the statement.
+
+#include "engine/lexer.h"
+#include "foundations/code_pages.h"
+#include "foundations/short_strings.h"
+#include "foundations/utf8.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+namespace {
+
+// n right-justified in width characters.
+Str255 RightJustified(int n, int width) {
+  const Str255 digits = LongToStr(n);
+  return CharStr(' ', width - digits.Length()) + digits;
+}
+
+// Labels of the report, in the display code page.
+Str255 Label(std::string_view utf8) { return Utf8ToStr255(utf8); }
+
+Str255 MessageText(int number) {
+  if (number == ErrDivisionByZero) return Utf8ToStr255("Деление на ноль");
+  return ConvertText(ErrorMessage(number), DOS, WIN);
+}
+
+}  // namespace
+
+void Interpreter::RaiseError(int number) { ReportError(number); }
+
+void Interpreter::ReportError(int number) {
+  ++ErrorCount;
+  if (CalculatorMode && Progress) Progress->ShowErrorCount(ErrorCount);
+
+  if (!CalculatorMode) {
+    WriteMessage(Label(" Файл : "));
+    WriteMessageLine(ProgramFileName);
+    WriteMessage(Label("Строка : "));
+    WriteMessageLine(RightJustified(CurrentLine, 6) + Label(" (Внутренняя нумерация) "));
+  }
+  WriteMessage(Label("Код ошибки : "));
+  WriteMessageLine(RightJustified(number, 8) + ";" + MessageText(number));
+  // A calculator user knows the command, not its row in the store.
+  if (CurrentLine > 1 && !CalculatorMode) {
+    if (CurrentLine <= LineCount()) {
+      WriteMessage(Label("Строка : "));
+      WriteMessageLine(RightJustified(CurrentLine, 8) + " : " +
+                       RespaceLine(ProgramLines.GetString(CurrentLine)));
+    }
+  } else {
+    WriteMessage(" string : ");
+    WriteMessageLine(CurrentStatement);
+  }
+  ErrorFlag = true;
+}
+
+void Interpreter::ReportErrorPosition() {
+  if (!statusHook) return;
+  statusHook(Label("Файл: ") + ProgramFileName + Label(" Строка: ") +
+             RightJustified(CurrentLine, 6) + " ");
+}
+
+}  // namespace orvanta

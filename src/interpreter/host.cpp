@@ -1,0 +1,31 @@
+#include "interpreter/host.h"
+
+#include "foundations/utf8.h"
+#include "plot/graph_message.h"
+
+namespace orvanta {
+
+namespace {
+
+// While a plot is drawn, messages are painted on the graph when there is one.
+bool PaintOnGraph(Host& host, const Str255& text, bool graphActive) {
+  if (!graphActive) return false;
+  GraphicsSurface* surface = host.Graphics();
+  if (!surface) return false;
+  PaintGraphMessage(*surface, text);
+  return true;
+}
+
+}  // namespace
+
+void Host::WriteMessage(const Str255& text, bool graphActive) {
+  if (!PaintOnGraph(*this, text, graphActive)) Write(text);
+}
+
+void Host::WriteMessageLine(const Str255& text, bool graphActive) {
+  if (!PaintOnGraph(*this, text, graphActive)) WriteLine(text);
+}
+
+void Host::WaitForUser() { ShowMessageBox(Utf8ToStr255(" нажмите OK для продолжения")); }
+
+}  // namespace orvanta

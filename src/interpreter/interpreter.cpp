@@ -1,0 +1,312 @@
+#include "interpreter/interpreter.h"
+
+#include "engine/array_store.h"
+#include "engine/builtins.h"
+#include "engine/name_tables.h"
+#include "foundations/code_pages.h"
+#include "interpreter/error_messages.h"
+#include "plot/graphics_surface.h"
+
+namespace orvanta {
+
+StatusHook statusHook;
+
+namespace {
+
+// The host of an interpreter that has not been bound yet: it discards all output
+// and answers every question with its default.
+class SilentHost : public Host {
+ public:
+  void Write(const Str255&) override {}
+  void WriteLine(const Str255&) override {}
+  int CaretColumn() override { return 1; }
+  int CaretRow() override { return 2; }
+  void ClearScreen(bool) override {}
+  Str255 InputLine(const Str255&) override { return Str255(); }
+  void ShowMessageBox(const Str255&) override {}
+  bool ConfirmDialog(const Str255&) override { return false; }
+  bool InputDialog(const Str255&, const Str255&, Str255&) override { return false; }
+};
+
+SilentHost& Silent() {
+  static SilentHost host;
+  return host;
+}
+
+}  // namespace
+
+Interpreter::Interpreter() : Interpreter(nullptr) {}
+
+Interpreter::Interpreter(Host* host)
+    : Random(std::make_unique<RandomGenerator>()), host_(host ? host : &Silent()) {
+  Create();
+}
+
+Interpreter::~Interpreter() = default;
+
+void Interpreter::SetHost(Host* host) { host_ = host ? host : &Silent(); }
+
+void Interpreter::Create() {
+  SourceCodePage = DOS;
+  TargetCodePage = DOS;
+  Format = OutputFormat();
+  Plot = PlotState();
+  Progress.reset();
+}
+
+// ---- Run state ----------------------------------------------------------------------
+
+void Interpreter::ResetRunState() {
+  ++RunGeneration;
+  StopRequested = false;
+  VariableCapacity = kTableCapacity;
+
+  VariableNames.assign(1, Str255());
+  VariableValues.assign(1, 0.0);
+  ArrayNames.assign(1, Str255());
+  ArrayObjects.assign(1, nullptr);
+  SubNames.assign(1, Str255());
+  SubStartLines.assign(1, 0);
+  FunctionNames.assign(1, Str255());
+  FunctionStartLines.assign(1, 0);
+  FunctionParamCounts.assign(1, 0);
+  for (Str255& entry : PostfixList) entry.Clear();
+  for (Str255& entry : ValueStack) entry.Clear();
+  SavedLists.clear();
+  ReturnStack.assign(static_cast<size_t>(kTableCapacity) + 1, 0);
+  PendingElement = ElementTarget();
+
+  ProgramLines.FreeAllStrings();
+  ProgramLines.Init();
+  ProgramLines.AddString("DEFDBL A-Z");
+
+  CurrentLine = 1;
+  VariableCount = 0;
+  BlockStack.Clear();
+  ReturnDepth = 0;
+  ArrayCount = 0;
+  FunctionCount = 0;
+  SubCount = 0;
+  SkipDepth = 0;
+  CallDepth = 0;
+  Executing = IsExecuting();
+  LastCaretColumn = 1;
+  LastCaretRow = 2;
+  OptionExplicit = false;
+  ElementReference = false;
+
+  // The array functions are known to the evaluator by name and parameter count; it
+  // computes them itself. Registering pushes a skip state each time, which nobody
+  // needs here.
+  for (const char* header : {"UBOUND(array,dimen)", "LBOUND(array,dimen)", "ubound(array,dimen)",
+                             "lbound(array,dimen)", "DIMENS(array)", "dimens(array)"}) {
+    DefineFunction(header);
+  }
+  BlockStack.Clear();
+  Executing = IsExecuting();
+
+  if (CalculatorMode) {
+    EchoAssignments = false;
+    Assign("ans", "=0");
+  }
+}
+
+void Interpreter::ReleaseRunState() {
+  EraseArrays("ALL");
+  VariableNames.clear();
+  VariableValues.clear();
+  VariableCount = 0;
+  ArrayNames.clear();
+  ArrayObjects.clear();
+  ArrayCount = 0;
+  SubNames.clear();
+  SubStartLines.clear();
+  SubCount = 0;
+  FunctionNames.clear();
+  FunctionStartLines.clear();
+  FunctionParamCounts.clear();
+  FunctionCount = 0;
+  for (Str255& entry : PostfixList) entry.Clear();
+  for (Str255& entry : ValueStack) entry.Clear();
+  SavedLists.clear();
+  ReturnStack.clear();
+  ReturnDepth = 0;
+  ProgramLines.FreeAllStrings();
+  ProgramLines.Init();
+  CurrentLine = 1;
+  BlockStack.Clear();
+  Executing = false;
+}
+
+void Interpreter::StartCalculator() {
+  SelectCalculatorDialect();
+  LowerCaseDialect = true;
+  ResetFormat();
+  QuitRequested = false;
+  CalculatorMode = true;
+  ProgramFileName = "Con";
+  ResetRunState();
+  SetBlockStack("1");
+  CurrentLine = 2;
+  GraphOutputActive = false;
+  ClearScreen();
+}
+
+void Interpreter::DeleteLines(int first, int last) {
+  if (first < 1) first = 1;
+  if (last > LineCount()) last = LineCount();
+  for (int row = last; row >= first; --row) {
+    ProgramLines.FreeString(row);
+    ProgramLines.DeleteRow(row);
+  }
+}
+
+// ---- Table growth -----------------------------------------------------------------------
+
+int Interpreter::AppendVariable(const Str255& name, double value) {
+  if (VariableCount >= VariableCapacity) return 0;
+  ++VariableCount;
+  if (static_cast<int>(VariableNames.size()) <= VariableCount) {
+    VariableNames.resize(static_cast<size_t>(VariableCount) + 1);
+    VariableValues.resize(static_cast<size_t>(VariableCount) + 1, 0.0);
+  }
+  VariableNames[static_cast<size_t>(VariableCount)] = name;
+  VariableValues[static_cast<size_t>(VariableCount)] = value;
+  return VariableCount;
+}
+
+int Interpreter::AppendArray(const Str255& name, std::shared_ptr<ArrayStore> store) {
+  if (ArrayCount >= VariableCapacity) return 0;
+  ++ArrayCount;
+  if (static_cast<int>(ArrayNames.size()) <= ArrayCount) {
+    ArrayNames.resize(static_cast<size_t>(ArrayCount) + 1);
+    ArrayObjects.resize(static_cast<size_t>(ArrayCount) + 1);
+  }
+  ArrayNames[static_cast<size_t>(ArrayCount)] = name;
+  ArrayObjects[static_cast<size_t>(ArrayCount)] = std::move(store);
+  return ArrayCount;
+}
+
+void Interpreter::CutArrays(int count) {
+  if (count < 0) count = 0;
+  for (int i = count + 1; i <= ArrayCount && i < static_cast<int>(ArrayObjects.size()); ++i) {
+    ArrayObjects[static_cast<size_t>(i)].reset();
+  }
+  if (count < ArrayCount) ArrayCount = count;
+}
+
+void Interpreter::AppendFunction(const Str255& name, int startLine, int parameterCount) {
+  ++FunctionCount;
+  FunctionNames.resize(static_cast<size_t>(FunctionCount) + 1);
+  FunctionStartLines.resize(static_cast<size_t>(FunctionCount) + 1, 0);
+  FunctionParamCounts.resize(static_cast<size_t>(FunctionCount) + 1, 0);
+  FunctionNames[static_cast<size_t>(FunctionCount)] = name;
+  FunctionStartLines[static_cast<size_t>(FunctionCount)] = startLine;
+  FunctionParamCounts[static_cast<size_t>(FunctionCount)] = parameterCount;
+}
+
+void Interpreter::AppendSub(const Str255& name, int startLine) {
+  ++SubCount;
+  SubNames.resize(static_cast<size_t>(SubCount) + 1);
+  SubStartLines.resize(static_cast<size_t>(SubCount) + 1, 0);
+  SubNames[static_cast<size_t>(SubCount)] = name;
+  SubStartLines[static_cast<size_t>(SubCount)] = startLine;
+}
+
+// ---- Block stack ----------------------------------------------------------------------
+
+bool Interpreter::IsExecuting() const {
+  switch (BlockStack.Last()) {
+    case kTopLevel:
+    case kIfHeld:
+    case kElseOfFailedIf:
+    case kWhileHeld:
+    case kSubBody:
+    case kFunctionBody:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Interpreter::PushBlock(unsigned char state) {
+  if (BlockStack.Length() >= kMaxBlockDepth) {
+    RaiseError(ErrStructure);
+    return false;
+  }
+  BlockStack += state;
+  return true;
+}
+
+void Interpreter::PopBlock() { BlockStack.SetLength(BlockStack.Length() - 1); }
+
+void Interpreter::SetBlockStack(const Str255& states) {
+  BlockStack = states;
+  Executing = IsExecuting();
+}
+
+// ---- Number format ----------------------------------------------------------------------
+
+Str255 Interpreter::FormatNumber(double x) const { return orvanta::FormatNumber(Format, x); }
+
+void Interpreter::ResetFormat() { orvanta::ResetFormat(Format); }
+
+void Interpreter::SetProgramFormat() {
+  Format.FormatPicture = "####################^^^^";
+  Format.FormatMode = kScientificFormat;
+  Format.FormatWidth = 20;
+  Format.FormatDecimals = 0;
+}
+
+// ---- Host operations ----------------------------------------------------------------------
+
+void Interpreter::WriteDosText(const Str255& text) { host_->WriteDosText(ConvertText(text, DOS, WIN)); }
+
+void Interpreter::WriteDosLine(const Str255& text) { host_->WriteDosLine(ConvertText(text, DOS, WIN)); }
+
+void Interpreter::LineRel(int16_t dx, int16_t dy) {
+  if (GraphicsSurface* g = host_->Graphics()) g->LineRel(dx, dy);
+}
+void Interpreter::Ellipse(int16_t cx, int16_t cy, int16_t rx, int16_t ry) {
+  if (GraphicsSurface* g = host_->Graphics()) g->Ellipse(cx, cy, rx, ry);
+}
+void Interpreter::SetColor(int index) {
+  if (GraphicsSurface* g = host_->Graphics()) g->SetColor(index);
+}
+void Interpreter::Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (GraphicsSurface* g = host_->Graphics()) g->Line(x1, y1, x2, y2);
+}
+void Interpreter::Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (GraphicsSurface* g = host_->Graphics()) g->Rectangle(x1, y1, x2, y2);
+}
+void Interpreter::MoveTo(int16_t x, int16_t y) {
+  if (GraphicsSurface* g = host_->Graphics()) g->MoveTo(x, y);
+}
+void Interpreter::LineTo(int16_t x, int16_t y) {
+  if (GraphicsSurface* g = host_->Graphics()) g->LineTo(x, y);
+}
+void Interpreter::Circle(int16_t cx, int16_t cy, int16_t r) {
+  if (GraphicsSurface* g = host_->Graphics()) g->Circle(cx, cy, r);
+}
+void Interpreter::TextAt(int16_t x, int16_t y, const Str255& text) {
+  if (GraphicsSurface* g = host_->Graphics()) g->TextAt(x, y, text);
+}
+void Interpreter::Box(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (GraphicsSurface* g = host_->Graphics()) g->Box(x1, y1, x2, y2);
+}
+void Interpreter::GraphIdle() {
+  if (GraphicsSurface* g = host_->Graphics()) g->GraphIdle();
+}
+int16_t Interpreter::GraphWidth() {
+  GraphicsSurface* g = host_->Graphics();
+  return g ? g->GraphWidth() : 0;
+}
+int16_t Interpreter::GraphHeight() {
+  GraphicsSurface* g = host_->Graphics();
+  return g ? g->GraphHeight() : 0;
+}
+void Interpreter::SetLineStyle(int style, uint16_t pattern, int thickness) {
+  if (GraphicsSurface* g = host_->Graphics()) g->SetLineStyle(style, pattern, thickness);
+}
+
+}  // namespace orvanta

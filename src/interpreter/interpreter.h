@@ -1,0 +1,403 @@
+#pragma once
+// The Interpreter: the one object that holds everything a run needs - the stored
+// program, the current line, the block stack, the return stack, the variable, array
+// and procedure tables, the evaluator's work lists, the output format - and the link
+// to the host that does all text, dialog and graph work.
+//
+// Errors are numbers, not exceptions: RaiseError writes the report and sets
+// ErrorFlag; every loop and handler tests ErrorFlag after each step that can fail.
+//
+// Tables are numbered from 1, as the language numbers them: row 0 of every vector
+// below is unused. VariableCount, ArrayCount, SubCount and FunctionCount are the rows
+// in use; rows above a count are stale and are overwritten by the next append. Grow
+// the tables only through the Append... operations; cut them by lowering the count
+// (arrays: CutArrays, which also drops the stores).
+//
+// The work is spread over one file per concern:
+//   interpreter.cpp         creation, run state, block stack, host operations
+//   command.cpp             ExecuteCommandLine, RunCommand, the command progress
+//   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
+//   errors.cpp              RaiseError, ReportError, ReportErrorPosition
+//   dispatcher.cpp          DispatchStatement
+//   preprocess.cpp          PreprocessLine, LoadEditorText, joining source lines
+//   procedures.cpp          SUB and DEF/FUNCTION headers
+//   print_statement.cpp     PrintStatement
+//   program_loading.cpp     LoadFile
+//   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
+//                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
+//   engine/variables*.cpp   name lookups, Assign, ArrayElement, EraseArrays
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/output_format.h"
+#include "foundations/str255.h"
+#include "foundations/string_collection.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/host.h"
+#include "plot/plot_state.h"
+
+namespace orvanta {
+
+class ArrayStore;
+struct RandomGenerator;
+
+// A statement text of this one character ends the run loop after the statement.
+inline constexpr unsigned char kStopSentinelChar = 27;
+inline Str255 StopSentinel() { return Str255::Of(kStopSentinelChar); }
+inline bool IsStopSentinel(const Str255& text) {
+  return text.Length() == 1 && text[1] == kStopSentinelChar;
+}
+
+// Frame markers in the variable and array lists.
+inline constexpr std::string_view kProcedureMarker = "__";
+inline constexpr std::string_view kArrayFrameMarker = "___";
+
+// Block stack states (the innermost block is the last character).
+inline constexpr unsigned char kDeclarationPass = '0';
+inline constexpr unsigned char kTopLevel = '1';
+inline constexpr unsigned char kIfHeld = '2';
+inline constexpr unsigned char kIfFailed = '3';
+inline constexpr unsigned char kElseOfFailedIf = '4';
+inline constexpr unsigned char kElseOfHeldIf = '5';
+inline constexpr unsigned char kWhileHeld = '6';
+inline constexpr unsigned char kWhileFailed = '7';
+inline constexpr unsigned char kSubBody = '8';
+inline constexpr unsigned char kSubSkipped = '9';
+inline constexpr unsigned char kFunctionBody = 'A';
+inline constexpr unsigned char kFunctionSkipped = 'B';
+
+// Number of built-in functions: callables 1..46 are built-ins, then the arrays,
+// then the user functions.
+inline constexpr int kBuiltinCallables = 46;
+// Entries of the evaluator's work lists (postfix list and value stack).
+inline constexpr int kEvaluatorListSize = 255;
+// Open blocks, active calls included: the block stack is a Str255.
+inline constexpr int kMaxBlockDepth = 255;
+// Nesting of user-function calls inside expressions. Each level runs the program
+// recursively, so the depth is bounded well inside the machine stack.
+inline constexpr int kMaxCallDepth = 120;
+// Rows of the variable, array and return tables.
+inline constexpr int kTableCapacity = 32767;
+// Error raised when MOD is asked to divide by a right operand that truncates to 0.
+// Its message is not in the language's table; ReportError supplies it.
+inline constexpr int ErrDivisionByZero = 200;
+
+// The status-bar callback of the host: ReportErrorPosition hands it the file and
+// line of the statement about to run.
+using StatusHook = std::function<void(const Str255&)>;
+extern StatusHook statusHook;
+
+// Where Assign stores into an array element: the array's name and the subscripts,
+// found while ElementReference was set. Resolved again after the right-hand side
+// has been evaluated, so a store that changed meanwhile is never written.
+struct ElementTarget {
+  bool found = false;
+  Str255 name;
+  std::vector<int64_t> subscripts;
+};
+
+// The evaluator's work lists of an outer evaluation, kept while a user function runs.
+struct SavedWorkLists {
+  std::vector<Str255> postfix;  // entries 1..count of PostfixList
+  std::vector<Str255> values;   // entries 1..top of ValueStack
+};
+
+// The command progress bar as the interpreter drives it (the host only shows it).
+struct ProgressBar {
+  int minimum = 0;
+  int maximum = 100;
+  int position = 0;
+};
+
+class Interpreter {
+ public:
+  Interpreter();
+  explicit Interpreter(Host* host);
+  virtual ~Interpreter();
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  // ---- Construction and wiring ----------------------------------------------
+  // Back to the state of a new document: code pages 2, calculator output format,
+  // no tables. The host then sets the code pages and binds itself.
+  void Create();
+  void SetHost(Host* host);  // null binds a host that discards everything
+  Host& host() { return *host_; }
+
+  // ---- Entry points used by the host ----------------------------------------
+  void StartCalculator();
+  void ExecuteCommandLine(const Str255& line);
+  void RunEditorProgram();
+  void RunProgramFile(const Str255& name);
+  void ReleaseRunState();
+
+  // ---- Run state and run loop -----------------------------------------------
+  void ResetRunState();
+  // Preprocesses a command line into new stored rows and executes them (one pass
+  // with block stack "1", one with "0"). False when the preprocessing failed.
+  bool RunCommand(const Str255& line);
+  // Executes stored lines from CurrentLine on until a statement comes back as the
+  // stop sentinel, the program ends, an error is raised or Stop is pressed.
+  void RunLoop();
+  void RunProgram();
+  // Removes stored rows first..last (nothing when last < first).
+  void DeleteLines(int first, int last);
+  int LineCount() const { return ProgramLines.RowCount(); }
+
+  // ---- Block stack ------------------------------------------------------------
+  bool IsExecuting() const;
+  // Pushes a state; more than kMaxBlockDepth open blocks raise error 50 and push
+  // nothing (answer false).
+  bool PushBlock(unsigned char state);
+  // The innermost state, 0 when the stack is empty.
+  unsigned char InnermostBlock() const { return BlockStack.Last(); }
+  void PopBlock();
+  void SetBlockStack(const Str255& states);  // and refreshes Executing
+
+  // ---- Preprocessing and dispatch ---------------------------------------------
+  // Splits one normalised source line into statements appended to rows; false after
+  // an error, with the rows it appended removed again.
+  bool PreprocessLine(const Str255& line, StringCollection& rows);
+  // The program text of the host's editor into ProgramLines.
+  void LoadEditorText();
+  // Executes one stored statement; text may come back as the stop sentinel.
+  void DispatchStatement(Str255& text, int maxLength = Str255::kCapacity);
+  // The first token of a text, as written and upper-cased.
+  Str255 FirstToken(const Str255& text);
+  Str255 FirstWord(const Str255& text);
+
+  // ---- Statements -------------------------------------------------------------------
+  // "name=expression" or "name(subscripts)=expression".
+  void AssignmentStatement(const Str255& text);
+  // The calculator's f(x)=expression: a DEF block of three new rows.
+  void DefineFunctionShorthand(const Str255& text);
+  // Keyword statements that run only while executing; arguments may be replaced.
+  void ExecuteKeyword(const Str255& keyword, Str255& arguments);
+  // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
+  void BlockStatement(const Str255& keyword, Str255& arguments);
+  void OptionStatement(const Str255& arguments);
+  void SubStatement(const Str255& header);
+  void ElseStatement();
+  // END and WEND; text comes back as the stop sentinel at the end of a function
+  // body and when the block stack has become empty.
+  void EndStatement(Str255& text);
+  void QuitStatement();
+  void SwapStatement(const Str255& arguments);
+  void ExecStatement(const Str255& arguments);
+
+  // ---- Evaluator ----------------------------------------------------------------
+  // The value of an expression as a number text. When ErrorFlag is set on entry or
+  // becomes set, result keeps the text it held.
+  void Evaluate(const Str255& expression, Str255& result);
+  // The same, answering the empty text after an error.
+  Str255 Evaluate(const Str255& expression);
+  // One token from position (1-based); position moves past it.
+  void NextToken(const Str255& text, int& position, Str255& token, uint8_t& kind);
+  // 0 when the token sequence is acceptable in the mode (":", "=", ";" or
+  // "_CheckFun"); 1 general error, 2 wrong number of arguments, 10 a character
+  // outside the alphabet.
+  int CheckSyntax(const Str255& expression, const Str255& mode);
+  bool IsAllowedSequence(const Str255& previous, const Str255& current, bool headerMode) const;
+  int ReservedArity(const Str255& /*name*/) const { return 0; }
+  // Fills PostfixList[1..count] from position; position ends past the end token.
+  void ToPostfix(const Str255& expression, int& count, int& position);
+  Str255 EvaluatePostfix(int count);
+  double ApplyOperator(unsigned char code, double left, double right);
+  // A user function (or UBOUND, LBOUND, DIMENS) with its arguments in
+  // ValueStack[firstArgument ...].
+  double CallUserFunction(const Str255& name, int firstArgument);
+  // The IF and WHILE statements: their condition decides the block pushed.
+  void IfStatement(const Str255& arguments);
+  void WhileStatement(const Str255& arguments);
+
+  // ---- Variables and arrays --------------------------------------------------
+  int FindVariable(const Str255& name);
+  int FindCallable(const Str255& name);
+  int ArgumentCount(int number);
+  int FindConstant(const Str255& name) const;
+  double ConstantValue(const Str255& name) const;
+  // rest: "=" and the expression for a simple variable; the subscripts in
+  // parentheses, "=" and the expression for an element.
+  void Assign(const Str255& name, const Str255& rest);
+  // The element's value as a number text; with asReference the element is also
+  // remembered in PendingElement for Assign. Out of range: error 26, "0".
+  Str255 ArrayElement(const Str255& name, const std::vector<int64_t>& subscripts,
+                      bool asReference);
+  int FindSub(const Str255& name) const;
+  bool IsNameTaken(const Str255& name);
+  void EraseArrays(const Str255& list);
+  // Index of the array entry of callable number `number`, 0 when it is no array.
+  int ArrayIndexOf(int number) const;
+  ArrayStore* ArrayAt(int index) const;
+
+  // Table growth: answer the new index, 0 when the table is full.
+  int AppendVariable(const Str255& name, double value);
+  int AppendArray(const Str255& name, std::shared_ptr<ArrayStore> store);
+  // Drops the array entries above count.
+  void CutArrays(int count);
+  void AppendFunction(const Str255& name, int startLine, int parameterCount);
+  void AppendSub(const Str255& name, int startLine);
+
+  // ---- Errors -------------------------------------------------------------------
+  void RaiseError(int number);
+  void ReportError(int number);
+  void ReportErrorPosition();
+
+  // ---- Number format ------------------------------------------------------------
+  Str255 FormatNumber(double x) const;
+  void ResetFormat();
+  void SetProgramFormat();  // "####################^^^^", scientific, width 20
+
+  // ---- Procedures (DEF and FUNCTION headers) ------------------------------------
+  void DefineFunction(const Str255& header);
+
+  // ---- Output statements --------------------------------------------------------
+  void PrintStatement(const Str255& arguments);
+
+  // ---- Loading ------------------------------------------------------------------
+  enum class LoadKind { kMainProgram, kModule };
+  void LoadFile(StringCollection& rows, const Str255& name, LoadKind kind);
+
+  // ---- Host operations ----------------------------------------------------------
+  // Text; the Dos variants convert from the DOS code page first.
+  void Write(const Str255& text) { host_->Write(text); }
+  void WriteLine(const Str255& text) { host_->WriteLine(text); }
+  void WriteDosText(const Str255& text);
+  void WriteDosLine(const Str255& text);
+  void WriteMessage(const Str255& text) { host_->WriteMessage(text, GraphOutputActive); }
+  void WriteMessageLine(const Str255& text) { host_->WriteMessageLine(text, GraphOutputActive); }
+  int CaretColumn() { return host_->CaretColumn(); }
+  int CaretRow() { return host_->CaretRow(); }
+  void ClearScreen() { host_->ClearScreen(LowerCaseDialect); }
+  Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
+  void WaitForUser() { host_->WaitForUser(); }
+  void SetTextColor(int colour) { host_->SetTextColor(colour); }
+  void ShowHelpTopic(const Str255& topic) { host_->ShowHelpTopic(topic); }
+  void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }
+  void ClearToLineEnd() { host_->ClearToLineEnd(); }
+  void BeforeProgramLoad() { host_->BeforeProgramLoad(); }
+  void AfterProgramRun() { host_->AfterProgramRun(); }
+  void AfterRunMessage() { host_->AfterRunMessage(); }
+  void SaveDiary(const Str255& argument) { host_->SaveDiary(argument); }
+  void ShowAbout() { host_->ShowAbout(); }
+  // Graphics, through the host's picture; nothing without one.
+  void LineRel(int16_t dx, int16_t dy);
+  void Ellipse(int16_t cx, int16_t cy, int16_t rx, int16_t ry);
+  void SetColor(int index);
+  void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  void MoveTo(int16_t x, int16_t y);
+  void LineTo(int16_t x, int16_t y);
+  void Circle(int16_t cx, int16_t cy, int16_t r);
+  void TextAt(int16_t x, int16_t y, const Str255& text);
+  void Box(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  void GraphIdle();
+  int16_t GraphWidth();
+  int16_t GraphHeight();
+  void SetLineStyle(int style, uint16_t pattern, int thickness);
+
+  // ---- Command progress window ----------------------------------------------------
+  // Shows or hides the window of the running command, if there is one (PLOT hides
+  // it while it draws).
+  void SetCommandProgressVisible(bool visible);
+
+  // ==== Fields ======================================================================
+  // Procedure tables (DEF/FUNCTION and SUB registrations, rows from 1).
+  int FunctionCount = 0;
+  std::vector<Str255> FunctionNames;
+  std::vector<int> FunctionStartLines;
+  std::vector<int> FunctionParamCounts;
+  int SubCount = 0;
+  std::vector<Str255> SubNames;
+  std::vector<int> SubStartLines;
+
+  // Simple variables: names (frame markers included) and values.
+  int32_t VariableCount = 0;
+  int VariableCapacity = kTableCapacity;
+  std::vector<Str255> VariableNames;
+  std::vector<double> VariableValues;
+  // Arrays: names (frame markers included) and their stores (null for a marker).
+  // Two entries may share one store (an array passed to a SUB).
+  int ArrayCount = 0;
+  std::vector<Str255> ArrayNames;
+  std::vector<std::shared_ptr<ArrayStore>> ArrayObjects;
+
+  // Evaluator work lists, entries 1..255, overwritten in place.
+  std::array<Str255, kEvaluatorListSize + 1> PostfixList;
+  std::array<Str255, kEvaluatorListSize + 1> ValueStack;
+  // Work lists of the outer evaluations while user functions run, innermost last.
+  std::vector<SavedWorkLists> SavedLists;
+  int CallDepth = 0;
+  // Postfix entries the running evaluation still needs when it calls a user function.
+  int LivePostfixCount = kEvaluatorListSize;
+  // Set by ArrayElement when a reference was asked for.
+  ElementTarget PendingElement;
+
+  // The stored program: one statement per row, row 1 is "DEFDBL A-Z".
+  StringCollection ProgramLines;
+  int CurrentLine = 1;
+  Str255 CurrentStatement;  // shown by error reports when no stored line applies
+  Str255 BlockStack;
+  int SkipDepth = 0;
+  std::vector<int> ReturnStack;  // rows 1..ReturnDepth: return line numbers
+  int ReturnDepth = 0;
+
+  // Flags.
+  bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
+  bool LowerCaseDialect = false;  // calculator dialect
+  bool Executing = false;         // cached IsExecuting()
+  bool ErrorFlag = false;
+  bool ShowPosition = false;      // program mode: file and line to the status hook
+  bool Formatting = false;        // loading only to re-indent: FOR/NEXT kept
+  bool QuitRequested = false;
+  bool EchoAssignments = false;
+  bool LoadFailed = false;
+  bool KeepLastItem = false;      // EvaluatePostfix leaves its last item unresolved
+  bool OptionExplicit = false;
+  bool ElementReference = false;  // Assign is locating its target element
+  bool CalculatorMode = false;
+  bool StopRequested = false;
+
+  uint8_t SourceCodePage = 2;  // code page of files read from disk
+  uint8_t TargetCodePage = 2;  // code page the engine works in
+  Str255 ProgramFileName;
+
+  // The output caret as taken after each statement (the host's CaretColumn() and
+  // CaretRow() answer the current one).
+  int LastCaretColumn = 1;
+  int LastCaretRow = 2;
+
+  OutputFormat Format;
+  // The last PLOT and the view of the graph window.
+  PlotState Plot;
+  // Set while a plot is parsed or drawn: messages then go onto the graph and the
+  // command progress pauses. The same flag as the plot state's.
+  bool& GraphOutputActive = Plot.GraphOutputActive;
+  std::unique_ptr<RandomGenerator> Random;  // the state of RND
+
+  // Progress of the current calculator command.
+  int32_t ErrorCount = 0;
+  int32_t StatementCount = 0;
+  std::unique_ptr<CommandProgress> Progress;
+  ProgressBar ProgressState;
+
+  // Bumped by every ResetRunState: an operation that ran nested statements can tell
+  // that the tables it held indexes into were replaced (RESTART inside a function).
+  uint32_t RunGeneration = 0;
+
+ private:
+  void ShowProgressBar();
+  bool PushEvaluationValue(int& top, const Str255& value);
+  double BoundFunction(const Str255& upperName, int firstArgument);
+  double RunUserFunction(const Str255& name, int firstArgument);
+  void ConditionValue(const Str255& condition, unsigned char holds, unsigned char fails);
+
+  Host* host_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,24 @@
+#pragma once
+// Joins source lines: a line ending with "_" continues on the next one, and empty
+// lines are merged into the line that follows them. A "_" on the last line stays.
+
+#include <functional>
+
+#include "foundations/str255.h"
+
+namespace orvanta {
+
+class LineJoiner {
+ public:
+  // readLine gives the next source line and answers false at the end.
+  explicit LineJoiner(std::function<bool(Str255&)> readLine);
+  // The next joined line; false when the source is exhausted.
+  bool Next(Str255& joined);
+
+ private:
+  std::function<bool(Str255&)> readLine_;
+  Str255 next_;
+  bool haveNext_ = false;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,99 @@
+// The run loop and the program runs built on it: the two-pass run of a stored
+// program, the run of the editor text and the run of a program file.
+
+#include "engine/name_tables.h"
+#include "foundations/utf8.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+void Interpreter::RunLoop() {
+  Str255 statement;
+  for (;;) {
+    if (IsStopSentinel(statement) || CurrentLine > LineCount() || StopRequested) break;
+    if (!CalculatorMode && ShowPosition) ReportErrorPosition();
+    if (ErrorFlag) break;
+
+    statement = ProgramLines.GetString(CurrentLine);
+    CurrentStatement = statement;
+    host_->ProcessPendingEvents();
+    DispatchStatement(statement, Str255::kCapacity);
+
+    if (CalculatorMode && !GraphOutputActive) {
+      if (++ProgressState.position > ProgressState.maximum) {
+        ProgressState.position = ProgressState.minimum;  // the bar starts over
+      }
+      ++StatementCount;
+      if (Progress) {
+        ShowProgressBar();
+        if (StatementCount % 16 == 0) Progress->ShowCurrentLine(CurrentLine);
+        if (StatementCount == 10) {
+          Progress->ShowCurrentLine(CurrentLine);
+          Progress->ShowTotalLines(LineCount());
+          Progress->ShowErrorCount(ErrorCount);
+          Progress->SetVisible(true);
+        }
+      }
+    }
+
+    ++CurrentLine;
+    if (!(CalculatorMode && GraphOutputActive)) {
+      LastCaretColumn = CaretColumn();
+      LastCaretRow = CaretRow();
+    }
+  }
+}
+
+void Interpreter::RunProgram() {
+  // The first pass registers the procedures; the second, which runs only when the
+  // first leaves the block stack exactly "0", executes.
+  BlockStack.Clear();
+  for (int pass = 1; pass <= 2; ++pass) {
+    CurrentLine = 2;
+    BlockStack = BlockStack.Empty() ? "0" : "1";
+    if (ErrorFlag) return;
+    Executing = IsExecuting();
+    RunLoop();
+    if (BlockStack != Str255("0")) return;
+  }
+}
+
+void Interpreter::RunEditorProgram() {
+  CalculatorMode = false;
+  SetProgramFormat();
+  SelectProgramDialect();
+  LowerCaseDialect = false;
+  ErrorFlag = false;
+  ResetRunState();
+  LoadEditorText();
+  if (!ErrorFlag) {
+    ClearScreen();
+    RunProgram();
+    AfterProgramRun();
+    host_->ShowMessageBox("Press any key to continue");
+  }
+  ReleaseRunState();
+  AfterRunMessage();
+}
+
+void Interpreter::RunProgramFile(const Str255& name) {
+  ProgramFileName = name;
+  CalculatorMode = false;
+  SelectProgramDialect();
+  SetProgramFormat();
+  BeforeProgramLoad();
+  LowerCaseDialect = false;
+  ErrorFlag = false;
+  ResetRunState();
+  LoadFile(ProgramLines, name, LoadKind::kMainProgram);
+  if (!ErrorFlag) {
+    ClearScreen();
+    RunProgram();
+    AfterProgramRun();
+    host_->ShowMessageBox("Press any key to continue");
+    AfterRunMessage();
+  }
+  ReleaseRunState();
+}
+
+}  // namespace orvanta
