@@ -1,0 +1,74 @@
+#include "cli/console_session.h"
+
+#include "cli/command_joiner.h"
+#include "foundations/short_strings.h"
+#include "foundations/utf8.h"
+
+namespace orvanta {
+
+void BindConsole(Interpreter& interpreter, ConsoleHost& host, CodePage sourceCodePage) {
+  interpreter.SetHost(&host);
+  interpreter.TargetCodePage = WIN;
+  interpreter.SourceCodePage = sourceCodePage;
+  host.BindStopFlag(&interpreter.StopRequested);
+}
+
+namespace {
+
+void ExecuteCommand(Interpreter& interpreter, ConsoleHost& host, LineSource& input,
+                    const Str255& command) {
+  const Str255 shown = TrimSpaces(command);
+  if (!shown.Empty()) {
+    host.RecordCommand(command);
+    input.AddHistory(Win1251ToUtf8(shown));
+  }
+  host.DiscardInterrupt();
+  interpreter.ExecuteCommandLine(command);
+  host.Output().Flush();
+}
+
+}  // namespace
+
+void RunCalculatorSession(Interpreter& interpreter, ConsoleHost& host, LineSource& input) {
+  interpreter.StartCalculator();
+  host.Output().Flush();
+  CommandJoiner joiner;
+  while (!host.TerminationRequested()) {
+    if (host.IsTerminal()) {
+      // The prompt opens a line of its own, as in the command window.
+      host.Output().EndOpenLine();
+      host.Output().Flush();
+    }
+    std::string typed;
+    const ReadResult result = input.ReadLine(joiner.NextPrompt(), typed);
+    if (result == ReadResult::kInterrupted) {
+      joiner.Reset();
+      host.DiscardInterrupt();
+      continue;
+    }
+    if (result == ReadResult::kEnd) {
+      // A command still waiting for its continuation is closed by the end.
+      if (joiner.Finish()) ExecuteCommand(interpreter, host, input, joiner.Take());
+      break;
+    }
+    if (host.IsTerminal()) host.Output().NoteTypedLine();
+    if (joiner.Add(Utf8ToWin1251(typed))) ExecuteCommand(interpreter, host, input, joiner.Take());
+  }
+  if (host.IsTerminal()) host.Output().EndOpenLine();
+  host.Output().Flush();
+}
+
+int RunProgramSession(Interpreter& interpreter, ConsoleHost& host, const std::string& fileName) {
+  const std::string name = Utf8ToWin1251(fileName);
+  if (name.size() > static_cast<size_t>(Str255::kCapacity)) {
+    host.ShowMessageBox(Utf8ToStr255("Слишком длинное имя файла: ") + Str255(name));
+    return 1;
+  }
+  interpreter.ErrorCount = 0;
+  host.DiscardInterrupt();
+  interpreter.RunProgramFile(Str255(name));
+  host.Output().Flush();
+  return interpreter.ErrorCount > 0 || interpreter.StopRequested ? 1 : 0;
+}
+
+}  // namespace orvanta

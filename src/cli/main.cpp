@@ -1,0 +1,69 @@
+// orvanta-cli: the Orvanta calculator on a console.
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "cli/console_host.h"
+#include "cli/console_session.h"
+#include "cli/edit_line_source.h"
+#include "cli/interrupt.h"
+#include "cli/options.h"
+#include "interpreter/interpreter.h"
+
+namespace {
+
+// The line editor needs a multibyte locale to take UTF-8 input.
+void UseUtf8Locale() {
+  const char* chosen = std::setlocale(LC_CTYPE, "");
+  const std::string name = chosen ? chosen : "C";
+  if (name == "C" || name == "POSIX") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orvanta;
+  const std::string programName = "orvanta-cli";
+  const OptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << programName << ": " << parsed.error << "\n"
+              << "Try '" << programName << " --help' for more information.\n";
+    return 2;
+  }
+  const CliOptions& options = parsed.options;
+  if (options.showHelp) {
+    std::cout << HelpText(programName);
+    return 0;
+  }
+
+  const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  InstallInterruptHandler(terminal);
+  std::unique_ptr<LineSource> input;
+  if (terminal) {
+    UseUtf8Locale();
+    input = std::make_unique<EditLineSource>(programName.c_str());
+  } else {
+    input = std::make_unique<StreamLineSource>(std::cin);
+  }
+
+  ConsoleHost host(std::cout, std::cerr, *input, terminal);
+  host.SetInterruptCheck(&TakeInterrupt);
+  Interpreter interpreter(&host);
+  BindConsole(interpreter, host, options.codePage);
+
+  const bool programRun = !options.programFile.empty();
+  // A confirmed QUIT ends the process at once, also in the middle of a program.
+  host.SetTerminateAction([&] {
+    host.Output().Flush();
+    std::cerr.flush();
+    std::exit(programRun && interpreter.ErrorCount > 0 ? 1 : 0);
+  });
+
+  if (programRun) return RunProgramSession(interpreter, host, options.programFile);
+  RunCalculatorSession(interpreter, host, *input);
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of orvanta-cli. Every option is one entry of a table (name,
+// argument, help text, how it is stored), so the help text and the parser agree.
+
+#include <string>
+#include <vector>
+
+#include "foundations/code_pages.h"
+
+namespace orvanta {
+
+struct CliOptions {
+  // Code page of the program and command files read.
+  CodePage codePage = WIN;
+  // The program file to run; empty: a calculator session on standard input.
+  std::string programFile;
+  bool showHelp = false;
+};
+
+struct OptionsResult {
+  CliOptions options;
+  // Empty when the command line was understood; otherwise what was wrong.
+  std::string error;
+};
+
+OptionsResult ParseOptions(const std::vector<std::string>& arguments);
+// The text of --help, ending in a line end.
+std::string HelpText(const std::string& programName);
+
+}  // namespace orvanta

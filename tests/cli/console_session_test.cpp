@@ -1,0 +1,158 @@
+#include "cli/console_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/fake_line_source.h"
+
+namespace orvanta {
+namespace {
+
+const std::string kInterrupted =
+    "Код ошибки :       40;Вычисления прерваны пользователем\n";
+
+// An interpreter bound to a console host on string streams; the user's Ctrl-C is
+// simulated by the interrupt check.
+struct Session {
+  explicit Session(bool terminal) : host(out, err, input, terminal) {
+    BindConsole(interpreter, host, WIN);
+    host.SetInterruptCheck([this] {
+      if (interruptAfter > 0 && --interruptAfter == 0) return true;
+      return false;
+    });
+  }
+  void Run() { RunCalculatorSession(interpreter, host, input); }
+
+  std::ostringstream out;
+  std::ostringstream err;
+  FakeLineSource input;
+  ConsoleHost host;
+  Interpreter interpreter;
+  int interruptAfter = 0;  // the interrupt check answers yes at this call
+};
+
+TEST(CalculatorSession, PipeOutputIsExactlyWhatTheInterpreterWrites) {
+  Session s(false);
+  // A command's last ";" only turns the echo off, so PRINT keeps the line open
+  // with two.
+  s.input = {"2+3", "x = 1 _", "+ 2", "print 1;;", "print 2", "", "   "};
+  s.Run();
+  EXPECT_EQ(s.out.str(), " ans =      5 \n x =      3 \n     1      2 \n");
+  EXPECT_EQ(s.err.str(), "");
+  // The history gets the commands as typed, continuations joined.
+  EXPECT_EQ(s.input.history,
+            (std::vector<std::string>{"2+3", "x = 1 + 2", "print 1;;", "print 2"}));
+  ASSERT_EQ(s.host.CommandHistory().size(), 4u);
+  EXPECT_EQ(s.host.CommandHistory()[1], " x = 1 + 2");
+}
+
+TEST(CalculatorSession, TerminalPromptsAndLineEnds) {
+  Session s(true);
+  s.input = {"print 1;;", "y = 2 _", "+ 3"};
+  s.Run();
+  EXPECT_EQ(s.input.prompts, (std::vector<std::string>{"> ", "> ", "_ ", "> "}));
+  // The prompt after an open output line starts a line of its own.
+  EXPECT_EQ(s.out.str(), "\x1b[H\x1b[2J     1 \n y =      5 \n");
+}
+
+TEST(CalculatorSession, CtrlCAtThePromptDropsTheContinuedCommand) {
+  Session s(true);
+  s.input.Line("x = 1 _").Interrupt().Line("x = 7");
+  s.Run();
+  EXPECT_EQ(s.out.str(), "\x1b[H\x1b[2J x =      7 \n");
+}
+
+TEST(CalculatorSession, EndOfInputClosesAContinuedCommand) {
+  Session s(false);
+  s.input = {"z = 4 _"};
+  s.Run();
+  EXPECT_EQ(s.out.str(), " z =      4 \n");
+}
+
+TEST(CalculatorSession, CtrlCStopsARunningCommandWithError40) {
+  Session s(false);
+  s.input = {"i=0: while i<1e9: i=i+1: wend", "i > 0"};
+  s.interruptAfter = 500;
+  s.Run();
+  const std::string out = s.out.str();
+  ASSERT_EQ(out.rfind(kInterrupted, 0), 0u) << out;
+  // The variables stay as they were at the stop.
+  EXPECT_NE(out.find(" ans =     -1 \n"), std::string::npos) << out;
+}
+
+TEST(CalculatorSession, CtrlCWhileIdleDoesNotStopTheNextCommand) {
+  Session s(false);
+  s.input = {"print 5"};
+  s.interruptAfter = 1;  // answered by the check before the command runs
+  s.Run();
+  EXPECT_EQ(s.out.str(), "     5 \n");
+}
+
+TEST(CalculatorSession, ConfirmedQuitReadsNoFurtherLine) {
+  Session s(false);
+  s.input = {"x=1", "quit", "x=2"};
+  s.Run();
+  EXPECT_EQ(s.out.str(), " x =      1 \n");
+  EXPECT_EQ(s.err.str(), "Хотите выйти?\n");
+  EXPECT_EQ(s.input.replies.size(), 1u);
+}
+
+TEST(CalculatorSession, RefusedQuitGoesOn) {
+  Session s(true);
+  s.input = {"quit", "n", "x=2"};
+  s.Run();
+  EXPECT_EQ(s.out.str(), "\x1b[H\x1b[2J x =      2 \n");
+  EXPECT_FALSE(s.host.TerminationRequested());
+}
+
+// ---- Program files ------------------------------------------------------------------------
+
+class ProgramSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("orvanta_program_" + std::string(
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Program(const std::string& text) {
+    const std::filesystem::path path = folder_ / "p.bas";
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(ProgramSessionTest, ExitStatusTellsWhetherTheRunReportedAnError) {
+  struct Case {
+    std::string program;
+    int status;
+  };
+  const Case cases[] = {
+      {"x = 2\r\nPRINT x * 3\r\nEND\r\n", 0},
+      {"PRINT 1 +\n", 1},
+      {"i = 0\nWHILE i < 1E9\ni = i + 1\nWEND\n", 1},  // stopped by Ctrl-C
+  };
+  for (const Case& c : cases) {
+    Session s(false);
+    s.interruptAfter = 200;
+    EXPECT_EQ(RunProgramSession(s.interpreter, s.host, Program(c.program)), c.status)
+        << c.program << s.out.str();
+    // The end of the run is a message box, which does not wait on a pipe.
+    EXPECT_EQ(s.err.str(), "Press any key to continue\n");
+  }
+}
+
+TEST_F(ProgramSessionTest, MissingFileIsAnError) {
+  Session s(false);
+  EXPECT_EQ(RunProgramSession(s.interpreter, s.host, (folder_ / "none.bas").string()), 1);
+  EXPECT_NE(s.out.str().find("Код ошибки :        4;"), std::string::npos) << s.out.str();
+}
+
+}  // namespace
+}  // namespace orvanta
