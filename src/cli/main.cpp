@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_plot_host.h"
 #include "cli/console_host.h"
 #include "cli/console_session.h"
 #include "cli/edit_line_source.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     std::cout << HelpText(programName);
     return 0;
   }
+  if (const std::string problem = CheckPlotOptions(options.plot); !problem.empty()) {
+    std::cerr << programName << ": " << problem << "\n";
+    return 2;
+  }
 
   const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   InstallInterruptHandler(terminal);
@@ -50,7 +55,7 @@ int main(int argc, char** argv) {
     input = std::make_unique<StreamLineSource>(std::cin);
   }
 
-  ConsoleHost host(std::cout, std::cerr, *input, terminal);
+  PlottingConsoleHost host(std::cout, std::cerr, *input, terminal, options.plot);
   host.SetInterruptCheck(&TakeInterrupt);
   Interpreter interpreter(&host);
   BindConsole(interpreter, host, options.codePage);

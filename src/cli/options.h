@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_plot_options.h"
 #include "foundations/code_pages.h"
 
 namespace orvanta {
@@ -15,6 +16,8 @@ struct CliOptions {
   // The program file to run; empty: a calculator session on standard input.
   std::string programFile;
   bool showHelp = false;
+  // The picture PLOT draws into.
+  PlotOptions plot;
 };
 
 struct OptionsResult {

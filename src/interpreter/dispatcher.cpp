@@ -135,6 +135,9 @@ void Interpreter::ExecuteKeyword(const Str255& keyword, Str255& arguments) {
     SwapStatement(arguments);
   } else if (keyword == "EXEC" || keyword == "SHELL") {
     ExecStatement(arguments);
+  } else if (keyword == "PLOT") {
+    EchoAssignments = false;
+    PlotStatement(arguments);
   }
   // HELP reads its argument and does nothing.
 }

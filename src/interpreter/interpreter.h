@@ -44,7 +44,9 @@
 namespace orvanta {
 
 class ArrayStore;
+class GraphicsSurface;
 struct RandomGenerator;
+enum class GraphViewChange : uint8_t;
 
 // A statement text of this one character ends the run loop after the statement.
 inline constexpr unsigned char kStopSentinelChar = 27;
@@ -300,6 +302,18 @@ class Interpreter {
   int16_t GraphWidth();
   int16_t GraphHeight();
   void SetLineStyle(int style, uint16_t pattern, int thickness);
+
+  // ---- PLOT and the graph ----------------------------------------------------------
+  // The PLOT statement; text is the argument list after the keyword, parentheses
+  // included, as the lexer normalised it.
+  void PlotStatement(Str255& text);
+  // Draws the current plot again (the graph window after resizing).
+  void Replot();
+  // The graph window's keys: pan, zoom or reset the view, then redraw.
+  void ChangeGraphView(GraphViewChange change);
+  // The picture plots are drawn on: the host's, or, when the host has none, one
+  // that keeps the graph window's default size and paints nothing.
+  GraphicsSurface& PlotSurface();
 
   // ---- Command progress window ----------------------------------------------------
   // Shows or hides the window of the running command, if there is one (PLOT hides
