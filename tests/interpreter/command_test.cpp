@@ -1,6 +1,8 @@
 // Calculator commands: stored rows, the echo, removal of a failed command's rows,
 // the Stop flag, the progress window and quitting.
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,46 @@ TEST_F(CommandTest, DeleteLinesRemovesARange) {
   interpreter.DeleteLines(3, 2);  // nothing when last < first
   interpreter.DeleteLines(3, 99);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z", "c"}));
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// Random commands from pieces of the language: whatever they do, a failed command
+// leaves no rows and no command leaves a call open.
+TEST_F(CommandTest, RandomCommandsKeepTheStoreConsistent) {
+  const char* pieces[] = {"x", "y", "f", "g", "a", "(", ")", ",", "+", "-", "*", "/", "^", "\\",
+                          " mod ", "=", "<", "<>", " and ", " not ", "1", "2.5", "0", "pi",
+                          "sin", "max", "ubound", "dimens", "rnd", ";", ":", "\"s\"", "f(x)=",
+                          "g(a,b)=", "while ", "wend", "if ", "end if", "else", "end", "def ",
+                          "end def", "print ", "erase ", "1e300", "nan", "'", "__", "ans", " "};
+  // A loop that never ends is stopped, as the user would.
+  int eventsAtStart = 0;
+  host.onPendingEvents = [&](bool* stop) {
+    if (stop && host.pendingEventCalls - eventsAtStart > 2000) *stop = true;
+  };
+  std::mt19937 random(20261220);
+  for (int command = 0; command < 600; ++command) {
+    std::string line;
+    const int length = static_cast<int>(random() % 10);
+    for (int i = 0; i < length; ++i) line += pieces[random() % std::size(pieces)];
+    const int before = interpreter.LineCount();
+    eventsAtStart = host.pendingEventCalls;
+    interpreter.ExecuteCommandLine(Str255(line));
+    if (interpreter.StopRequested) {
+      ASSERT_GE(interpreter.LineCount(), before) << line;  // a stopped command keeps its rows
+    } else if (interpreter.ErrorCount > 0) {
+      ASSERT_EQ(interpreter.LineCount(), before) << line;
+    } else {
+      ASSERT_GE(interpreter.LineCount(), before) << line;
+    }
+    ASSERT_EQ(interpreter.CallDepth, 0) << line;
+    ASSERT_TRUE(interpreter.SavedLists.empty()) << line;
+    ASSERT_EQ(interpreter.FindVariable("ans"), 1) << line;
+  }
 }
 
 }  // namespace
