@@ -307,9 +307,11 @@ class Interpreter {
   // The PLOT statement; text is the argument list after the keyword, parentheses
   // included, as the lexer normalised it.
   void PlotStatement(Str255& text);
-  // Draws the current plot again (the graph window after resizing).
+  // Draws the current plot again (the graph window after resizing). Like a new
+  // command, it starts with the error flag clear.
   void Replot();
-  // The graph window's keys: pan, zoom or reset the view, then redraw.
+  // The graph window's keys: pan, zoom or reset the view, then redraw (error flag
+  // cleared first, as for Replot).
   void ChangeGraphView(GraphViewChange change);
   // The picture plots are drawn on: the host's, or, when the host has none, one
   // that keeps the graph window's default size and paints nothing.

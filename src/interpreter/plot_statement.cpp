@@ -157,12 +157,16 @@ void Interpreter::PlotStatement(Str255& text) {
   host_->UnlockGraphics();
 }
 
+// A redraw of the graph window is an action of its own: an error left by the last
+// command (error 40 after Stop stays set until the next one) must not keep it blank.
 void Interpreter::Replot() {
+  ErrorFlag = false;
   InterpreterPlotCallbacks callbacks(*this);
   Plotter(Plot, PlotSurface(), callbacks).Replot();
 }
 
 void Interpreter::ChangeGraphView(GraphViewChange change) {
+  ErrorFlag = false;
   InterpreterPlotCallbacks callbacks(*this);
   Plotter(Plot, PlotSurface(), callbacks).Change(change);
 }

@@ -432,6 +432,13 @@ TEST_F(PlotStatementTest, StopEndsTheCurveAndTheItemsAfterIt) {
   // The grid stays; the command reports the interruption afterwards, as text.
   EXPECT_FALSE(surface.Calls("Line", 2, 1).empty());
   EXPECT_NE(host.TranscriptUtf8().find("Код ошибки :       40;"), std::string::npos);
+
+  // The graph window's redraw after the interruption draws both curves in full.
+  host.onPendingEvents = nullptr;
+  surface.calls.clear();
+  interpreter.Replot();
+  EXPECT_EQ(CurveLines(11).size(), 690u);
+  EXPECT_EQ(CurveLines(12).size(), 690u);
 }
 
 TEST_F(PlotStatementTest, DrawingRunsAtTheTopLevelAndRestoresTheBlockStack) {
