@@ -1,15 +1,12 @@
 #include "cli/console_host.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "cli/about_text.h"
+#include "interpreter/program_start.h"
 #include "foundations/file_names.h"
 #include "foundations/short_strings.h"
 #include "foundations/utf8.h"
@@ -188,28 +185,10 @@ void ConsoleHost::Beep() {
 }
 
 void ConsoleHost::StartProgram(const Str255& commandLine) {
-  const std::string command = Win1251ToUtf8(TrimSpaces(commandLine));
-  if (command.empty()) return;
   output_.Flush();
   err_.flush();
-  // The program runs in a grandchild, so nobody needs to wait for it and it leaves
-  // no zombie behind.
-  const pid_t child = fork();
-  if (child < 0) return;
-  if (child == 0) {
-    if (fork() == 0) {
-      if (!terminal_) {
-        // The output stream belongs to the interpreter alone.
-        const int nothing = open("/dev/null", O_RDONLY);
-        if (nothing >= 0) dup2(nothing, STDIN_FILENO);
-        dup2(STDERR_FILENO, STDOUT_FILENO);
-      }
-      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+  // On a pipe standard output belongs to the interpreter alone.
+  StartDetachedProgram(commandLine, !terminal_);
 }
 
 void ConsoleHost::Terminate() {

@@ -1,14 +1,12 @@
-// The statement dispatcher: what kind of statement a stored line is, the handlers of
-// the keyword statements, the block statements that keep the block stack balanced
-// while code is skipped, and the calculator's shorthand forms.
+// The statement dispatcher: what kind of statement a stored line is, the keyword
+// table, and the calculator's shorthand forms (a bare expression becomes an
+// assignment to ans, f(x)=... becomes a DEF block).
 
 #include "engine/builtins.h"
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
-#include "engine/number_text.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
-#include "foundations/utf8.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 
@@ -27,12 +25,17 @@ Str255 Interpreter::FirstWord(const Str255& text) { return UpperCase866(FirstTok
 void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   ElementReference = false;
   if (ErrorFlag || IsStopSentinel(text)) return;
+  // The calculator's error reports show the statement; operators stored as one-byte
+  // codes are shown as written.
+  if (CalculatorMode) CurrentStatement = RespaceLine(text);
 
   Str255 token;
   uint8_t kind = 0;
   int position = 1;
   NextToken(LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
 
+  // A program statement starts with a separator or a name (a line number is refused);
+  // a calculator statement with any character of the language.
   const unsigned char first = token[1];
   const bool canStart = CalculatorMode ? IsLanguageChar(first) || IsOperatorChar(first)
                                        : IsOperatorChar(first) || IsNameStart(first);
@@ -90,7 +93,9 @@ void Interpreter::AssignmentStatement(const Str255& text) {
   Assign(name, CopyFrom(text, position));
 }
 
-// f(x)=x^2 becomes the block "def f(x)" / "f=x^2" / "end def", run by this command.
+// f(x)=x^2 becomes the block "def f(x)" / "f=x^2" / "end def", run by this command:
+// the def line is met while not executing, so the function is registered and its
+// body skipped.
 void Interpreter::DefineFunctionShorthand(const Str255& text) {
   ProgramLines.SetString(Str255(), CurrentLine);
   const int equals = Pos('=', text);
@@ -98,8 +103,9 @@ void Interpreter::DefineFunctionShorthand(const Str255& text) {
   const int open = Pos('(', text);
   const int close = Pos(')', text);
   const Str255 name = open > 0 ? Copy(text, 1, open - 1) : head;
+  const Str255 body = close > 0 ? CopyFrom(text, close + 1) : CopyFrom(text, equals);
   ProgramLines.AddString("def " + head);
-  ProgramLines.AddString(name + CopyFrom(text, close + 1));
+  ProgramLines.AddString(name + body);
   ProgramLines.AddString("end def");
   Executing = false;
 }
@@ -107,79 +113,84 @@ void Interpreter::DefineFunctionShorthand(const Str255& text) {
 // ---- Keyword statements that run only while executing ----------------------------------
 
 void Interpreter::ExecuteKeyword(const Str255& keyword, Str255& arguments) {
-  if (keyword == "PRINT") {
-    PrintStatement(arguments);
+  if (keyword == "CALL") {
+    CallStatement(arguments);
+  } else if (keyword == "WAIT") {
+    WaitForUser();
   } else if (keyword == "ERASE") {
     EraseArrays(arguments);
   } else if (keyword == "RANDOMIZE") {
     Random->Randomize();
+  } else if (keyword == "PRINT") {
+    PrintStatement(arguments);
+  } else if (keyword == "INPUT") {
+    EchoAssignments = false;
+    InputStatement(arguments);
+  } else if (keyword == "FORMAT") {
+    ExecuteFormat(arguments);
   } else if (keyword == "CLS") {
     ClearScreen();
-  } else if (keyword == "WAIT") {
-    WaitForUser();
+  } else if (keyword == "LOCATE") {
+    LocateStatement(arguments);
   } else if (keyword == "BEEP") {
     host_->Beep();
-  } else if (keyword == "LOCATE") {
-    Evaluate("_LOC(" + arguments + ")");
+  } else if (keyword == "REDIM") {
+    RedimStatement(arguments);
+  } else if (keyword == "DIM") {
+    DimStatement(arguments);
+  } else if (keyword == "SHARED") {
+    if (BlockStack != Str255("1")) {
+      RaiseError(ErrSharedInProcedure);
+    } else {
+      SharedStatement(arguments);
+    }
+  } else if (keyword == "LOCAL") {
+    const unsigned char innermost = InnermostBlock();
+    if (innermost != kSubBody && innermost != kFunctionBody) {
+      RaiseError(ErrLocalOutsideProcedure);
+    } else {
+      LocalStatement(arguments);
+    }
+  } else if (keyword == "SIMPLIFY") {
+    SimplifyStatement(arguments);
+  } else if (keyword == "DIFF") {
+    DiffStatement(arguments);
+  } else if (keyword == "PLOT") {
+    EchoAssignments = false;
+    PlotStatement(arguments);
+  } else if (keyword == "RESTART") {
+    RestartStatement();
+  } else if (keyword == "QUIT") {
+    if (QuitStatement()) arguments = StopSentinel();
+  } else if (keyword == "OPEN" || keyword == "LOAD") {
+    // Performed once: when the stored rows are passed again, the line is a comment.
+    ProgramLines.SetString("REM #" + ProgramLines.GetString(CurrentLine), CurrentLine);
+    if (keyword == "OPEN") {
+      OpenStatement(arguments);
+    } else {
+      LoadStatement(arguments);
+    }
+  } else if (keyword == "EXEC" || keyword == "SHELL") {
+    ExecStatement(arguments);
   } else if (keyword == "DIARY") {
     SaveDiary(arguments);
   } else if (keyword == "ABOUT") {
     ShowAbout();
-  } else if (keyword == "RESTART") {
-    ReleaseRunState();
-    ResetRunState();
-    SetBlockStack("1");
-  } else if (keyword == "QUIT") {
-    QuitStatement();
   } else if (keyword == "SWAP") {
     SwapStatement(arguments);
-  } else if (keyword == "EXEC" || keyword == "SHELL") {
-    ExecStatement(arguments);
-  } else if (keyword == "PLOT") {
-    EchoAssignments = false;
-    PlotStatement(arguments);
   }
-  // HELP reads its argument and does nothing.
-}
-
-void Interpreter::QuitStatement() {
-  if (host_->ConfirmDialog(Utf8ToStr255("Хотите выйти?"))) {
-    QuitRequested = true;
-    host_->Terminate();
-  }
-}
-
-void Interpreter::SwapStatement(const Str255& arguments) {
-  const Str255 first = NthListItem(arguments, 1);
-  const Str255 second = NthListItem(arguments, 2);
-  const Str255 firstValue = Evaluate(first);
-  const Str255 secondValue = Evaluate(second);
-  if (ErrorFlag) return;
-  Assign(FirstToken(first), "=" + secondValue);
-  Assign(FirstToken(second), "=" + firstValue);
-}
-
-void Interpreter::ExecStatement(const Str255& arguments) {
-  Str255 token;
-  uint8_t kind = 0;
-  int position = 1;
-  NextToken(arguments, position, token, kind);
-  if (kind == kStringToken) {
-    host_->StartProgram(Copy(token, 2, token.Length() - (token.Last() == '"' ? 2 : 1)));
-  } else if (!(kind == kDelimiterToken && token == ":")) {
-    RaiseError(ErrQuotedArgExpected);
-  }
+  // HELP takes its argument and shows nothing.
 }
 
 // ---- Statements that run in every state ---------------------------------------------
 
 void Interpreter::BlockStatement(const Str255& keyword, Str255& arguments) {
   if (keyword == "OPTION") {
-    if (Executing) OptionStatement(arguments);
+    OptionStatement(arguments);
   } else if (keyword == "SUB") {
     SubStatement(arguments);
   } else if (keyword == "DEF" || keyword == "FUNCTION") {
-    DefineFunction(arguments);
+    DefStatement(arguments);
   } else if (keyword == "IF") {
     IfStatement(arguments);
   } else if (keyword == "ELSE") {
@@ -189,53 +200,6 @@ void Interpreter::BlockStatement(const Str255& keyword, Str255& arguments) {
   } else if (keyword == "END" || keyword == "WEND") {
     EndStatement(arguments);
   }
-}
-
-void Interpreter::OptionStatement(const Str255& arguments) {
-  Str255 token;
-  uint8_t kind = 0;
-  int position = 1;
-  NextToken(arguments, position, token, kind);
-  if (UpperCase866(token) != "EXPLICIT") {
-    RaiseError(ErrOptionExplicitOnly);
-    return;
-  }
-  NextToken(arguments, position, token, kind);
-  if (!(kind == kDelimiterToken && token == ":")) {
-    RaiseError(ErrEndOfLineExpected);
-    return;
-  }
-  OptionExplicit = true;
-}
-
-void Interpreter::ElseStatement() {
-  const unsigned char innermost = InnermostBlock();
-  if (!Executing && !(innermost == kIfFailed && SkipDepth == 0)) return;
-  if (innermost == kIfHeld) BlockStack.Set(BlockStack.Length(), kElseOfHeldIf);
-  if (innermost == kIfFailed) BlockStack.Set(BlockStack.Length(), kElseOfFailedIf);
-}
-
-void Interpreter::EndStatement(Str255& text) {
-  const unsigned char innermost = InnermostBlock();
-  const Str255 word = FirstWord(text);
-  const bool endsFunction = word == "DEF" || word == "FUNCTION";
-  if (Executing || (SkipDepth == 0 && innermost != kDeclarationPass)) {
-    if (endsFunction) {
-      // The end of a function body ends the nested run that CallUserFunction started.
-      if (Executing) text = StopSentinel();
-      PopBlock();
-    } else {
-      PopBlock();
-      if ((innermost == kWhileHeld || innermost == kSubBody) && ReturnDepth >= 1) {
-        CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
-        --ReturnDepth;
-      }
-    }
-  } else {
-    if ((innermost == kFunctionSkipped && SkipDepth == 0) || endsFunction) PopBlock();
-    if (SkipDepth > 0) --SkipDepth;
-  }
-  if (BlockStack.Empty()) text = StopSentinel();
 }
 
 }  // namespace orvanta

@@ -18,10 +18,18 @@
 //   command.cpp             ExecuteCommandLine, RunCommand, the command progress
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
-//   dispatcher.cpp          DispatchStatement
-//   preprocess.cpp          PreprocessLine, LoadEditorText, joining source lines
+//   dispatcher.cpp          DispatchStatement, the keyword table, the shorthands
+//   block_statements.cpp    ELSE, END and WEND
+//   simple_statements.cpp   OPTION, SWAP, EXEC/SHELL, RESTART, QUIT, LOCATE
+//   program_start.cpp       starting an external program for EXEC and SHELL
+//   preprocess*.cpp         PreprocessLine and its rewrites, LoadEditorText,
+//                           joining source lines
+//   pending_statements.cpp  statements whose handlers are still to come
 //   procedures.cpp          SUB and DEF/FUNCTION headers
 //   print_statement.cpp     PrintStatement
+//   format_statement.cpp    ExecuteFormat and the number pictures
+//   input_statement.cpp     InputStatement
+//   list_variables.cpp      ListVariables
 //   program_loading.cpp     LoadFile
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
@@ -161,19 +169,20 @@ class Interpreter {
   void PopBlock();
   void SetBlockStack(const Str255& states);  // and refreshes Executing
 
-  // ---- Preprocessing and dispatch ---------------------------------------------
+  // ---- Preprocessing -------------------------------------------------------------
   // Splits one normalised source line into statements appended to rows; false after
-  // an error, with the rows it appended removed again.
+  // an error, with the rows it appended removed again (an INCLUDE that fails leaves
+  // what was loaded).
   bool PreprocessLine(const Str255& line, StringCollection& rows);
   // The program text of the host's editor into ProgramLines.
   void LoadEditorText();
+
+  // ---- Statement dispatcher -------------------------------------------------------
   // Executes one stored statement; text may come back as the stop sentinel.
   void DispatchStatement(Str255& text, int maxLength = Str255::kCapacity);
   // The first token of a text, as written and upper-cased.
   Str255 FirstToken(const Str255& text);
   Str255 FirstWord(const Str255& text);
-
-  // ---- Statements -------------------------------------------------------------------
   // "name=expression" or "name(subscripts)=expression".
   void AssignmentStatement(const Str255& text);
   // The calculator's f(x)=expression: a DEF block of three new rows.
@@ -182,15 +191,54 @@ class Interpreter {
   void ExecuteKeyword(const Str255& keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
   void BlockStatement(const Str255& keyword, Str255& arguments);
-  void OptionStatement(const Str255& arguments);
-  void SubStatement(const Str255& header);
+
+  // ---- Block statements (IF and WHILE are with the evaluator's conditions) ---------
   void ElseStatement();
   // END and WEND; text comes back as the stop sentinel at the end of a function
   // body and when the block stack has become empty.
   void EndStatement(Str255& text);
-  void QuitStatement();
+
+  // ---- Simple statements ------------------------------------------------------------
+  void OptionStatement(const Str255& arguments);
+  // True when the user confirmed; the host has then been asked to terminate.
+  bool QuitStatement();
   void SwapStatement(const Str255& arguments);
   void ExecStatement(const Str255& arguments);
+  void RestartStatement();
+  void LocateStatement(const Str255& arguments);
+
+  // ---- Procedure statements -----------------------------------------------------------
+  void SubStatement(const Str255& header);
+  void DefStatement(Str255& header);  // DEF and FUNCTION
+  void CallStatement(Str255& arguments);
+  void DimStatement(Str255& arguments);
+  void RedimStatement(Str255& arguments);
+  void SharedStatement(Str255& arguments);
+  void LocalStatement(Str255& arguments);
+  // After END SUB has jumped back to the line of the CALL.
+  void ReturnFromSub();
+
+  // ---- Loading statements ---------------------------------------------------------------
+  void OpenStatement(Str255& arguments);
+  void LoadStatement(Str255& arguments);
+
+  // ---- Symbolic statements ------------------------------------------------------------
+  void DiffStatement(Str255& arguments);
+  void SimplifyStatement(Str255& arguments);
+
+  // ---- Plot statement ---------------------------------------------------------------------
+  // The PLOT statement; arguments is the list after the keyword, parentheses
+  // included, as the lexer normalised it.
+  void PlotStatement(Str255& arguments);
+  // Draws the current plot again (the graph window after resizing). Like a new
+  // command, it starts with the error flag clear.
+  void Replot();
+  // The graph window's keys: pan, zoom or reset the view, then redraw (error flag
+  // cleared first, as for Replot).
+  void ChangeGraphView(GraphViewChange change);
+  // The picture plots are drawn on: the host's, or, when the host has none, one
+  // that keeps the graph window's default size and paints nothing.
+  GraphicsSurface& PlotSurface();
 
   // ---- Evaluator ----------------------------------------------------------------
   // The value of an expression as a number text. When ErrorFlag is set on entry or
@@ -258,8 +306,13 @@ class Interpreter {
   // ---- Procedures (DEF and FUNCTION headers) ------------------------------------
   void DefineFunction(const Str255& header);
 
-  // ---- Output statements --------------------------------------------------------
+  // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  void ExecuteFormat(const Str255& arguments);
+  // On return arguments holds the text from the end of the item list on.
+  void InputStatement(Str255& arguments);
+  // PRINT ALL: the names of the variables and arrays, then every value.
+  void ListVariables();
 
   // ---- Loading ------------------------------------------------------------------
   enum class LoadKind { kMainProgram, kModule };
@@ -302,20 +355,6 @@ class Interpreter {
   int16_t GraphWidth();
   int16_t GraphHeight();
   void SetLineStyle(int style, uint16_t pattern, int thickness);
-
-  // ---- PLOT and the graph ----------------------------------------------------------
-  // The PLOT statement; text is the argument list after the keyword, parentheses
-  // included, as the lexer normalised it.
-  void PlotStatement(Str255& text);
-  // Draws the current plot again (the graph window after resizing). Like a new
-  // command, it starts with the error flag clear.
-  void Replot();
-  // The graph window's keys: pan, zoom or reset the view, then redraw (error flag
-  // cleared first, as for Replot).
-  void ChangeGraphView(GraphViewChange change);
-  // The picture plots are drawn on: the host's, or, when the host has none, one
-  // that keeps the graph window's default size and paints nothing.
-  GraphicsSurface& PlotSurface();
 
   // ---- Command progress window ----------------------------------------------------
   // Shows or hides the window of the running command, if there is one (PLOT hides
@@ -401,6 +440,9 @@ class Interpreter {
   int32_t StatementCount = 0;
   std::unique_ptr<CommandProgress> Progress;
   ProgressBar ProgressState;
+
+  // INCLUDE directives being loaded inside each other.
+  int IncludeDepth = 0;
 
   // Bumped by every ResetRunState: an operation that ran nested statements can tell
   // that the tables it held indexes into were replaced (RESTART inside a function).

@@ -3,6 +3,7 @@
 // lines are merged into the line that follows them. A "_" on the last line stays.
 
 #include <functional>
+#include <vector>
 
 #include "foundations/str255.h"
 
@@ -20,5 +21,8 @@ class LineJoiner {
   Str255 next_;
   bool haveNext_ = false;
 };
+
+// The joined lines of a whole source text, in order.
+std::vector<Str255> JoinContinuationLines(const std::vector<Str255>& lines);
 
 }  // namespace orvanta

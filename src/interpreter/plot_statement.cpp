@@ -60,9 +60,9 @@ GraphicsSurface& Interpreter::PlotSurface() {
   return surface ? *surface : nowhere;
 }
 
-void Interpreter::PlotStatement(Str255& text) {
+void Interpreter::PlotStatement(Str255& arguments) {
   Plot.ClearItems();
-  host_->SetGraphCommand("plot" + WrittenForm(text));
+  host_->SetGraphCommand("plot" + WrittenForm(arguments));
   host_->ShowGraphWindow();
   host_->LockGraphics();
   GraphicsSurface& surface = PlotSurface();
@@ -92,11 +92,12 @@ void Interpreter::PlotStatement(Str255& text) {
 
   bool failed = true;
   do {
-    const Str255 arguments = Copy(text, 2, text.Length() - 2);
+    // The list inside the parentheses.
+    const Str255 list = Copy(arguments, 2, arguments.Length() - 2);
 
     RangeArgument xRange;
     int equals = 0, dots = 0;
-    const Str255 second = NthListItem(arguments, 2);
+    const Str255 second = NthListItem(list, 2);
     if (!SplitRange(second, xRange, equals, dots) || equals == 1 || dots < 4) {
       RaiseError(ErrPlotBoundsUnclear);
       break;
@@ -108,7 +109,7 @@ void Interpreter::PlotStatement(Str255& text) {
     if (!evaluateEnds(xRange, x1, x2)) break;
 
     RangeArgument yRange;
-    const Str255 third = NthListItem(arguments, 3);
+    const Str255 third = NthListItem(list, 3);
     if (third.Empty() || !SplitRange(third, yRange, equals, dots)) {
       RaiseError(ErrPlotBoundsUnclear);
       break;
@@ -124,11 +125,11 @@ void Interpreter::PlotStatement(Str255& text) {
     }
     s.xIndex = FindVariable(s.xName);
 
-    const Str255 list = UnwrapItemList(NthListItem(arguments, 1));
-    const int count = ListItemCount(list);
+    const Str255 items = UnwrapItemList(NthListItem(list, 1));
+    const int count = ListItemCount(items);
     bool anyAccepted = false;
     for (int n = 1; n <= count && n <= PlotState::kMaxItems; ++n) {
-      const Str255 item = TrimSpaces(NthListItem(list, n));
+      const Str255 item = TrimSpaces(NthListItem(items, n));
       PlotItemKind kind = PlotItemKind::kRefused;
       if (!item.Empty() && CheckSyntax(item, "=") == 0) {
         kind = PlotItemKind::kFormula;
@@ -139,7 +140,7 @@ void Interpreter::PlotStatement(Str255& text) {
       anyAccepted = anyAccepted || kind != PlotItemKind::kRefused;
     }
 
-    const Str255 option = TrimSpaces(UpperCase866(NthListItem(arguments, 4)));
+    const Str255 option = TrimSpaces(UpperCase866(NthListItem(list, 4)));
     s.polar = Pos(Str255("POLAR"), option) != 0;
     s.stems = option == "NOLINE";
 

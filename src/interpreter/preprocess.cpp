@@ -1,97 +1,245 @@
-// Turning source lines into stored statements: continuation lines are joined, each
-// line is normalised and split into one statement per row.
+// Turning one normalised source line into stored statements, one per row: program
+// statements in upper case (strings and comments as written), comments as REM rows,
+// FOR/NEXT as WHILE/WEND loops, one-line IF and DEF as blocks, "?" as PRINT, DEFDBL
+// dropped, and types other than DOUBLE refused.
 
+#include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/operator_codes.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
+#include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/line_joiner.h"
+#include "interpreter/preprocess_rewrites.h"
 
 namespace orvanta {
 
 namespace {
 
-// Program statements are stored in upper case; strings keep their case.
-Str255 UpperOutsideStrings(const Str255& text) {
-  Str255 result = text;
-  bool inString = false;
-  for (int i = 1; i <= result.Length(); ++i) {
-    if (result[i] == '"') inString = !inString;
-    if (!inString) result.Set(i, UpperCase866(result[i]));
+// More FOR and NEXT rewrites than this on one line only come from text that keeps
+// producing new loop words; the line is refused.
+constexpr int kMaxRewritesPerLine = 64;
+// INCLUDE files loaded inside each other (a file that includes itself ends here).
+constexpr int kMaxIncludeDepth = 16;
+
+bool IsEnd(const Str255& token) { return token == ":"; }
+
+class LinePreprocessor {
+ public:
+  LinePreprocessor(Interpreter& in, const Str255& line, StringCollection& rows)
+      : in_(in), working_(line), rows_(rows), firstNewRow_(rows.RowCount() + 1) {}
+
+  bool Run();
+
+ private:
+  // The next token: from the upper-cased line for a program, as typed in the
+  // calculator. False after a character outside the language.
+  bool Read(int& position, Str255& token, uint8_t& kind);
+  // A comment (after REM or a comment mark) that is an INCLUDE directive is
+  // performed here; true when it was one.
+  bool IncludeDirective(int position);
+  bool Fail(int error);
+  void RemoveNewRows();
+  bool Statement();
+
+  Interpreter& in_;
+  Str255 working_;
+  StringCollection& rows_;
+  const int firstNewRow_;
+  int position_ = 1;
+  int pendingIfs_ = 0;
+  int rewrites_ = 0;
+  bool defRewritten_ = false;
+};
+
+bool LinePreprocessor::Read(int& position, Str255& token, uint8_t& kind) {
+  in_.NextToken(in_.CalculatorMode ? working_ : UpperCase866(working_), position, token, kind);
+  if (IsForeignChar(token)) return Fail(ErrBadChar);
+  return true;
+}
+
+void LinePreprocessor::RemoveNewRows() {
+  for (int row = rows_.RowCount(); row >= firstNewRow_ && row >= 1; --row) {
+    rows_.FreeString(row);
+    rows_.DeleteRow(row);
   }
-  return result;
+}
+
+bool LinePreprocessor::Fail(int error) {
+  in_.CurrentStatement = working_;  // the calculator's report shows the line
+  in_.RaiseError(error);
+  RemoveNewRows();
+  return false;
+}
+
+bool LinePreprocessor::IncludeDirective(int position) {
+  Str255 token;
+  uint8_t kind = 0;
+  const Str255 upper = UpperCase866(working_);
+  in_.NextToken(upper, position, token, kind);
+  if (token != "$") return false;
+  in_.NextToken(upper, position, token, kind);
+  if (token != "INCLUDE") return false;
+  // The file name keeps its case.
+  in_.NextToken(working_, position, token, kind);
+  if (kind != kStringToken || token.Length() < 2 || token.Last() != '"') {
+    in_.RaiseError(ErrModuleNameQuotes);
+    return true;
+  }
+  if (in_.IncludeDepth >= kMaxIncludeDepth) {
+    in_.CurrentStatement = working_;
+    in_.RaiseError(ErrStructure);
+    return true;
+  }
+  ++in_.IncludeDepth;
+  in_.LoadFile(rows_, Copy(token, 2, token.Length() - 2), Interpreter::LoadKind::kModule);
+  --in_.IncludeDepth;
+  return true;
+}
+
+// One statement, from the position up to its end token; false after an error.
+bool LinePreprocessor::Statement() {
+  const bool calculator = in_.CalculatorMode;
+  Str255 statement;
+  Str255 token;
+  uint8_t kind = 0;
+  do {
+    const int tokenStart = position_;
+    const uint8_t previousKind = kind;
+    const Str255 previousToken = token;
+    if (!Read(position_, token, kind)) return false;
+    Str255 word = UpperCase866(token);
+
+    if (token == "?") {
+      if (!statement.Empty()) return Fail(ErrStatementPlacement);
+      token = calculator ? "print" : "PRINT";
+      word = "PRINT";
+      kind = kKeywordToken;
+    }
+    if (!in_.Formatting && (word == "FOR" || word == "NEXT") && kind == kKeywordToken) {
+      if (++rewrites_ > kMaxRewritesPerLine) return Fail(ErrSyntax);
+      if (word == "FOR") {
+        if (!RewriteFor(working_, position_)) return Fail(ErrSyntax);
+        position_ -= 3;
+      } else {
+        RewriteNext(working_, position_);
+        position_ -= 4;
+      }
+      token = ":";
+      word = token;
+      kind = kDelimiterToken;
+    }
+    if (word == "DEF" && kind == kKeywordToken && !defRewritten_) {
+      defRewritten_ = RewriteOneLineDef(working_, position_);
+    }
+    if (word == "IF" && UpperCase866(previousToken) != "END") ++pendingIfs_;
+    if (word == "THEN") {
+      // THEN at the end of the statement opens a block IF; otherwise the text after
+      // it is a statement of its own, closed by an END IF at the end of the line.
+      const int afterThen = position_;
+      if (!Read(position_, token, kind)) return false;
+      if (IsEnd(token) && pendingIfs_ > 0) {
+        --pendingIfs_;
+      } else {
+        position_ = afterThen;
+        token = ":";
+      }
+      kind = kDelimiterToken;
+      word = token;
+    }
+    if (word == "ELSE" && !statement.Empty()) {
+      position_ = tokenStart;  // ELSE starts the next statement
+      token = ":";
+      word = token;
+      kind = kDelimiterToken;
+    }
+    if (word == "DEFDBL") {
+      while (!IsEnd(token)) {
+        if (!Read(position_, token, kind)) return false;
+      }
+      word = token;
+    }
+    if (word == "ELSE") {
+      // ELSE always forms a statement of its own.
+      int ahead = position_;
+      Str255 next;
+      uint8_t nextKind = 0;
+      if (!Read(ahead, next, nextKind)) return false;
+      if (!IsEnd(next)) Insert(":", working_, position_);
+    }
+    if (kind == kNumberToken) {
+      // The number as written ("1.0" stays, it is not read as "1").
+      token = Copy(working_, tokenStart, position_ - tokenStart);
+      while (!token.Empty() && IsReaderBlank(token[1])) token = CopyFrom(token, 2);
+    }
+    const bool commentMark = IsEnd(token) && working_[position_ - 1] == '\'';
+    if (commentMark || word == "REM") {
+      if (!IncludeDirective(position_)) {
+        rows_.AddString("REM " + CopyFrom(working_, position_));
+      } else if (in_.ErrorFlag) {
+        return false;  // what the failed INCLUDE loaded stays
+      }
+      token = ":";
+      kind = kDelimiterToken;
+      working_.Clear();
+    }
+    if (token == "#") {
+      kind = previousKind;  // dropped: its neighbours are spaced as if it were not there
+      continue;
+    }
+    if (IsUnsupportedType(UpperCase866(token))) {
+      // The report shows the line as its own stored row.
+      const int savedLine = in_.CurrentLine;
+      in_.CurrentLine = rows_.AddString(working_);
+      in_.CurrentStatement = working_;
+      in_.RaiseError(ErrOnlyDouble);
+      in_.CurrentLine = savedLine;
+      RemoveNewRows();
+      return false;
+    }
+    if (kind == kStringToken) {
+      // Strings keep their case.
+      int again = tokenStart;
+      uint8_t stringKind = 0;
+      in_.NextToken(working_, again, token, stringKind);
+      if (token.Length() < 2 || token.Last() != '"') return Fail(ErrUnclosedQuotes);
+    }
+    if (!statement.Empty() && previousKind != 0 && kind != 0 && !IsEnd(token)) statement += ' ';
+    if (!IsEnd(token)) statement += token;
+  } while (!IsEnd(token));
+  if (!statement.Empty()) rows_.AddString(statement);
+  return true;
+}
+
+bool LinePreprocessor::Run() {
+  if (in_.CalculatorMode) {
+    // Ranges: "...." and "..." keep one point after the range code.
+    const Str255 range = Str255::Of(kRangeCode);
+    working_ = ReplaceAll(working_, "....", range + ".");
+    working_ = ReplaceAll(working_, "...", range + ".");
+    working_ = ReplaceAll(working_, "..", range);
+    working_ = ReplaceAll(CanonicalLine(working_), "..", range);
+  }
+  while (position_ <= working_.Length()) {
+    if (!Statement()) return false;
+  }
+  for (; pendingIfs_ > 0; --pendingIfs_) rows_.AddString("END IF");
+  return true;
 }
 
 }  // namespace
 
-// ---- Joining ---------------------------------------------------------------------------
-
-LineJoiner::LineJoiner(std::function<bool(Str255&)> readLine) : readLine_(std::move(readLine)) {
-  haveNext_ = readLine_(next_);
-}
-
-bool LineJoiner::Next(Str255& joined) {
-  if (!haveNext_) return false;
-  joined = next_;
-  haveNext_ = readLine_(next_);
-  while (haveNext_ && (joined.Empty() || joined.Last() == '_')) {
-    if (!joined.Empty()) joined.SetLength(joined.Length() - 1);
-    joined += next_;
-    haveNext_ = readLine_(next_);
-  }
-  return true;
-}
-
-// ---- One line --------------------------------------------------------------------------
-
 bool Interpreter::PreprocessLine(const Str255& line, StringCollection& rows) {
-  Str255 working = line;
-  const Str255 range = Str255::Of(kRangeCode);
-  if (CalculatorMode) {
-    working = ReplaceAll(working, "....", range + ".");
-    working = ReplaceAll(working, "...", range + ".");
-    working = ReplaceAll(working, "..", range);
-    working = ReplaceAll(CanonicalLine(working), "..", range);
-  }
-  const Str255 source = CalculatorMode ? working : UpperOutsideStrings(working);
-
-  // One statement per stretch between end tokens; a comment ends the line.
-  Str255 token;
-  uint8_t kind = 0;
-  int position = 1;
-  int start = 1;
-  for (;;) {
-    NextToken(source, position, token, kind);
-    if (kind == kKeywordToken && UpperCase866(token) == "REM") {
-      rows.AddString(TrimSpaces(CopyFrom(source, start)));
-      return true;
-    }
-    if (!(kind == kDelimiterToken && token == ":")) continue;
-    const int end = position - 1;  // the ":", the comment mark or one past the end
-    const Str255 statement = TrimSpaces(Copy(source, start, end - start));
-    if (!statement.Empty()) rows.AddString(statement);
-    if (source[end] == '\'') {
-      rows.AddString("REM " + CopyFrom(source, end + 1));
-      return true;
-    }
-    if (position > source.Length()) break;
-    start = position;
-  }
-  return true;
+  return LinePreprocessor(*this, line, rows).Run();
 }
 
 void Interpreter::LoadEditorText() {
-  const std::vector<Str255> lines = host_->SourceLines();
-  size_t next = 0;
-  LineJoiner joiner([&](Str255& line) {
-    if (next >= lines.size()) return false;
-    line = lines[next++];
-    return true;
-  });
-  Str255 joined;
-  while (!ErrorFlag && joiner.Next(joined)) PreprocessLine(CanonicalLine(joined), ProgramLines);
-  if (LineCount() == 1) ProgramLines.AddString("END");
+  for (const Str255& line : JoinContinuationLines(host_->SourceLines())) {
+    if (ErrorFlag) return;
+    PreprocessLine(CanonicalLine(line), ProgramLines);
+  }
+  if (!ErrorFlag && LineCount() == 1) ProgramLines.AddString("END");
 }
 
 }  // namespace orvanta

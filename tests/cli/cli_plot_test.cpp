@@ -107,10 +107,9 @@ class CliPlotRunTest : public ::testing::Test {
   std::string folder_;
 };
 
-const std::string kRange(1, '\x10');
 const std::string kBoundsReport =
     "Код ошибки :       91;Неправильные границы вычерчивания графика\n"
-    " string : plot(sin(x),x=5" + kRange + "-5,y=-1" + kRange + "1)\n";
+    " string : plot(sin(x),x=5..-5,y=-1..1)\n";
 
 TEST_F(CliPlotRunTest, ErrorsOfPlotGoToTheErrorStreamWithoutAPictureFile) {
   const CliRun run = RunCli("", "plot(sin(x),x=5..-5,y=-1..1)\nplot(sin(x),x=-5..5,y=-1..1)\n2+3\n");

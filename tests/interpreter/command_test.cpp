@@ -78,7 +78,7 @@ TEST_F(CommandTest, ModByZeroEndsTheCommandWithItsRowsRemoved) {
   Command("q=7 mod 0");
   EXPECT_EQ(Output(),
             "Код ошибки :      200;Деление на ноль\r\n"
-            " string : q=7 mod 0\r\n");
+            " string : q=7 MOD 0\r\n");
   EXPECT_EQ(Rows(), before);
   ClearOutput();
   Command("7 mod 3");

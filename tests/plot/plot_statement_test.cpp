@@ -307,13 +307,10 @@ TEST_F(PlotStatementTest, ErrorReportIsPaintedOnTheGraphInsteadOfWritten) {
     painted.push_back(Win1251ToUtf8(call.text));
   }
   const std::string blanks(60, ' ');
-  const std::string statement =
-      "plot(sin(x),x=5" + std::string(1, static_cast<char>(kRangeCode)) + "-5,y=-1" +
-      std::string(1, static_cast<char>(kRangeCode)) + "1)";
   EXPECT_EQ(painted, (std::vector<std::string>{
                          blanks, "Код ошибки : ", blanks,
                          "      91;Неправильные границы вычерчивания графика", blanks,
-                         " string : ", blanks, statement}));
+                         " string : ", blanks, "plot(sin(x),x=5..-5,y=-1..1)"}));
   EXPECT_TRUE(plot.PlotFailed);
 }
 

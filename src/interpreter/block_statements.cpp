@@ -1,0 +1,42 @@
+// ELSE, END and WEND: they run in every state, so the block stack stays balanced
+// while code is skipped. A block opened while not executing pushed nothing and was
+// counted in SkipDepth instead; its END only counts it off again.
+
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+void Interpreter::ElseStatement() {
+  const unsigned char innermost = InnermostBlock();
+  if (!Executing && !(innermost == kIfFailed && SkipDepth == 0)) return;
+  if (innermost == kIfHeld) BlockStack.Set(BlockStack.Length(), kElseOfHeldIf);
+  if (innermost == kIfFailed) BlockStack.Set(BlockStack.Length(), kElseOfFailedIf);
+}
+
+void Interpreter::EndStatement(Str255& text) {
+  const unsigned char innermost = InnermostBlock();
+  const Str255 word = FirstWord(text);
+  const bool endsFunction = word == "DEF" || word == "FUNCTION";
+  if (Executing || (SkipDepth == 0 && innermost != kDeclarationPass)) {
+    if (endsFunction) {
+      // The end of a function body ends the nested run that CallUserFunction started.
+      if (Executing) text = StopSentinel();
+      PopBlock();
+    } else {
+      PopBlock();
+      if ((innermost == kWhileHeld || innermost == kSubBody) && ReturnDepth >= 1 &&
+          ReturnDepth < static_cast<int>(ReturnStack.size())) {
+        // Back to the WHILE line, or to the line after the CALL.
+        CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
+        --ReturnDepth;
+        if (innermost == kSubBody && word == "SUB") ReturnFromSub();
+      }
+    }
+  } else {
+    if ((innermost == kFunctionSkipped && SkipDepth == 0) || endsFunction) PopBlock();
+    if (SkipDepth > 0) --SkipDepth;
+  }
+  if (BlockStack.Empty()) text = StopSentinel();
+}
+
+}  // namespace orvanta

@@ -1,0 +1,37 @@
+// Joining source lines before they are preprocessed: a trailing "_" continues a
+// statement on the next line, and empty lines are merged into the line after them.
+
+#include "interpreter/line_joiner.h"
+
+namespace orvanta {
+
+LineJoiner::LineJoiner(std::function<bool(Str255&)> readLine) : readLine_(std::move(readLine)) {
+  haveNext_ = readLine_(next_);
+}
+
+bool LineJoiner::Next(Str255& joined) {
+  if (!haveNext_) return false;
+  joined = next_;
+  haveNext_ = readLine_(next_);
+  while (haveNext_ && (joined.Empty() || joined.Last() == '_')) {
+    if (!joined.Empty()) joined.SetLength(joined.Length() - 1);
+    joined += next_;
+    haveNext_ = readLine_(next_);
+  }
+  return true;
+}
+
+std::vector<Str255> JoinContinuationLines(const std::vector<Str255>& lines) {
+  size_t next = 0;
+  LineJoiner joiner([&](Str255& line) {
+    if (next >= lines.size()) return false;
+    line = lines[next++];
+    return true;
+  });
+  std::vector<Str255> joined;
+  Str255 line;
+  while (joiner.Next(line)) joined.push_back(line);
+  return joined;
+}
+
+}  // namespace orvanta

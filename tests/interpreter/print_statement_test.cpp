@@ -1,0 +1,129 @@
+// PRINT, PRINT USING, PRINT ALL and FORMAT, with exact texts (blanks count). The
+// calculator's default format is picture "######.##", fixed, width 6, 2 decimals.
+
+#include <string>
+
+#include "interpreter/interpreter_fixture.h"
+
+namespace orvanta {
+namespace {
+
+class PrintStatementTest : public InterpreterTest {
+ protected:
+  void SetUp() override {
+    StartCalculator();
+    ClearOutput();
+  }
+  std::string Print(const char* arguments) {
+    ClearOutput();
+    interpreter.PrintStatement(Utf8ToStr255(arguments));
+    return Output();
+  }
+};
+
+TEST_F(PrintStatementTest, ItemsInTheCurrentFormat) {
+  const struct {
+    const char* arguments;
+    const char* output;
+  } cases[] = {
+      {"", "\r\n"},
+      {";", "\r\n"},
+      {"1; 2", "     1      2 \r\n"},
+      {"\"x =\"; 2.5;", "x =   2.50 "},
+      {"\"a\";;\"b\"", "a b \r\n"},
+      {"3.14159; -0.004; 1234567.891", "  3.14  -0.00 1234567.89 \r\n"},
+      {"1/0; -1/0", "  +Inf   -Inf \r\n"},
+      {"\"a;b\"; \"\"", "a;b  \r\n"},
+      {"1: 2", "     1 \r\n"},  // what follows ":" is not an item
+      {"using \"##.###\"; pi", "3.142 \r\n"},
+      {"using \"#.##^^^^\"; 1234.5", " 1.2E+0003 \r\n"},
+      {"using \"###\"; 42; 2.5; \"text\"", " 42   3 text \r\n"},
+      {"USING \"##.#\"; -1.25;", "-1.3 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Print(c.arguments), c.output) << c.arguments;
+  EXPECT_FALSE(interpreter.SemicolonEnds);
+  EXPECT_FALSE(interpreter.ErrorFlag);
+}
+
+TEST_F(PrintStatementTest, ColoursFrameTheOutputInTheCalculator) {
+  host.colours.clear();
+  Print("1");
+  Print("all");
+  EXPECT_EQ(host.colours, (std::vector<int>{3, 7, 3, 7}));
+}
+
+TEST_F(PrintStatementTest, AFailingItemIsWrittenFromItsFirstToken) {
+  // The error is reported and every item from the failing one on is written from
+  // its first token alone; the line still ends.
+  EXPECT_EQ(Print("1; 2; a, b"),
+            "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
+            " string : \r\n"
+            "     1      2      0 \r\n");
+  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.SemicolonEnds);
+  Recover();
+  Command("print 7; \"s\"+1; 8");
+  EXPECT_EQ(Output(),
+            "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
+            " string : print 7;\"s\"+1;8\r\n"
+            "     7 s      8 \r\n");
+}
+
+TEST_F(PrintStatementTest, FormatChangesEveryLaterNumber) {
+  Command("format \"#.##^^^^\"");
+  EXPECT_EQ(interpreter.Format.FormatWidth, 11);
+  EXPECT_EQ(interpreter.Format.FormatMode, kScientificFormat);
+  EXPECT_EQ(Print("1234.5"), " 1.23E+0003 \r\n");
+  EXPECT_EQ(Print("5"), " 5.00E+0000 \r\n");
+  ClearOutput();
+  Command("format");
+  EXPECT_EQ(Output(), "Current format is: #.##^^^^ \r\n");
+
+  Command("format \"##.####\"");
+  EXPECT_EQ(Print("3.14159; 5"), "3.1416  5 \r\n");
+  Command("format  abc ");  // no "#": width 0
+  EXPECT_EQ(interpreter.Format.FormatPicture, "abc");
+  EXPECT_EQ(Print("12; 0.5"), "12 1 \r\n");
+  // The echo of an assignment follows the format too.
+  ClearOutput();
+  Command("x=2");
+  EXPECT_EQ(Output(), " x = 2 \r\n");
+}
+
+TEST_F(PrintStatementTest, PrintAllListsVariablesAndArrays) {
+  Command("x=5");
+  Command("y=2.5");
+  EXPECT_EQ(Print("all"),
+            "Переменные:ans x y \r\n"
+            "Массивы : \r\n"
+            "Переменные уровня модуля:\r\n"
+            " ans =      0\r\n"
+            " x =      5\r\n"
+            " y =   2.50\r\n"
+            "Конец листа переменных\r\n");
+  // The frame of an open procedure shows after a marker line.
+  MakeArray("v", {3});
+  interpreter.AppendVariable("__", 0);
+  interpreter.AppendVariable("t", -1);
+  EXPECT_EQ(Print("ALL and the rest is ignored"),
+            "Переменные:ans x y __ t \r\n"
+            "Массивы : v \r\n"
+            "Переменные уровня модуля:\r\n"
+            " ans =      0\r\n"
+            " x =      5\r\n"
+            " y =   2.50\r\n"
+            "********Переменные следующей процедуры\r\n"
+            " t =     -1\r\n"
+            "Конец листа переменных\r\n");
+}
+
+TEST_F(PrintStatementTest, ProgramModeUsesTheProgramFormat) {
+  host.sourceLines = {"PRINT 5; 1/3", "PRINT USING \"##.##\"; 2/3"};
+  ClearOutput();
+  interpreter.RunEditorProgram();
+  EXPECT_EQ(host.screen, " 5.00000000000E+0000  3.33333333333E-0001 \r\n0.67 \r\n");
+  EXPECT_TRUE(host.colours.empty());  // colours belong to the calculator
+}
+
+}  // namespace
+}  // namespace orvanta
