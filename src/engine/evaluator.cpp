@@ -2,7 +2,9 @@
 // Values travel between the steps as number texts, so every intermediate result is
 // rounded to 15 significant digits.
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "engine/array_store.h"
 #include "engine/builtins.h"
@@ -69,11 +71,12 @@ int OperatorPrecedence(unsigned char ch) {
   }
 }
 
-bool IsOperand(const Str255& token) {
-  return OperatorPrecedence(token[1]) == 0 || token[1] == ')';
-}
+// A token counts as an operand when its first character is no operator (it has
+// precedence 0) or is ")".
+bool IsOperandStart(unsigned char first) { return OperatorPrecedence(first) == 0 || first == ')'; }
 
 bool IsBoundFunction(const Str255& name) {
+  if (name.Length() != 6) return false;
   const Str255 upper = UpperCase866(name);
   return upper == "UBOUND" || upper == "LBOUND" || upper == "DIMENS";
 }
@@ -119,18 +122,22 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
   count = 0;
   Str255 stack;  // operator codes and whole names, top at the end
   Str255 token;
-  Str255 previous = "(";  // the start counts as "after an operator"
+  unsigned char previous = '(';  // first character of the last token; the start
+                                 // counts as "after an operator"
   uint8_t kind = 0;
   // 1: the last callable was UBOUND, LBOUND or DIMENS; 2: and "(" followed it.
   int boundState = 0;
 
-  auto output = [&](const Str255& item) {
+  auto output = [&](std::string_view item) {
     if (count >= kEvaluatorListSize) {
       RaiseError(ErrBadExpression);
       return;
     }
-    PostfixList[static_cast<size_t>(++count)] = item;
+    Str255& slot = PostfixList[static_cast<size_t>(++count)];
+    slot.Clear();
+    slot += item;
   };
+
   auto push = [&](const Str255& item) {
     if (stack.Length() + item.Length() > Str255::kCapacity) {
       RaiseError(ErrBadExpression);
@@ -150,7 +157,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
       return;
     }
     if (int nameStart = TrailingNameStart(stack)) {
-      output(CopyFrom(stack, nameStart));
+      output(stack.View().substr(static_cast<size_t>(nameStart) - 1));
       stack.SetLength(nameStart - 1);
     }
     const int p = t.Length() == 1 ? OperatorPrecedence(first) : 0;
@@ -158,7 +165,10 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
       const unsigned char top = stack.Last();
       const bool last = top == '(' || (top == ',' && first == ',' && t.Length() == 1);
       stack.SetLength(stack.Length() - 1);
-      if (!IsNoOutputChar(top)) output(Str255::Of(top));
+      if (!IsNoOutputChar(top)) {
+        const char code = static_cast<char>(top);
+        output(std::string_view(&code, 1));
+      }
       if (last) break;
     }
     // ")" has done its work; the end token ":" only flushes.
@@ -167,60 +177,52 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
 
   while (!ErrorFlag) {
     NextToken(expression, position, token, kind);
-    if (kind == kDelimiterToken && token == ":") {
+    const int callable = LastTokenCallable;
+    const bool delimiter = kind == kDelimiterToken && token.Length() == 1;
+    if (delimiter && token[1] == ':') {
       handleOperator(token);  // flushes the whole stack
       break;
     }
-    if (kind == kDelimiterToken && token == "-" && !IsOperand(previous)) {
-      token = Str255::Of(kUnaryMinusCode);
-    }
-    const Str255 thisToken = token;
+    if (delimiter && token[1] == '-' && !IsOperandStart(previous)) token.Set(1, kUnaryMinusCode);
+    const unsigned char thisFirst = token[1];
     switch (kind) {
       case kVariableToken:
       case kNumberToken:
       case kConstantToken:
       case kOtherToken:
       case kStringToken:
-        output(token);
+        output(token.View());
         boundState = 0;
         break;
       case kCallableToken:
-        if (ArgumentCount(FindCallable(token)) == 0) {
-          output(token);
+        if (ArgumentCount(callable) == 0) {
+          output(token.View());
           boundState = 0;
         } else {
+          const bool bound = IsBoundFunction(token);
           if (boundState == 2) token += ' ';  // an array passed by name
           handleOperator(token);
-          boundState = IsBoundFunction(thisToken) ? 1 : 0;
+          boundState = bound ? 1 : 0;
         }
         break;
       case kDelimiterToken:
-        if (token == "(" && boundState >= 1) {
+        if (delimiter && thisFirst == '(' && boundState >= 1) {
           boundState = 2;
         } else {
           boundState = 0;
         }
-        if (token == "+" && !IsOperand(previous)) break;  // a unary plus
+        if (delimiter && thisFirst == '+' && !IsOperandStart(previous)) break;  // a unary plus
         handleOperator(token);
         break;
       default:  // keywords inside an expression are dropped
         boundState = 0;
         break;
     }
-    previous = thisToken;
+    previous = thisFirst;
   }
 }
 
 // ---- EvaluatePostfix -------------------------------------------------------------------
-
-bool Interpreter::PushEvaluationValue(int& top, const Str255& value) {
-  if (top >= kEvaluatorListSize) {
-    RaiseError(ErrBadExpression);
-    return false;
-  }
-  ValueStack[static_cast<size_t>(++top)] = value;
-  return true;
-}
 
 Str255 Interpreter::EvaluatePostfix(int count) {
   if (count < 1 || count > kEvaluatorListSize) {
@@ -230,26 +232,57 @@ Str255 Interpreter::EvaluatePostfix(int count) {
   int remaining = count;
   int read = 1;
   int top = 0;
-  auto value = [&](int index) { return TextToNumber(ValueStack[static_cast<size_t>(index)]); };
+  // numbers[i] is TextToNumber(ValueStack[i]), read once when the text is pushed.
+  std::array<double, kEvaluatorListSize + 1> numbers;
+  // The item at `read` is the number text of a result just written there: its
+  // value is `computed`, and it need not be told from a name.
+  bool fresh = false;
+  double computed = 0;
+
+  auto push = [&](const Str255& text, double number) {
+    if (top >= kEvaluatorListSize) {
+      RaiseError(ErrBadExpression);
+      return false;
+    }
+    ++top;
+    ValueStack[static_cast<size_t>(top)] = text;
+    numbers[static_cast<size_t>(top)] = number;
+    return true;
+  };
+  // A result replaces the item just read, which is then read again as an operand.
   auto replace = [&](double result) {
     ++remaining;
     --read;
-    PostfixList[static_cast<size_t>(read)] = NumberToText(result);
+    Str255& slot = PostfixList[static_cast<size_t>(read)];
+    slot = NumberToText(result);
+    computed = TextToNumber(slot);
+    fresh = true;
   };
+  auto value = [&](int index) { return numbers[static_cast<size_t>(index)]; };
 
   while (remaining > 1 || top > 0) {
     if (remaining == 0) RaiseError(ErrBadExpression);
     if (ErrorFlag) return Str255();
-    Str255 item = PostfixList[static_cast<size_t>(read)];
+    const bool wasFresh = fresh;
+    fresh = false;
+    const Str255* slot = &PostfixList[static_cast<size_t>(read)];
+    Str255 trimmed;
     bool byName = false;
-    if (item.Length() > 1 && item.Last() == ' ') {
-      item.SetLength(item.Length() - 1);
+    if (slot->Length() > 1 && slot->Last() == ' ') {
+      trimmed = *slot;
+      trimmed.SetLength(trimmed.Length() - 1);
+      slot = &trimmed;
       byName = true;
     }
+    const Str255& item = *slot;
     const bool lastItem = read == count;
     --remaining;
     ++read;
 
+    if (wasFresh) {
+      if (!push(item, computed)) return Str255();
+      continue;
+    }
     if (item.Length() == 1 && IsOperatorChar(item[1])) {
       const unsigned char code = item[1];
       if (code == kNotCode || code == kUnaryMinusCode) {
@@ -274,12 +307,15 @@ Str255 Interpreter::EvaluatePostfix(int count) {
       }
       continue;
     }
-    if (IsNumberText(item)) {
-      if (!PushEvaluationValue(top, item)) return Str255();
+    // Literals and computed values start with a digit, a blank or a sign; a name
+    // such as e5 reads as a number text too but is looked up as the name it is.
+    if (!IsNameStart(item[1]) && IsNumberText(item)) {
+      if (!push(item, TextToNumber(item))) return Str255();
       continue;
     }
     if (FindConstant(item) != 0) {
-      if (!PushEvaluationValue(top, NumberToText(ConstantValue(item)))) return Str255();
+      const Str255 text = NumberToText(ConstantValue(item));
+      if (!push(text, TextToNumber(text))) return Str255();
       continue;
     }
     const int number = FindCallable(item);
@@ -287,9 +323,8 @@ Str255 Interpreter::EvaluatePostfix(int count) {
     // syntax check lets it into an expression only as a call, so a name that takes
     // arguments is called (the function recurses) rather than read.
     if (const int index = FindVariable(item); index != 0 && ArgumentCount(number) == 0) {
-      if (!PushEvaluationValue(top, NumberToText(VariableValues[static_cast<size_t>(index)]))) {
-        return Str255();
-      }
+      const Str255 text = NumberToText(VariableValues[static_cast<size_t>(index)]);
+      if (!push(text, TextToNumber(text))) return Str255();
       continue;
     }
     if (number == 0) {
@@ -299,7 +334,7 @@ Str255 Interpreter::EvaluatePostfix(int count) {
     }
     const bool array = ArrayIndexOf(number) != 0;
     if (array && byName) {  // an array passed by name to UBOUND, LBOUND or DIMENS
-      if (!PushEvaluationValue(top, item)) return Str255();
+      if (!push(item, 0)) return Str255();
       continue;
     }
     const int arguments = ArgumentCount(number);
@@ -324,13 +359,15 @@ Str255 Interpreter::EvaluatePostfix(int count) {
         subscripts[static_cast<size_t>(d)] = TruncSubscript(value(top - arguments + 1 + d));
       }
       top -= arguments;
+      const Str255 element = ArrayElement(item, subscripts, ElementReference && lastItem);
       ++remaining;
       --read;
-      PostfixList[static_cast<size_t>(read)] =
-          ArrayElement(item, subscripts, ElementReference && lastItem);
+      PostfixList[static_cast<size_t>(read)] = element;
     } else {
+      // The body's evaluations overwrite the work lists, this item included.
+      const Str255 name = item;
       LivePostfixCount = count;
-      const double result = CallUserFunction(item, top + 1 - arguments);
+      const double result = CallUserFunction(name, top + 1 - arguments);
       if (ErrorFlag) return Str255();
       top -= arguments;
       replace(result);
@@ -338,7 +375,8 @@ Str255 Interpreter::EvaluatePostfix(int count) {
   }
 
   Str255& last = PostfixList[static_cast<size_t>(read)];
-  if (!KeepLastItem) {
+  // Only a name is resolved: a literal or a computed value stays as it is.
+  if (!KeepLastItem && !fresh && IsNameStart(last[1])) {
     if (const int index = FindVariable(last)) {
       last = NumberToText(VariableValues[static_cast<size_t>(index)]);
     } else if (FindConstant(last) != 0) {
@@ -347,8 +385,9 @@ Str255 Interpreter::EvaluatePostfix(int count) {
       if (number <= kBuiltinCallables) {
         last = NumberToText(ApplyFunction0(last, LowerCaseDialect, *Random));
       } else if (ArrayIndexOf(number) == 0) {
+        const Str255 name = last;
         LivePostfixCount = count;
-        const double result = CallUserFunction(last, 0);
+        const double result = CallUserFunction(name, 0);
         if (ErrorFlag) return Str255();
         PostfixList[static_cast<size_t>(read)] = NumberToText(result);
       }

@@ -76,29 +76,38 @@ bool PushGroup(Str255& groups, int expectedCommas) {
   return true;
 }
 
+// UBOUND, LBOUND or DIMENS in any letter case.
 bool IsBoundFunction(const Str255& name) {
+  if (name.Length() != 6) return false;
   const Str255 upper = UpperCase866(name);
   return upper == "UBOUND" || upper == "LBOUND" || upper == "DIMENS";
 }
+
+// Symbols are single characters; a keyword keeps its whole text as its symbol and
+// is then no member of the class alphabet. kNoSymbol stands for such a symbol.
+constexpr unsigned char kNoSymbol = 0;
+
+bool IsAllowedPair(unsigned char previous, unsigned char current, bool headerMode) {
+  if (!kClassAlphabet.Contains(previous) || !kClassAlphabet.Contains(current)) return false;
+  if (headerMode) {
+    for (const Rule& rule : kHeaderRules) {
+      if (rule.previous.Contains(previous)) return rule.allowed.Contains(current);
+    }
+  } else {
+    for (const Rule& rule : kStatementRules) {
+      if (rule.previous.Contains(previous)) return rule.allowed.Contains(current);
+    }
+  }
+  return true;
+}
+
+unsigned char SymbolOf(const Str255& text) { return text.Length() == 1 ? text[1] : kNoSymbol; }
 
 }  // namespace
 
 bool Interpreter::IsAllowedSequence(const Str255& previous, const Str255& current,
                                     bool headerMode) const {
-  if (previous.Length() != 1 || current.Length() != 1) return false;
-  const unsigned char p = previous[1];
-  const unsigned char c = current[1];
-  if (!kClassAlphabet.Contains(p) || !kClassAlphabet.Contains(c)) return false;
-  if (headerMode) {
-    for (const Rule& rule : kHeaderRules) {
-      if (rule.previous.Contains(p)) return rule.allowed.Contains(c);
-    }
-  } else {
-    for (const Rule& rule : kStatementRules) {
-      if (rule.previous.Contains(p)) return rule.allowed.Contains(c);
-    }
-  }
-  return true;
+  return IsAllowedPair(SymbolOf(previous), SymbolOf(current), headerMode);
 }
 
 int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
@@ -110,19 +119,21 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
   int position = 1;
   NextToken(mode, position, token, kind);
 
-  Str255 previous;
-  Str255 current;
+  unsigned char previous = kNoSymbol;
+  unsigned char current = kNoSymbol;
   Str255 groups;
   bool headerMode = false;
   bool afterEquals = false;
   bool afterBoundFunction = false;
-  if (UpperCase866(token) == "_CHECKFUN") {
-    previous = ":";
+  if (token.Length() == 9 && UpperCase866(token) == "_CHECKFUN") {
+    previous = ':';
     headerMode = true;
-    groups = Str255::Of(0) + Str255::Of('=');
+    groups += static_cast<unsigned char>(0);
+    groups += '=';
   } else {
-    previous = token;
-    groups = Str255::Of(0) + Str255::Of(0);
+    previous = SymbolOf(token);
+    groups += static_cast<unsigned char>(0);
+    groups += static_cast<unsigned char>(0);
   }
 
   int result = 0;
@@ -130,12 +141,13 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
   position = 1;
   while (!ended && result == 0) {
     NextToken(expression, position, token, kind);
-    ended = kind == kDelimiterToken && token == ":";
+    const int callable = LastTokenCallable;
+    ended = kind == kDelimiterToken && token.Length() == 1 && token[1] == ':';
     const unsigned char first = token[1];
 
     if (headerMode) {
       if (kind == kVariableToken) {
-        if (previous == ":") {
+        if (previous == ':') {
           result = 1;
           break;
         }
@@ -153,52 +165,51 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
 
     switch (kind) {
       case kVariableToken:
-        current = Str255::Of(kVariable);
-        if (previous == ":") groups.Set(2, '=');
+        current = kVariable;
+        if (previous == ':') groups.Set(2, '=');
         break;
       case kNumberToken:
       case kConstantToken:
-        current = Str255::Of(kNumber);
+        current = kNumber;
         break;
       case kStringToken:
-        current = Str255::Of(kString);
+        current = kString;
         break;
       case kOtherToken:
         if (!IsOperatorChar(first) && !IsLanguageChar(first)) {
           result = 10;
         } else {
-          current = Str255::Of(kNewName);
+          current = kNewName;
           groups.Set(2, '=');
         }
         break;
       case kCallableToken: {
-        if (previous == ":" && FindVariable(token) != 0) {
-          current = Str255::Of(kVariable);
+        if (previous == ':' && FindVariable(token) != 0) {
+          current = kVariable;
           break;
         }
-        const int number = FindCallable(token);
-        const bool isArray = ArrayIndexOf(number) != 0;
-        int count = ArgumentCount(number);
+        const bool isArray = ArrayIndexOf(callable) != 0;
+        int count = ArgumentCount(callable);
         if (afterBoundFunction && isArray) count = 0;
         afterBoundFunction = IsBoundFunction(token);
         if (count == 0) {
-          current = Str255::Of(kNumber);
+          current = kNumber;
         } else {
-          current = Str255::Of(isArray ? kArray : kFunction);
+          current = isArray ? kArray : kFunction;
           if (!PushGroup(groups, count - 1)) result = 1;
-          if (previous == ":") groups.Set(2, '=');
+          if (previous == ':') groups.Set(2, '=');
         }
         break;
       }
       default:  // keywords and delimiters stand for themselves
-        current = token;
+        current = SymbolOf(token);
         if (kind != kDelimiterToken) break;
         if (first == '(') {
           if (headerMode && !IsBase(groups, 0, '=')) {
             result = 1;
-          } else if (afterBoundFunction && previous == "(") {
+          } else if (afterBoundFunction && previous == '(') {
             result = 1;
-          } else if (previous[1] != kArray && previous[1] != kFunction) {
+          } else if (previous != kArray && previous != kFunction) {
             if (!PushGroup(groups, 0)) result = 1;
           }
         } else {
@@ -228,7 +239,7 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
         break;
     }
 
-    if (result == 0 && !IsAllowedSequence(previous, current, headerMode)) result = 1;
+    if (result == 0 && !IsAllowedPair(previous, current, headerMode)) result = 1;
     if (result == 0) previous = current;
   }
 

@@ -11,14 +11,50 @@
 
 namespace orvanta {
 
+namespace {
+
+// The token text, written in place (no temporary short string).
+void SetToken(Str255& token, std::string_view text) {
+  token.Clear();
+  token += text;
+}
+void SetToken(Str255& token, unsigned char ch) {
+  token.Clear();
+  token += ch;
+}
+
+// The value of a number token. A short run of digits is a whole number that a
+// double holds exactly, so it is read without the general conversion.
+double NumberTokenValue(const Str255& token) {
+  constexpr int kExactDigits = 15;
+  if (token.Length() > kExactDigits) return TextToNumber(token);
+  double value = 0;
+  for (int i = 1; i <= token.Length(); ++i) {
+    if (!IsDigit(token[i])) return TextToNumber(token);
+    value = value * 10 + (token[i] - '0');
+  }
+  return value;
+}
+
+// The longest word operator (MOD, NOT, AND, XOR, IMP, EQV) has three letters.
+constexpr int kLongestWordOperator = 3;
+
+}  // namespace
+
 void Interpreter::NextToken(const Str255& text, int& position, Str255& token, uint8_t& kind) {
+  if (&text == &token) {  // the token is written while the text is still read
+    const Str255 copy = text;
+    NextToken(copy, position, token, kind);
+    return;
+  }
+  LastTokenCallable = 0;
   const int length = text.Length();
   if (position < 1) position = 1;
   while (position <= length && IsReaderBlank(text[position])) ++position;
 
   // The end token: end of text, a comment mark, or ";" while it ends PRINT items.
   if (position > length || text[position] == '\'' || (text[position] == ';' && SemicolonEnds)) {
-    token = ":";
+    SetToken(token, ':');
     kind = kDelimiterToken;
     ++position;
     return;
@@ -31,16 +67,17 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
       ++position;
       while (position <= length && text[position] != '"') ++position;
       if (position <= length) ++position;  // the closing quote
-      token = Copy(text, start, position - start);
+      SetToken(token, text.View().substr(static_cast<size_t>(start) - 1,
+                                         static_cast<size_t>(position - start)));
       kind = kStringToken;
       return;
     }
     const unsigned char code = WordOperatorCode(ch, text[position + 1]);
     if (code != ' ' && position < length) {
-      token = Str255::Of(code);
+      SetToken(token, code);
       position += 2;
     } else {
-      token = Str255::Of(ch);
+      SetToken(token, ch);
       ++position;
     }
     kind = kDelimiterToken;
@@ -51,16 +88,18 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
     while (position <= length && text[position] != ' ' && !IsOperatorChar(text[position])) {
       ++position;
     }
-    token = Copy(text, start, position - start);
-    const unsigned char code = WordOperatorCode(UpperCase866(token));
+    SetToken(token, text.View().substr(static_cast<size_t>(start) - 1,
+                                       static_cast<size_t>(position - start)));
+    const unsigned char code =
+        token.Length() <= kLongestWordOperator ? WordOperatorCode(UpperCase866(token)) : ' ';
     if (code != ' ') {
-      token = Str255::Of(code);
+      SetToken(token, code);
       kind = kDelimiterToken;
     } else if (FindKeyword(token) != 0) {
       kind = kKeywordToken;
     } else if (FindConstantName(token) != 0) {
       kind = kConstantToken;
-    } else if (FindCallable(token) != 0) {
+    } else if ((LastTokenCallable = FindCallable(token)) != 0) {
       kind = kCallableToken;
     } else if (FindVariable(token) != 0) {
       kind = kVariableToken;
@@ -71,22 +110,24 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
   }
 
   if (IsDigit(ch) || ch == '.') {
-    int n = NumberPrefixLength(CopyFrom(text, position).View());
+    const std::string_view rest = text.View().substr(static_cast<size_t>(position) - 1);
+    int n = NumberPrefixLength(rest);
     if (n < 1) n = 1;
     position += n;
-    token = Copy(text, start, n);
-    if (token[1] == '.') token = "0" + token;
-    const double value = TextToNumber(token);
+    token.Clear();
+    if (ch == '.') token += '0';
+    token += rest.substr(0, static_cast<size_t>(n));
+    const double value = NumberTokenValue(token);
     if (value == 0.0) {
-      token = "0";
+      SetToken(token, '0');
     } else if (value == 1.0) {
-      token = "1";
+      SetToken(token, '1');
     }
     kind = kNumberToken;
     return;
   }
 
-  token = Str255::Of(ch);
+  SetToken(token, ch);
   ++position;
   kind = kOtherToken;
 }

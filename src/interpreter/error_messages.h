@@ -45,6 +45,8 @@ inline constexpr int ErrModuleVarsVisible = 95;
 inline constexpr int ErrLocalOutsideProcedure = 96;
 inline constexpr int ErrTooManyVariables = 102;
 inline constexpr int ErrPlotFunction = 105;
+// MOD by a right operand that truncates to 0: the division fault ends the command.
+inline constexpr int ErrDivisionByZero = 200;
 
 // The message of an error number in CP866 bytes; " Неизвестная ошибка" for a
 // number that has none.

@@ -21,10 +21,7 @@ Str255 RightJustified(int n, int width) {
 // Labels of the report, in the display code page.
 Str255 Label(std::string_view utf8) { return Utf8ToStr255(utf8); }
 
-Str255 MessageText(int number) {
-  if (number == ErrDivisionByZero) return Utf8ToStr255("Деление на ноль");
-  return ConvertText(ErrorMessage(number), DOS, WIN);
-}
+Str255 MessageText(int number) { return ConvertText(ErrorMessage(number), DOS, WIN); }
 
 }  // namespace
 

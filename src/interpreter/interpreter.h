@@ -93,9 +93,6 @@ inline constexpr int kMaxBlockDepth = 255;
 inline constexpr int kMaxCallDepth = 120;
 // Rows of the variable, array and return tables.
 inline constexpr int kTableCapacity = 32767;
-// Error raised when MOD is asked to divide by a right operand that truncates to 0.
-// Its message is not in the language's table; ReportError supplies it.
-inline constexpr int ErrDivisionByZero = 200;
 
 // The status-bar callback of the host: ReportErrorPosition hands it the file and
 // line of the statement about to run.
@@ -392,6 +389,9 @@ class Interpreter {
   int LivePostfixCount = kEvaluatorListSize;
   // Set by ArrayElement when a reference was asked for.
   ElementTarget PendingElement;
+  // The callable number NextToken found for the token it read last (0 for any
+  // token of another kind), so that its callers need not look the name up again.
+  int LastTokenCallable = 0;
 
   // The stored program: one statement per row, row 1 is "DEFDBL A-Z".
   StringCollection ProgramLines;
@@ -450,7 +450,6 @@ class Interpreter {
 
  private:
   void ShowProgressBar();
-  bool PushEvaluationValue(int& top, const Str255& value);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   void ConditionValue(const Str255& condition, unsigned char holds, unsigned char fails);

@@ -206,6 +206,21 @@ TEST_F(CalculatorEvaluatorTest, PiShadowedByAVariable) {
   EXPECT_EQ(Eval("PI+0"), " 3.14159265358979E+0000");  // constants in any letter case
 }
 
+// "e5" would read as a number (a bare exponent), but as a token it is a name.
+TEST_F(CalculatorEvaluatorTest, NamesThatLookLikeExponentsAreVariables) {
+  interpreter.Assign("e5", "=3");
+  interpreter.Assign("E1", "=-2");
+  interpreter.Assign("e", "=7");
+  const Case cases[] = {
+      {"e5", 3}, {"e5+1", 4}, {"2*e5", 6}, {"-e5", -3}, {"E1*e5", -6}, {"e+e5", 10},
+      {"max(e5,E1)", 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Eval(c.expression), EngineForm(c.value)) << c.expression;
+  }
+  EXPECT_FALSE(interpreter.ErrorFlag);
+}
+
 TEST_F(CalculatorEvaluatorTest, CalculatorDialectFunctions) {
   const Case cases[] = {
       {"ln(exp(1))", 1},  {"log(8,2)", 3},     {"floor(-2.5)", -3}, {"trunc(-2.5)", -2},

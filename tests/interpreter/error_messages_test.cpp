@@ -64,6 +64,7 @@ constexpr MessageCase kTable[] = {
     {96, ErrLocalOutsideProcedure, "Оперетор \"Local\" испульзуйте только внутри процедур и функций"},
     {102, ErrTooManyVariables, "Эта версия не поддерживает свыше  3.27670000000000E+0004 переменных"},
     {105, ErrPlotFunction, " Неправильное задание одной из функций в \"plot\""},
+    {200, ErrDivisionByZero, "Деление на ноль"},
 };
 
 TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
@@ -76,7 +77,7 @@ TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
 
 TEST(ErrorMessage, NumbersWithoutAMessageAreUnknownErrors) {
   const std::string unknown = Utf8ToWin1251(" Неизвестная ошибка");
-  for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 255, 1000, 1 << 30}) {
+  for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 199, 201, 255, 1000, 1 << 30}) {
     EXPECT_EQ(Shown(ErrorMessage(number)), unknown) << "error " << number;
   }
 }
