@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "cli/cli_plot_options.h"
@@ -35,9 +36,10 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "orvanta-cli";
   static char* argv[] = {name, nullptr};
-  // Never destroyed: it must outlive every picture, also at std::exit.
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  (void)application;
+  // Ended with the process (also at std::exit), after the pictures, which live on
+  // the stack of main or are never destroyed at all.
+  static std::unique_ptr<QGuiApplication> application =
+      std::make_unique<QGuiApplication>(argc, argv);
   std::setlocale(LC_ALL, locale.c_str());
 }
 
