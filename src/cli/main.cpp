@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_format.h"
 #include "cli/cli_plot_host.h"
 #include "cli/console_host.h"
 #include "cli/console_session.h"
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
     input = std::make_unique<EditLineSource>(programName.c_str());
   } else {
     input = std::make_unique<StreamLineSource>(std::cin);
+  }
+
+  if (!options.formatFile.empty()) {
+    return RunFormatCommand(options.formatFile, options.codePage, std::cout, std::cerr, *input,
+                            terminal);
   }
 
   PlottingConsoleHost host(std::cout, std::cerr, *input, terminal, options.plot);

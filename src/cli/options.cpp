@@ -35,6 +35,14 @@ const std::vector<OptionSpec>& Options() {
        "code page of the program, module and command files read (default win:\n"
        "Windows-1251; dos: CP866; koi8: KOI8-R; iso: ISO 8859-5)",
        StoreCodePage},
+      {"--format", "FILE",
+       "print the program text of FILE re-indented, one statement\n"
+       "a line; the indent width (0 to 8) is read from standard input",
+       [](CliOptions& options, const std::string& value) {
+         if (value.empty()) return std::string("option --format needs a file name");
+         options.formatFile = value;
+         return std::string();
+       }},
       {"--help", nullptr, "show this text and exit",
        [](CliOptions& options, const std::string&) {
          options.showHelp = true;
@@ -105,6 +113,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     result.error = spec->store(result.options, value);
     if (!result.error.empty()) return result;
   }
+  if (!result.options.formatFile.empty() && !result.options.programFile.empty()) {
+    result.error = "--format takes the place of a program file: '" +
+                   result.options.programFile + "'";
+  }
   return result;
 }
 
@@ -119,6 +131,8 @@ std::string HelpText(const std::string& programName) {
                      "not a terminal, standard output carries the results alone.\n"
                      "With FILE, the BASIC program in FILE is run; the exit status is 1 when\n"
                      "the run reported an error or was stopped, 0 otherwise.\n"
+                     "With --format FILE, the program text of FILE is written to standard\n"
+                     "output re-indented, in its stored form.\n"
                      "Messages and questions go to standard error.\n"
                      "\n"
                      "Options:\n";

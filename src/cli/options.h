@@ -15,6 +15,8 @@ struct CliOptions {
   CodePage codePage = WIN;
   // The program file to run; empty: a calculator session on standard input.
   std::string programFile;
+  // The program file to print re-indented (--format); empty: none.
+  std::string formatFile;
   bool showHelp = false;
   // The picture PLOT draws into.
   PlotOptions plot;

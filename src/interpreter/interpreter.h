@@ -27,6 +27,8 @@
 //   pending_statements.cpp  statements whose handlers are still to come
 //   procedures.cpp          SUB and DEF/FUNCTION headers
 //   print_statement.cpp     PrintStatement
+//   symbolic_statements.cpp SimplifyStatement, DiffStatement
+//   format_program.cpp      FormatProgram, NextProgramLine
 //   format_statement.cpp    ExecuteFormat and the number pictures
 //   input_statement.cpp     InputStatement
 //   list_variables.cpp      ListVariables
@@ -219,9 +221,22 @@ class Interpreter {
   void OpenStatement(Str255& arguments);
   void LoadStatement(Str255& arguments);
 
-  // ---- Symbolic statements ------------------------------------------------------------
+  // ---- Symbolic statements and program formatting ----------------------------------
+  // DIFF (formula, variable): prints the simplified derivative in the result colour.
   void DiffStatement(Str255& arguments);
+  // SIMPLIFY formula: prints the simplified formula in the result colour.
   void SimplifyStatement(Str255& arguments);
+  // CheckSyntax in expression mode, with the names the formula introduces taken
+  // for variables.
+  int CheckFormulaSyntax(const Str255& formula);
+  // Re-indents the program text of the host's editor: the text is loaded into the
+  // stored program, the indent width is asked for, and the editor receives the
+  // stored rows, indented. The editor keeps its text when the loading fails or the
+  // question is cancelled.
+  void FormatProgram();
+  // The line iterator of FormatProgram: stored row CurrentLine, or the end marker
+  // (the one character 0) past the last row; CurrentLine moves on by one.
+  void NextProgramLine(Str255& out);
 
   // ---- Plot statement ---------------------------------------------------------------------
   // The PLOT statement; arguments is the list after the keyword, parentheses

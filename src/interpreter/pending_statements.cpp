@@ -17,7 +17,5 @@ void Interpreter::LocalStatement(Str255&) { RaiseError(ErrInternal); }
 void Interpreter::ReturnFromSub() { RaiseError(ErrInternal); }
 void Interpreter::OpenStatement(Str255&) { RaiseError(ErrInternal); }
 void Interpreter::LoadStatement(Str255&) { RaiseError(ErrInternal); }
-void Interpreter::DiffStatement(Str255&) { RaiseError(ErrInternal); }
-void Interpreter::SimplifyStatement(Str255&) { RaiseError(ErrInternal); }
 
 }  // namespace orvanta

@@ -57,7 +57,7 @@ class TermNormaliser {
     bool closePending = false;
     bool nothingRead = true;
     bool divisorNext = false;  // after "/" or "\", signs included: the next operand divides
-    unsigned char previous = '^';
+    unsigned char previous = '(';  // a level starts like a group: a 0 here is a factor
   };
 
   std::string Level(bool top);

@@ -144,8 +144,8 @@ TEST_F(DispatcherTest, RestartDiscardsEverything) {
 
 TEST_F(DispatcherTest, StatementsStillToComeReportAnInternalError) {
   StartCalculator();
-  for (const char* command : {"call s", "dim a(3)", "redim a(3)", "simplify x+x", "diff (x^2, x)",
-                              "open \"f.hst\"", "load \"m.bas\""}) {
+  for (const char* command : {"call s", "dim a(3)", "redim a(3)", "open \"f.hst\"",
+                              "load \"m.bas\""}) {
     ClearOutput();
     Command(command);
     EXPECT_NE(Output().find("13;Internal Error"), std::string::npos) << command << Output();

@@ -13,6 +13,8 @@ namespace orvanta {
 namespace {
 
 using testing::Bindings;
+using testing::FormulaValues;
+using testing::LocalValues;
 using testing::TestFormulaValues;
 
 // What the DIFF statement prints: the derivative, tidied once more.
@@ -47,7 +49,10 @@ TEST(DifferentiateFormula, PrintedDerivatives) {
       {"y", "x", "0"},
       {"x", "x", "1"},
       {"X", "x", "0"},
-      {"x*t", "t", "0*t+x"},  // a 0 that opens a level is not taken for a zero factor
+      // A 0 that opens the text or a group is a zero factor like any other.
+      {"x*t", "t", "x"},
+      {"2*x", "x", "2"},
+      {"(3*x+1)*2", "x", "3*2"},
       {"abs(x)", "x", "sign(x)"},
       {"floor(x)", "x", "0"},
       {"x\\2", "x", "0"},
@@ -65,7 +70,7 @@ TEST(DifferentiateFormula, RefusesWhatItCannotDifferentiate) {
   EXPECT_EQ(DifferentiateFormula("x^2", ""), kCannotDifferentiate);
   EXPECT_EQ(DifferentiateFormula("x^2", "x y"), kCannotDifferentiate);
   // A call of an unknown function that does not depend on the variable is constant.
-  EXPECT_EQ(PrintedDerivative("f(y)*x"), "0*x+f(y)");
+  EXPECT_EQ(PrintedDerivative("f(y)*x"), "f(y)");
   // The printed form of a refusal is the refusal itself.
   EXPECT_EQ(Simplify(kCannotDifferentiate), kCannotDifferentiate);
 }
@@ -93,12 +98,12 @@ TEST(Differentiate, RangesAndGroups) {
 // Central difference of the formula at x, or nothing where the formula is not
 // smooth enough there to tell.
 std::optional<double> NumericDerivative(const Str255& f, const char* var, double x,
-                                        const Bindings& others) {
+                                        const Bindings& others, FormulaValues& values) {
   auto at = [&](double v) {
     Bindings b = others;
     b.emplace_back(var, v);
-    auto r = TestFormulaValues().Value(f, b);
-    bool irregular = TestFormulaValues().SawIrregularPoint();
+    auto r = values.Value(f, b);
+    bool irregular = values.SawIrregularPoint();
     return (r && std::isfinite(*r) && !irregular) ? r : std::nullopt;
   };
   double h = 1e-4 * std::max(1.0, std::fabs(x));
@@ -112,21 +117,22 @@ std::optional<double> NumericDerivative(const Str255& f, const char* var, double
 // Checks the printed and the raw derivative against central differences; answers
 // the number of points compared.
 int CheckDerivative(const Str255& formula, const char* var, const Bindings& others,
-                    std::initializer_list<double> points) {
+                    std::initializer_list<double> points,
+                    FormulaValues& values = TestFormulaValues()) {
   Str255 raw = DifferentiateFormula(formula, var);
   Str255 printed = Simplify(raw);
   EXPECT_NE(raw, kCannotDifferentiate) << formula.ToString();
   if (raw == kCannotDifferentiate) return 0;
   int compared = 0;
   for (double x : points) {
-    auto expected = NumericDerivative(formula, var, x, others);
+    auto expected = NumericDerivative(formula, var, x, others, values);
     if (!expected) continue;
     Bindings b = others;
     b.emplace_back(var, x);
     for (const Str255& d : {printed, raw}) {
-      auto got = TestFormulaValues().Value(d, b);
+      auto got = values.Value(d, b);
       EXPECT_TRUE(got.has_value()) << formula.ToString() << " -> " << d.ToString();
-      if (!got || TestFormulaValues().SawIrregularPoint() || !std::isfinite(*got)) continue;
+      if (!got || values.SawIrregularPoint() || !std::isfinite(*got)) continue;
       EXPECT_NEAR(*got, *expected, 1e-6 * std::max(1.0, std::fabs(*expected)))
           << formula.ToString() << " -> " << d.ToString() << " at " << var << "=" << x;
     }
@@ -165,7 +171,8 @@ TEST(DifferentiateFormula, MatchesCentralDifferencesForOtherVariables) {
 // arcsin has a rule but is no function of the calculator itself; this check needs
 // an evaluator that knows it.
 TEST(DifferentiateFormula, MatchesCentralDifferencesForArcsin) {
-  EXPECT_GT(CheckDerivative("arcsin(x/2)", "x", {}, {-1.0, 0.3, 1.2}), 0);
+  EXPECT_FALSE(TestFormulaValues().Value("arcsin(0.5)", {}).has_value());
+  EXPECT_GT(CheckDerivative("arcsin(x/2)", "x", {}, {-1.0, 0.3, 1.2}, LocalValues()), 0);
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 // Values of formula texts for the numerical checks of the symbolic tests.
 //
 // The checks ask FormulaValues for the value of a formula with some variables
-// bound. LocalFormulaValues reads the calculator's expression language on its own,
-// with the evaluator's rules: a unary minus binds tightest (-2^2 is 4), "^" groups
-// from the left, then "*" "/", "\", MOD, "+" "-"; powers ignore the sign of the
-// base (except for the exponents 0 and 1), as the calculator's power does. To run
-// the checks on the engine instead, derive a FormulaValues that assigns the
-// bindings and calls the interpreter's Evaluate, and return it from
-// TestFormulaValues().
+// bound. TestFormulaValues() answers with the engine itself: the bindings become
+// variables of a calculator and the text goes through the interpreter's Evaluate.
+// LocalFormulaValues reads the calculator's expression language on its own, with
+// the evaluator's rules: a unary minus binds tightest (-2^2 is 4), "^" groups from
+// the left, then "*" "/", "\", MOD, "+" "-"; powers ignore the sign of the base
+// (except for the exponents 0 and 1), as the calculator's power does. It serves
+// only for what the engine cannot tell: whether a point is one where the
+// calculator and the textbook part ways, and functions the calculator lacks
+// (arcsin).
 
 #include <cctype>
 #include <cmath>
@@ -18,7 +20,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/fp_environment.h"
+#include "engine/lexer.h"
+#include "engine/number_text.h"
 #include "foundations/str255.h"
+#include "interpreter/interpreter.h"
 
 namespace orvanta {
 
@@ -247,7 +253,58 @@ class LocalFormulaValues : public FormulaValues {
   int depth_ = 0;
 };
 
+// The engine's own answer: a calculator whose variables hold the bindings.
+class EngineFormulaValues : public FormulaValues {
+ public:
+  EngineFormulaValues() {
+    InitFloatingPoint();
+    interpreter_.StartCalculator();
+  }
+
+  std::optional<double> Value(const Str255& formula, const Bindings& bindings) override {
+    // The engine cannot tell where its power and integer division leave the
+    // textbook; the local reader can.
+    local_.Value(formula, bindings);
+    irregular_ = local_.SawIrregularPoint();
+    unboundedQuotient_ = local_.SawUnboundedQuotient();
+    for (const auto& [name, value] : bindings) Bind(Str255(name), value);
+    interpreter_.ErrorFlag = false;
+    // As a typed command reaches the evaluator: normalised ("[" "]" and "**" read).
+    const Str255 text = CanonicalLine(formula);
+    if (interpreter_.CheckSyntax(text, "=") != 0) return std::nullopt;
+    const Str255 result = interpreter_.Evaluate(text);
+    if (interpreter_.ErrorFlag || result.Empty()) {
+      interpreter_.ErrorFlag = false;
+      return std::nullopt;
+    }
+    return TextToNumber(result);
+  }
+  bool SawIrregularPoint() const override { return irregular_ || unboundedQuotient_; }
+  bool SawUnboundedQuotient() const override { return unboundedQuotient_; }
+
+ private:
+  void Bind(const Str255& name, double value) {
+    const int index = interpreter_.FindVariable(name);
+    if (index != 0) {
+      interpreter_.VariableValues[static_cast<size_t>(index)] = value;
+    } else {
+      interpreter_.AppendVariable(name, value);
+    }
+  }
+
+  Interpreter interpreter_{nullptr};
+  LocalFormulaValues local_;
+  bool irregular_ = false;
+  bool unboundedQuotient_ = false;
+};
+
 inline FormulaValues& TestFormulaValues() {
+  static EngineFormulaValues values;
+  return values;
+}
+
+// For the functions the calculator does not have.
+inline FormulaValues& LocalValues() {
   static LocalFormulaValues values;
   return values;
 }
