@@ -48,6 +48,16 @@ const std::vector<OptionSpec>& Options() {
          options.showHelp = true;
          return std::string();
        }},
+      {"--plot", "FILE",
+       "write the picture of the graph to FILE after every PLOT; the extension\n"
+       "(.bmp, .png or .jpg) picks the format",
+       [](CliOptions& options, const std::string& value) {
+         return StorePlotFile(options.plot, value);
+       }},
+      {"--plot-size", "WxH", "size of the picture in pixels (default 691x459)",
+       [](CliOptions& options, const std::string& value) {
+         return StorePlotSize(options.plot, value);
+       }},
   };
   return kOptions;
 }
