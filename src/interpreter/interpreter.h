@@ -61,11 +61,8 @@
 namespace orvanta {
 
 class ArrayStore;
-<<<<<<< HEAD
-class ProgramFile;
-=======
 class GraphicsSurface;
->>>>>>> plotcmd
+class ProgramFile;
 struct RandomGenerator;
 enum class GraphViewChange : uint8_t;
 
