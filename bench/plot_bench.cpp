@@ -1,5 +1,7 @@
 // Time of one redraw of a plot across the default picture (691 columns), with a
-// formula that costs next to nothing, so that the drawing itself is measured.
+// formula that costs next to nothing, so that the drawing itself is measured; and of
+// a whole PLOT statement of the calculator, whose formula the engine evaluates once
+// per column.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/fp_environment.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/recording_host.h"
 #include "plot/plotter.h"
 #include "ui/host/qt_graphics_surface.h"
 
@@ -54,6 +59,38 @@ void BM_ReplotOnQtPicture(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * 691 * bench.range(0));
 }
 BENCHMARK(BM_ReplotOnQtPicture)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The statement as the calculator runs it: stored, parsed, the picture cleared, the
+// grid drawn and the formula evaluated by the engine for each of the 691 columns.
+void BM_PlotStatementThroughTheCalculator(benchmark::State& bench) {
+  Application();
+  InitFloatingPoint();
+  QtGraphicsSurface surface;
+  RecordingHost host;
+  host.graphics = &surface;
+  Interpreter interpreter(&host);
+  interpreter.StartCalculator();
+  const Str255 commands[] = {"plot(sin(x),x=-5..5,y=-1..1)",
+                             "plot((sin(x),cos(x)),x=-5..5,y=-1..1)",
+                             "plot(x^3-2*x+sqrt(abs(x))/(1+x^2),x=-5..5,y=-10..10)"};
+  const Str255& command = commands[bench.range(0)];
+  const int storedLines = interpreter.LineCount();
+  for (auto _ : bench) {
+    interpreter.ExecuteCommandLine(command);
+    bench.PauseTiming();
+    // Each command stays in the store; the next one starts from the same store.
+    interpreter.DeleteLines(storedLines + 1, interpreter.LineCount());
+    bench.ResumeTiming();
+  }
+  if (!host.transcript.empty()) bench.SkipWithError(host.transcript.c_str());
+  if (interpreter.Plot.ItemCount() == 0 || !interpreter.Plot.items[0].Accepted())
+    bench.SkipWithError("the formula was refused");
+}
+BENCHMARK(BM_PlotStatementThroughTheCalculator)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvanta

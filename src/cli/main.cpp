@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cli/cli_format.h"
+#include "cli/cli_plot_host.h"
 #include "cli/console_host.h"
 #include "cli/console_session.h"
 #include "cli/edit_line_source.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     std::cout << HelpText(programName);
     return 0;
   }
+  if (const std::string problem = CheckPlotOptions(options.plot); !problem.empty()) {
+    std::cerr << programName << ": " << problem << "\n";
+    return 2;
+  }
 
   const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   InstallInterruptHandler(terminal);
@@ -56,7 +61,7 @@ int main(int argc, char** argv) {
                             terminal);
   }
 
-  ConsoleHost host(std::cout, std::cerr, *input, terminal);
+  PlottingConsoleHost host(std::cout, std::cerr, *input, terminal, options.plot);
   host.SetInterruptCheck(&TakeInterrupt);
   Interpreter interpreter(&host);
   BindConsole(interpreter, host, options.codePage);

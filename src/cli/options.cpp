@@ -7,7 +7,7 @@ namespace orvanta {
 
 namespace {
 
-struct OptionSpec {
+struct OptionEntry {
   const char* name;      // "--codepage"
   const char* argument;  // shown in the help; null for an option without argument
   const char* help;
@@ -29,8 +29,8 @@ std::string StoreCodePage(CliOptions& options, const std::string& value) {
   return "unknown code page '" + value + "' (win, dos, koi8 or iso)";
 }
 
-const std::vector<OptionSpec>& Options() {
-  static const std::vector<OptionSpec> kOptions = {
+const std::vector<OptionEntry>& Options() {
+  static const std::vector<OptionEntry> kOptions = {
       {"--codepage", "win|dos|koi8|iso",
        "code page of the program, module and command files read (default win:\n"
        "Windows-1251; dos: CP866; koi8: KOI8-R; iso: ISO 8859-5)",
@@ -48,13 +48,23 @@ const std::vector<OptionSpec>& Options() {
          options.showHelp = true;
          return std::string();
        }},
+      {"--plot", "FILE",
+       "write the picture of the graph to FILE after every PLOT; the extension\n"
+       "(.bmp, .png or .jpg) picks the format",
+       [](CliOptions& options, const std::string& value) {
+         return StorePlotFile(options.plot, value);
+       }},
+      {"--plot-size", "WxH", "size of the picture in pixels (default 691x459)",
+       [](CliOptions& options, const std::string& value) {
+         return StorePlotSize(options.plot, value);
+       }},
   };
   return kOptions;
 }
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : Options()) {
-    if (name == spec.name) return &spec;
+const OptionEntry* FindOption(std::string_view name) {
+  for (const OptionEntry& entry : Options()) {
+    if (name == entry.name) return &entry;
   }
   return nullptr;
 }
@@ -81,26 +91,26 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     // "--name value" or "--name=value".
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    const OptionSpec* spec = FindOption(name);
-    if (!spec) {
+    const OptionEntry* entry = FindOption(name);
+    if (!entry) {
       result.error = "unknown option '" + name + "'";
       return result;
     }
     std::string value;
-    if (spec->argument) {
+    if (entry->argument) {
       if (equals != std::string::npos) {
         value = argument.substr(equals + 1);
       } else if (i + 1 < arguments.size()) {
         value = arguments[++i];
       } else {
-        result.error = "option " + name + " needs an argument (" + spec->argument + ")";
+        result.error = "option " + name + " needs an argument (" + entry->argument + ")";
         return result;
       }
     } else if (equals != std::string::npos) {
       result.error = "option " + name + " takes no argument";
       return result;
     }
-    result.error = spec->store(result.options, value);
+    result.error = entry->store(result.options, value);
     if (!result.error.empty()) return result;
   }
   if (!result.options.formatFile.empty() && !result.options.programFile.empty()) {
@@ -126,10 +136,10 @@ std::string HelpText(const std::string& programName) {
                      "Messages and questions go to standard error.\n"
                      "\n"
                      "Options:\n";
-  for (const auto& spec : Options()) {
-    std::string head = std::string("  ") + spec.name;
-    if (spec.argument) head += std::string(" ") + spec.argument;
-    std::string help = spec.help;
+  for (const auto& entry : Options()) {
+    std::string head = std::string("  ") + entry.name;
+    if (entry.argument) head += std::string(" ") + entry.argument;
+    std::string help = entry.help;
     for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
       help.insert(at + 1, 26, ' ');
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_plot_options.h"
 #include "foundations/code_pages.h"
 
 namespace orvanta {
@@ -17,6 +18,8 @@ struct CliOptions {
   // The program file to print re-indented (--format); empty: none.
   std::string formatFile;
   bool showHelp = false;
+  // The picture PLOT draws into.
+  PlotOptions plot;
 };
 
 struct OptionsResult {

@@ -61,8 +61,10 @@
 namespace orvanta {
 
 class ArrayStore;
+class GraphicsSurface;
 class ProgramFile;
 struct RandomGenerator;
+enum class GraphViewChange : uint8_t;
 
 // A statement text of this one character ends the run loop after the statement.
 inline constexpr unsigned char kStopSentinelChar = 27;
@@ -232,7 +234,18 @@ class Interpreter {
   void NextProgramLine(Str255& out);
 
   // ---- Plot statement ---------------------------------------------------------------------
+  // The PLOT statement; arguments is the list after the keyword, parentheses
+  // included, as the lexer normalised it.
   void PlotStatement(Str255& arguments);
+  // Draws the current plot again (the graph window after resizing). Like a new
+  // command, it starts with the error flag clear.
+  void Replot();
+  // The graph window's keys: pan, zoom or reset the view, then redraw (error flag
+  // cleared first, as for Replot).
+  void ChangeGraphView(GraphViewChange change);
+  // The picture plots are drawn on: the host's, or, when the host has none, one
+  // that keeps the graph window's default size and paints nothing.
+  GraphicsSurface& PlotSurface();
 
   // ---- Evaluator ----------------------------------------------------------------
   // The value of an expression as a number text. When ErrorFlag is set on entry or

@@ -120,4 +120,23 @@ void Plotter::ResetView() {
   Replot();
 }
 
+void Plotter::Change(GraphViewChange change) {
+  switch (change) {
+    case GraphViewChange::kPanUp:
+      return PanUp();
+    case GraphViewChange::kPanDown:
+      return PanDown();
+    case GraphViewChange::kPanLeft:
+      return PanLeft();
+    case GraphViewChange::kPanRight:
+      return PanRight();
+    case GraphViewChange::kZoomIn:
+      return ZoomIn();
+    case GraphViewChange::kZoomOut:
+      return ZoomOut();
+    case GraphViewChange::kReset:
+      return ResetView();
+  }
+}
+
 }  // namespace orvanta

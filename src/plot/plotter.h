@@ -10,6 +10,17 @@
 
 namespace orvanta {
 
+// The keys of the graph window that change the view.
+enum class GraphViewChange : uint8_t {
+  kPanUp,
+  kPanDown,
+  kPanLeft,
+  kPanRight,
+  kZoomIn,
+  kZoomOut,
+  kReset,
+};
+
 class Plotter {
  public:
   Plotter(PlotState& state, GraphicsSurface& surface, PlotCallbacks& host)
@@ -30,6 +41,8 @@ class Plotter {
   void ZoomIn();
   void ZoomOut();
   void ResetView();
+  // One of the above, by its key.
+  void Change(GraphViewChange change);
 
  private:
   bool Interrupted() { return host_.StopRequested() || host_.ErrorRaised(); }

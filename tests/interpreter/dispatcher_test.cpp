@@ -142,14 +142,5 @@ TEST_F(DispatcherTest, RestartDiscardsEverything) {
   EXPECT_EQ(Output(), " y =      2 \r\n");
 }
 
-TEST_F(DispatcherTest, StatementsStillToComeReportAnInternalError) {
-  StartCalculator();
-  for (const char* command : {"plot sin(x)"}) {
-    ClearOutput();
-    Command(command);
-    EXPECT_NE(Output().find("13;Internal Error"), std::string::npos) << command << Output();
-  }
-}
-
 }  // namespace
 }  // namespace orvanta

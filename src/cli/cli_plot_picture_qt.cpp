@@ -1,0 +1,84 @@
+// The console's picture on a QImage. QPainter needs a QGuiApplication for text;
+// the console has no windows, so unless the user chose a platform the application
+// runs on the "offscreen" one, which needs no display.
+
+#include <QGuiApplication>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "cli/cli_plot_options.h"
+#include "cli/cli_plot_picture.h"
+#include "ui/host/picture_file.h"
+#include "ui/host/qt_graphics_surface.h"
+
+namespace orvanta {
+
+namespace {
+
+// The toolkit's notes (a missing runtime folder, font fallbacks) are no business of
+// the calculator's user; only its failures are shown.
+void ShowToolkitFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "orvanta-cli: %s\n", message.toLocal8Bit().constData());
+  }
+}
+
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  qInstallMessageHandler(ShowToolkitFailures);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The application takes the locale of the environment; the engine and the line
+  // editor keep the one they were given.
+  const std::string locale = std::setlocale(LC_ALL, nullptr);
+  static int argc = 1;
+  static char name[] = "orvanta-cli";
+  static char* argv[] = {name, nullptr};
+  // Ended with the process (also at std::exit), after the pictures, which live on
+  // the stack of main or are never destroyed at all.
+  static std::unique_ptr<QGuiApplication> application =
+      std::make_unique<QGuiApplication>(argc, argv);
+  std::setlocale(LC_ALL, locale.c_str());
+}
+
+class QtConsolePicture : public ConsolePicture {
+ public:
+  QtConsolePicture(int width, int height) : surface_(width, height) {}
+  GraphicsSurface& Surface() override { return surface_; }
+  std::string Save(const std::string& fileName) override {
+    switch (SavePictureFile(surface_.Image(), QString::fromStdString(fileName))) {
+      case SaveResult::kSaved:
+        return {};
+      case SaveResult::kUnknownExtension:
+        return CheckPictureFileName(fileName);
+      case SaveResult::kWriteFailed:
+        break;
+    }
+    return "cannot write the picture '" + fileName + "'";
+  }
+
+ private:
+  QtGraphicsSurface surface_;
+};
+
+}  // namespace
+
+bool PicturesAvailable() { return true; }
+
+std::unique_ptr<ConsolePicture> MakeConsolePicture(int width, int height) {
+  EnsureApplication();
+  return std::make_unique<QtConsolePicture>(width, height);
+}
+
+std::string CheckPictureFileName(const std::string& fileName) {
+  if (PictureFormatOf(QString::fromStdString(fileName)) != PictureFormat::kUnknown) return {};
+  return "the picture file '" + fileName + "' must end in .bmp, .png or .jpg";
+}
+
+std::string CheckPlotOptions(const PlotOptions& options) {
+  return options.file.empty() ? std::string() : CheckPictureFileName(options.file);
+}
+
+}  // namespace orvanta
