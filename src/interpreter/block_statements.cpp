@@ -33,8 +33,13 @@ void Interpreter::EndStatement(Str255& text) {
       }
     }
   } else {
-    if ((innermost == kFunctionSkipped && SkipDepth == 0) || endsFunction) PopBlock();
-    if (SkipDepth > 0) --SkipDepth;
+    // A DEF or FUNCTION header pushes its character wherever it is met, so its end
+    // removes that character and leaves the count of skipped blocks alone.
+    if ((innermost == kFunctionSkipped && SkipDepth == 0) || endsFunction) {
+      PopBlock();
+    } else if (SkipDepth > 0) {
+      --SkipDepth;
+    }
   }
   if (BlockStack.Empty()) text = StopSentinel();
 }

@@ -19,7 +19,9 @@ void Interpreter::SubStatement(const Str255& header) {
   if (Executing) {
     PushBlock(kSubSkipped);
   } else {
+    // Registered, and its body counted as a skipped block, which its END SUB counts off.
     RegisterSub(header);
+    ++SkipDepth;
   }
 }
 
