@@ -81,14 +81,14 @@ bool LinePreprocessor::IncludeDirective(int position) {
   if (token != "$") return false;
   in_.NextToken(upper, position, token, kind);
   if (token != "INCLUDE") return false;
-  // The file name keeps its case.
+  // The file name keeps its case. A report about the directive shows its line.
   in_.NextToken(working_, position, token, kind);
+  in_.CurrentStatement = working_;
   if (kind != kStringToken || token.Length() < 2 || token.Last() != '"') {
     in_.RaiseError(ErrModuleNameQuotes);
     return true;
   }
   if (in_.IncludeDepth >= kMaxIncludeDepth) {
-    in_.CurrentStatement = working_;
     in_.RaiseError(ErrStructure);
     return true;
   }

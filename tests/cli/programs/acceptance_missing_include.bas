@@ -1,0 +1,3 @@
+PRINT "before"
+' $INCLUDE "no_such_module.inc"
+PRINT "not run"
