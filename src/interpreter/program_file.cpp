@@ -9,6 +9,12 @@
 
 namespace orvanta {
 
+namespace {
+
+constexpr char kEndOfFileMark = '\x1a';
+
+}  // namespace
+
 bool ProgramFile::Open(const std::string& path) {
   Close();
   std::error_code error;
@@ -18,6 +24,8 @@ bool ProgramFile::Open(const std::string& path) {
   data_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   failed_ = file.bad();
   open_ = true;
+  // DOS editors end a text file with the end-of-file mark Ctrl-Z; it is no text.
+  if (!data_.empty() && data_.back() == kEndOfFileMark) data_.pop_back();
   utf8_ = HasNonAscii(data_) && IsValidUtf8(data_);
   if (utf8_ && data_.starts_with("\xEF\xBB\xBF")) next_ = 3;
   return true;

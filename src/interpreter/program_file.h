@@ -4,7 +4,8 @@
 //
 // A file that is valid UTF-8 and holds non-ASCII characters is taken as UTF-8: its
 // lines come converted to Windows-1251 (a byte-order mark is dropped). Any other file
-// is passed on byte for byte, in whatever code page it was written in.
+// is passed on byte for byte, in whatever code page it was written in. A Ctrl-Z that
+// ends the file (the end-of-file mark of DOS text files) is not part of the text.
 
 #include <cstddef>
 #include <string>
