@@ -44,4 +44,11 @@ void Interpreter::EndStatement(Str255& text) {
   if (BlockStack.Empty()) text = StopSentinel();
 }
 
+// END without a word ends the run wherever it stands: inside an IF, a loop or a SUB
+// as at the top level. It opens and closes no block, so where it is skipped it does
+// nothing at all.
+void Interpreter::EndOfRunStatement(Str255& text) {
+  if (Executing) text = StopSentinel();
+}
+
 }  // namespace orvanta

@@ -197,6 +197,8 @@ void Interpreter::BlockStatement(const Str255& keyword, Str255& arguments) {
     ElseStatement();
   } else if (keyword == "WHILE") {
     WhileStatement(arguments);
+  } else if (keyword == "END" && arguments.Empty()) {
+    EndOfRunStatement(arguments);
   } else if (keyword == "END" || keyword == "WEND") {
     EndStatement(arguments);
   }

@@ -206,6 +206,8 @@ class Interpreter {
   // END and WEND; text comes back as the stop sentinel at the end of a function
   // body and when the block stack has become empty.
   void EndStatement(Str255& text);
+  // END alone: text comes back as the stop sentinel while executing.
+  void EndOfRunStatement(Str255& text);
 
   // ---- Simple statements ------------------------------------------------------------
   void OptionStatement(const Str255& arguments);
