@@ -9,6 +9,7 @@
 #include "engine/lexer.h"
 #include "interpreter/interpreter_fixture.h"
 #include "interpreter/line_joiner.h"
+#include "interpreter/loading_files.h"
 
 namespace orvanta {
 namespace {
@@ -155,15 +156,12 @@ TEST(JoinContinuationLinesTest, JoinsAWholeText) {
 class IncludeTest : public PreprocessTest {
  protected:
   void SetUp() override {
-    module_ = ::testing::TempDir() + "orvanta_include_module.bas";
-    std::ofstream(module_) << "SUB S\nPRINT 1\nEND SUB\n";
-    self_ = ::testing::TempDir() + "orvanta_include_self.bas";
-    std::ofstream(self_) << "X=1\n' $INCLUDE \"" << self_ << "\"\n";
+    // Tests run in parallel processes: each writes its files into a folder of its own.
+    module_ = files_.Write("module.bas", "SUB S\nPRINT 1\nEND SUB\n");
+    self_ = files_.Path("self.bas");
+    files_.Write("self.bas", "X=1\n' $INCLUDE \"" + self_ + "\"\n");
   }
-  void TearDown() override {
-    std::remove(module_.c_str());
-    std::remove(self_.c_str());
-  }
+  TempFiles files_;
   std::string module_;
   std::string self_;
 };

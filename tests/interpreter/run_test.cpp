@@ -2,6 +2,8 @@
 // user functions with their frames, the limits of blocks and calls, and the runs of
 // the editor text and of a program file.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -142,7 +144,7 @@ TEST_F(InterpreterTest, EmptyEditorProgramEndsAtOnce) {
 }
 
 TEST_F(InterpreterTest, ProgramFileRunsFromDisk) {
-  const std::string path = testing::TempDir() + "orvanta_run_test.bas";
+  const std::string path = testing::TempDir() + "orvanta_run_test_" + std::to_string(getpid()) + ".bas";
   {
     std::ofstream file(path, std::ios::binary);
     file << "A = 4\r\n\r\nprint a * a\r\n";
