@@ -335,6 +335,8 @@ class Interpreter {
   // A scalar argument written as a bare name that names nothing yet is made a
   // variable of the caller (value 0), so that it can receive the parameter's value.
   void CreateResultVariables(const Str255& actuals, const Str255& formals);
+  bool ReadCallTarget(const Str255& text, int position, Str255& actuals, Str255& formals,
+                      int& start);
   // After END SUB has jumped back to the CALL line: results out, frame closed.
   void ReturnFromSub();
   enum class BindMode { kCall, kReturn };

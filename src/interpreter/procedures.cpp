@@ -46,6 +46,24 @@ void Interpreter::DefineFunction(const Str255& header) {
   AppendFunction(name, CurrentLine, parameters);
 }
 
+// The SUB named at `position` of a CALL's argument text: its header line, the
+// actual arguments written after the name and the formal parameter list.
+bool Interpreter::ReadCallTarget(const Str255& text, int position, Str255& actuals,
+                                 Str255& formals, int& start) {
+  Str255 name;
+  uint8_t kind = 0;
+  NextToken(text, position, name, kind);
+  actuals = CopyFrom(text, position);
+  const int sub = FindSub(name);
+  start = sub ? SubStartLines[static_cast<size_t>(sub)] : 0;
+  if (start < 1 || start > LineCount()) {
+    RaiseError(ErrInternal);
+    return false;
+  }
+  formals = FormalList(ProgramLines.GetString(start));
+  return true;
+}
+
 void Interpreter::CallStatement(Str255& arguments) {
   CallSub(arguments);
   arguments.Clear();
@@ -71,19 +89,9 @@ void Interpreter::CallSub(const Str255& arguments) {
     ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);
   }
 
-  Str255 name;
-  uint8_t kind = 0;
-  int position = 1;
-  NextToken(arguments, position, name, kind);
-  const Str255 actuals = CopyFrom(arguments, position);
-  const int sub = FindSub(name);
-  const int start = sub ? SubStartLines[static_cast<size_t>(sub)] : 0;
-  if (start < 1 || start > LineCount()) {
-    RaiseError(ErrInternal);
-    return;
-  }
-
-  const Str255 formals = FormalList(ProgramLines.GetString(start));
+  Str255 actuals, formals;
+  int start = 0;
+  if (!ReadCallTarget(arguments, 1, actuals, formals, start)) return;
   CreateResultVariables(actuals, formals);
   if (ErrorFlag) return;
 
@@ -118,16 +126,9 @@ void Interpreter::ReturnFromSub() {
   if (UpperCase866(token) == "CALL") {
     if (variableMarker) VariableNames[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
     if (arrayMarker) ArrayNames[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
-    Str255 name;
-    NextToken(callLine, position, name, kind);
-    const Str255 actuals = CopyFrom(callLine, position);
-    const int sub = FindSub(name);
-    const int start = sub ? SubStartLines[static_cast<size_t>(sub)] : 0;
-    if (start < 1 || start > LineCount()) {
-      RaiseError(ErrInternal);
-      return;
-    }
-    const Str255 formals = FormalList(ProgramLines.GetString(start));
+    Str255 actuals, formals;
+    int start = 0;
+    if (!ReadCallTarget(callLine, position, actuals, formals, start)) return;
     if (!TrimSpaces(formals).Empty()) BindParameters(formals, actuals, BindMode::kReturn);
   }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "interpreter/error_messages.h"
-#include "plot/graphics_surface.h"
 #include "interpreter/interpreter_fixture.h"
+#include "plot/null_graphics_surface.h"
 
 namespace orvanta {
 namespace {
@@ -84,23 +84,13 @@ TEST_F(InterpreterTest, MessagesOfTheTableAndBeyond) {
 }
 
 // A picture that keeps the texts painted on it.
-class TextSurface : public GraphicsSurface {
+class TextSurface : public NullGraphicsSurface {
  public:
+  TextSurface() : NullGraphicsSurface(640, 480) {}
   std::vector<std::string> texts;
   void TextAt(int16_t x, int16_t y, const Str255& text) override {
     texts.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + Win1251ToUtf8(text));
   }
-  void LineRel(int16_t, int16_t) override {}
-  void Ellipse(int16_t, int16_t, int16_t, int16_t) override {}
-  void SetColor(int) override {}
-  void Line(int16_t, int16_t, int16_t, int16_t) override {}
-  void Rectangle(int16_t, int16_t, int16_t, int16_t) override {}
-  void MoveTo(int16_t, int16_t) override {}
-  void LineTo(int16_t, int16_t) override {}
-  void Circle(int16_t, int16_t, int16_t) override {}
-  int16_t GraphWidth() const override { return 640; }
-  int16_t GraphHeight() const override { return 480; }
-  void SetLineStyle(int, uint16_t, int) override {}
 };
 
 TEST_F(InterpreterTest, ReportsArePaintedOnTheGraphWhilePlotting) {

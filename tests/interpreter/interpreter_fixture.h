@@ -88,4 +88,12 @@ class InterpreterTest : public ::testing::Test {
 // The engine form of a number, to compare computed value texts with.
 inline std::string EngineForm(double x) { return NumberToText(x).ToString(); }
 
+// The report of error `number` for a calculator command, as written.
+inline std::string CalculatorReport(int number, const std::string& message,
+                                    const std::string& command) {
+  const std::string code = std::to_string(number);
+  return "Код ошибки : " + std::string(8 - code.size(), ' ') + code + ";" + message +
+         "\r\n string : " + command + "\r\n";
+}
+
 }  // namespace orvanta

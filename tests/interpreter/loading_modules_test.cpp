@@ -12,12 +12,6 @@
 namespace orvanta {
 namespace {
 
-std::string CalculatorReport(int number, const std::string& message, const std::string& command) {
-  const std::string code = std::to_string(number);
-  return "Код ошибки : " + std::string(8 - code.size(), ' ') + code + ";" + message +
-         "\r\n string : " + command + "\r\n";
-}
-
 class ModuleTest : public InterpreterTest {
  protected:
   void SetUp() override {
