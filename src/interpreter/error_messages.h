@@ -47,6 +47,18 @@ inline constexpr int ErrTooManyVariables = 102;
 inline constexpr int ErrPlotFunction = 105;
 // MOD by a right operand that truncates to 0: the division fault ends the command.
 inline constexpr int ErrDivisionByZero = 200;
+// A line that cutting at 255 characters would lose more than blanks or comment text.
+inline constexpr int ErrLineTooLong = 201;
+// A DIM or REDIM past the memory budget of all arrays.
+inline constexpr int ErrArrayMemory = 202;
+// An allocation that failed inside a command.
+inline constexpr int ErrOutOfMemory = 203;
+// An assignment to a name declared with CONST.
+inline constexpr int ErrConstAssignment = 204;
+// READ after the last DATA item.
+inline constexpr int ErrOutOfData = 205;
+// FOR ... STEP 0.
+inline constexpr int ErrZeroStep = 206;
 
 // The message of an error number in CP866 bytes; " Неизвестная ошибка" for a
 // number that has none.

@@ -65,6 +65,12 @@ constexpr MessageCase kTable[] = {
     {102, ErrTooManyVariables, "Эта версия не поддерживает свыше  3.27670000000000E+0004 переменных"},
     {105, ErrPlotFunction, " Неправильное задание одной из функций в \"plot\""},
     {200, ErrDivisionByZero, "Деление на ноль"},
+    {201, ErrLineTooLong, "Строка длиннее 255 символов"},
+    {202, ErrArrayMemory, "Не хватает памяти для массивов"},
+    {203, ErrOutOfMemory, "Не хватает памяти"},
+    {204, ErrConstAssignment, "Попытка изменить значение константы"},
+    {205, ErrOutOfData, "Не хватает данных для READ"},
+    {206, ErrZeroStep, "Шаг цикла FOR равен нулю"},
 };
 
 TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
@@ -77,7 +83,7 @@ TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
 
 TEST(ErrorMessage, NumbersWithoutAMessageAreUnknownErrors) {
   const std::string unknown = Utf8ToWin1251(" Неизвестная ошибка");
-  for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 199, 201, 255, 1000, 1 << 30}) {
+  for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 199, 207, 255, 1000, 1 << 30}) {
     EXPECT_EQ(Shown(ErrorMessage(number)), unknown) << "error " << number;
   }
 }
