@@ -34,6 +34,11 @@ class TMemo_Calc : public QPlainTextEdit {
 
  private:
   bool CaretInTranscript() const;
+  // A selection reaching from the transcript into the input line shrinks to the input
+  // line before a key changes the text.
+  void KeepSelectionInInput();
+  // Undo is for the editor; the transcript is output.
+  void SyncUndo();
 
   PlainTextControl control_;
   CommandWindow logic_;
