@@ -12,6 +12,7 @@ namespace orvanta {
 namespace {
 
 constexpr int kFontPointSize = 12;
+constexpr unsigned char kEnterCharacter = 13;
 
 CommandKey KeyOf(int qtKey) {
   switch (qtKey) {
@@ -40,6 +41,8 @@ KeyEvent ToKeyEvent(const QKeyEvent& event) {
     const std::string win1251 = Utf8ToWin1251(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
     if (!win1251.empty()) key.character = static_cast<unsigned char>(win1251.front());
   }
+  // Both Enter keys type a carriage return, whatever text the platform attaches.
+  if (key.key == CommandKey::Enter) key.character = kEnterCharacter;
   return key;
 }
 

@@ -60,7 +60,7 @@ int PlainTextControl::FromQtPosition(int qtPosition) const {
 
 std::string PlainTextControl::Text() const {
   QString text = edit_.document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
   return ToWin1251(text);
 }
