@@ -1,5 +1,7 @@
 #include "ui/app/command_window_widget.h"
 
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -89,6 +91,26 @@ void TMemo_Calc::SyncUndo() {
 
 bool TMemo_Calc::CaretInTranscript() const {
   return !logic_.editorMode && control_.Caret() < logic_.inputStart;
+}
+
+bool TMemo_Calc::SelectionReachesTranscript() const {
+  if (logic_.editorMode) return false;
+  const QTextCursor cursor = textCursor();
+  return control_.FromQtPosition(cursor.selectionStart()) < logic_.inputStart;
+}
+
+void TMemo_Calc::contextMenuEvent(QContextMenuEvent* event) {
+  SyncUndo();
+  if (!logic_.busy && SelectionReachesTranscript()) control_.SetReadOnly(true);
+  QPlainTextEdit::contextMenuEvent(event);
+}
+
+void TMemo_Calc::dragEnterEvent(QDragEnterEvent* event) {
+  if (!logic_.editorMode) {
+    event->ignore();
+    return;
+  }
+  QPlainTextEdit::dragEnterEvent(event);
 }
 
 void TMemo_Calc::KeepSelectionInInput() {

@@ -136,6 +136,34 @@ class CommandWindowWidgetTest : public QObject {
     QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> "));
   }
 
+  void generatedCommandsAndTemplatesAfterATranscript() {
+    QTest::keyClicks(widget.get(), "2+3");
+    QTest::keyClick(widget.get(), Qt::Key_Return);
+    QTest::keyClicks(widget.get(), "si");
+    widget->Logic().ExecuteCommand("2+3");
+    QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> 2+3\n5\n> si"));
+    QVERIFY(widget->textCursor().atEnd());
+    QCOMPARE(widget->Logic().inputStart, widget->Control().Length() - 2);
+    widget->Logic().PasteTemplate("n()");
+    QCOMPARE(widget->document()->lastBlock().text(), QString("> sin()"));
+    QCOMPARE(widget->textCursor().positionInBlock(), 6);
+    QTest::keyClicks(widget.get(), "0");
+    widget->Logic().PasteTemplate("\r");
+    QCOMPARE(commands.back(), std::string("sin(0)"));
+  }
+
+  void typingOverASelectionKeepsTheTranscript() {
+    QTest::keyClicks(widget.get(), "2+3");
+    QTest::keyClick(widget.get(), Qt::Key_Return);
+    QTest::keyClicks(widget.get(), "abc");
+    QTextCursor cursor = widget->textCursor();
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);  // a mouse selection
+    widget->setTextCursor(cursor);
+    QTest::keyClicks(widget.get(), "x");
+    QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> x"));
+  }
+
   void cyrillicTextShowsAsCyrillic() {
     QTest::keyClicks(widget.get(), "ru");
     QTest::keyClick(widget.get(), Qt::Key_Return);
@@ -145,6 +173,28 @@ class CommandWindowWidgetTest : public QObject {
     QApplication::sendEvent(widget.get(), &press);
     QTest::keyClick(widget.get(), Qt::Key_Return);
     QCOMPARE(commands, (std::vector<std::string>{"ru", "ж"}));
+  }
+
+  void positionsMapBetweenLineBreaksOfTwoAndOfOneCharacter() {
+    PlainTextControl& control = widget->Control();
+    control.SetLines({"ab", "", "cde", ""});
+    const std::string text = control.Text();
+    QCOMPARE(text, std::string("ab\r\n\r\ncde\r\n"));
+    QCOMPARE(control.Length(), static_cast<int>(text.size()));
+    QCOMPARE(control.LineCount(), 4);
+    QCOMPARE(control.LastChar(), '\n');
+    for (int position = 0; position <= control.Length(); ++position) {
+      if (position > 0 && text[position - 1] == '\r') continue;  // inside a line break
+      control.SetCaret(position);
+      QCOMPARE(control.Caret(), position);
+    }
+    control.SetCaret(7);  // after "c"
+    QCOMPARE(control.CaretLine(), 2);
+    QCOMPARE(control.CaretColumn(), 1);
+    control.RemoveLastLine();
+    QCOMPARE(control.Text(), std::string("ab\r\n\r\ncde"));
+    control.ReplaceLastLine("x");
+    QCOMPARE(control.Text(), std::string("ab\r\n\r\nx"));
   }
 
   void writingScrollsToTheEnd() {
