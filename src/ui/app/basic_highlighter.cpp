@@ -18,6 +18,8 @@ BasicHighlighter::BasicHighlighter(QTextDocument* document) : QSyntaxHighlighter
   format(HighlightKind::kString).setForeground(QColor(0xA0, 0x00, 0x00));
   format(HighlightKind::kComment).setForeground(QColor(0x00, 0x70, 0x00));
   format(HighlightKind::kComment).setFontItalic(true);
+  // The toolkit would colour an existing text only later, from the event loop.
+  rehighlight();
 }
 
 void BasicHighlighter::highlightBlock(const QString& text) {

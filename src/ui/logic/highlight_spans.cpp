@@ -44,6 +44,8 @@ struct NameSets {
   NameSets() {
     for (std::string_view k : kProgramKeywords)
       if (!k.empty() && IsAsciiLetter(static_cast<char16_t>(k[0]))) keywords.insert(UpperAscii(k));
+    // FOR's TO is read by the loop rewriting, not through the keyword table.
+    keywords.insert("TO");
     for (std::string_view c : kProgramConstantNames) constants.insert(UpperAscii(c));
     // Only the entries a program can write: not the operator entries, nor the
     // internal ones starting with "_".
@@ -164,7 +166,10 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
       i = end;
       continue;
     }
-    if (IsDigit16(ch) || (ch == u'.' && i + 1 < size && IsDigit16(line[i + 1]))) {
+    // A point starts a number before a digit, but not as the second point of "..".
+    const bool pointNumber = ch == u'.' && i + 1 < size && IsDigit16(line[i + 1]) &&
+                             (i == 0 || line[i - 1] != u'.');
+    if (IsDigit16(ch) || pointNumber) {
       const size_t length = static_cast<size_t>(NumberLength(line, i));
       add(i, length, HighlightKind::kNumber);
       i += length;
