@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "foundations/utf8.h"
@@ -62,6 +64,8 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   HelpText->setLineWrapMode(QPlainTextEdit::NoWrap);
   HelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Help tables and program output line up in columns.
+  HelpText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   // Key preview: the window sees Esc before the text area does.
   HelpText->installEventFilter(this);
 
@@ -113,6 +117,14 @@ void TForm2::BuildMenu() {
 void TForm2::SetText(const QString& text) { HelpText->setPlainText(text); }
 
 void TForm2::AppendText(const QString& text) { HelpText->appendPlainText(text); }
+
+void TForm2::WriteText(const QString& text) {
+  QTextCursor cursor(HelpText->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(text);
+  HelpText->moveCursor(QTextCursor::End);
+  HelpText->ensureCursorVisible();
+}
 
 QString TForm2::Text() const { return HelpText->toPlainText(); }
 

@@ -181,6 +181,9 @@ class HelpWindowTest : public QObject {
     window.AppendText("1");
     window.AppendText("2");
     QCOMPARE(window.Text(), QString("1\n2"));
+    window.WriteText(" a");
+    window.WriteText("b\nc");
+    QCOMPARE(window.Text(), QString("1\n2 ab\nc"));
     window.SetOutputBusy(true);
     for (QAction* a : window.MainMenu1->actions()) QVERIFY(!a->isEnabled());
     window.SetOutputBusy(false);
