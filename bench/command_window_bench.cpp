@@ -3,28 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-
+#include "qt_application.h"
 #include "ui/app/command_window_widget.h"
 
 namespace orvanta {
 namespace {
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "orvanta-ui-bench";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Never destroyed: Qt's own globals may be gone by the time statics end.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 // Lines written as PRINT writes them, into a window that is shown: the cost per line
 // stays the same however long the transcript grows.
 void BM_WriteLines(benchmark::State& state) {
-  Application();
+  BenchApplication();
   const int lines = static_cast<int>(state.range(0));
   const Str255 line = "x =  3.14159265358979       y =  2.71828182845905";
   for (auto _ : state) {
@@ -43,7 +31,7 @@ BENCHMARK(BM_WriteLines)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // One command typed with Enter and answered with one line, in a long transcript.
 void BM_CommandCycleInLongTranscript(benchmark::State& state) {
-  Application();
+  BenchApplication();
   TMemo_Calc widget;
   widget.resize(600, 400);
   widget.show();
