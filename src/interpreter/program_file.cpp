@@ -1,10 +1,8 @@
 #include "interpreter/program_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
+#include "foundations/text_files.h"
 #include "foundations/utf8.h"
 
 namespace orvanta {
@@ -17,12 +15,9 @@ constexpr char kEndOfFileMark = '\x1a';
 
 bool ProgramFile::Open(const std::string& path) {
   Close();
-  std::error_code error;
-  if (path.empty() || std::filesystem::is_directory(path, error)) return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  data_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  failed_ = file.bad();
+  const TextFileRead outcome = ReadTextFile(path, data_);
+  if (outcome == TextFileRead::kRefused) return false;
+  failed_ = outcome == TextFileRead::kFailed;
   open_ = true;
   // DOS editors end a text file with the end-of-file mark Ctrl-Z; it is no text.
   if (!data_.empty() && data_.back() == kEndOfFileMark) data_.pop_back();

@@ -17,7 +17,8 @@ namespace orvanta {
 class ProgramFile {
  public:
   // Reads the whole file at path (a name already resolved for this system). False
-  // when it does not exist, is a folder or cannot be read.
+  // when it does not exist, cannot be read, or is no regular file within the size
+  // bound of ReadTextFile (a folder, a device, a FIFO, a file above 64 MiB).
   bool Open(const std::string& path);
   void Close();
   bool IsOpen() const { return open_; }
