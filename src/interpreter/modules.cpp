@@ -167,6 +167,12 @@ void Interpreter::OpenStatement(Str255& arguments) {
       Write(line);
       WriteLine("");
     }
+    if (file.LastLineCutLosesText()) {
+      CurrentStatement = line;  // refused like a typed command of that length
+      RaiseError(ErrLineTooLong);
+      ErrorFlag = false;
+      continue;
+    }
     EchoAssignments = true;
     LastCaretColumn = CaretColumn();
     LastCaretRow = CaretRow();

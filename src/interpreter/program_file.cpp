@@ -4,6 +4,7 @@
 
 #include "foundations/text_files.h"
 #include "foundations/utf8.h"
+#include "interpreter/long_lines.h"
 
 namespace orvanta {
 
@@ -32,6 +33,7 @@ void ProgramFile::Close() {
   open_ = false;
   utf8_ = false;
   failed_ = false;
+  lastCutLosesText_ = false;
 }
 
 bool ProgramFile::ReadLine(Str255& line) {
@@ -42,7 +44,14 @@ bool ProgramFile::ReadLine(Str255& line) {
   next_ = end + 1;
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   // Str255 keeps the first 255 characters; for UTF-8 after the conversion.
-  line = utf8_ ? Utf8ToStr255(text) : Str255(text);
+  if (utf8_) {
+    const std::string converted = Utf8ToWin1251(text);
+    lastCutLosesText_ = LineCutLosesText(converted);
+    line = Str255(converted);
+  } else {
+    lastCutLosesText_ = LineCutLosesText(text);
+    line = Str255(text);
+  }
   return true;
 }
 

@@ -25,8 +25,10 @@ class ProgramFile {
 
   bool IsUtf8() const { return utf8_; }
   bool AtEnd() const { return !open_ || next_ >= data_.size(); }
-  // The next line; false at the end of the file.
+  // The next line, its first 255 characters; false at the end of the file.
   bool ReadLine(Str255& line);
+  // Whether that cut lost more of the last line read than blanks or comment text.
+  bool LastLineCutLosesText() const { return lastCutLosesText_; }
   // Whether the file system reported a failure while the file was read.
   bool Failed() const { return failed_; }
 
@@ -36,6 +38,7 @@ class ProgramFile {
   bool open_ = false;
   bool utf8_ = false;
   bool failed_ = false;
+  bool lastCutLosesText_ = false;
 };
 
 }  // namespace orvanta
