@@ -2,6 +2,7 @@
 // again when it fails, with the progress window shown from its 10th statement on.
 
 #include <algorithm>
+#include <new>
 
 #include "foundations/short_strings.h"
 #include "interpreter/error_messages.h"
@@ -48,7 +49,11 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
     QuitStatement();
   } else if (!line.Empty()) {
     StopRequested = false;
-    RunCommand(line);
+    try {
+      RunCommand(line);
+    } catch (const std::bad_alloc&) {
+      RecoverFromMemoryExhaustion();
+    }
     CloseAbandonedFrames();
     if (ErrorFlag) {
       DeleteLines(oldCount + 1, LineCount());

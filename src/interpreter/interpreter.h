@@ -38,6 +38,7 @@
 //   list_variables.cpp      ListVariables
 //   program_file.cpp        ProgramFile: a text file as lines in Windows-1251
 //   long_lines.cpp          RefuseLongLine: lines the 255 cut would damage
+//   memory_exhaustion.cpp   RecoverFromMemoryExhaustion
 //   program_loading.cpp     LoadFile, ReadProgramText
 //   modules.cpp             LOAD and OPEN
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
@@ -159,6 +160,10 @@ class Interpreter {
   void RunEditorProgram();
   void RunProgramFile(const Str255& name);
   void ReleaseRunState();
+  // After an allocation failed inside a command or run (std::bad_alloc caught at its
+  // boundary): drops the state of the statements that were running and reports
+  // error 203.
+  void RecoverFromMemoryExhaustion();
 
   // ---- Run state and run loop -----------------------------------------------
   void ResetRunState();
