@@ -1,12 +1,13 @@
 #include "cli/cli_format.h"
 
-#include <fstream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "cli/console_host.h"
 #include "cli/console_session.h"
+#include "foundations/text_files.h"
 #include "foundations/utf8.h"
 #include "interpreter/interpreter.h"
 
@@ -34,8 +35,9 @@ class FormatHost : public ConsoleHost {
 // The lines of the file in Windows-1251, as the program reader sees them: CR LF or
 // LF line ends, the first 255 characters of a line.
 bool ReadSourceLines(const std::string& fileName, CodePage codePage, std::vector<Str255>& lines) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) return false;
+  std::string text;
+  if (ReadTextFile(fileName, text) != TextFileRead::kRead) return false;
+  std::istringstream file(text);
   std::string raw;
   while (std::getline(file, raw)) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -43,7 +45,7 @@ bool ReadSourceLines(const std::string& fileName, CodePage codePage, std::vector
     if (codePage != WIN) line = ConvertText(line, codePage, WIN);
     lines.push_back(line);
   }
-  return !file.bad();
+  return true;
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ void BindConsole(Interpreter& interpreter, ConsoleHost& host, CodePage sourceCod
 namespace {
 
 void ExecuteCommand(Interpreter& interpreter, ConsoleHost& host, LineSource& input,
-                    const Str255& command) {
-  const Str255 shown = TrimSpaces(command);
+                    const std::string& command) {
+  const Str255 shown = TrimSpaces(Str255(command));
   if (!shown.Empty()) {
-    host.RecordCommand(command);
+    host.RecordCommand(Str255(command));
     input.AddHistory(Win1251ToUtf8(shown));
   }
   host.DiscardInterrupt();
-  interpreter.ExecuteCommandLine(command);
+  interpreter.ExecuteCommandText(command);
   host.Output().Flush();
 }
 

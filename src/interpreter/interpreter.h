@@ -37,6 +37,8 @@
 //   input_statement.cpp     InputStatement
 //   list_variables.cpp      ListVariables
 //   program_file.cpp        ProgramFile: a text file as lines in Windows-1251
+//   long_lines.cpp          RefuseLongLine: lines the 255 cut would damage
+//   memory_exhaustion.cpp   RecoverFromMemoryExhaustion
 //   program_loading.cpp     LoadFile, ReadProgramText
 //   modules.cpp             LOAD and OPEN
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
@@ -151,9 +153,17 @@ class Interpreter {
   // ---- Entry points used by the host ----------------------------------------
   void StartCalculator();
   void ExecuteCommandLine(const Str255& line);
+  // A whole typed command (Windows-1251, any length): blanks at both ends dropped, a
+  // command whose cut to 255 characters would lose more than blanks or comment text
+  // is refused with error 201; any other runs through ExecuteCommandLine.
+  void ExecuteCommandText(std::string_view command);
   void RunEditorProgram();
   void RunProgramFile(const Str255& name);
   void ReleaseRunState();
+  // After an allocation failed inside a command or run (std::bad_alloc caught at its
+  // boundary): drops the state of the statements that were running and reports
+  // error 203.
+  void RecoverFromMemoryExhaustion();
 
   // ---- Run state and run loop -----------------------------------------------
   void ResetRunState();
@@ -366,6 +376,9 @@ class Interpreter {
   void LoadFile(StringCollection& rows, const Str255& name, LoadKind kind);
   // The reading loop over an open file; sets LoadFailed.
   void ReadProgramText(ProgramFile& file, StringCollection& rows);
+  // Error 201 for a source line whose first 255 characters are kept: the report
+  // shows them as a row of their own, which is removed again.
+  void RefuseLongLine(const Str255& kept, StringCollection& rows);
   // Where a module or command file named in LOAD, OPEN or INCLUDE is read from: the
   // name as given (see ResolveFileName), else, for a relative name in a program
   // run, beside the program file.

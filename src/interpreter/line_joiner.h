@@ -3,6 +3,7 @@
 // lines are merged into the line that follows them. A "_" on the last line stays.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundations/str255.h"
@@ -13,8 +14,9 @@ class LineJoiner {
  public:
   // readLine gives the next source line and answers false at the end.
   explicit LineJoiner(std::function<bool(Str255&)> readLine);
-  // The next joined line; false when the source is exhausted.
-  bool Next(Str255& joined);
+  // The next joined line, whole: it may be longer than a Str255 (the reader decides
+  // what such a line means); false when the source is exhausted.
+  bool Next(std::string& joined);
 
  private:
   std::function<bool(Str255&)> readLine_;
@@ -23,6 +25,6 @@ class LineJoiner {
 };
 
 // The joined lines of a whole source text, in order.
-std::vector<Str255> JoinContinuationLines(const std::vector<Str255>& lines);
+std::vector<std::string> JoinContinuationLines(const std::vector<Str255>& lines);
 
 }  // namespace orvanta

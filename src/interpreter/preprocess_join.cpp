@@ -9,27 +9,27 @@ LineJoiner::LineJoiner(std::function<bool(Str255&)> readLine) : readLine_(std::m
   haveNext_ = readLine_(next_);
 }
 
-bool LineJoiner::Next(Str255& joined) {
+bool LineJoiner::Next(std::string& joined) {
   if (!haveNext_) return false;
-  joined = next_;
+  joined.assign(next_.View());
   haveNext_ = readLine_(next_);
-  while (haveNext_ && (joined.Empty() || joined.Last() == '_')) {
-    if (!joined.Empty()) joined.SetLength(joined.Length() - 1);
-    joined += next_;
+  while (haveNext_ && (joined.empty() || joined.back() == '_')) {
+    if (!joined.empty()) joined.pop_back();
+    joined += next_.View();
     haveNext_ = readLine_(next_);
   }
   return true;
 }
 
-std::vector<Str255> JoinContinuationLines(const std::vector<Str255>& lines) {
+std::vector<std::string> JoinContinuationLines(const std::vector<Str255>& lines) {
   size_t next = 0;
   LineJoiner joiner([&](Str255& line) {
     if (next >= lines.size()) return false;
     line = lines[next++];
     return true;
   });
-  std::vector<Str255> joined;
-  Str255 line;
+  std::vector<std::string> joined;
+  std::string line;
   while (joiner.Next(line)) joined.push_back(line);
   return joined;
 }

@@ -7,6 +7,7 @@
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/line_joiner.h"
+#include "interpreter/long_lines.h"
 #include "interpreter/program_file.h"
 
 namespace orvanta {
@@ -37,16 +38,36 @@ void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
   // A UTF-8 file arrives in Windows-1251; any other file is in the chosen code page.
   const CodePage from = file.IsUtf8() ? WIN : static_cast<CodePage>(SourceCodePage);
   const auto to = static_cast<CodePage>(TargetCodePage);
+  // A line of the file that its cut to 255 characters would damage ends the
+  // reading; it is refused once the lines before it are stored.
+  bool damagedLine = false;
+  Str255 damaged;
   LineJoiner joiner([&](Str255& line) {
-    if (StopRequested || file.AtEnd()) return false;
+    if (damagedLine || StopRequested || file.AtEnd()) return false;
     host_->ProcessPendingEvents();
-    return file.ReadLine(line);
+    if (!file.ReadLine(line)) return false;
+    if (file.LastLineCutLosesText()) {
+      damagedLine = true;
+      damaged = line;
+      return false;
+    }
+    return true;
   });
-  Str255 joined;
-  while (joiner.Next(joined)) {
-    if (from != to) joined = ConvertText(joined, from, to);
-    PreprocessLine(CanonicalLine(joined), rows);
-    if (ErrorFlag) break;
+  std::string joined;
+  while (!ErrorFlag && joiner.Next(joined)) {
+    // The damaged line was read ahead; a line continued into it is part of it.
+    if (damagedLine && !joined.empty() && joined.back() == '_') break;
+    if (LineCutLosesText(joined)) {
+      damagedLine = true;
+      damaged = Str255(joined);
+      break;
+    }
+    Str255 line(joined);
+    if (from != to) line = ConvertText(line, from, to);
+    PreprocessLine(CanonicalLine(line), rows);
+  }
+  if (damagedLine && !ErrorFlag) {
+    RefuseLongLine(from != to ? ConvertText(damaged, from, to) : damaged, rows);
   }
   LoadFailed = file.Failed();
   if (rows.RowCount() == 1) rows.AddString("END");
