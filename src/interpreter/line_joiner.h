@@ -15,11 +15,18 @@ class LineJoiner {
   explicit LineJoiner(std::function<bool(Str255&)> readLine);
   // The next joined line; false when the source is exhausted.
   bool Next(Str255& joined);
+  // The number (from 1) of the source line the last joined line starts on: its
+  // first line that is not empty, for the empty lines merged into it.
+  int FirstLineNumber() const { return joinedNumber_; }
 
  private:
+  void ReadAhead();
+
   std::function<bool(Str255&)> readLine_;
   Str255 next_;
   bool haveNext_ = false;
+  int linesRead_ = 0;
+  int joinedNumber_ = 0;
 };
 
 // The joined lines of a whole source text, in order.

@@ -6,17 +6,27 @@
 namespace orvanta {
 
 LineJoiner::LineJoiner(std::function<bool(Str255&)> readLine) : readLine_(std::move(readLine)) {
+  ReadAhead();
+}
+
+void LineJoiner::ReadAhead() {
   haveNext_ = readLine_(next_);
+  if (haveNext_) ++linesRead_;
 }
 
 bool LineJoiner::Next(Str255& joined) {
   if (!haveNext_) return false;
   joined = next_;
-  haveNext_ = readLine_(next_);
+  joinedNumber_ = linesRead_;
+  ReadAhead();
   while (haveNext_ && (joined.Empty() || joined.Last() == '_')) {
-    if (!joined.Empty()) joined.SetLength(joined.Length() - 1);
+    if (joined.Empty()) {
+      joinedNumber_ = linesRead_;
+    } else {
+      joined.SetLength(joined.Length() - 1);
+    }
     joined += next_;
-    haveNext_ = readLine_(next_);
+    ReadAhead();
   }
   return true;
 }

@@ -11,6 +11,15 @@
 
 namespace orvanta {
 
+namespace {
+
+// The name of a file as opened, in Windows-1251 like every text of the engine.
+Str255 FileNameForReports(const std::string& path) {
+  return HasNonAscii(path) && IsValidUtf8(path) ? Utf8ToStr255(path) : Str255(path);
+}
+
+}  // namespace
+
 void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind kind) {
   const bool module = kind == LoadKind::kModule;
   const bool announce = CalculatorMode || !module;
@@ -24,13 +33,26 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   }
   if (!EnterModule(path)) return;
   if (announce) host_->WriteDosLine(Utf8ToStr255("Загрузка с ") + name);
+  // Errors found while the file is read name it and the line being read.
+  const int outerFile = LoadingFile;
+  const int outerLine = LoadingLine;
+  LoadingFile = RowSources.AddFile(FileNameForReports(path));
+  LoadingLine = 0;
+  ++LoadingDepth;
   const Str255 bracket = "Module \"" + name + "\"";
   if (module) rows.AddString("REM #Begin " + bracket);
   ReadProgramText(file, rows);
   if (module) rows.AddString("REM #End   " + bracket);
   file.Close();
   LeaveModule();
+  LoadingLine = 0;
   if (LoadFailed) RaiseError(ErrFileOpen);
+  --LoadingDepth;
+  LoadingFile = LoadingDepth > 0 ? outerFile : SourceMap::kNoFile;
+  LoadingLine = LoadingDepth > 0 ? outerLine : 0;
+  // Rows stored after this file (the rest of an including file, rows made at run
+  // time) do not belong to it.
+  if (!CalculatorMode) RowSources.Mark(rows.RowCount() + 1, LoadingFile, LoadingLine);
 }
 
 void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
@@ -44,6 +66,8 @@ void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
   });
   Str255 joined;
   while (joiner.Next(joined)) {
+    LoadingLine = joiner.FirstLineNumber();
+    if (!CalculatorMode) RowSources.Mark(rows.RowCount() + 1, LoadingFile, LoadingLine);
     if (from != to) joined = ConvertText(joined, from, to);
     PreprocessLine(CanonicalLine(joined), rows);
     if (ErrorFlag) break;

@@ -67,10 +67,10 @@ void Interpreter::RunEditorProgram() {
   ResetRunState();
   LoadEditorText();
   if (!ErrorFlag) {
-    ClearScreen();
+    ClearScreenForStart();
     RunProgram();
     AfterProgramRun();
-    host_->ShowMessageBox("Press any key to continue");
+    host_->ShowEndOfRunMessage();
   }
   ReleaseRunState();
   AfterRunMessage();
@@ -87,10 +87,10 @@ void Interpreter::RunProgramFile(const Str255& name) {
   ResetRunState();
   LoadFile(ProgramLines, name, LoadKind::kMainProgram);
   if (!ErrorFlag) {
-    ClearScreen();
+    ClearScreenForStart();
     RunProgram();
     AfterProgramRun();
-    host_->ShowMessageBox("Press any key to continue");
+    host_->ShowEndOfRunMessage();
     AfterRunMessage();
   }
   ReleaseRunState();
