@@ -42,12 +42,14 @@ class Terminal:
         self.output += chunk
         return bool(chunk)
 
-    def wait_for(self, wanted):
+    def wait_for(self, wanted, start=0):
+        """Waits until wanted shows at or after start; answers where it ends."""
         deadline = time.monotonic() + TIMEOUT
-        while wanted not in self.output:
+        while self.output.find(wanted, start) < 0:
             left = deadline - time.monotonic()
             if left <= 0 or not self._read(left):
                 raise AssertionError(f"no {wanted!r} on the terminal, which shows {self.output!r}")
+        return self.output.find(wanted, start) + len(wanted)
 
     def type(self, keys):
         os.write(self.master, keys)
@@ -83,11 +85,12 @@ def environment(state_home, home):
 def session(cli, env, cwd, steps):
     """A calculator session: each step types keys and waits for a text; Ctrl-D ends it."""
     terminal = Terminal([cli], env, cwd)
-    terminal.wait_for(b"> ")
+    end = terminal.wait_for(b"> ")
     check(CLEAR not in terminal.output, f"the start cleared the screen: {terminal.output!r}")
     for keys, wanted in steps:
         terminal.type(keys)
-        terminal.wait_for(wanted)
+        # Keys are typed only at a prompt: typed ahead, the line editor may miss them.
+        end = terminal.wait_for(b"> ", terminal.wait_for(wanted, end))
     terminal.type(CTRL_D)
     status = terminal.finish()
     check(status == 0, f"the session ended with status {status}: {terminal.output!r}")
@@ -134,6 +137,21 @@ def main():
         check(b"7" in terminal.output, f"the run wrote {terminal.output!r}")
         check(CLEAR not in terminal.output, f"the run cleared the screen: {terminal.output!r}")
         check(b"Press any key" not in terminal.output, f"the run asked for a key: {terminal.output!r}")
+
+        # --format without --indent asks once: Enter takes 2, a width out of range
+        # is refused and not asked again.
+        blocks = os.path.join(folder, "blocks.bas")
+        with open(blocks, "w") as file:
+            file.write("WHILE 0\nPRINT 7\nWEND\n")
+        for answer, status_wanted, wanted in [(b"\r", 0, b"\n    PRINT 7"),
+                                              (b"9\r", 1, b"from 0 to 8: '9'")]:
+            terminal = Terminal([cli, "--format", blocks], env, folder)
+            terminal.wait_for(b"0 \xd0\xb4\xd0\xbe 8")  # the question's "0 до 8"
+            terminal.type(answer)
+            terminal.wait_for(wanted)
+            status = terminal.finish()
+            check(status == status_wanted, f"--format ended with status {status}: {terminal.output!r}")
+            check(terminal.output.count(b"8)") == 1, f"asked more than once: {terminal.output!r}")
     print("ok")
 
 
