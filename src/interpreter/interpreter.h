@@ -58,6 +58,7 @@
 #include "foundations/string_collection.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
+#include "interpreter/source_map.h"
 #include "plot/plot_state.h"
 
 namespace orvanta {
@@ -167,6 +168,11 @@ class Interpreter {
 
   // ---- Run state and run loop -----------------------------------------------
   void ResetRunState();
+  // Where the error being reported happened, for the host: the source line being
+  // read or the one of the current row; no file in the calculator.
+  SourcePosition ErrorPosition() const;
+  // Empties RowSources (the rows are about to go).
+  void ForgetRowSources();
   // Preprocesses a command line into new stored rows and executes them (one pass
   // with block stack "1", one with "0"). False when the preprocessing failed.
   bool RunCommand(const Str255& line);
@@ -399,6 +405,7 @@ class Interpreter {
   int CaretColumn() { return host_->CaretColumn(); }
   int CaretRow() { return host_->CaretRow(); }
   void ClearScreen() { host_->ClearScreen(LowerCaseDialect); }
+  void ClearScreenForStart() { host_->ClearScreenForStart(LowerCaseDialect); }
   Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
@@ -519,6 +526,14 @@ class Interpreter {
   std::vector<std::string> OpenModules;
   // INCLUDE directives being loaded inside each other.
   int IncludeDepth = 0;
+
+  // The source file and line of every stored row of a program run, and while a
+  // file is being read (LoadingDepth above 0) the file and line being read; error
+  // reports tell the host where they happened.
+  SourceMap RowSources;
+  int LoadingDepth = 0;
+  int LoadingFile = SourceMap::kNoFile;
+  int LoadingLine = 0;
 
   // Bumped by every ResetRunState: an operation that ran nested statements can tell
   // that the tables it held indexes into were replaced (RESTART inside a function).

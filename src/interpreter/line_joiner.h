@@ -17,11 +17,18 @@ class LineJoiner {
   // The next joined line, whole: it may be longer than a Str255 (the reader decides
   // what such a line means); false when the source is exhausted.
   bool Next(std::string& joined);
+  // The number (from 1) of the source line the last joined line starts on: its
+  // first line that is not empty, for the empty lines merged into it.
+  int FirstLineNumber() const { return joinedNumber_; }
 
  private:
+  void ReadAhead();
+
   std::function<bool(Str255&)> readLine_;
   Str255 next_;
   bool haveNext_ = false;
+  int linesRead_ = 0;
+  int joinedNumber_ = 0;
 };
 
 // The joined lines of a whole source text, in order.

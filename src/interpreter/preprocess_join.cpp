@@ -6,17 +6,27 @@
 namespace orvanta {
 
 LineJoiner::LineJoiner(std::function<bool(Str255&)> readLine) : readLine_(std::move(readLine)) {
+  ReadAhead();
+}
+
+void LineJoiner::ReadAhead() {
   haveNext_ = readLine_(next_);
+  if (haveNext_) ++linesRead_;
 }
 
 bool LineJoiner::Next(std::string& joined) {
   if (!haveNext_) return false;
   joined.assign(next_.View());
-  haveNext_ = readLine_(next_);
+  joinedNumber_ = linesRead_;
+  ReadAhead();
   while (haveNext_ && (joined.empty() || joined.back() == '_')) {
-    if (!joined.empty()) joined.pop_back();
+    if (joined.empty()) {
+      joinedNumber_ = linesRead_;
+    } else {
+      joined.pop_back();
+    }
     joined += next_.View();
-    haveNext_ = readLine_(next_);
+    ReadAhead();
   }
   return true;
 }

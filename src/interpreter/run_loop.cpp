@@ -70,10 +70,10 @@ void Interpreter::RunEditorProgram() {
   try {
     LoadEditorText();
     if (!ErrorFlag) {
-      ClearScreen();
+      ClearScreenForStart();
       RunProgram();
       AfterProgramRun();
-      host_->ShowMessageBox("Press any key to continue");
+      host_->ShowEndOfRunMessage();
     }
   } catch (const std::bad_alloc&) {
     RecoverFromMemoryExhaustion();
@@ -94,10 +94,10 @@ void Interpreter::RunProgramFile(const Str255& name) {
   try {
     LoadFile(ProgramLines, name, LoadKind::kMainProgram);
     if (!ErrorFlag) {
-      ClearScreen();
+      ClearScreenForStart();
       RunProgram();
       AfterProgramRun();
-      host_->ShowMessageBox("Press any key to continue");
+      host_->ShowEndOfRunMessage();
       AfterRunMessage();
     }
   } catch (const std::bad_alloc&) {
