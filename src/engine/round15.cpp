@@ -89,13 +89,14 @@ double Round15(double x) {
     return ThroughText(x);
   }
   UInt128 twice = TwiceEighteenDigits(m, e, decimalExponent);
-  if (twice >= kDoubledExpansionHigh) {
+  if (twice >= kDoubledExpansionHigh && twice < static_cast<UInt128>(kDoubledExpansionHigh) * 10) {
+    // One below: a digit too many, dropped by a floored division (half of
+    // it fits 64 bits).
     ++decimalExponent;
-    if (decimalExponent > kHighestExponent) return ThroughText(x);
-    twice = TwiceEighteenDigits(m, e, decimalExponent);
+    twice = static_cast<uint64_t>(twice >> 1) / 5;
   }
-  if (decimalExponent < kLowestExponent || twice < kDoubledExpansionLow ||
-      twice >= kDoubledExpansionHigh) {
+  if (decimalExponent < kLowestExponent || decimalExponent > kHighestExponent ||
+      twice < kDoubledExpansionLow || twice >= kDoubledExpansionHigh) {
     return ThroughText(x);
   }
 
