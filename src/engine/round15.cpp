@@ -102,7 +102,9 @@ double Round15(double x) {
 
   // The text keeps 15 of the 18 digits and rounds up when the other three
   // are 500 or more; they are when the exact rest is at least 499.5, since
-  // the expansion is rounded to nearest (an exact 499.5 cannot occur).
+  // the expansion is rounded to nearest (an exact 499.5 cannot occur). A rest
+  // of 999.5 or more carries into the 15th digit already in the expansion:
+  // the same 15 digits.
   const uint64_t doubled = static_cast<uint64_t>(twice);
   constexpr uint64_t kDoubledThousand = 2000;
   constexpr uint64_t kDoubledRoundingPoint = 999;

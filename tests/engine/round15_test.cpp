@@ -193,6 +193,11 @@ TEST_F(Round15Test, BoundaryValuesMatchTheTextPath) {
       for (double near : WithNeighbours(x)) comparison.CheckBothSigns(near);
     }
   }
+  // Every power of two, where the decimal exponent is guessed from the binary
+  // one, with its neighbours.
+  for (int k = -1074; k <= 1023; ++k) {
+    for (double near : WithNeighbours(std::ldexp(1.0, k))) comparison.CheckBothSigns(near);
+  }
   // Decimal halves at the 15th and 16th digit: exact in binary where the
   // fraction allows it, otherwise the doubles next to the decimal.
   const char* halves[] = {"12345678901234.5",  "12345678901234.25", "1234567890123.125",
@@ -204,7 +209,7 @@ TEST_F(Round15Test, BoundaryValuesMatchTheTextPath) {
     for (double near : WithNeighbours(Decimal(text))) comparison.CheckBothSigns(near);
   }
   comparison.ExpectNoFailures("boundary values");
-  EXPECT_GT(comparison.checked(), 2000);
+  EXPECT_GT(comparison.checked(), 20000);
 }
 
 // ------------------------------------------------------------ random values
