@@ -13,6 +13,7 @@
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/operator_codes.h"
+#include "engine/postfix_progress.h"
 #include "engine/string_primitives.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
@@ -229,15 +230,22 @@ Str255 Interpreter::EvaluatePostfix(int count) {
     RaiseError(ErrBadExpression);
     return Str255();
   }
-  int remaining = count;
-  int read = 1;
-  int top = 0;
+  PostfixProgress progress;
+  progress.remaining = count;
+  progress.read = 1;
+  return ContinuePostfix(count, progress);
+}
+
+Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
+  int& remaining = progress.remaining;
+  int& read = progress.read;
+  int& top = progress.top;
   // numbers[i] is TextToNumber(ValueStack[i]), read once when the text is pushed.
-  std::array<double, kEvaluatorListSize + 1> numbers;
+  std::array<double, kEvaluatorListSize + 1>& numbers = progress.numbers;
   // The item at `read` is the number text of a result just written there: its
   // value is `computed`, and it need not be told from a name.
-  bool fresh = false;
-  double computed = 0;
+  bool& fresh = progress.fresh;
+  double& computed = progress.computed;
 
   auto push = [&](const Str255& text, double number) {
     if (top >= kEvaluatorListSize) {

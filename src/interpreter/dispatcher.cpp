@@ -28,6 +28,7 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   // The calculator's error reports show the statement; operators stored as one-byte
   // codes are shown as written.
   if (CalculatorMode) CurrentStatement = RespaceLine(text);
+  if (CompileRows && RunCompiledRow(text)) return;
 
   Str255 token;
   uint8_t kind = 0;

@@ -1,10 +1,13 @@
 #include "interpreter/interpreter.h"
 
+#include <cstdlib>
+
 #include "engine/array_store.h"
 #include "engine/builtins.h"
 #include "engine/name_tables.h"
 #include "foundations/code_pages.h"
 #include "interpreter/error_messages.h"
+#include "interpreter/row_cache.h"
 #include "plot/graphics_surface.h"
 
 namespace orvanta {
@@ -39,6 +42,12 @@ Interpreter::Interpreter() : Interpreter(nullptr) {}
 
 Interpreter::Interpreter(Host* host)
     : Random(std::make_unique<RandomGenerator>()), host_(host ? host : &Silent()) {
+  // ORVANTA_NO_COMPILE=1 runs every row through the text path (for comparisons).
+  static const bool compileRows = [] {
+    const char* off = std::getenv("ORVANTA_NO_COMPILE");
+    return !(off && *off && *off != '0');
+  }();
+  CompileRows = compileRows;
   Create();
 }
 
@@ -114,6 +123,7 @@ void Interpreter::ResetRunState() {
 
 void Interpreter::ReleaseRunState() {
   EraseArrays("ALL");
+  if (CompiledRows) CompiledRows->Clear();
   ForgetRowSources();
   VariableNames.clear();
   VariableValues.clear();

@@ -65,6 +65,8 @@ namespace orvanta {
 
 class ArrayStore;
 class GraphicsSurface;
+class RowCache;
+struct PostfixProgress;
 class ProgramFile;
 struct RandomGenerator;
 enum class GraphViewChange : uint8_t;
@@ -282,6 +284,9 @@ class Interpreter {
   // Fills PostfixList[1..count] from position; position ends past the end token.
   void ToPostfix(const Str255& expression, int& count, int& position);
   Str255 EvaluatePostfix(int count);
+  // The evaluation of PostfixList[1..count] from a point reached elsewhere (the
+  // compiled form of a row hands over where it cannot go on itself).
+  Str255 ContinuePostfix(int count, PostfixProgress& progress);
   double ApplyOperator(unsigned char code, double left, double right);
   // A user function (or UBOUND, LBOUND, DIMENS) with its arguments in
   // ValueStack[firstArgument ...].
@@ -538,6 +543,14 @@ class Interpreter {
   // Bumped by every ResetRunState: an operation that ran nested statements can tell
   // that the tables it held indexes into were replaced (RESTART inside a function).
   uint32_t RunGeneration = 0;
+
+  // The compiled forms of the stored rows (see row_cache.h); CompileRows false runs
+  // every row through the text path (set from ORVANTA_NO_COMPILE when created).
+  bool CompileRows = true;
+  std::unique_ptr<RowCache> CompiledRows;
+  // Runs text (stored row CurrentLine) from its compiled form; false when the row
+  // has none and must take the text path.
+  bool RunCompiledRow(Str255& text);
 
  private:
   void ShowProgressBar();

@@ -1,0 +1,384 @@
+#include "engine/compiled_expression.h"
+
+#include <cmath>
+
+#include "engine/array_store.h"
+#include "engine/builtins.h"
+#include "engine/char_classes.h"
+#include "engine/integer_conversion.h"
+#include "engine/number_text.h"
+#include "engine/operator_codes.h"
+#include "engine/postfix_progress.h"
+#include "engine/round15.h"
+#include "engine/string_primitives.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+namespace {
+
+// What name means now; callable and variable are where it stands. A built-in is
+// found before anything else and only the dialect changes the built-ins, so a name
+// known as one is not looked up again.
+NameMeaning LookUp(Interpreter& in, const Str255& name, const NameMeaning* known, int& variable,
+                   int& callable) {
+  NameMeaning m;
+  m.constant = in.FindConstant(name);
+  variable = in.FindVariable(name);
+  m.variable = variable != 0;
+  callable = known && known->callable == NameMeaning::kBuiltin ? known->builtin
+                                                               : in.FindCallable(name);
+  if (callable == 0) {
+    m.callable = NameMeaning::kNone;
+  } else if (callable <= kBuiltinCallables) {
+    m.callable = NameMeaning::kBuiltin;
+    m.builtin = callable;
+  } else if (in.ArrayIndexOf(callable) != 0) {
+    m.callable = NameMeaning::kArray;
+  } else {
+    m.callable = NameMeaning::kFunction;
+  }
+  m.arguments = in.ArgumentCount(callable);
+  return m;
+}
+
+// UBOUND, LBOUND and DIMENS read their arguments as texts of the work lists.
+bool IsBoundFunctionName(const Str255& name) {
+  if (name.Length() != 6) return false;
+  const Str255 upper = UpperCase866(name);
+  return upper == "UBOUND" || upper == "LBOUND" || upper == "DIMENS";
+}
+
+// Subscripts of the array read being made (no call runs while they are in use).
+std::vector<int64_t>& SubscriptScratch() {
+  static thread_local std::vector<int64_t> subscripts;
+  return subscripts;
+}
+
+// An expression longer than this cannot overflow the postfix conversion's lists, so
+// compiling it raises no error.
+constexpr int kLongestCompiled = 240;
+
+}  // namespace
+
+// ---- RowNames ---------------------------------------------------------------------------
+
+int RowNames::Add(const Str255& name) {
+  if (const int slot = Find(name); slot >= 0) return slot;
+  if (Count() >= NameBindings::kMaxNames) return -1;
+  names_.push_back(name);
+  meanings_.emplace_back();
+  return Count() - 1;
+}
+
+int RowNames::Find(const Str255& name) const {
+  for (int i = 0; i < Count(); ++i) {
+    if (names_[static_cast<size_t>(i)] == name) return i;
+  }
+  return -1;
+}
+
+void RowNames::Capture(Interpreter& in, NameBindings& bindings) {
+  for (int i = 0; i < Count(); ++i) {
+    meanings_[static_cast<size_t>(i)] = LookUp(in, names_[static_cast<size_t>(i)], nullptr,
+                                               bindings.variables[i], bindings.callables[i]);
+  }
+}
+
+bool RowNames::Bind(Interpreter& in, NameBindings& bindings) const {
+  for (int i = 0; i < Count(); ++i) {
+    const NameMeaning& known = meanings_[static_cast<size_t>(i)];
+    if (!(LookUp(in, names_[static_cast<size_t>(i)], &known, bindings.variables[i],
+                 bindings.callables[i]) == known)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- Compile ----------------------------------------------------------------------------
+
+bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
+                                 const RowNames& names) {
+  source_ = expression;
+  ops_.clear();
+  items_.clear();
+  texts_.clear();
+  hasCall_ = false;
+  if (in.ErrorFlag || in.KeepLastItem || expression.Length() > kLongestCompiled) return false;
+  if (in.CheckSyntax(expression, in.SemicolonEnds ? ";" : "=") != 0) return false;
+  int count = 0;
+  int position = 1;
+  in.ToPostfix(expression, count, position);
+  if (in.ErrorFlag || count < 1 || count > kEvaluatorListSize) return false;
+  items_.assign(in.PostfixList.begin() + 1, in.PostfixList.begin() + 1 + count);
+
+  auto addText = [&](const Str255& text) {
+    texts_.push_back(text);
+    return static_cast<int16_t>(texts_.size() - 1);
+  };
+
+  // One item alone is resolved by the evaluation's last step, which asks for a
+  // variable before a constant and calls only what takes no arguments.
+  if (count == 1) {
+    const Str255& item = items_[0];
+    Op op;
+    op.item = 1;
+    if (!IsNameStart(item[1])) {
+      if (!IsNumberText(item)) return false;
+      op.number = TextToNumber(item);
+      op.literal = addText(item);
+      ops_.push_back(op);
+      return true;
+    }
+    const int slot = names.Find(item);
+    if (slot < 0) return false;
+    const NameMeaning& m = names.Meaning(slot);
+    op.slot = static_cast<int16_t>(slot);
+    if (m.variable) {
+      op.kind = OpKind::kVariable;
+    } else if (m.constant != 0) {
+      const Str255 text = NumberToText(in.ConstantValue(item));
+      op.number = TextToNumber(text);
+      op.literal = addText(text);
+    } else if (m.callable == NameMeaning::kBuiltin && m.arguments == 0) {
+      op.kind = OpKind::kBuiltin;
+    } else if (m.callable == NameMeaning::kFunction && m.arguments == 0 &&
+               !IsBoundFunctionName(item)) {
+      op.kind = OpKind::kCall;
+      hasCall_ = true;
+    } else {
+      return false;
+    }
+    ops_.push_back(op);
+    return true;
+  }
+
+  // The evaluation loop of the text path, followed with the stack depth only: an
+  // operator, a function or an array read replaces its item by the result, which is
+  // then read again.
+  int remaining = count;
+  int read = 1;
+  int top = 0;
+  int depth = 0;
+  bool resultPending = false;
+  while (remaining > 1 || top > 0) {
+    if (remaining == 0) return false;
+    const Str255& item = items_[static_cast<size_t>(read) - 1];
+    const bool wasPending = resultPending;
+    resultPending = false;
+    const bool lastItem = read == count;
+    --remaining;
+    ++read;
+    if (wasPending) {  // the result, already on the compiled stack
+      if (top >= kEvaluatorListSize) return false;
+      ++top;
+      continue;
+    }
+    if (item.Length() > 1 && item.Last() == ' ') return false;  // an array passed by name
+
+    Op op;
+    op.item = static_cast<int16_t>(read - 1);
+    auto result = [&](int arity) {
+      op.arity = static_cast<uint8_t>(arity);
+      top -= arity;
+      depth += 1 - arity;
+      ++remaining;
+      --read;
+      resultPending = true;
+      ops_.push_back(op);
+    };
+    auto operand = [&]() {
+      if (top >= kEvaluatorListSize) return false;
+      ++top;
+      ++depth;
+      ops_.push_back(op);
+      return true;
+    };
+
+    if (item.Length() == 1 && IsOperatorChar(item[1])) {
+      op.code = item[1];
+      if (op.code == kNotCode || op.code == kUnaryMinusCode) {
+        if (top < 1) return false;
+        op.kind = OpKind::kUnary;
+        op.literal = addText(item);
+        result(1);
+      } else {
+        if (top < 2) return false;
+        op.kind = OpKind::kBinary;
+        result(2);
+      }
+    } else if (!IsNameStart(item[1]) && IsNumberText(item)) {
+      op.number = TextToNumber(item);
+      op.literal = addText(item);
+      if (!operand()) return false;
+    } else {
+      const int slot = names.Find(item);
+      if (slot < 0) return false;
+      const NameMeaning& m = names.Meaning(slot);
+      op.slot = static_cast<int16_t>(slot);
+      if (m.constant != 0) {
+        const Str255 text = NumberToText(in.ConstantValue(item));
+        op.number = TextToNumber(text);
+        op.literal = addText(text);
+        if (!operand()) return false;
+      } else if (m.variable && m.arguments == 0) {
+        op.kind = OpKind::kVariable;
+        if (!operand()) return false;
+      } else if (m.callable == NameMeaning::kNone || m.arguments > top) {
+        return false;
+      } else if (m.callable == NameMeaning::kBuiltin) {
+        op.kind = OpKind::kBuiltin;
+        result(m.arguments);
+      } else if (m.callable == NameMeaning::kArray) {
+        if (m.arguments == 0) return false;
+        op.kind = OpKind::kArray;
+        op.lastItem = lastItem;
+        result(m.arguments);
+      } else {
+        if (IsBoundFunctionName(item)) return false;
+        op.kind = OpKind::kCall;
+        hasCall_ = true;
+        result(m.arguments);
+      }
+    }
+    if (depth > kMaxDepth) return false;
+  }
+  return depth == 1 && resultPending;
+}
+
+bool CompiledExpression::EndsWithElementOf(int slot) const {
+  return !ops_.empty() && ops_.back().kind == OpKind::kArray && ops_.back().slot == slot &&
+         ops_.back().lastItem;
+}
+
+// ---- Run --------------------------------------------------------------------------------
+
+Str255 CompiledExpression::StackText(double value, int16_t literal) const {
+  return literal >= 0 ? texts_[static_cast<size_t>(literal)] : NumberToText(value);
+}
+
+bool CompiledExpression::HandOver(Interpreter& in, int from, const Str255* replacement,
+                                  const double* stack, const int16_t* literals, int depth,
+                                  double& value) const {
+  const int count = static_cast<int>(items_.size());
+  for (int i = from; i <= count; ++i) {
+    in.PostfixList[static_cast<size_t>(i)] = items_[static_cast<size_t>(i) - 1];
+  }
+  if (replacement) in.PostfixList[static_cast<size_t>(from)] = *replacement;
+  PostfixProgress progress;
+  progress.remaining = count - from + 1;
+  progress.read = from;
+  progress.top = depth;
+  for (int i = 0; i < depth; ++i) {
+    in.ValueStack[static_cast<size_t>(i) + 1] = StackText(stack[i], literals[i]);
+    progress.numbers[static_cast<size_t>(i) + 1] = stack[i];
+  }
+  const Str255 text = in.ContinuePostfix(count, progress);
+  if (in.ErrorFlag) return false;
+  value = TextToNumber(text);
+  return true;
+}
+
+bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBindings& bindings,
+                             double& value) const {
+  double stack[kMaxDepth];
+  int16_t literals[kMaxDepth];
+  int depth = 0;
+  auto push = [&](double x, int16_t literal) {
+    stack[depth] = x;
+    literals[depth] = literal;
+    ++depth;
+  };
+  const size_t opCount = ops_.size();
+  for (size_t k = 0; k < opCount; ++k) {
+    const Op& op = ops_[k];
+    switch (op.kind) {
+      case OpKind::kNumber:
+        push(op.number, op.literal);
+        break;
+      case OpKind::kVariable:
+        push(Round15(in.VariableValues[static_cast<size_t>(bindings.variables[op.slot])]), -1);
+        break;
+      case OpKind::kUnary: {
+        const double x = stack[depth - 1];
+        --depth;
+        push(Round15(ApplyFunction1(texts_[static_cast<size_t>(op.literal)], x,
+                                    in.LowerCaseDialect)),
+             -1);
+        break;
+      }
+      case OpKind::kBinary: {
+        const double right = stack[depth - 1];
+        const double left = stack[depth - 2];
+        depth -= 2;
+        const double result = in.ApplyOperator(op.code, left, right);
+        if (in.ErrorFlag) return false;
+        push(Round15(result), -1);
+        break;
+      }
+      case OpKind::kBuiltin: {
+        const Str255& name = names.Name(op.slot);
+        double result = 0;
+        if (op.arity == 0) {
+          result = ApplyFunction0(name, in.LowerCaseDialect, *in.Random);
+        } else if (op.arity == 1) {
+          result = ApplyFunction1(name, stack[depth - 1], in.LowerCaseDialect);
+        } else {
+          result = ApplyFunction2(name, stack[depth - 2], stack[depth - 1], in.LowerCaseDialect);
+        }
+        depth -= op.arity;
+        push(Round15(result), -1);
+        break;
+      }
+      case OpKind::kArray: {
+        std::vector<int64_t>& subscripts = SubscriptScratch();
+        subscripts.resize(op.arity);
+        for (int d = 0; d < op.arity; ++d) {
+          subscripts[static_cast<size_t>(d)] = TruncSubscript(stack[depth - op.arity + d]);
+        }
+        depth -= op.arity;
+        const ArrayStore* store = in.ArrayAt(in.ArrayIndexOf(bindings.callables[op.slot]));
+        if (!store || store->OutOfRange(subscripts) != 0) {
+          in.RaiseError(ErrBadIndex);
+          in.EchoAssignments = false;
+          return false;
+        }
+        if (in.ElementReference && op.lastItem) {
+          in.PendingElement.found = true;
+          in.PendingElement.name = names.Name(op.slot);
+          in.PendingElement.subscripts = subscripts;
+        }
+        const double element = store->Element(store->ElementIndex(subscripts));
+        if (!std::isfinite(element)) {
+          // Its text is a word, which the text path reads as a name.
+          const Str255 text = NumberToText(element);
+          return HandOver(in, op.item, &text, stack, literals, depth, value);
+        }
+        push(Round15(element), -1);
+        break;
+      }
+      case OpKind::kCall: {
+        for (int a = 0; a < op.arity; ++a) {
+          const int at = depth - op.arity + a;
+          in.ValueStack[static_cast<size_t>(a) + 1] = StackText(stack[at], literals[at]);
+        }
+        in.LivePostfixCount = 0;
+        const double result = in.CallUserFunction(names.Name(op.slot), 1);
+        if (in.ErrorFlag) return false;
+        depth -= op.arity;
+        push(Round15(result), -1);
+        // The body may have erased, re-dimensioned or replaced what the names stand for.
+        if (!names.Bind(in, bindings) && k + 1 < opCount) {
+          return HandOver(in, op.item + 1, nullptr, stack, literals, depth, value);
+        }
+        break;
+      }
+    }
+  }
+  value = stack[0];
+  return true;
+}
+
+}  // namespace orvanta

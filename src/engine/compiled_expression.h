@@ -1,0 +1,111 @@
+#pragma once
+// The compiled form of an expression: the postfix list the text path makes, with
+// every item resolved once - numbers in binary, names bound to the variable or the
+// array they stand for, operators and functions by code - run on a stack of
+// doubles. Every intermediate value is rounded by Round15, exactly as the text path
+// rounds it by writing and reading its number text.
+//
+// A compiled form holds only while each name of its row means what it meant when
+// it was compiled (RowNames decides); where it meets what it does not cover (a
+// NAN read from an array, names that changed meaning inside a user function) it
+// hands the evaluation over to the text path at the point it has reached.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundations/str255.h"
+
+namespace orvanta {
+
+class Interpreter;
+
+// What a name means for the evaluator: the lookups that decide how the syntax
+// check, the postfix conversion and the evaluation read it.
+struct NameMeaning {
+  enum Callable : uint8_t { kNone, kBuiltin, kArray, kFunction };
+  int constant = 0;          // FindConstant
+  bool variable = false;     // FindVariable found it
+  Callable callable = kNone;  // what FindCallable found
+  int builtin = 0;           // the built-in's number
+  int arguments = 0;         // ArgumentCount of the callable
+
+  friend bool operator==(const NameMeaning&, const NameMeaning&) = default;
+};
+
+// Where the names of one row stand in the tables during one run of the row.
+struct NameBindings {
+  static constexpr int kMaxNames = 32;
+  int variables[kMaxNames];  // FindVariable
+  int callables[kMaxNames];  // FindCallable
+};
+
+// The names of a row, each with what it meant when the row was compiled.
+class RowNames {
+ public:
+  // The slot of name, added when new; -1 when the row has too many names.
+  int Add(const Str255& name);
+  // The slot of name; -1 when it is none of the row's.
+  int Find(const Str255& name) const;
+  int Count() const { return static_cast<int>(names_.size()); }
+  const Str255& Name(int slot) const { return names_[static_cast<size_t>(slot)]; }
+  const NameMeaning& Meaning(int slot) const { return meanings_[static_cast<size_t>(slot)]; }
+
+  // Records what every name means now, and where it stands.
+  void Capture(Interpreter& in, NameBindings& bindings);
+  // True when every name still means what Capture found; bindings are where they
+  // stand now.
+  bool Bind(Interpreter& in, NameBindings& bindings) const;
+
+ private:
+  std::vector<Str255> names_;
+  std::vector<NameMeaning> meanings_;
+};
+
+class CompiledExpression {
+ public:
+  // Compiles what Evaluate(expression) would do with the names as they mean now
+  // (all of them in names, already captured). False when the expression is not
+  // covered: the text path then evaluates it (and reports its errors). Uses the
+  // evaluator's work lists; raises no error.
+  bool Compile(Interpreter& in, const Str255& expression, const RowNames& names);
+
+  // Evaluates; false after an error was raised (ErrorFlag). value is the number of
+  // the text Evaluate would have answered. bindings may be rebound by the run (a
+  // user function changes where names stand).
+  bool Run(Interpreter& in, const RowNames& names, NameBindings& bindings, double& value) const;
+
+  // The text compiled.
+  const Str255& Source() const { return source_; }
+  // Whether a user function is called (it may change what names stand for).
+  bool HasCall() const { return hasCall_; }
+  // Whether the last step reads an element of the array in slot (Assign locates its
+  // target so).
+  bool EndsWithElementOf(int slot) const;
+
+ private:
+  enum class OpKind : uint8_t { kNumber, kVariable, kUnary, kBinary, kBuiltin, kArray, kCall };
+  struct Op {
+    OpKind kind = OpKind::kNumber;
+    uint8_t code = 0;      // operator code
+    uint8_t arity = 0;     // values taken from the stack
+    bool lastItem = false; // an array read that is the postfix list's last item
+    int16_t slot = -1;     // name slot
+    int16_t item = 0;      // position of the item in the postfix list
+    int16_t literal = -1;  // kNumber: index of its text in texts_, -1 for none
+    double number = 0;     // kNumber: the value pushed
+  };
+  static constexpr int kMaxDepth = 64;
+
+  // The text path from item `from` on, the stack holding depth values.
+  bool HandOver(Interpreter& in, int from, const Str255* replacement, const double* stack,
+                const int16_t* literals, int depth, double& value) const;
+  Str255 StackText(double value, int16_t literal) const;
+
+  Str255 source_;
+  std::vector<Op> ops_;
+  std::vector<Str255> items_;  // the postfix list, items 1..count at 0..count-1
+  std::vector<Str255> texts_;  // texts of literal numbers and the operator items
+  bool hasCall_ = false;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,283 @@
+// Compiling a stored row and running its compiled form: each step does what the
+// dispatcher, Assign and the IF and WHILE handlers do with the row's text, in the
+// same order, with the same errors.
+
+#include "interpreter/row_cache.h"
+
+#include "engine/array_store.h"
+#include "engine/char_classes.h"
+#include "engine/lexer.h"
+#include "engine/number_text.h"
+#include "engine/string_primitives.h"
+#include "foundations/short_strings.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+std::shared_ptr<CompiledRow>& RowCache::At(int line, int lineCount) {
+  const size_t rows = static_cast<size_t>(lineCount) + 1;
+  if (rows_.size() > rows) rows_.resize(rows);
+  if (rows_.size() < rows) rows_.resize(rows);
+  return rows_[static_cast<size_t>(line)];
+}
+
+namespace {
+
+using Kind = CompiledRow::Kind;
+
+bool NeedsNames(Kind kind) {
+  return kind != Kind::kTextPath && kind != Kind::kBlockKeyword;
+}
+
+bool IsAssignment(Kind kind) {
+  return kind == Kind::kAssignVariable || kind == Kind::kAssignNew ||
+         kind == Kind::kAssignElement;
+}
+
+// Every name of the statement; false when it has more than a row can bind. count
+// is how often `counted` occurs.
+bool CollectNames(Interpreter& in, const Str255& text, RowNames& names, const Str255& counted,
+                  int& count) {
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  count = 0;
+  while (position <= text.Length()) {
+    in.NextToken(text, position, token, kind);
+    if (kind == kKeywordToken || kind == kDelimiterToken || !IsNameStart(token[1])) continue;
+    if (names.Add(token) < 0) return false;
+    if (token == counted) ++count;
+  }
+  return true;
+}
+
+// The IF condition: the arguments up to THEN, when there is one.
+Str255 IfCondition(Interpreter& in, const Str255& arguments) {
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  for (;;) {
+    in.NextToken(arguments, position, token, kind);
+    if (kind == kDelimiterToken && token == ":") return arguments;
+    if (EqualsIgnoreCase866(token, "THEN")) return Copy(arguments, 1, position - token.Length() - 1);
+  }
+}
+
+void CompileKeywordRow(Interpreter& in, CompiledRow& row, NameBindings& bindings) {
+  if (row.keyword == "ELSE" || row.keyword == "END" || row.keyword == "WEND") {
+    row.kind = Kind::kBlockKeyword;
+    return;
+  }
+  if (row.keyword != "IF" && row.keyword != "WHILE") return;
+  const Str255 condition = row.keyword == "IF" ? IfCondition(in, row.arguments) : row.arguments;
+  int unused = 0;
+  if (!CollectNames(in, condition, row.names, Str255(), unused)) return;
+  row.names.Capture(in, bindings);
+  row.kind = Kind::kNotCovered;
+  if (!row.value.Compile(in, condition, row.names)) return;
+  row.kind = row.keyword == "IF" ? Kind::kIf : Kind::kWhile;
+}
+
+void CompileAssignment(Interpreter& in, CompiledRow& row, NameBindings& bindings) {
+  Str255 name;
+  uint8_t kind = 0;
+  int position = 1;
+  in.NextToken(row.text, position, name, kind);
+  const Str255 rest = CopyFrom(row.text, position);
+  int occurrences = 0;
+  if (!CollectNames(in, row.text, row.names, name, occurrences)) return;
+  row.target = row.names.Find(name);
+  if (row.target < 0) return;
+  row.names.Capture(in, bindings);
+  row.kind = Kind::kNotCovered;
+  if (in.CheckSyntax(row.text, ":") != 0) return;
+  const int equals = Pos('=', rest);
+  if (equals == 0) return;
+
+  const NameMeaning& target = row.names.Meaning(row.target);
+  if (target.variable || target.callable == NameMeaning::kNone) {
+    // A new variable is made before the right-hand side is evaluated, which must
+    // then not depend on it.
+    if (!target.variable && occurrences != 1) return;
+    if (!row.value.Compile(in, CopyFrom(rest, equals + 1), row.names)) return;
+    row.kind = target.variable ? Kind::kAssignVariable : Kind::kAssignNew;
+    return;
+  }
+  if (target.callable != NameMeaning::kArray) return;
+  const int elementEquals = PosOutsideParens("=", rest);
+  if (elementEquals == 0) return;
+  row.subscripts = Copy(rest, 1, elementEquals - 1);
+  if (!row.element.Compile(in, name + row.subscripts, row.names)) return;
+  if (!row.element.EndsWithElementOf(row.target)) return;
+  if (!row.value.Compile(in, CopyFrom(rest, elementEquals + 1), row.names)) return;
+  row.kind = Kind::kAssignElement;
+}
+
+std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
+                                        NameBindings& bindings) {
+  auto row = std::make_shared<CompiledRow>();
+  row->text = text;
+  row->dialect = ActiveDialect();
+  row->lowerCase = in.LowerCaseDialect;
+  row->calculator = in.CalculatorMode;
+  row->truth = in.ConstantValue("TRUE");
+
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  in.NextToken(in.LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
+  const unsigned char first = token[1];
+  const bool canStart = in.CalculatorMode ? IsLanguageChar(first) || IsOperatorChar(first)
+                                          : IsOperatorChar(first) || IsNameStart(first);
+  if (!canStart) return row;
+  if (kind == kKeywordToken) {
+    row->keyword = UpperCase866(TrimSpaces(token));
+    row->arguments = TrimSpaces(CopyFrom(text, position));
+    CompileKeywordRow(in, *row, bindings);
+  } else if (kind != kDelimiterToken && IsNameStart(first)) {
+    CompileAssignment(in, *row, bindings);
+  }
+  return row;
+}
+
+}  // namespace
+
+bool Interpreter::RunCompiledRow(Str255& text) {
+  if (SemicolonEnds || KeepLastItem || ElementReference) return false;
+  if (CurrentLine < 1 || CurrentLine > LineCount()) return false;
+  if (!CompiledRows) CompiledRows = std::make_unique<RowCache>();
+  std::shared_ptr<CompiledRow>& cached = CompiledRows->At(CurrentLine, LineCount());
+
+  NameBindings bindings;
+  const bool same = cached && cached->text == text && cached->dialect == ActiveDialect() &&
+                    cached->lowerCase == LowerCaseDialect && cached->calculator == CalculatorMode;
+  if (same && !Executing && (IsAssignment(cached->kind) || cached->kind == Kind::kIf ||
+                             cached->kind == Kind::kWhile)) {
+    // Skipped: nothing of the row runs.
+    if (!IsAssignment(cached->kind)) {
+      text = cached->arguments;
+      ++SkipDepth;
+      Executing = IsExecuting();
+    }
+    return true;
+  }
+  if (!same || (NeedsNames(cached->kind) && !cached->names.Bind(*this, bindings))) {
+    cached = CompileRow(*this, text, bindings);
+  }
+  // Kept while it runs: the statements it runs may compile this row again.
+  const std::shared_ptr<CompiledRow> row = cached;
+  static const Str255 kNoName{};
+  const Str255& name = row->target >= 0 ? row->names.Name(row->target) : kNoName;
+
+  auto echo = [&](const Str255& target) {
+    if (CalculatorMode && EchoAssignments) PrintStatement("\" " + target + " =\";" + target);
+  };
+  auto condition = [&](unsigned char holds, unsigned char fails) {
+    double value = 0;
+    const bool evaluated = row->value.Run(*this, row->names, bindings, value);
+    PushBlock(evaluated && !ErrorFlag && value == row->truth ? holds : fails);
+  };
+
+  switch (row->kind) {
+    case Kind::kTextPath:
+    case Kind::kNotCovered:
+      return false;
+
+    case Kind::kBlockKeyword:
+      text = row->arguments;
+      if (Executing) ExecuteKeyword(row->keyword, text);
+      BlockStatement(row->keyword, text);
+      Executing = IsExecuting();
+      return true;
+
+    case Kind::kIf:
+    case Kind::kWhile:
+      text = row->arguments;
+      if (!Executing) {
+        ++SkipDepth;
+      } else if (row->kind == Kind::kIf) {
+        condition(kIfHeld, kIfFailed);
+      } else {
+        const int depth = BlockStack.Length();
+        condition(kWhileHeld, kWhileFailed);
+        if (BlockStack.Length() > depth && InnermostBlock() == kWhileHeld) {
+          ++ReturnDepth;
+          if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
+          ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
+        }
+      }
+      Executing = IsExecuting();
+      return true;
+
+    case Kind::kAssignVariable:
+    case Kind::kAssignNew: {
+      if (!Executing) return true;
+      int variable = bindings.variables[row->target];
+      if (row->kind == Kind::kAssignNew) {
+        if (OptionExplicit) {
+          RaiseError(ErrExplicit);
+          return true;
+        }
+        if (name[1] == '_') {
+          RaiseError(ErrUnderscoreName);
+          return true;
+        }
+        variable = AppendVariable(name, 0);
+        if (variable == 0) {
+          RaiseError(ErrTooManyVariables);
+          return true;
+        }
+      }
+      const uint32_t generation = RunGeneration;
+      double value = 0;
+      if (!row->value.Run(*this, row->names, bindings, value)) return true;
+      if (ErrorFlag || generation != RunGeneration) return true;
+      if (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name) {
+        VariableValues[static_cast<size_t>(variable)] = value;
+      }
+      echo(name);
+      return true;
+    }
+
+    case Kind::kAssignElement: {
+      if (!Executing) return true;
+      const uint32_t generation = RunGeneration;
+      PendingElement = ElementTarget();
+      ElementReference = true;
+      double located = 0;
+      row->element.Run(*this, row->names, bindings, located);
+      ElementReference = false;
+      if (ErrorFlag) return true;
+      if (!PendingElement.found) {
+        RaiseError(ErrBadExpression);
+        return true;
+      }
+      const ElementTarget target = PendingElement;
+      PendingElement = ElementTarget();
+
+      double value = 0;
+      if (!row->element.HasCall() || row->names.Bind(*this, bindings)) {
+        if (!row->value.Run(*this, row->names, bindings, value)) return true;
+      } else {
+        // A function of the subscripts changed what the names stand for.
+        Str255 result;
+        Evaluate(row->value.Source(), result);
+        if (!ErrorFlag) value = TextToNumber(result);
+      }
+      if (ErrorFlag || generation != RunGeneration) return true;
+      ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(target.name)));
+      if (!store || store->OutOfRange(target.subscripts) != 0) {
+        RaiseError(ErrBadIndex);
+        EchoAssignments = false;
+        return true;
+      }
+      store->SetElement(store->ElementIndex(target.subscripts), value);
+      echo(name + row->subscripts);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace orvanta

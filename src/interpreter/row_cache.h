@@ -1,0 +1,62 @@
+#pragma once
+// The compiled forms of the stored rows. A row is compiled the first time it runs
+// and its compiled form is used again while the row's text, the dialect and the
+// meaning of every name in it are what they were; otherwise it is compiled again.
+// Rows whose kind the compiled forms do not cover (and rows whose names mean
+// something they do not cover) run through the text path of the dispatcher.
+//
+// Covered: assignments to a variable (one that exists or one the assignment
+// creates) and to an array element, IF and WHILE with their conditions, and ELSE,
+// END and WEND.
+
+#include <memory>
+#include <vector>
+
+#include "engine/compiled_expression.h"
+#include "engine/name_tables.h"
+#include "foundations/str255.h"
+
+namespace orvanta {
+
+class Interpreter;
+
+struct CompiledRow {
+  enum class Kind : uint8_t {
+    kTextPath,        // not covered whatever its names mean
+    kNotCovered,      // not covered with its names as they meant
+    kAssignVariable,  // name=expression, name a variable
+    kAssignNew,       // name=expression, name nothing yet
+    kAssignElement,   // name(subscripts)=expression
+    kIf,
+    kWhile,
+    kBlockKeyword,    // ELSE, END, WEND: the keyword and its arguments, as read
+  };
+  Kind kind = Kind::kTextPath;
+  Str255 text;
+  Dialect dialect = Dialect::kNone;
+  bool lowerCase = false;
+  bool calculator = false;
+
+  RowNames names;
+  int target = -1;      // slot of the assigned name
+  double truth = -1;    // the value of TRUE, which a condition must have to hold
+  Str255 keyword;       // upper-cased
+  Str255 arguments;     // what the dispatcher hands the keyword's handler
+  Str255 subscripts;    // kAssignElement: "(subscripts)" as written
+  CompiledExpression value;    // right-hand side or condition
+  CompiledExpression element;  // kAssignElement: name(subscripts), located
+};
+
+class RowCache {
+ public:
+  // The compiled form of row line (from 1) of a program of lineCount rows; the
+  // forms of rows beyond the program are dropped.
+  std::shared_ptr<CompiledRow>& At(int line, int lineCount);
+  void Clear() { rows_.clear(); }
+  size_t Size() const { return rows_.size(); }
+
+ private:
+  std::vector<std::shared_ptr<CompiledRow>> rows_;
+};
+
+}  // namespace orvanta
