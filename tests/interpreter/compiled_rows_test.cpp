@@ -1,0 +1,162 @@
+// Compiled rows whose names change meaning between two runs of the same row: each
+// case runs with compiling on and off and must write the same text and report the
+// same errors; a few results are also checked by value.
+
+#include <string>
+#include <vector>
+
+#include "interpreter/interpreter_fixture.h"
+#include "interpreter/row_cache.h"
+
+namespace orvanta {
+namespace {
+
+struct Outcome {
+  std::string output;
+  std::vector<int> errors;
+};
+
+class CompiledRowsTest : public InterpreterTest {
+ protected:
+  Outcome Calculator(bool compiled, const std::vector<std::string>& commands) {
+    interpreter.CompileRows = compiled;
+    host.reportedErrors.clear();
+    ClearOutput();
+    StartCalculator();
+    for (const std::string& command : commands) Command(command);
+    return Collect();
+  }
+
+  Outcome Program(bool compiled, std::initializer_list<const char*> rows) {
+    interpreter.CompileRows = compiled;
+    host.reportedErrors.clear();
+    ClearOutput();
+    StoreProgram(rows);
+    interpreter.RunProgram();
+    return Collect();
+  }
+
+  Outcome Collect() {
+    Outcome outcome{Output(), {}};
+    for (const auto& error : host.reportedErrors) outcome.errors.push_back(error.number);
+    return outcome;
+  }
+
+  // The output of the compiled run, after checking it against the text path.
+  std::string SameBothWays(const std::vector<std::string>& commands) {
+    const Outcome text = Calculator(false, commands);
+    const Outcome compiled = Calculator(true, commands);
+    EXPECT_EQ(compiled.output, text.output);
+    EXPECT_EQ(compiled.errors, text.errors);
+    return compiled.output;
+  }
+
+  std::string SameBothWays(std::initializer_list<const char*> rows) {
+    const Outcome text = Program(false, rows);
+    const Outcome compiled = Program(true, rows);
+    EXPECT_EQ(compiled.output, text.output);
+    EXPECT_EQ(compiled.errors, text.errors);
+    return compiled.output;
+  }
+};
+
+TEST_F(CompiledRowsTest, ABodyRowFollowsItsNamesFromCallToCall) {
+  // k is unknown, then a variable (which cannot become an array); h is defined
+  // again after g was run.
+  const std::string output = SameBothWays(std::vector<std::string>{
+      "f(x)=x*k", "f(2)", "k=3", "f(2)", "erase k", "dim k(4)", "f(2)",
+      "h(x)=x*10", "g(x)=h(x)+1", "g(1)", "h(x)=x*100", "g(1)", "h(x,y)=x*y", "g(1)"});
+  EXPECT_NE(output.find("ans =      6"), std::string::npos) << output;
+  EXPECT_NE(output.find("ans =     11"), std::string::npos) << output;
+}
+
+TEST_F(CompiledRowsTest, ArraysErasedRedimensionedOrReplacedByVariables) {
+  SameBothWays(std::vector<std::string>{
+      "dim s(5)", "u(x)=s(x)+1", "s(2)=7", "u(2)", "erase s", "u(2)", "s=4", "u(2)",
+      "dim t(2,2)", "v(x)=t(x,1)", "t(1,1)=5", "v(1)", "erase t", "dim t(3)", "v(1)",
+      "dim w(3)", "w(1)=nan", "w(2)=inf", "w(3)=-inf", "w(1)", "w(1)+1", "w(2)*2", "w(3)", "nan=2"});
+}
+
+TEST_F(CompiledRowsTest, RestartAndNewVariablesBetweenRuns) {
+  SameBothWays(std::vector<std::string>{
+      "a=1", "a=a+1", "a", "restart", "a=a+1", "a=5", "a=a+1", "b=b+1", "c=2", "option explicit",
+      "d=1", "_e=1"});
+}
+
+TEST_F(CompiledRowsTest, SharedAndLocalNamesInNewFrames) {
+  const std::string output = SameBothWays({
+      "FUNCTION F(N)",
+      "  LOCAL B",
+      "  B = N * 2",
+      "  IF N > 0 THEN",
+      "    F = B + F(N - 1) + A",
+      "  ELSE",
+      "    F = B + A",
+      "  END IF",
+      "END FUNCTION",
+      "SUB S(P)",
+      "  LOCAL A",
+      "  A = 100",
+      "  PRINT F(P); A",
+      "END SUB",
+      "SHARED A",
+      "A = 1",
+      "PRINT F(3)",
+      "CALL S(2)",
+      "A = 10",
+      "PRINT F(3)",
+  });
+  EXPECT_FALSE(output.empty());
+}
+
+TEST_F(CompiledRowsTest, AFunctionThatErasesAnArrayTheCallerStillReads) {
+  SameBothWays({
+      "DIM S(5)",
+      "FUNCTION KILL(X)",
+      "  ERASE S",
+      "  KILL = X",
+      "END FUNCTION",
+      "FUNCTION GROW(X)",
+      "  REDIM S(9)",
+      "  GROW = X",
+      "END FUNCTION",
+      "S(5) = 3",
+      "Y = GROW(1) + S(5)",
+      "PRINT Y",
+      "S(8) = 2",
+      "Z = S(8) + GROW(2) + S(8)",
+      "PRINT Z",
+      "Q = KILL(1) + S(1)",
+      "PRINT Q",
+  });
+  SameBothWays({
+      "DIM S(5)",
+      "FUNCTION KILL(X)",
+      "  ERASE S",
+      "  KILL = X",
+      "END FUNCTION",
+      "S(KILL(1)) = 4",
+      "PRINT S(1)",
+  });
+}
+
+TEST_F(CompiledRowsTest, ErrorsAtEachKindOfCompiledRow) {
+  SameBothWays(std::vector<std::string>{
+      "a=5 mod 0", "a", "dim s(3)", "s(9)=1", "s(1)=1 mod 0", "s(1)", "b=s(7)",
+      "if 1 mod 0 then print 1", "if s(1)=0 then print 2 else print 3", "c=f(1)", "z(x)=x",
+      "c=z(1 mod 0)", "c"});
+  SameBothWays({"A = 1", "WHILE A < 1 MOD 0", "A = A + 1", "WEND", "PRINT A"});
+}
+
+TEST_F(CompiledRowsTest, TheCacheGoesWithTheRows) {
+  interpreter.CompileRows = true;
+  StartCalculator();
+  for (int i = 0; i < 2000; ++i) Command("a" + std::to_string(i) + "=" + std::to_string(i) + "*2+1");
+  ASSERT_TRUE(interpreter.CompiledRows);
+  // Only the rows still stored keep a compiled form.
+  EXPECT_LE(interpreter.CompiledRows->Size(), static_cast<size_t>(interpreter.LineCount()) + 1);
+  EXPECT_EQ(Variable("a1999"), 3999);
+}
+
+}  // namespace
+}  // namespace orvanta
