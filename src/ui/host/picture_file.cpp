@@ -27,7 +27,8 @@ PictureFormat PictureFormatOf(const QString& fileName) {
   return PictureFormat::kUnknown;
 }
 
-SaveResult SavePictureFile(const QImage& image, const QString& fileName) {
+SaveResult SavePictureFile(const QImage& image, const QString& fileName,
+                           const VectorPainting& /*vectors*/) {
   bool written = false;
   switch (PictureFormatOf(fileName)) {
     case PictureFormat::kUnknown:
@@ -40,6 +41,9 @@ SaveResult SavePictureFile(const QImage& image, const QString& fileName) {
       break;
     case PictureFormat::kJpeg:
       written = WriteJpegFile(image, fileName);
+      break;
+    case PictureFormat::kMetafile:
+    case PictureFormat::kSvg:
       break;
   }
   return written ? SaveResult::kSaved : SaveResult::kWriteFailed;

@@ -1,0 +1,385 @@
+#include "ui/graph/graph_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "foundations/utf8.h"
+#include "interpreter/interpreter.h"
+#include "ui/graph/graph_picture.h"
+#include "ui/graph/plot_dialog.h"
+#include "ui/logic/graph_window_rules.h"
+
+namespace orvanta {
+
+namespace {
+
+const char* const kCaption = "Orvanta- График";
+const char* const kSaveTitle = " Сохранение изображения ";
+const char* const kDefaultExtension = "bmp";
+const char* const kExtensionMessage = " Задайте расширение  bmp или jpg или emf";
+const char* const kNotImplementedMessage = " Пока не реализовано";
+const char* const kHelpMissingMessage = " Файл Kestgraf.txt не найден\r\nв каталоге программы";
+const char* const kHelpCaption = "Orvanta  - Help ";
+const char* const kWriteFailedMessage = " Не удалось записать файл ";
+constexpr int kClientWidth = 691;
+constexpr int kClientHeight = 459;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+GraphKey GraphKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+  switch (key) {
+    case Qt::Key_Home:
+      return GraphKey::kHome;
+    case Qt::Key_Left:
+      return GraphKey::kLeft;
+    case Qt::Key_Up:
+      return GraphKey::kUp;
+    case Qt::Key_Right:
+      return GraphKey::kRight;
+    case Qt::Key_Down:
+      return GraphKey::kDown;
+    case Qt::Key_Plus:
+      return modifiers.testFlag(Qt::KeypadModifier) ? GraphKey::kKeypadPlus : GraphKey::kOther;
+    case Qt::Key_Minus:
+      return modifiers.testFlag(Qt::KeypadModifier) ? GraphKey::kKeypadMinus : GraphKey::kOther;
+    default:
+      return GraphKey::kOther;
+  }
+}
+
+// The file of this name in the folder, its letter case ignored when it does not exist
+// as written; empty when there is none.
+QString FindFileIn(const QString& folder, const QString& name) {
+  const QDir dir(folder);
+  if (QFileInfo(dir.filePath(name)).isFile()) return dir.filePath(name);
+  for (const QFileInfo& entry : dir.entryInfoList(QDir::Files)) {
+    if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0) return entry.filePath();
+  }
+  return {};
+}
+
+// A text file: UTF-8 when it is valid UTF-8 with non-ASCII text, else Windows-1251.
+QString ReadTextFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+  if (HasNonAscii(view) && IsValidUtf8(view)) return QString::fromUtf8(bytes);
+  return QString::fromStdString(Win1251ToUtf8(view));
+}
+
+// Shows a help text modally when no help viewer was given.
+void ShowPlainHelp(QWidget* owner, const QString& caption, const QString& text,
+                   const TForm3::HelpMenuHook& hook) {
+  QDialog dialog(owner);
+  dialog.setWindowTitle(caption);
+  dialog.resize(698, 477);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* view = new QPlainTextEdit(&dialog);
+  view->setObjectName("HelpText");
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view->setPlainText(text);
+  layout->addWidget(view);
+  if (hook) hook(dialog);
+  dialog.exec();
+}
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form3");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(Text(kCaption));
+  QFont interfaceFont = font();
+  interfaceFont.setPixelSize(13);
+  setFont(interfaceFont);
+  setFocusPolicy(Qt::StrongFocus);
+
+  Image1 = new GraphPicture(this);
+  setCentralWidget(Image1);
+  CreateMenus();
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+  auto addItem = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys,
+                        void (TForm3::*handler)()) {
+    QAction* action = menu->addAction(Text(caption));
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return action;
+  };
+  miFileMenu = bar->addMenu(Text("&Файл"));
+  miFileMenu->setObjectName("miFileMenu");
+  miSave = addItem(miFileMenu, "miSave", "&Сохранить...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                   &TForm3::miSaveClick);
+  miPrint = addItem(miFileMenu, "miPrint", "&Печать", QKeySequence(Qt::CTRL | Qt::Key_P),
+                    &TForm3::miPrintClick);
+  miPrint->setVisible(false);
+  miPrinterSetup = addItem(miFileMenu, "miPrinterSetup", "&Настройка печати", QKeySequence(),
+                           &TForm3::miPrinterSetupClick);
+  miPrinterSetup->setVisible(false);
+  miQuit = addItem(miFileMenu, "miQuit", "&Выход", QKeySequence(Qt::CTRL | Qt::Key_Q),
+                   &TForm3::miQuitClick);
+
+  miGraphMenu = bar->addMenu(Text("&График"));
+  miGraphMenu->setObjectName("miGraphMenu");
+  miOptions = addItem(miGraphMenu, "miOptions", "&Опции", QKeySequence(Qt::Key_F5),
+                      &TForm3::miOptionsClick);
+  miCopy = addItem(miGraphMenu, "miCopy", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C),
+                   &TForm3::miCopyClick);
+
+  miHelpMenu = bar->addMenu(Text("&Справка"));
+  miHelpMenu->setObjectName("miHelpMenu");
+  miAbout = addItem(miHelpMenu, "miAbout", "&О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1),
+                    &TForm3::miAboutClick);
+  miHelp = addItem(miHelpMenu, "miHelp", "&График", QKeySequence(Qt::Key_F1),
+                   &TForm3::miHelpClick);
+}
+
+// ---- Wiring ----------------------------------------------------------------------------
+
+void TForm3::SetInterpreter(Interpreter* interpreter) { interpreter_ = interpreter; }
+
+void TForm3::ShowBusy(bool busy) {
+  setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
+  Image1->setCursor(busy ? Qt::WaitCursor : Qt::CrossCursor);
+  for (QAction* item : menuBar()->actions()) item->setEnabled(!busy);
+  if (busy) {
+    setFixedSize(size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void TForm3::SetBusy(bool on) {
+  if (setBusy_) setBusy_(on);
+}
+
+// ---- Graph operations ------------------------------------------------------------------
+
+GraphicsSurface* TForm3::Graphics() {
+  if (drawingTarget_) return drawingTarget_;
+  return &Image1->Surface();
+}
+
+void TForm3::ShowGraphWindow() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  setFocus();
+}
+
+void TForm3::LockGraphics() {
+  if (lockDepth_++ == 0) Image1->FitPicture();
+}
+
+void TForm3::UnlockGraphics() {
+  if (lockDepth_ > 0) --lockDepth_;
+  Image1->update();
+}
+
+void TForm3::RefreshGraphics() { Image1->update(); }
+
+void TForm3::FocusGraphWindow() {
+  if (isVisible()) {
+    activateWindow();
+    setFocus();
+  }
+}
+
+QtGraphicsSurface& TForm3::Picture() { return Image1->Surface(); }
+const QImage& TForm3::PictureImage() const { return Image1->Image(); }
+
+// ---- Resizing and keys -----------------------------------------------------------------
+
+bool TForm3::MayDraw() const {
+  return interpreter_ && !interpreter_->Plot.PlotFailed && !IsBusy();
+}
+
+void TForm3::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TForm3::FormResize() {
+  GraphResizeState state;
+  state.firstResize = firstResize_;
+  state.sizeChanged = Image1->size() != lastClientSize_;
+  state.interpreterBound = interpreter_ != nullptr;
+  state.plotFailed = interpreter_ && interpreter_->Plot.PlotFailed;
+  state.pictureExists = Image1 != nullptr;
+  state.mainWindowClosing = closing_ && *closing_;
+  state.busy = IsBusy();
+  if (RedrawOnResize(state)) Redraw();
+}
+
+void TForm3::Redraw() {
+  QtGraphicsSurface& surface = Image1->Surface();
+  Image1->FitPicture();
+  surface.Clear();
+  surface.SetColor(0);
+  interpreter_->GraphOutputActive = true;
+  SetBusy(true);
+  interpreter_->Replot();
+  SetBusy(false);
+  firstResize_ = false;
+  lastClientSize_ = Image1->size();
+  interpreter_->GraphOutputActive = false;
+  Image1->update();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+  if (FormKeyDown(event->key(), event->modifiers())) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool TForm3::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  if (!MayDraw()) return false;
+  interpreter_->GraphOutputActive = true;
+  const std::optional<GraphViewChange> change = ViewChangeOf(GraphKeyOf(key, modifiers));
+  if (change) {
+    SetBusy(true);
+    interpreter_->ChangeGraphView(*change);
+    interpreter_->GraphOutputActive = false;
+    SetBusy(false);
+    Image1->update();
+  }
+  interpreter_->GraphOutputActive = false;
+  return change.has_value();
+}
+
+// ---- Closing -----------------------------------------------------------------------------
+
+void TForm3::closeEvent(QCloseEvent* event) {
+  if (FormClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool TForm3::FormClose() {
+  if (IsBusy()) return false;
+  if (interpreter_) {
+    interpreter_->Plot.ClearItems();
+    interpreter_->GraphOutputActive = false;
+  }
+  return true;
+}
+
+// ---- Menu commands -------------------------------------------------------------------
+
+void TForm3::ShowMessage(const QString& text) {
+  if (messageSink_) {
+    messageSink_(text);
+    return;
+  }
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox::information(this, QGuiApplication::applicationDisplayName(), shown);
+}
+
+SaveResult TForm3::SavePictureAs(const QString& fileName) {
+  VectorPainting vectors;
+  const bool plotShown = interpreter_ && !interpreter_->Plot.PlotFailed &&
+                         interpreter_->Plot.ItemCount() > 0 && !IsBusy();
+  if (plotShown) {
+    vectors = [this](GraphicsSurface& surface) {
+      drawingTarget_ = &surface;
+      interpreter_->GraphOutputActive = true;
+      SetBusy(true);
+      interpreter_->Replot();
+      SetBusy(false);
+      interpreter_->GraphOutputActive = false;
+      drawingTarget_ = nullptr;
+    };
+  }
+  const SaveResult result = SavePictureFile(PictureImage(), fileName, vectors);
+  switch (result) {
+    case SaveResult::kSaved:
+      break;
+    case SaveResult::kUnknownExtension:
+      ShowMessage(Text(kExtensionMessage));
+      break;
+    case SaveResult::kWriteFailed:
+      ShowMessage(Text(kWriteFailedMessage) + QDir::toNativeSeparators(fileName));
+      break;
+  }
+  return result;
+}
+
+void TForm3::miSaveClick() {
+  QFileDialog ownDialog(this);
+  QFileDialog& dialog = saveDialog_ ? *saveDialog_ : ownDialog;
+  dialog.setWindowTitle(Text(kSaveTitle));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(Text(kDefaultExtension));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  QStringList filters;
+  for (std::string_view pairs : {kPictureSaveFilter, kExtraPictureFilter}) {
+    for (const std::string& filter : NameFiltersOf(pairs)) filters << QString::fromStdString(filter);
+  }
+  dialog.setNameFilters(filters);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  SavePictureAs(dialog.selectedFiles().first());
+}
+
+void TForm3::miPrintClick() { ShowMessage(Text(kNotImplementedMessage)); }
+
+void TForm3::miPrinterSetupClick() { ShowMessage(Text(kNotImplementedMessage)); }
+
+void TForm3::miQuitClick() { close(); }
+
+void TForm3::miOptionsClick() {
+  TForm4 dialog(executeLine_, this);
+  dialog.exec();
+}
+
+void TForm3::miCopyClick() { QGuiApplication::clipboard()->setImage(PictureImage()); }
+
+void TForm3::miAboutClick() {
+  if (interpreter_) interpreter_->ExecuteCommandLine(Str255("about"));
+}
+
+void TForm3::miHelpClick() {
+  const QString path = FindFileIn(QCoreApplication::applicationDirPath(), kHelpFileName);
+  if (path.isEmpty()) {
+    ShowMessage(Text(kHelpMissingMessage));
+    return;
+  }
+  const QString text = ReadTextFile(path);
+  if (helpViewer_) {
+    helpViewer_(this, Text(kHelpCaption), text, helpMenuHook_);
+  } else {
+    ShowPlainHelp(this, Text(kHelpCaption), text, helpMenuHook_);
+  }
+}
+
+}  // namespace orvanta
