@@ -50,7 +50,7 @@ const std::vector<OptionEntry>& Options() {
        }},
       {"--plot", "FILE",
        "write the picture of the graph to FILE after every PLOT; the extension\n"
-       "(.bmp, .png or .jpg) picks the format",
+       "(.bmp, .png, .jpg, .emf or .svg) picks the format",
        [](CliOptions& options, const std::string& value) {
          return StorePlotFile(options.plot, value);
        }},
