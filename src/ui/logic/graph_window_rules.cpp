@@ -4,8 +4,10 @@ namespace orvanta {
 
 bool RedrawOnResize(const GraphResizeState& s) {
   if (!s.interpreterBound || !s.pictureExists || s.mainWindowClosing || s.busy) return false;
-  if (s.firstResize) return true;
-  return s.sizeChanged && !s.plotFailed;
+  // A failed PLOT's report stays on the picture until the next PLOT, even when the
+  // window has not been redrawn by a resize yet (it is first shown by a PLOT, busy).
+  if (s.plotFailed) return false;
+  return s.firstResize || s.sizeChanged;
 }
 
 std::optional<GraphViewChange> ViewChangeOf(GraphKey key) {

@@ -22,8 +22,8 @@ struct GraphResizeState {
   bool busy = false;              // a command, a program or a redraw is running
 };
 
-// The first resize redraws whatever the last PLOT did; later ones only when the size
-// changed and the last PLOT succeeded. Never while busy or while the main window closes.
+// The first resize redraws, later ones only when the size changed; never after a PLOT
+// that failed, while busy or while the main window closes.
 bool RedrawOnResize(const GraphResizeState& state);
 
 // The keys of the graph window, told apart by the window: the plus and minus of the
