@@ -66,21 +66,25 @@ TForm4::TForm4(LineRunner executeLine, QWidget* parent)
   coords->setGeometry(12, 178, 276, 84);
   RadioButton1 = new QRadioButton(QStringLiteral("Decart"), coords);
   RadioButton1->setObjectName("RadioButton1");
-  RadioButton1->setGeometry(16, 24, 240, 22);
+  RadioButton1->move(16, 24);
+  RadioButton1->adjustSize();
   RadioButton1->setChecked(true);
   RadioButton2 = new QRadioButton(QStringLiteral("Polar"), coords);
   RadioButton2->setObjectName("RadioButton2");
-  RadioButton2->setGeometry(16, 52, 240, 22);
+  RadioButton2->move(16, 52);
+  RadioButton2->adjustSize();
 
   auto* editing = new QGroupBox(QString::fromUtf8("Редактирование"), this);
   editing->setGeometry(300, 178, 276, 84);
   RadioButton3 = new QRadioButton(QString::fromUtf8("Через меню"), editing);
   RadioButton3->setObjectName("RadioButton3");
-  RadioButton3->setGeometry(16, 24, 240, 22);
+  RadioButton3->move(16, 24);
+  RadioButton3->adjustSize();
   RadioButton3->setChecked(true);
   RadioButton4 = new QRadioButton(QString::fromUtf8("Комманды plot..."), editing);
   RadioButton4->setObjectName("RadioButton4");
-  RadioButton4->setGeometry(16, 52, 240, 22);
+  RadioButton4->move(16, 52);
+  RadioButton4->adjustSize();
   RadioButton4->setEnabled(false);
 
   MakeLabel(" Plot", this, 12, 284);
