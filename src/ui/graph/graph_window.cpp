@@ -201,7 +201,11 @@ void TForm3::UnlockGraphics() {
   Image1->update();
 }
 
-void TForm3::RefreshGraphics() { Image1->update(); }
+void TForm3::RefreshGraphics() {
+  if (sinceRefresh_.isValid() && sinceRefresh_.elapsed() < kRefreshInterval) return;
+  Image1->update();
+  sinceRefresh_.start();
+}
 
 void TForm3::FocusGraphWindow() {
   if (isVisible()) {

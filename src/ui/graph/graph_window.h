@@ -10,6 +10,7 @@
 // UnlockGraphics, RefreshGraphics, FocusGraphWindow, SetGraphCommand) to the members
 // of the same names, and CreatePlotProgress to ShowPlotProgress (progress_form.h).
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 
@@ -80,8 +81,9 @@ class TForm3 : public QMainWindow {
   // Around one PLOT: the picture takes the control's size; shown when unlocked.
   void LockGraphics();
   void UnlockGraphics();
-  // Shows what has been drawn so far.
+  // Shows what has been drawn so far, at most every kRefreshInterval milliseconds.
   void RefreshGraphics();
+  static constexpr int kRefreshInterval = 30;
   // Gives the window the focus when it is visible.
   void FocusGraphWindow();
   // The last PLOT command ("plot" and its arguments).
@@ -150,6 +152,7 @@ class TForm3 : public QMainWindow {
   bool firstResize_ = true;
   QSize lastClientSize_;
   int lockDepth_ = 0;
+  QElapsedTimer sinceRefresh_;
   Str255 graphCommand_;
 };
 

@@ -53,12 +53,25 @@ void TProgressForm::SetLabel(const Str255& text) {
 void TProgressForm::ShowBar(int minimum, int maximum, int position) {
   // A range the bar cannot show (a curve of one column) shows an empty bar.
   if (maximum < minimum) maximum = minimum;
-  ProgressBar1->setRange(minimum, maximum);
-  ProgressBar1->setValue(std::clamp(position, minimum, maximum));
+  position_ = std::clamp(position, minimum, maximum);
+  if (minimum != ProgressBar1->minimum() || maximum != ProgressBar1->maximum()) {
+    ProgressBar1->setRange(minimum, maximum);
+    ShowPosition();
+  } else if (!sinceBarShown_.isValid() || sinceBarShown_.elapsed() >= kBarInterval ||
+             position_ == maximum) {
+    ShowPosition();
+  }
+}
+
+void TProgressForm::ShowPosition() {
+  ProgressBar1->setValue(position_);
+  sinceBarShown_.start();
 }
 
 void TProgressForm::Refresh() {
-  if (isVisible()) repaint();
+  if (ProgressBar1->value() != position_ && sinceBarShown_.elapsed() >= kBarInterval) {
+    ShowPosition();
+  }
 }
 
 void TProgressForm::Button1Click() {

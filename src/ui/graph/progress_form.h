@@ -4,6 +4,7 @@
 // The plotter drives the label and the bar through PlotProgress.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 
 #include "interpreter/host.h"
@@ -26,6 +27,11 @@ class TProgressForm : public QDialog, public PlotProgress {
   void ShowBar(int minimum, int maximum, int position) override;
   void Refresh() override;
 
+  // The bar shows a new position at most every kBarInterval milliseconds: a
+  // progress bar repaints itself at once when its position changes, which would cost
+  // more than the drawing it follows.
+  static constexpr int kBarInterval = 40;
+
   // Stop: sets the referenced flag.
   void Button1Click();
 
@@ -34,7 +40,11 @@ class TProgressForm : public QDialog, public PlotProgress {
   QPushButton* Button1 = nullptr;
 
  private:
+  void ShowPosition();
+
   bool* stopFlag_;
+  int position_ = 0;
+  QElapsedTimer sinceBarShown_;
 };
 
 // What a host's CreatePlotProgress answers: a new progress window, shown.
