@@ -7,9 +7,10 @@
 
 #include <QGuiApplication>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
-#include "bench_application.h"
+#include "qt_application.h"
 #include "engine/fp_environment.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/recording_host.h"

@@ -5,16 +5,14 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
 
-#include "foundations/utf8.h"
 #include "interpreter/interpreter.h"
+#include "ui/app/help_files.h"
+#include "ui/app/help_window.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/plot_dialog.h"
 #include "ui/logic/graph_window_rules.h"
@@ -55,45 +53,6 @@ GraphKey GraphKeyOf(int key, Qt::KeyboardModifiers modifiers) {
     default:
       return GraphKey::kOther;
   }
-}
-
-// The file of this name in the folder, its letter case ignored when it does not exist
-// as written; empty when there is none.
-QString FindFileIn(const QString& folder, const QString& name) {
-  const QDir dir(folder);
-  if (QFileInfo(dir.filePath(name)).isFile()) return dir.filePath(name);
-  for (const QFileInfo& entry : dir.entryInfoList(QDir::Files)) {
-    if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0) return entry.filePath();
-  }
-  return {};
-}
-
-// A text file: UTF-8 when it is valid UTF-8 with non-ASCII text, else Windows-1251.
-QString ReadTextFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
-  if (HasNonAscii(view) && IsValidUtf8(view)) return QString::fromUtf8(bytes);
-  return QString::fromStdString(Win1251ToUtf8(view));
-}
-
-// Shows a help text modally when no help viewer was given.
-void ShowPlainHelp(QWidget* owner, const QString& caption, const QString& text,
-                   const TForm3::HelpMenuHook& hook) {
-  QDialog dialog(owner);
-  dialog.setWindowTitle(caption);
-  dialog.resize(698, 477);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* view = new QPlainTextEdit(&dialog);
-  view->setObjectName("HelpText");
-  view->setReadOnly(true);
-  view->setLineWrapMode(QPlainTextEdit::NoWrap);
-  view->setPlainText(text);
-  layout->addWidget(view);
-  if (hook) hook(dialog);
-  dialog.exec();
 }
 
 }  // namespace
@@ -373,17 +332,22 @@ void TForm3::miAboutClick() {
 }
 
 void TForm3::miHelpClick() {
-  const QString path = FindFileIn(QCoreApplication::applicationDirPath(), kHelpFileName);
+  const QString path = FindHelpFile(kHelpFileName);
   if (path.isEmpty()) {
     ShowMessage(Text(kHelpMissingMessage));
     return;
   }
-  const QString text = ReadTextFile(path);
   if (helpViewer_) {
-    helpViewer_(this, Text(kHelpCaption), text, helpMenuHook_);
-  } else {
-    ShowPlainHelp(this, Text(kHelpCaption), text, helpMenuHook_);
+    TForm2 reader;
+    reader.LoadFile(path);
+    helpViewer_(this, Text(kHelpCaption), reader.Text(), helpMenuHook_);
+    return;
   }
+  TForm2 help(this);
+  help.setWindowTitle(Text(kHelpCaption));
+  help.LoadFile(path);
+  if (helpMenuHook_) helpMenuHook_(help);
+  help.exec();
 }
 
 }  // namespace orvanta

@@ -39,9 +39,8 @@ class TForm3 : public QMainWindow {
   using HelpMenuHook = std::function<void(QWidget& helpWindow)>;
   // Shows a message box; the default is a QMessageBox. Tests answer it.
   using MessageSink = std::function<void(const QString& text)>;
-  // Shows a help text modally: caption, text, the help-menu hook to apply. Until the
-  // help window class is at hand the main window gives this; without it a read-only
-  // text box is shown.
+  // Shows the plotting help another way than in the help window (TForm2, the
+  // default): caption, text, the help-menu hook to apply.
   using HelpViewer =
       std::function<void(QWidget* owner, const QString& caption, const QString& text,
                          const HelpMenuHook& hook)>;

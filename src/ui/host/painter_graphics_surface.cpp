@@ -36,7 +36,7 @@ PainterGraphicsSurface::PainterGraphicsSurface() {
 void PainterGraphicsSurface::Prepare(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
-  QPen pen(QColor(kPalette[static_cast<size_t>(colour_)]));
+  QPen pen{QColor(kPalette[static_cast<size_t>(colour_)])};
   if (thickness_ > 1) {
     // Wide pens are drawn solid, whatever the style their thickness names.
     pen.setWidth(thickness_);

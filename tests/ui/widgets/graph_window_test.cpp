@@ -3,10 +3,13 @@
 // failed PLOT stops the redraws, and saving checks the extension.
 
 #include <QClipboard>
+#include <QDir>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "ui/app/help_window.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/widgets/graph_window_fixture.h"
 
@@ -206,25 +209,34 @@ class GraphWindowTest : public QObject {
     QVERIFY(rig.executed.empty());
   }
 
-  void MissingHelpFileIsReported() {
+  void HelpOpensThePlottingHelpModally() {
     GraphWindowRig rig;
-    QString shownCaption;
-    rig.window.SetHelpViewer(
-        [&](QWidget*, const QString& caption, const QString&, const TForm3::HelpMenuHook&) {
-          shownCaption = caption;
-        });
     const QString help = QDir(QCoreApplication::applicationDirPath()).filePath("Kestgraf.txt");
-    if (QFile::exists(help)) {
-      rig.window.miHelp->trigger();
-      QCOMPARE(shownCaption, QString::fromUtf8("Orvanta  - Help "));
-      QVERIFY(rig.messages.empty());
-    } else {
-      rig.window.miHelp->trigger();
-      QCOMPARE(rig.messages,
-               std::vector<QString>{QString::fromUtf8(
-                   " Файл Kestgraf.txt не найден\r\nв каталоге программы")});
-      QVERIFY(shownCaption.isEmpty());
-    }
+    QVERIFY2(QFile::exists(help), "the build copies the help files beside the executables");
+    int hooked = 0;
+    rig.window.SetHelpMenuCallback([&](QWidget& window) {
+      ++hooked;
+      QVERIFY(window.findChild<QAction*>("miSave") != nullptr);
+    });
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    QString caption, text;
+    QTimer::singleShot(0, [&] {
+      // Whatever is shown modally is closed, so that a failure cannot hang the test.
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* shown = qobject_cast<TForm2*>(modal)) {
+        caption = shown->windowTitle();
+        text = shown->Text();
+      }
+      if (modal) modal->close();
+    });
+    QTest::keyClick(&rig.window, Qt::Key_F1);
+    QCOMPARE(caption, QString::fromUtf8("Orvanta  - Help "));
+    QVERIFY(text.contains("plot(sin(x),x=-5..5,y=-1..1)"));
+    QVERIFY(text.contains(QString::fromUtf8("построение графиков")));
+    QCOMPARE(hooked, 1);
+    QVERIFY(rig.messages.empty());
   }
 
   void CopyPutsThePictureOnTheClipboard() {
