@@ -305,11 +305,7 @@ void TForm3::miSaveClick() {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(Text(kDefaultExtension));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-  QStringList filters;
-  for (std::string_view pairs : {kPictureSaveFilter, kExtraPictureFilter}) {
-    for (const std::string& filter : NameFiltersOf(pairs)) filters << QString::fromStdString(filter);
-  }
-  dialog.setNameFilters(filters);
+  dialog.setNameFilter(QString::fromStdString(PictureSaveDialogFilter()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   SavePictureAs(dialog.selectedFiles().first());
 }

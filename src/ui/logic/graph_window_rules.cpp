@@ -1,5 +1,7 @@
 #include "ui/logic/graph_window_rules.h"
 
+#include "ui/logic/file_commands.h"
+
 namespace orvanta {
 
 bool RedrawOnResize(const GraphResizeState& s) {
@@ -32,24 +34,8 @@ std::optional<GraphViewChange> ViewChangeOf(GraphKey key) {
   return std::nullopt;
 }
 
-std::vector<std::string> NameFiltersOf(std::string_view pairs) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  while (start < pairs.size()) {
-    size_t bar = pairs.find('|', start);
-    if (bar == std::string_view::npos) bar = pairs.size();
-    fields.emplace_back(pairs.substr(start, bar - start));
-    start = bar + 1;
-  }
-  std::vector<std::string> filters;
-  for (size_t i = 0; i + 1 < fields.size(); i += 2) {
-    std::string patterns = fields[i + 1];
-    for (char& ch : patterns) {
-      if (ch == ';') ch = ' ';
-    }
-    filters.push_back(fields[i] + " (" + patterns + ")");
-  }
-  return filters;
+std::string PictureSaveDialogFilter() {
+  return QtFileFilter(std::string(kPictureSaveFilter) + std::string(kExtraPictureFilter));
 }
 
 }  // namespace orvanta

@@ -1,11 +1,10 @@
 #pragma once
 // The graph window's rules without a window: when a resize redraws the picture, which
-// keys change the view, and the save dialog's filter in the toolkit's syntax.
+// keys change the view, and the save dialog's filter.
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "plot/plotter.h"
 
@@ -33,15 +32,13 @@ enum class GraphKey { kHome, kLeft, kUp, kRight, kDown, kKeypadPlus, kKeypadMinu
 // The view change of a key; none for the keys that change nothing.
 std::optional<GraphViewChange> ViewChangeOf(GraphKey key);
 
-// A filter of "description|pattern|description|pattern|..." pairs as name filters of
-// the toolkit's file dialogs, "description (pattern)", descriptions kept as written
-// (blanks included); patterns separated by ";" become separated by blanks.
-std::vector<std::string> NameFiltersOf(std::string_view pairs);
-
-// The save dialog's filter of the graph picture, and the formats offered after it.
+// The save dialog's filter of the graph picture (description|pattern pairs), and the
+// formats offered after it.
 inline constexpr std::string_view kPictureSaveFilter =
     "Bitmap-files(*.bmp)|*.bmp|jpeg-files(*.jpg)  |*.jpg|Metafiles(*.emf)   |*.emf|";
 inline constexpr std::string_view kExtraPictureFilter =
     "PNG-files(*.png)|*.png|SVG-files(*.svg)|*.svg|";
+// Both in the syntax of the toolkit's file dialogs.
+std::string PictureSaveDialogFilter();
 
 }  // namespace orvanta

@@ -59,16 +59,10 @@ TEST(GraphWindowRulesTest, KeysOfTheView) {
   EXPECT_FALSE(ViewChangeOf(GraphKey::kOther).has_value());
 }
 
-TEST(GraphWindowRulesTest, FilterPairsBecomeNameFilters) {
-  const std::vector<std::string> expected = {
-      "Bitmap-files(*.bmp) (*.bmp)", "jpeg-files(*.jpg)   (*.jpg)", "Metafiles(*.emf)    (*.emf)"};
-  EXPECT_EQ(NameFiltersOf(kPictureSaveFilter), expected);
-  EXPECT_EQ(NameFiltersOf("All files     (*.*)  |*.*"),
-            std::vector<std::string>{"All files     (*.*)   (*.*)"});
-  EXPECT_EQ(NameFiltersOf("Pictures|*.bmp;*.jpg|"),
-            std::vector<std::string>{"Pictures (*.bmp *.jpg)"});
-  EXPECT_TRUE(NameFiltersOf("").empty());
-  EXPECT_EQ(NameFiltersOf(kExtraPictureFilter).size(), 2u);
+TEST(GraphWindowRulesTest, SaveDialogOffersTheThreeFormatsThenPngAndSvg) {
+  EXPECT_EQ(PictureSaveDialogFilter(),
+            "Bitmap-files(*.bmp);;jpeg-files(*.jpg);;Metafiles(*.emf);;"
+            "PNG-files(*.png);;SVG-files(*.svg)");
 }
 
 }  // namespace

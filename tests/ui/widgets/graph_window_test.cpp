@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,6 +200,35 @@ class GraphWindowTest : public QObject {
     // A place that cannot be written is reported.
     QCOMPARE(rig.window.SavePictureAs(dir.filePath("missing/plot.bmp")), SaveResult::kWriteFailed);
     QCOMPARE(rig.messages.size(), size_t{1});
+  }
+
+  void SaveDialogAddsTheDefaultExtension() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString title, suffix;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        title = dialog->windowTitle();
+        suffix = dialog->defaultSuffix();
+        filters = dialog->nameFilters();
+        dialog->selectFile(dir.filePath("plot"));
+        QMetaObject::invokeMethod(dialog, "accept");
+      } else if (modal) {
+        modal->close();
+      }
+    });
+    rig.window.miSave->trigger();
+    QCOMPARE(title, QString::fromUtf8(" Сохранение изображения "));
+    QCOMPARE(suffix, QString("bmp"));
+    QCOMPARE(filters.size(), 5);
+    QCOMPARE(filters.first(), QString("Bitmap-files(*.bmp)"));
+    QImage saved(dir.filePath("plot.bmp"));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), rig.window.PictureImage());
+    QVERIFY(rig.messages.empty());
   }
 
   void AboutRunsThroughTheInterpreterWithoutBusy() {
