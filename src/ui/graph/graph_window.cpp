@@ -85,7 +85,10 @@ void TForm3::CreateMenus() {
     action->setObjectName(name);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    // A shortcut still reaches an item of a disabled menu: while busy nothing runs.
+    connect(action, &QAction::triggered, this, [this, handler] {
+      if (!IsBusy()) (this->*handler)();
+    });
     return action;
   };
   miFileMenu = bar->addMenu(Text("&Файл"));
@@ -124,11 +127,13 @@ void TForm3::ShowBusy(bool busy) {
   setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
   Image1->setCursor(busy ? Qt::WaitCursor : Qt::CrossCursor);
   for (QAction* item : menuBar()->actions()) item->setEnabled(!busy);
-  if (busy) {
+  if (busy && !sizeLimits_) {
+    sizeLimits_ = std::make_pair(minimumSize(), maximumSize());
     setFixedSize(size());
-  } else {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else if (!busy && sizeLimits_) {
+    setMinimumSize(sizeLimits_->first);
+    setMaximumSize(sizeLimits_->second);
+    sizeLimits_.reset();
   }
 }
 

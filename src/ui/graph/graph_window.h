@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "foundations/str255.h"
 #include "ui/host/picture_file.h"
@@ -152,6 +154,8 @@ class TForm3 : public QMainWindow {
   QSize lastClientSize_;
   int lockDepth_ = 0;
   QElapsedTimer sinceRefresh_;
+  // The size limits to give back when the busy state ends.
+  std::optional<std::pair<QSize, QSize>> sizeLimits_;
   Str255 graphCommand_;
 };
 

@@ -132,6 +132,20 @@ class GraphWindowTest : public QObject {
     QCOMPARE(rig.interpreter.Plot.xMin, -5.0);
     QCOMPARE(Picture(rig), before);
     for (QAction* menu : rig.window.menuBar()->actions()) QVERIFY(!menu->isEnabled());
+    // Their items do nothing either (a shortcut reaches them).
+    bool dialogOpened = false;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        dialogOpened = true;
+        modal->close();
+      }
+    });
+    rig.window.miSave->trigger();
+    QTest::qWait(1);
+    QVERIFY(!dialogOpened);
+    rig.window.miQuit->trigger();
+    QVERIFY(rig.window.isVisible());
+    QVERIFY(rig.messages.empty());
     QCOMPARE(rig.interpreter.Plot.ItemCount(), 1);
 
     rig.SetBusy(false);
