@@ -172,6 +172,13 @@ class GraphWindowTest : public QObject {
     QCOMPARE(rig.interpreter.Plot.xMin, -5.0);
     rig.window.resize(rig.window.width() - 100, rig.window.height() - 100);
     QCOMPARE(Picture(rig), failed);
+    // Saved as SVG, the picture keeps the report: its pixels, not a new drawing.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(rig.window.SavePictureAs(dir.filePath("failed.svg")), SaveResult::kSaved);
+    QFile svg(dir.filePath("failed.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("<image"));
     // The next good PLOT draws again, and the keys work again.
     rig.Run(kSine);
     QVERIFY(!rig.interpreter.Plot.PlotFailed);
