@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,7 @@
 
 #include "ui/app/help_window.h"
 #include "ui/graph/graph_picture.h"
+#include "ui/graph/plot_dialog.h"
 #include "ui/widgets/graph_window_fixture.h"
 
 namespace orvanta::testing {
@@ -250,6 +253,33 @@ class GraphWindowTest : public QObject {
     QImage saved(dir.filePath("plot.bmp"));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), rig.window.PictureImage());
     QVERIFY(rig.messages.empty());
+  }
+
+  void OptionsDialogRunsItsPlotThroughExecuteLine() {
+    GraphWindowRig rig;
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* dialog = qobject_cast<TForm4*>(modal);
+      if (!dialog) {
+        if (modal) modal->close();
+        return;
+      }
+      dialogShown = true;
+      QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(&rig.window));
+      const std::pair<QLineEdit*, const char*> typed[] = {
+          {dialog->Edit1, "sin(x)"}, {dialog->Edit7, "x"}, {dialog->Edit3, "-5"},
+          {dialog->Edit4, "5"},      {dialog->Edit8, "y"}, {dialog->Edit5, "-1"},
+          {dialog->Edit6, "1"}};
+      for (const auto& [edit, text] : typed) QTest::keyClicks(edit, text);
+      QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+    });
+    rig.window.miOptions->trigger();
+    QVERIFY(dialogShown);
+    QCOMPARE(rig.executed.size(), size_t{1});
+    QCOMPARE(rig.executed[0].ToString(), std::string("plot([sin(x)],x=-5..5,y=-1..1)"));
+    QCOMPARE(rig.window.PictureImage().pixel(346, 230) & 0xFFFFFF, 0x800080u);
+    QVERIFY(!rig.busy);
   }
 
   void AboutRunsThroughTheInterpreterWithoutBusy() {
