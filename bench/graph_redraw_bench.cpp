@@ -16,7 +16,6 @@
 #include "interpreter/recording_host.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
-#include "ui/graph/progress_form.h"
 
 namespace orvanta {
 namespace {
@@ -32,7 +31,7 @@ class GraphHost : public RecordingHost {
   void RefreshGraphics() override { window_.RefreshGraphics(); }
   void FocusGraphWindow() override { window_.FocusGraphWindow(); }
   std::unique_ptr<PlotProgress> CreatePlotProgress(bool* stopFlag) override {
-    return ShowPlotProgress(stopFlag, &window_);
+    return window_.CreatePlotProgress(stopFlag);
   }
   void ProcessPendingEvents() override { QApplication::processEvents(); }
 

@@ -15,6 +15,7 @@
 #include "ui/app/help_window.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/plot_dialog.h"
+#include "ui/graph/progress_form.h"
 #include "ui/logic/graph_window_rules.h"
 
 namespace orvanta {
@@ -176,6 +177,10 @@ void TForm3::FocusGraphWindow() {
     activateWindow();
     setFocus();
   }
+}
+
+std::unique_ptr<PlotProgress> TForm3::CreatePlotProgress(bool* stopFlag) {
+  return ShowPlotProgress(stopFlag, this);
 }
 
 QtGraphicsSurface& TForm3::Picture() { return Image1->Surface(); }

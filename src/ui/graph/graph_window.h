@@ -7,16 +7,18 @@
 // busy flag of the command window, SetBusy, ExecuteLine, the help-menu hook and its
 // own closing flag. Its SetBusy calls ShowBusy of this window. The interpreter's host
 // forwards the graph operations of host.h (Graphics, ShowGraphWindow, LockGraphics,
-// UnlockGraphics, RefreshGraphics, FocusGraphWindow, SetGraphCommand) to the members
-// of the same names, and CreatePlotProgress to ShowPlotProgress (progress_form.h).
+// UnlockGraphics, RefreshGraphics, FocusGraphWindow, SetGraphCommand,
+// CreatePlotProgress) to the members of the same names.
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "foundations/str255.h"
+#include "interpreter/host.h"
 #include "ui/host/picture_file.h"
 
 class QAction;
@@ -87,6 +89,8 @@ class TForm3 : public QMainWindow {
   static constexpr int kRefreshInterval = 30;
   // Gives the window the focus when it is visible.
   void FocusGraphWindow();
+  // A new progress window of one redraw, shown over this window.
+  std::unique_ptr<PlotProgress> CreatePlotProgress(bool* stopFlag);
   // The last PLOT command ("plot" and its arguments).
   void SetGraphCommand(const Str255& text) { graphCommand_ = text; }
   const Str255& GraphCommand() const { return graphCommand_; }

@@ -13,7 +13,6 @@
 #include "interpreter/interpreter.h"
 #include "interpreter/recording_host.h"
 #include "ui/graph/graph_window.h"
-#include "ui/graph/progress_form.h"
 
 namespace orvanta::testing {
 
@@ -33,7 +32,7 @@ class GraphWindowHost : public RecordingHost {
   }
   std::unique_ptr<PlotProgress> CreatePlotProgress(bool* stopFlag) override {
     ++plotProgressWindows;
-    return ShowPlotProgress(stopFlag, window);
+    return window ? window->CreatePlotProgress(stopFlag) : nullptr;
   }
   void ProcessPendingEvents() override {
     RecordingHost::ProcessPendingEvents();
