@@ -78,8 +78,14 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
 TForm3::~TForm3() = default;
 
 void TForm3::CreateMenus() {
-  QMenuBar* bar = menuBar();
+  QMenuBar* bar = MainMenu1 = menuBar();
   bar->setObjectName("MainMenu1");
+  auto addMenu = [bar](const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(Text(caption));
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+  };
   auto addItem = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys,
                         void (TForm3::*handler)()) {
     QAction* action = menu->addAction(Text(caption));
@@ -92,8 +98,7 @@ void TForm3::CreateMenus() {
     });
     return action;
   };
-  miFileMenu = bar->addMenu(Text("&Файл"));
-  miFileMenu->setObjectName("miFileMenu");
+  miFileMenu = addMenu("miFileMenu", "&Файл");
   miSave = addItem(miFileMenu, "miSave", "&Сохранить...", QKeySequence(Qt::CTRL | Qt::Key_S),
                    &TForm3::miSaveClick);
   miPrint = addItem(miFileMenu, "miPrint", "&Печать", QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -105,15 +110,13 @@ void TForm3::CreateMenus() {
   miQuit = addItem(miFileMenu, "miQuit", "&Выход", QKeySequence(Qt::CTRL | Qt::Key_Q),
                    &TForm3::miQuitClick);
 
-  miGraphMenu = bar->addMenu(Text("&График"));
-  miGraphMenu->setObjectName("miGraphMenu");
+  miGraphMenu = addMenu("miGraphMenu", "&График");
   miOptions = addItem(miGraphMenu, "miOptions", "&Опции", QKeySequence(Qt::Key_F5),
                       &TForm3::miOptionsClick);
   miCopy = addItem(miGraphMenu, "miCopy", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C),
                    &TForm3::miCopyClick);
 
-  miHelpMenu = bar->addMenu(Text("&Справка"));
-  miHelpMenu->setObjectName("miHelpMenu");
+  miHelpMenu = addMenu("miHelpMenu", "&Справка");
   miAbout = addItem(miHelpMenu, "miAbout", "&О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1),
                     &TForm3::miAboutClick);
   miHelp = addItem(miHelpMenu, "miHelp", "&График", QKeySequence(Qt::Key_F1),
@@ -341,12 +344,6 @@ void TForm3::miHelpClick() {
   const QString path = FindHelpFile(kHelpFileName);
   if (path.isEmpty()) {
     ShowMessage(Text(kHelpMissingMessage));
-    return;
-  }
-  if (helpViewer_) {
-    TForm2 reader;
-    reader.LoadFile(path);
-    helpViewer_(this, Text(kHelpCaption), reader.Text(), helpMenuHook_);
     return;
   }
   TForm2 help(this);

@@ -24,6 +24,7 @@
 class QAction;
 class QFileDialog;
 class QMenu;
+class QMenuBar;
 
 namespace orvanta {
 
@@ -31,6 +32,7 @@ class GraphPicture;
 class GraphicsSurface;
 class Interpreter;
 class QtGraphicsSurface;
+class TForm2;
 
 class TForm3 : public QMainWindow {
   Q_OBJECT
@@ -40,14 +42,9 @@ class TForm3 : public QMainWindow {
   using LineRunner = std::function<void(const Str255& text)>;
   // Called with the help window the graph window opens, before it is shown (the main
   // window applies its menu caption file to it).
-  using HelpMenuHook = std::function<void(QWidget& helpWindow)>;
+  using HelpMenuHook = std::function<void(TForm2& helpWindow)>;
   // Shows a message box; the default is a QMessageBox. Tests answer it.
   using MessageSink = std::function<void(const QString& text)>;
-  // Shows the plotting help another way than in the help window (TForm2, the
-  // default): caption, text, the help-menu hook to apply.
-  using HelpViewer =
-      std::function<void(QWidget* owner, const QString& caption, const QString& text,
-                         const HelpMenuHook& hook)>;
 
   // The help file of the plotting help, beside the executable.
   static constexpr const char* kHelpFileName = "Kestgraf.txt";
@@ -70,7 +67,6 @@ class TForm3 : public QMainWindow {
   // of this window is used.
   void SetSaveDialog(QFileDialog* dialog) { saveDialog_ = dialog; }
   void SetMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
-  void SetHelpViewer(HelpViewer viewer) { helpViewer_ = std::move(viewer); }
   // The graph window's share of SetBusy: the hourglass over the window, every
   // top-level menu item disabled and the size fixed while busy.
   void ShowBusy(bool busy);
@@ -119,6 +115,7 @@ class TForm3 : public QMainWindow {
 
   // The components (object names as the menu caption file knows them).
   GraphPicture* Image1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
   QMenu* miFileMenu = nullptr;
   QAction* miSave = nullptr;
   QAction* miPrint = nullptr;
@@ -151,7 +148,6 @@ class TForm3 : public QMainWindow {
   LineRunner executeLine_;
   HelpMenuHook helpMenuHook_;
   MessageSink messageSink_;
-  HelpViewer helpViewer_;
   QFileDialog* saveDialog_ = nullptr;
   GraphicsSurface* drawingTarget_ = nullptr;  // set while an SVG is drawn
   bool firstResize_ = true;

@@ -49,10 +49,15 @@ class GraphWindowTest : public QObject {
     QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.font().pixelSize(), 13);
-    for (const char* name : {"miSave", "miPrint", "miPrinterSetup", "miQuit", "miOptions",
-                             "miCopy", "miAbout", "miHelp"}) {
-      QVERIFY2(w.findChild<QAction*>(name) != nullptr, name);
+    // The menu caption file finds the items by these names, the menus by their actions'.
+    QStringList names;
+    for (QAction* menu : w.MainMenu1->actions()) {
+      names << menu->objectName();
+      for (QAction* item : menu->menu()->actions()) names << item->objectName();
     }
+    QCOMPARE(names, QStringList({"miFileMenu", "miSave", "miPrint", "miPrinterSetup", "miQuit",
+                                 "miGraphMenu", "miOptions", "miCopy", "miHelpMenu", "miAbout",
+                                 "miHelp"}));
     QVERIFY(!w.miPrint->isVisible());
     QVERIFY(!w.miPrinterSetup->isVisible());
     QCOMPARE(w.miOptions->shortcut(), QKeySequence(Qt::Key_F5));
@@ -295,9 +300,9 @@ class GraphWindowTest : public QObject {
     const QString help = QDir(QCoreApplication::applicationDirPath()).filePath("Kestgraf.txt");
     QVERIFY2(QFile::exists(help), "the build copies the help files beside the executables");
     int hooked = 0;
-    rig.window.SetHelpMenuCallback([&](QWidget& window) {
+    rig.window.SetHelpMenuCallback([&](TForm2& window) {
       ++hooked;
-      QVERIFY(window.findChild<QAction*>("miSave") != nullptr);
+      QVERIFY(window.miSave != nullptr);
     });
     rig.window.show();
     rig.window.activateWindow();
