@@ -24,6 +24,8 @@ TProgressForm::TProgressForm(bool* stopFlag, QWidget* parent)
   setObjectName("ProgressForm");
   setWindowTitle(QString::fromUtf8("Построение графика"));
   setFixedSize(kClientWidth, kClientHeight);
+  // The keys stay with the window being drawn; Stop is clicked with the mouse.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   QFont interfaceFont = font();
   interfaceFont.setPixelSize(13);
   setFont(interfaceFont);
