@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "ui/logic/main_menu_model.h"
+
 class QAction;
 class QFontDialog;
 class QMenu;
@@ -77,7 +79,9 @@ class TForm2 : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The menu from the help window's menu table.
   void BuildMenu();
+  void ConnectCommand(QAction* action, MenuCommand command);
   // Esc: sets the stop link; never closes the window.
   void HandleEscape();
 

@@ -1,5 +1,7 @@
 #include "ui/logic/panel_templates.h"
 
+#include "ui/logic/main_menu_model.h"
+
 #include <gtest/gtest.h>
 
 namespace orvanta {
@@ -42,6 +44,16 @@ TEST(PanelTemplates, FourPanelsWithTheirMenuItemsAndGrids) {
   ASSERT_EQ(PanelDefinitions().size(), 4u);
   EXPECT_EQ(PanelDefinitions()[0].kind, PanelKind::kCalculator);
   EXPECT_EQ(PanelDefinitions()[3].kind, PanelKind::kGraphics);
+}
+
+TEST(PanelTemplates, TheirItemsAreCheckableItemsOfTheMainMenu) {
+  for (const PanelDefinition& d : PanelDefinitions()) {
+    const MenuItemSpec* item = FindMenuItem(MainMenuItems(), d.menuItemName);
+    ASSERT_NE(item, nullptr) << d.menuItemName;
+    EXPECT_EQ(item->caption, d.menuCaption);
+    EXPECT_TRUE(item->checkable);
+    EXPECT_EQ(item->parent, "miPanelsMenu");
+  }
 }
 
 TEST(PanelTemplates, CalculatorButtonsAndTheEnterButton) {
