@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -141,8 +142,18 @@ void TForm2::WriteText(const QString& text) {
   QTextCursor cursor(HelpText->document());
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(text);
-  HelpText->moveCursor(QTextCursor::End);
-  HelpText->ensureCursorVisible();
+  // The end is brought into view once the toolkit next processes its events (a run
+  // lets it after every statement), not for every piece of output.
+  if (scrollPending_) return;
+  scrollPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollPending_ = false;
+        QScrollBar* bar = HelpText->verticalScrollBar();
+        bar->setValue(bar->maximum());
+      },
+      Qt::QueuedConnection);
 }
 
 QString TForm2::Text() const { return HelpText->toPlainText(); }

@@ -86,6 +86,7 @@ class TForm2 : public QDialog {
   void HandleEscape();
 
   bool* stopLink_ = nullptr;
+  bool scrollPending_ = false;
 };
 
 }  // namespace orvanta

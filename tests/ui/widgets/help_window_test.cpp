@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +185,13 @@ class HelpWindowTest : public QObject {
     window.WriteText(" a");
     window.WriteText("b\nc");
     QCOMPARE(window.Text(), QString("1\n2 ab\nc"));
+    // Long output scrolls so that its end is visible.
+    window.show();
+    for (int i = 0; i < 200; ++i) window.WriteText(QString("line %1\n").arg(i));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = window.HelpText->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
     window.SetOutputBusy(true);
     for (QAction* a : window.MainMenu1->actions()) QVERIFY(!a->isEnabled());
     window.SetOutputBusy(false);
