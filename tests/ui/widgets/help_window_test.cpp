@@ -192,10 +192,17 @@ class HelpWindowTest : public QObject {
     QScrollBar* bar = window.HelpText->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     window.SetOutputBusy(true);
     for (QAction* a : window.MainMenu1->actions()) QVERIFY(!a->isEnabled());
+    // While a program writes into the window its shortcuts do nothing either.
+    QTest::keyClick(window.HelpText, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(window.isVisible());
     window.SetOutputBusy(false);
     for (QAction* a : window.MainMenu1->actions()) QVERIFY(a->isEnabled());
+    QTest::keyClick(window.HelpText, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window.isVisible());
   }
 };
 
