@@ -21,10 +21,13 @@ QString FromUtf8(const std::string& text) {
 TButtonPanel::TButtonPanel(QWidget* owner, QAction* menuItem, PanelCallback callback)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
+                         Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus),
       callback_(std::move(callback)),
       menuItem_(menuItem) {
   setObjectName(QStringLiteral("ButtonPanel"));
+  // A click on a button leaves the keyboard with the command window, where the
+  // pasted text goes and the user goes on typing.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   // Closed by its title bar, the panel is destroyed.
   setAttribute(Qt::WA_DeleteOnClose);
 }

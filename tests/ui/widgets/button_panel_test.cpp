@@ -111,6 +111,8 @@ class ButtonPanelTest : public QObject {
       QCOMPARE(panel->height(), c.rows * (2 * m + panel->button(0)->height()));
       QCOMPARE(panel->minimumSize(), panel->maximumSize());
       QVERIFY(panel->windowFlags() & Qt::WindowStaysOnTopHint);
+      // Clicks leave the keyboard with the command window.
+      QVERIFY(panel->windowFlags() & Qt::WindowDoesNotAcceptFocus);
       QVERIFY(!(panel->windowFlags() & Qt::WindowMinimizeButtonHint));
       QVERIFY(!(panel->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
