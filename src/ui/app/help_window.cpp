@@ -1,7 +1,6 @@
 #include "ui/app/help_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>

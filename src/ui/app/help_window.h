@@ -9,7 +9,6 @@
 #include "ui/logic/main_menu_model.h"
 
 class QAction;
-class QFontDialog;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
