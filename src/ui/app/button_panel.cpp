@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 namespace orvanta {
@@ -42,6 +43,7 @@ TButtonPanel* TButtonPanel::CreatePanel(QWidget* owner, QAction* menuItem, Panel
     menuItem->setCheckable(true);
     menuItem->setChecked(true);
   }
+  panel->PlaceBesideOwner();
   panel->show();
   return panel;
 }
@@ -86,6 +88,20 @@ void TButtonPanel::Build(int columns, int rows, int count, bool shortCaptions,
     buttons_[static_cast<size_t>(k)]->setGeometry(r.left, r.top, r.width, r.height);
   }
   setFixedSize(geometry_.clientWidth, geometry_.clientHeight);
+}
+
+void TButtonPanel::PlaceBesideOwner() {
+  QWidget* owner = parentWidget();
+  if (!owner || !owner->isVisible()) return;
+  auto rectOf = [](const QRect& r) { return PanelRect{r.x(), r.y(), r.width(), r.height()}; };
+  std::vector<PanelRect> open;
+  for (TButtonPanel* other : owner->findChildren<TButtonPanel*>(Qt::FindDirectChildrenOnly))
+    if (other != this && other->isVisible()) open.push_back(rectOf(other->frameGeometry()));
+  const QScreen* screen = owner->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+  const PanelRect place = PlacePanel(rectOf(owner->frameGeometry()), open, width(), height(),
+                                     rectOf(available));
+  move(place.left, place.top);
 }
 
 TButtonPanel::~TButtonPanel() {

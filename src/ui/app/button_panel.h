@@ -54,6 +54,8 @@ class TButtonPanel : public QWidget {
  private:
   TButtonPanel(QWidget* owner, QAction* menuItem, PanelCallback callback);
   void Build(int columns, int rows, int count, bool shortCaptions, const QString& templateText);
+  // Beside the owner's window, below the owner's other open panels.
+  void PlaceBesideOwner();
 
   PanelCallback callback_;
   std::vector<QPushButton*> buttons_;

@@ -144,3 +144,33 @@ TEST(PanelGeometry, AGridWithoutColumnsOrRowsStillHasOneCell) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST(PanelPlacement, BesideTheOwnerBelowTheOpenPanelsAndOnTheScreen) {
+  const PanelRect screen{0, 0, 1280, 800};
+  const PanelRect owner{100, 50, 640, 480};
+  struct Case {
+    const char* what;
+    std::vector<PanelRect> open;
+    PanelRect ownerRect;
+    PanelRect expected;
+  };
+  const Case cases[] = {
+      {"first panel", {}, owner, {740, 50, 150, 70}},
+      {"below an open one", {{740, 50, 160, 300}}, owner, {740, 350, 150, 70}},
+      {"below two stacked ones", {{740, 120, 150, 60}, {740, 50, 150, 70}}, owner, {740, 180, 150, 70}},
+      {"an open panel elsewhere", {{0, 0, 90, 90}}, owner, {740, 50, 150, 70}},
+      {"no room on the right", {}, {700, 50, 560, 400}, {1130, 50, 150, 70}},
+      {"no room below", {{740, 50, 150, 740}}, owner, {740, 730, 150, 70}},
+      {"owner above the screen", {}, {100, -40, 300, 200}, {400, 0, 150, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlacePanel(c.ownerRect, c.open, 150, 70, screen), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta

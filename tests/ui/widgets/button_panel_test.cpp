@@ -131,6 +131,21 @@ class ButtonPanelTest : public QObject {
     QCOMPARE(pasted, (QStringList{"7", "sqrt()", "\r"}));
   }
 
+  void panelsOpenBesideTheOwnerOneBelowTheOther() {
+    QWidget owner;
+    owner.setGeometry(50, 40, 400, 300);
+    owner.show();
+    TButtonPanel* first =
+        TButtonPanel::CreatePanel(&owner, nullptr, nullptr, PanelKind::kCalculator, "1");
+    TButtonPanel* second =
+        TButtonPanel::CreatePanel(&owner, nullptr, nullptr, PanelKind::kTrigonometry, "2");
+    QVERIFY(!first->frameGeometry().intersects(owner.frameGeometry()));
+    QVERIFY(!second->frameGeometry().intersects(first->frameGeometry()));
+    QCOMPARE(first->x(), owner.frameGeometry().right() + 1);
+    QCOMPARE(second->x(), first->x());
+    QVERIFY(second->y() > first->y());
+  }
+
   void countDifferentFromTheTemplate() {
     QWidget owner;
     TButtonPanel* fewer =
