@@ -1,6 +1,7 @@
 #include "ui/app/button_panel.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
@@ -92,7 +93,13 @@ void TButtonPanel::Build(int columns, int rows, int count, bool shortCaptions,
 
 void TButtonPanel::PlaceBesideOwner() {
   QWidget* owner = parentWidget();
-  if (!owner || !owner->isVisible()) return;
+  if (!owner) return;
+  // Panels opened at start-up come before their owner is on the screen: they move
+  // beside it when it is shown.
+  if (!owner->isVisible()) {
+    owner->installEventFilter(this);
+    return;
+  }
   auto rectOf = [](const QRect& r) { return PanelRect{r.x(), r.y(), r.width(), r.height()}; };
   std::vector<PanelRect> open;
   for (TButtonPanel* other : owner->findChildren<TButtonPanel*>(Qt::FindDirectChildrenOnly))
@@ -117,5 +124,13 @@ void TButtonPanel::SuperProc(QPushButton* button) {
 }
 
 void TButtonPanel::OnFormClose() { close(); }
+
+bool TButtonPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Show) {
+    watched->removeEventFilter(this);
+    PlaceBesideOwner();
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 }  // namespace orvanta

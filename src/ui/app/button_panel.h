@@ -51,6 +51,9 @@ class TButtonPanel : public QWidget {
   // Closes the panel, which destroys it.
   void OnFormClose();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   TButtonPanel(QWidget* owner, QAction* menuItem, PanelCallback callback);
   void Build(int columns, int rows, int count, bool shortCaptions, const QString& templateText);

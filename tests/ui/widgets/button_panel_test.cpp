@@ -146,6 +146,16 @@ class ButtonPanelTest : public QObject {
     QVERIFY(second->y() > first->y());
   }
 
+  void panelsOpenedBeforeTheOwnerIsShownMoveBesideIt() {
+    QWidget owner;
+    owner.setGeometry(60, 30, 300, 200);
+    TButtonPanel* panel =
+        TButtonPanel::CreatePanel(&owner, nullptr, nullptr, PanelKind::kGraphics, "g");
+    QVERIFY(panel->isVisible());
+    owner.show();
+    QCOMPARE(panel->pos(), QPoint(owner.frameGeometry().right() + 1, owner.frameGeometry().top()));
+  }
+
   void countDifferentFromTheTemplate() {
     QWidget owner;
     TButtonPanel* fewer =
