@@ -17,6 +17,7 @@
 #include "ui/graph/plot_dialog.h"
 #include "ui/graph/progress_form.h"
 #include "ui/logic/graph_window_rules.h"
+#include "ui/logic/main_menu_model.h"
 
 namespace orvanta {
 
@@ -26,7 +27,6 @@ const char* const kCaption = "Orvanta- График";
 const char* const kSaveTitle = " Сохранение изображения ";
 const char* const kDefaultExtension = "bmp";
 const char* const kExtensionMessage = " Задайте расширение  bmp или jpg или emf";
-const char* const kNotImplementedMessage = " Пока не реализовано";
 const char* const kHelpMissingMessage = " Файл Kestgraf.txt не найден\r\nв каталоге программы";
 const char* const kHelpCaption = "Orvanta  - Help ";
 const char* const kWriteFailedMessage = " Не удалось записать файл ";
@@ -34,6 +34,9 @@ constexpr int kClientWidth = 691;
 constexpr int kClientHeight = 459;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 GraphKey GraphKeyOf(int key, Qt::KeyboardModifiers modifiers) {
   switch (key) {

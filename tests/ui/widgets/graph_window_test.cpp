@@ -60,6 +60,10 @@ class GraphWindowTest : public QObject {
                                  "miHelp"}));
     QVERIFY(!w.miPrint->isVisible());
     QVERIFY(!w.miPrinterSetup->isVisible());
+    w.miPrint->trigger();
+    w.miPrinterSetup->trigger();
+    const QString notYet = QString::fromUtf8(" Пока не реализовано");
+    QCOMPARE(rig.messages, std::vector<QString>({notYet, notYet}));
     QCOMPARE(w.miOptions->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(w.miHelp->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(w.miAbout->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
