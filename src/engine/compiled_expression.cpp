@@ -18,13 +18,14 @@ namespace orvanta {
 
 namespace {
 
-// What name means now; callable and variable are where it stands. A built-in is
-// found before anything else and only the dialect changes the built-ins, so a name
-// known as one is not looked up again.
+// What name means now; callable and variable are where it stands. The constants
+// and the built-ins are the dialect's (a row is compiled again in another dialect),
+// so a name already known is not looked up in them again; a built-in is found before
+// anything else.
 NameMeaning LookUp(Interpreter& in, const Str255& name, const NameMeaning* known, int& variable,
                    int& callable) {
   NameMeaning m;
-  m.constant = in.FindConstant(name);
+  m.constant = known ? known->constant : in.FindConstant(name);
   variable = in.FindVariable(name);
   m.variable = variable != 0;
   callable = known && known->callable == NameMeaning::kBuiltin ? known->builtin
@@ -54,6 +55,14 @@ bool IsBoundFunctionName(const Str255& name) {
 std::vector<int64_t>& SubscriptScratch() {
   static thread_local std::vector<int64_t> subscripts;
   return subscripts;
+}
+
+// Round15 with the commonest case first: a whole number of at most 15 digits is its
+// own 15-digit text (-0 included).
+inline double Carry(double x) {
+  constexpr double kWholeLimit = 1e15;
+  if (std::fabs(x) < kWholeLimit && x == std::trunc(x)) return x;
+  return Round15(x);
 }
 
 // An expression longer than this cannot overflow the postfix conversion's lists, so
@@ -299,12 +308,12 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         push(op.number, op.literal);
         break;
       case OpKind::kVariable:
-        push(Round15(in.VariableValues[static_cast<size_t>(bindings.variables[op.slot])]), -1);
+        push(Carry(in.VariableValues[static_cast<size_t>(bindings.variables[op.slot])]), -1);
         break;
       case OpKind::kUnary: {
         const double x = stack[depth - 1];
         --depth;
-        push(Round15(ApplyFunction1(texts_[static_cast<size_t>(op.literal)], x,
+        push(Carry(ApplyFunction1(texts_[static_cast<size_t>(op.literal)], x,
                                     in.LowerCaseDialect)),
              -1);
         break;
@@ -315,7 +324,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         depth -= 2;
         const double result = in.ApplyOperator(op.code, left, right);
         if (in.ErrorFlag) return false;
-        push(Round15(result), -1);
+        push(Carry(result), -1);
         break;
       }
       case OpKind::kBuiltin: {
@@ -329,7 +338,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
           result = ApplyFunction2(name, stack[depth - 2], stack[depth - 1], in.LowerCaseDialect);
         }
         depth -= op.arity;
-        push(Round15(result), -1);
+        push(Carry(result), -1);
         break;
       }
       case OpKind::kArray: {
@@ -356,7 +365,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
           const Str255 text = NumberToText(element);
           return HandOver(in, op.item, &text, stack, literals, depth, value);
         }
-        push(Round15(element), -1);
+        push(Carry(element), -1);
         break;
       }
       case OpKind::kCall: {
@@ -368,7 +377,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         const double result = in.CallUserFunction(names.Name(op.slot), 1);
         if (in.ErrorFlag) return false;
         depth -= op.arity;
-        push(Round15(result), -1);
+        push(Carry(result), -1);
         // The body may have erased, re-dimensioned or replaced what the names stand for.
         if (!names.Bind(in, bindings) && k + 1 < opCount) {
           return HandOver(in, op.item + 1, nullptr, stack, literals, depth, value);

@@ -75,7 +75,9 @@ class Str255 {
   friend Str255 operator+(const char* a, const Str255& b) { return Str255(a) += b; }
 
   friend bool operator==(const Str255& a, const Str255& b) {
-    return a.len_ == b.len_ && std::memcmp(a.data_, b.data_, a.len_) == 0;
+    // The first bytes decide most comparisons of names without a call.
+    return a.len_ == b.len_ && (a.len_ == 0 || (a.data_[0] == b.data_[0] &&
+                                                std::memcmp(a.data_, b.data_, a.len_) == 0));
   }
   friend bool operator==(const Str255& a, const char* b) { return a.View() == std::string_view(b); }
   // Byte-wise order: the first differing byte decides (unsigned), a proper prefix first.

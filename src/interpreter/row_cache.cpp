@@ -67,6 +67,9 @@ Str255 IfCondition(Interpreter& in, const Str255& arguments) {
 void CompileKeywordRow(Interpreter& in, CompiledRow& row, NameBindings& bindings) {
   if (row.keyword == "ELSE" || row.keyword == "END" || row.keyword == "WEND") {
     row.kind = Kind::kBlockKeyword;
+    row.blockWord = row.keyword == "ELSE"                             ? CompiledRow::BlockWord::kElse
+                    : row.keyword == "END" && row.arguments.Empty() ? CompiledRow::BlockWord::kEndOfRun
+                                                                    : CompiledRow::BlockWord::kEnd;
     return;
   }
   if (row.keyword != "IF" && row.keyword != "WHILE") return;
@@ -185,9 +188,15 @@ bool Interpreter::RunCompiledRow(Str255& text) {
       return false;
 
     case Kind::kBlockKeyword:
+      // What BlockStatement does with these words (ExecuteKeyword has none of them).
       text = row->arguments;
-      if (Executing) ExecuteKeyword(row->keyword, text);
-      BlockStatement(row->keyword, text);
+      if (row->blockWord == CompiledRow::BlockWord::kElse) {
+        ElseStatement();
+      } else if (row->blockWord == CompiledRow::BlockWord::kEndOfRun) {
+        EndOfRunStatement(text);
+      } else {
+        EndStatement(text);
+      }
       Executing = IsExecuting();
       return true;
 

@@ -32,6 +32,9 @@ struct CompiledRow {
     kBlockKeyword,    // ELSE, END, WEND: the keyword and its arguments, as read
   };
   Kind kind = Kind::kTextPath;
+  // kBlockKeyword: ELSE, END alone (the end of the run), END with a word or WEND.
+  enum class BlockWord : uint8_t { kElse, kEndOfRun, kEnd };
+  BlockWord blockWord = BlockWord::kEnd;
   Str255 text;
   Dialect dialect = Dialect::kNone;
   bool lowerCase = false;
