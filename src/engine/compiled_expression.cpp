@@ -58,9 +58,10 @@ std::vector<int64_t>& SubscriptScratch() {
 }
 
 // Round15 with the commonest case first: a whole number of at most 15 digits is its
-// own 15-digit text (-0 included).
+// own 15-digit text. Zero's text has no sign: -0 comes back as 0.
 inline double Carry(double x) {
   constexpr double kWholeLimit = 1e15;
+  if (x == 0) return 0.0;
   if (std::fabs(x) < kWholeLimit && x == std::trunc(x)) return x;
   return Round15(x);
 }

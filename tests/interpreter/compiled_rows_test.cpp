@@ -148,6 +148,16 @@ TEST_F(CompiledRowsTest, ErrorsAtEachKindOfCompiledRow) {
   SameBothWays({"A = 1", "WHILE A < 1 MOD 0", "A = A + 1", "WEND", "PRINT A"});
 }
 
+TEST_F(CompiledRowsTest, ValuesCarriedAsTheirTextsCarryThem) {
+  // -0 has the text of 0; a literal keeps its digits until it is computed with; an
+  // argument is handed to a function with all of them.
+  const std::string output = SameBothWays(std::vector<std::string>{
+      "a=-0", "1/a", "b=0.333333333333333333", "b*3", "c=1e15+1", "c-1e15", "f(x)=x*3",
+      "f(0.333333333333333333)", "f(b)", "d=-0*1", "1/d", "format \"####.####################\"",
+      "b", "0.1+0.2"});
+  EXPECT_NE(output.find("+Inf"), std::string::npos) << output;
+}
+
 TEST_F(CompiledRowsTest, TheCacheGoesWithTheRows) {
   interpreter.CompileRows = true;
   StartCalculator();
