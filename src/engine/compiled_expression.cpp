@@ -271,7 +271,7 @@ Str255 CompiledExpression::StackText(double value, int16_t literal) const {
 
 bool CompiledExpression::HandOver(Interpreter& in, int from, const Str255* replacement,
                                   const double* stack, const int16_t* literals, int depth,
-                                  double& value) const {
+                                  double& value, Str255* text) const {
   const int count = static_cast<int>(items_.size());
   for (int i = from; i <= count; ++i) {
     in.PostfixList[static_cast<size_t>(i)] = items_[static_cast<size_t>(i) - 1];
@@ -285,21 +285,32 @@ bool CompiledExpression::HandOver(Interpreter& in, int from, const Str255* repla
     in.ValueStack[static_cast<size_t>(i) + 1] = StackText(stack[i], literals[i]);
     progress.numbers[static_cast<size_t>(i) + 1] = stack[i];
   }
-  const Str255 text = in.ContinuePostfix(count, progress);
+  const Str255 result = in.ContinuePostfix(count, progress);
   if (in.ErrorFlag) return false;
-  value = TextToNumber(text);
+  value = TextToNumber(result);
+  if (text) *text = result;
   return true;
 }
 
 bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBindings& bindings,
-                             double& value) const {
+                             double& value, Str255* text) const {
   double stack[kMaxDepth];
   int16_t literals[kMaxDepth];
+  stack[0] = 0;
   int depth = 0;
+  // The last value pushed as it was computed, before it was carried: the text path
+  // answers its text (or the literal's own text).
+  double raw = 0;
+  int16_t rawLiteral = -1;
   auto push = [&](double x, int16_t literal) {
     stack[depth] = x;
     literals[depth] = literal;
     ++depth;
+  };
+  auto pushCarried = [&](double x) {
+    raw = x;
+    rawLiteral = -1;
+    push(Carry(x), -1);
   };
   const size_t opCount = ops_.size();
   for (size_t k = 0; k < opCount; ++k) {
@@ -307,16 +318,16 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
     switch (op.kind) {
       case OpKind::kNumber:
         push(op.number, op.literal);
+        raw = op.number;
+        rawLiteral = op.literal;
         break;
       case OpKind::kVariable:
-        push(Carry(in.VariableValues[static_cast<size_t>(bindings.variables[op.slot])]), -1);
+        pushCarried(in.VariableValues[static_cast<size_t>(bindings.variables[op.slot])]);
         break;
       case OpKind::kUnary: {
         const double x = stack[depth - 1];
         --depth;
-        push(Carry(ApplyFunction1(texts_[static_cast<size_t>(op.literal)], x,
-                                    in.LowerCaseDialect)),
-             -1);
+        pushCarried(ApplyFunction1(texts_[static_cast<size_t>(op.literal)], x, in.LowerCaseDialect));
         break;
       }
       case OpKind::kBinary: {
@@ -325,7 +336,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         depth -= 2;
         const double result = in.ApplyOperator(op.code, left, right);
         if (in.ErrorFlag) return false;
-        push(Carry(result), -1);
+        pushCarried(result);
         break;
       }
       case OpKind::kBuiltin: {
@@ -339,7 +350,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
           result = ApplyFunction2(name, stack[depth - 2], stack[depth - 1], in.LowerCaseDialect);
         }
         depth -= op.arity;
-        push(Carry(result), -1);
+        pushCarried(result);
         break;
       }
       case OpKind::kArray: {
@@ -363,10 +374,10 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         const double element = store->Element(store->ElementIndex(subscripts));
         if (!std::isfinite(element)) {
           // Its text is a word, which the text path reads as a name.
-          const Str255 text = NumberToText(element);
-          return HandOver(in, op.item, &text, stack, literals, depth, value);
+          const Str255 word = NumberToText(element);
+          return HandOver(in, op.item, &word, stack, literals, depth, value, text);
         }
-        push(Carry(element), -1);
+        pushCarried(element);
         break;
       }
       case OpKind::kCall: {
@@ -378,16 +389,17 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         const double result = in.CallUserFunction(names.Name(op.slot), 1);
         if (in.ErrorFlag) return false;
         depth -= op.arity;
-        push(Carry(result), -1);
+        pushCarried(result);
         // The body may have erased, re-dimensioned or replaced what the names stand for.
         if (!names.Bind(in, bindings) && k + 1 < opCount) {
-          return HandOver(in, op.item + 1, nullptr, stack, literals, depth, value);
+          return HandOver(in, op.item + 1, nullptr, stack, literals, depth, value, text);
         }
         break;
       }
     }
   }
   value = stack[0];
+  if (text) *text = rawLiteral >= 0 ? texts_[static_cast<size_t>(rawLiteral)] : NumberToText(raw);
   return true;
 }
 

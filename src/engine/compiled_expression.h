@@ -72,7 +72,9 @@ class CompiledExpression {
   // Evaluates; false after an error was raised (ErrorFlag). value is the number of
   // the text Evaluate would have answered. bindings may be rebound by the run (a
   // user function changes where names stand).
-  bool Run(Interpreter& in, const RowNames& names, NameBindings& bindings, double& value) const;
+  // With text, also the text Evaluate would have answered.
+  bool Run(Interpreter& in, const RowNames& names, NameBindings& bindings, double& value,
+           Str255* text = nullptr) const;
 
   // The text compiled.
   const Str255& Source() const { return source_; }
@@ -98,7 +100,7 @@ class CompiledExpression {
 
   // The text path from item `from` on, the stack holding depth values.
   bool HandOver(Interpreter& in, int from, const Str255* replacement, const double* stack,
-                const int16_t* literals, int depth, double& value) const;
+                const int16_t* literals, int depth, double& value, Str255* text) const;
   Str255 StackText(double value, int16_t literal) const;
 
   Str255 source_;

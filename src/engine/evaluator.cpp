@@ -9,6 +9,7 @@
 #include "engine/array_store.h"
 #include "engine/builtins.h"
 #include "engine/char_classes.h"
+#include "engine/expression_cache.h"
 #include "engine/integer_conversion.h"
 #include "engine/lexer.h"
 #include "engine/number_text.h"
@@ -101,6 +102,10 @@ double Truth(bool holds) { return holds ? -1.0 : 0.0; }
 
 void Interpreter::Evaluate(const Str255& expression, Str255& result) {
   if (ErrorFlag) return;
+  if (CompileRows) {
+    if (!CompiledExpressions) CompiledExpressions = std::make_unique<ExpressionCache>();
+    if (CompiledExpressions->Evaluate(*this, expression, result)) return;
+  }
   if (CheckSyntax(expression, SemicolonEnds ? ";" : "=") != 0) RaiseError(ErrBadExpression);
   if (ErrorFlag) return;
   int count = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/array_store.h"
 #include "engine/builtins.h"
+#include "engine/expression_cache.h"
 #include "engine/name_tables.h"
 #include "foundations/code_pages.h"
 #include "interpreter/error_messages.h"
@@ -124,6 +125,7 @@ void Interpreter::ResetRunState() {
 void Interpreter::ReleaseRunState() {
   EraseArrays("ALL");
   if (CompiledRows) CompiledRows->Clear();
+  if (CompiledExpressions) CompiledExpressions->Clear();
   ForgetRowSources();
   VariableNames.clear();
   VariableValues.clear();

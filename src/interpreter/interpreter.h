@@ -66,6 +66,7 @@ namespace orvanta {
 class ArrayStore;
 class GraphicsSurface;
 class RowCache;
+class ExpressionCache;
 struct PostfixProgress;
 class ProgramFile;
 struct RandomGenerator;
@@ -548,6 +549,7 @@ class Interpreter {
   // every row through the text path (set from ORVANTA_NO_COMPILE when created).
   bool CompileRows = true;
   std::unique_ptr<RowCache> CompiledRows;
+  std::unique_ptr<ExpressionCache> CompiledExpressions;  // of the texts Evaluate is given
   // Runs text (stored row CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.
   bool RunCompiledRow(Str255& text);

@@ -1,0 +1,60 @@
+#include "engine/expression_cache.h"
+
+#include "engine/char_classes.h"
+#include "engine/lexer.h"
+#include "engine/name_tables.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+namespace {
+
+// Every name of the text; false when it has more than can be bound.
+bool CollectNames(Interpreter& in, const Str255& text, RowNames& names) {
+  Str255 token;
+  uint8_t kind = 0;
+  int position = 1;
+  while (position <= text.Length()) {
+    in.NextToken(text, position, token, kind);
+    if (kind == kKeywordToken || kind == kDelimiterToken || !IsNameStart(token[1])) continue;
+    if (names.Add(token) < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ExpressionCache::Evaluate(Interpreter& in, const Str255& expression, Str255& result) {
+  // The last item left unresolved (INPUT) is the text path's.
+  if (in.KeepLastItem) return false;
+  key_.clear();
+  key_ += static_cast<char>(in.SemicolonEnds ? ';' : '=');
+  key_ += static_cast<char>(ActiveDialect());
+  key_ += expression.View();
+
+  NameBindings bindings;
+  std::shared_ptr<Entry>& slot = entries_[key_];
+  if (!slot || !slot->names.Bind(in, bindings)) {
+    if (!slot && entries_.size() > kMaxEntries) {
+      entries_.clear();
+      return false;  // the slot went with them; compiled the next time
+    }
+    auto entry = std::make_shared<Entry>();
+    if (CollectNames(in, expression, entry->names)) {
+      entry->names.Capture(in, bindings);
+      entry->covered = entry->expression.Compile(in, expression, entry->names);
+    }
+    slot = entry;
+  }
+  if (!slot->covered) return false;
+  // Kept while it runs: a user function may evaluate texts that replace it.
+  const std::shared_ptr<Entry> entry = slot;
+  double value = 0;
+  Str255 text;
+  if (entry->expression.Run(in, entry->names, bindings, value, &text) && !in.ErrorFlag) {
+    result = text;
+  }
+  return true;
+}
+
+}  // namespace orvanta

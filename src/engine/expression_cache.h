@@ -1,0 +1,40 @@
+#pragma once
+// The compiled forms of the expression texts Evaluate is given (PRINT items,
+// arguments, conditions and right-hand sides the text path evaluates, plotted
+// formulas), kept by text, the dialect and whether ";" ends the expression, and
+// used again while every name in the text means what it meant. Bounded: when full
+// it starts again empty.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/compiled_expression.h"
+#include "foundations/str255.h"
+
+namespace orvanta {
+
+class Interpreter;
+
+class ExpressionCache {
+ public:
+  static constexpr size_t kMaxEntries = 512;
+
+  // Evaluates expression from its compiled form: true when it did (result is then
+  // set as Evaluate sets it, or an error was raised), false when the text path
+  // must evaluate it.
+  bool Evaluate(Interpreter& in, const Str255& expression, Str255& result);
+  void Clear() { entries_.clear(); }
+  size_t Size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    bool covered = false;
+    RowNames names;
+    CompiledExpression expression;
+  };
+  std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
+  std::string key_;  // reused for the look-ups
+};
+
+}  // namespace orvanta
