@@ -83,25 +83,33 @@ class NameIndex {
   int Find(const Str255& name, bool fromEnd) const {
     const size_t n = static_cast<size_t>(name.Length());
     if (n == 0 || n >= byLength_.size() || byLength_[n].empty()) return 0;
-    char buffer[Str255::kCapacity];
-    std::string_view key = name.View();
-    if (upperCase_) {
-      for (size_t i = 0; i < n; ++i)
-        buffer[i] = static_cast<char>(UpperCase866(static_cast<unsigned char>(key[i])));
-      key = std::string_view(buffer, n);
-    }
+    const std::string_view key = name.View();
+    // Only entries with the same first letter are compared further, and only then
+    // is the rest of the name upper-cased.
+    const char first = upperCase_ ? Upper(key[0]) : key[0];
+    auto matches = [&](const Entry& e) {
+      if (e.text[0] != first) return false;
+      if (!upperCase_) return e.text == key;
+      for (size_t i = 1; i < n; ++i) {
+        if (e.text[i] != Upper(key[i])) return false;
+      }
+      return true;
+    };
     const std::vector<Entry>& bucket = byLength_[n];
     if (fromEnd) {
       for (auto it = bucket.rbegin(); it != bucket.rend(); ++it)
-        if (it->text[0] == key[0] && it->text == key) return it->position;
+        if (matches(*it)) return it->position;
     } else {
       for (const Entry& e : bucket)
-        if (e.text[0] == key[0] && e.text == key) return e.position;
+        if (matches(e)) return e.position;
     }
     return 0;
   }
 
  private:
+  static char Upper(char ch) {
+    return static_cast<char>(UpperCase866(static_cast<unsigned char>(ch)));
+  }
   struct Entry {
     std::string text;
     int position;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interpreter/interpreter_fixture.h"
+#include "engine/expression_cache.h"
 #include "interpreter/row_cache.h"
 
 namespace orvanta {
@@ -165,6 +166,9 @@ TEST_F(CompiledRowsTest, TheCacheGoesWithTheRows) {
   ASSERT_TRUE(interpreter.CompiledRows);
   // Only the rows still stored keep a compiled form.
   EXPECT_LE(interpreter.CompiledRows->Size(), static_cast<size_t>(interpreter.LineCount()) + 1);
+  // The texts evaluated are kept up to a bound.
+  ASSERT_TRUE(interpreter.CompiledExpressions);
+  EXPECT_LE(interpreter.CompiledExpressions->Size(), ExpressionCache::kMaxEntries + 1);
   EXPECT_EQ(Variable("a1999"), 3999);
 }
 
