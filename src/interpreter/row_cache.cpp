@@ -252,7 +252,13 @@ bool Interpreter::RunCompiledRow(Str255& text) {
     case Kind::kAssignElement: {
       if (!Executing) return true;
       const uint32_t generation = RunGeneration;
-      PendingElement = ElementTarget();
+      // PendingElement emptied, as Assign empties it, without building a new one.
+      auto clearPending = [&] {
+        PendingElement.found = false;
+        PendingElement.name.Clear();
+        PendingElement.subscripts.clear();
+      };
+      clearPending();
       ElementReference = true;
       double located = 0;
       row->element.Run(*this, row->names, bindings, located);
@@ -262,8 +268,10 @@ bool Interpreter::RunCompiledRow(Str255& text) {
         RaiseError(ErrBadExpression);
         return true;
       }
-      const ElementTarget target = PendingElement;
-      PendingElement = ElementTarget();
+      // The located element is of the row's array (its last step reads it).
+      std::vector<int64_t> subscripts;
+      subscripts.swap(PendingElement.subscripts);
+      clearPending();
 
       double value = 0;
       if (!row->element.HasCall() || row->names.Bind(*this, bindings)) {
@@ -275,13 +283,13 @@ bool Interpreter::RunCompiledRow(Str255& text) {
         if (!ErrorFlag) value = TextToNumber(result);
       }
       if (ErrorFlag || generation != RunGeneration) return true;
-      ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(target.name)));
-      if (!store || store->OutOfRange(target.subscripts) != 0) {
+      ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(name)));
+      if (!store || store->OutOfRange(subscripts) != 0) {
         RaiseError(ErrBadIndex);
         EchoAssignments = false;
         return true;
       }
-      store->SetElement(store->ElementIndex(target.subscripts), value);
+      store->SetElement(store->ElementIndex(subscripts), value);
       echo(name + row->subscripts);
       return true;
     }
