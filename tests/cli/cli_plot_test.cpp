@@ -12,6 +12,7 @@
 
 #include "cli/cli_plot_options.h"
 #include "cli/options.h"
+#include "param_text.h"
 
 #if ORVANTA_CLI_PICTURES
 #include <QImage>
@@ -26,6 +27,10 @@ struct PlotOptionCase {
   int width, height;
   bool error;
 };
+
+void PrintTo(const PlotOptionCase& c, std::ostream* os) {
+  *os << orvanta::testing::QuotedList(c.arguments);
+}
 
 class PlotOptionTest : public ::testing::TestWithParam<PlotOptionCase> {};
 

@@ -1,4 +1,5 @@
 #include "cli/command_joiner.h"
+#include "param_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ struct JoinCase {
   std::vector<std::string> lines;
   std::string command;  // what the last line completes
 };
+
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << orvanta::testing::QuotedList(c.lines); }
 
 class CommandJoinerTest : public ::testing::TestWithParam<JoinCase> {};
 

@@ -1,4 +1,5 @@
 #include "cli/options.h"
+#include "param_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ struct OptionsCase {
   bool help;
   bool fails;
 };
+
+void PrintTo(const OptionsCase& c, std::ostream* os) {
+  *os << orvanta::testing::QuotedList(c.arguments);
+}
 
 class ParseOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 

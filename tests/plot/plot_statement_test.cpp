@@ -13,6 +13,7 @@
 #include "interpreter/interpreter_fixture.h"
 #include "plot/plotter.h"
 #include "plot/recording_surface.h"
+#include "param_text.h"
 
 namespace orvanta {
 namespace {
@@ -123,6 +124,8 @@ struct ParseCase {
   bool polar;
   bool stems;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << orvanta::testing::Quoted(c.command); }
 
 constexpr auto kFormula = PlotItemKind::kFormula;
 constexpr auto kRefused = PlotItemKind::kRefused;
@@ -241,6 +244,8 @@ struct ErrorCase {
   const char* command;
   int error;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << orvanta::testing::Quoted(c.command); }
 
 class PlotErrorTest : public PlotStatementTest,
                       public ::testing::WithParamInterface<ErrorCase> {};
