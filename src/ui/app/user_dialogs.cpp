@@ -29,7 +29,7 @@ namespace {
 // Runs one file dialog; the process's current folder is left as it is.
 QString RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save) {
   QFileDialog dialog(parent, request.title, request.folder);
-  dialog.setNameFilters(QtFileFilters(request.filter));
+  dialog.setNameFilter(request.filter);
   dialog.setDefaultSuffix(request.defaultExtension);
   if (save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -50,23 +50,6 @@ QString StandardDialogs::OpenFileName(QWidget* parent, const FileDialogRequest& 
 
 QString StandardDialogs::SaveFileName(QWidget* parent, const FileDialogRequest& request) {
   return RunFileDialog(parent, request, true);
-}
-
-QStringList QtFileFilters(const QString& pairs) {
-  const QStringList parts = pairs.split('|');
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString description = parts[i].trimmed();
-    const QString pattern = parts[i + 1].trimmed();
-    if (pattern.isEmpty()) continue;
-    // "Basic-files   (*.bas)" names its pattern already.
-    if (description.endsWith(QStringLiteral("(") + pattern + QStringLiteral(")"))) {
-      filters << description;
-    } else {
-      filters << QStringLiteral("%1 (%2)").arg(description, pattern);
-    }
-  }
-  return filters;
 }
 
 }  // namespace orvanta

@@ -4,14 +4,13 @@
 // ask through this interface so that tests can answer in place of a user.
 
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
 namespace orvanta {
 
-// One open or save dialog: title, filter as description|pattern pairs, default
-// extension (without the dot) and the folder it starts in.
+// One open or save dialog: title, filter in Qt's form ("Desc (pattern);;..."),
+// default extension (without the dot) and the folder it starts in.
 struct FileDialogRequest {
   QString title;
   QString filter;
@@ -45,9 +44,5 @@ class StandardDialogs : public UserDialogs {
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
 };
-
-// A filter of description|pattern pairs ("Basic-files (*.bas)|*.bas|...") as the
-// Qt file dialogs take it: one "description (pattern)" entry per pair.
-QStringList QtFileFilters(const QString& pairs);
 
 }  // namespace orvanta
