@@ -1,0 +1,185 @@
+// The main menu: its items, and the commands that open, save, paste, help and plot.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenuBar>
+
+#include "widgets/main_window_fixture.h"
+
+using namespace orvanta;
+
+class MainMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ItemsCarryNamesCaptionsAndShortcuts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("New") << "miNew" << "&Новый" << "Ctrl+N" << true;
+    QTest::newRow("Save") << "miSave" << "Сохранить..." << "Ctrl+S" << true;
+    QTest::newRow("Print") << "miPrint" << "&Печать..." << "" << false;
+    QTest::newRow("Format") << "miFormat" << "&Форматирование" << "F11" << true;
+    QTest::newRow("Replace") << "miReplace" << "&Заменить" << "Ctrl+R" << false;
+    QTest::newRow("Output screen") << "miOutScreen" << "&Экран вывода" << "F6" << true;
+    QTest::newRow("Plot") << "miGraphMake" << "&Построить..." << "Ctrl+G" << true;
+    QTest::newRow("About") << "miAbout" << "&Про программу" << "Shift+F1" << true;
+  }
+  void ItemsCarryNamesCaptionsAndShortcuts() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, visible);
+    MainWindowFixture f;
+    f.Start();
+    QAction* item = f.window->MenuItem(name);
+    QVERIFY(item);
+    QCOMPARE(item->objectName(), name);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->shortcut().toString(), shortcut);
+    QCOMPARE(item->isVisible(), visible);
+  }
+
+  void CalculatorAndEditorEnableTheirItems() {
+    MainWindowFixture f;
+    TForm1& window = f.Start();
+    QVERIFY(window.MenuItem("miGraphMake")->isEnabled());
+    QVERIFY(!window.MenuItem("miRun")->isEnabled());
+    QVERIFY(!window.MenuItem("miFormat")->isEnabled());
+    window.Options();
+    MainWindowFixture editor;
+    editor.Start({"ED"});
+    QVERIFY(!editor.window->MenuItem("miGraphMake")->isEnabled());
+    QVERIFY(editor.window->MenuItem("miRun")->isEnabled());
+    QVERIFY(editor.Memo().Logic().editorMode);
+  }
+
+  void OpenInTheCalculatorReplaysACommandList() {
+    MainWindowFixture f;
+    f.WriteFile("a.hst", "z=5*5\n");
+    f.Start();
+    f.dialogs.fileAnswers = {f.folder.filePath("a.hst")};
+    f.Trigger("miOpen");
+    QCOMPARE(f.dialogs.fileRequests.value(0).title,
+             QStringLiteral(" Открытие списка команд(или Basic-модуля)"));
+    QCOMPARE(f.dialogs.fileRequests.value(0).defaultExtension, QStringLiteral("hst"));
+    QVERIFY2(f.Text().contains(QStringLiteral("Open\"") + f.folder.filePath("a.hst") + "\""),
+             qPrintable(f.Text()));
+    QVERIFY(f.Text().contains(QStringLiteral("25")));
+    QCOMPARE(f.LastLine(), QStringLiteral("> "));
+  }
+
+  void OpenInTheEditorShowsTheProgram() {
+    MainWindowFixture f;
+    f.WriteFile("p.bas", "PRINT 1\nPRINT 2\n");
+    f.Start({"ED"});
+    f.dialogs.fileAnswers = {f.folder.filePath("p.bas")};
+    f.Trigger("miOpen");
+    QCOMPARE(f.dialogs.fileRequests.value(0).title,
+             QStringLiteral(" Открытие пакета Basic-подпрограмм"));
+    QVERIFY(f.Text().startsWith(QStringLiteral("PRINT 1\nPRINT 2")));
+  }
+
+  void SaveWritesTheTranscriptOrTheDiary() {
+    MainWindowFixture f;
+    f.Start();
+    f.Type("2+3");
+    const QString transcript = f.folder.filePath("t.txt");
+    f.dialogs.fileAnswers = {transcript};
+    f.Trigger("miSave");
+    QCOMPARE(f.dialogs.fileRequests.value(0).title,
+             QStringLiteral(" Сохранение рабочего листа (или списка ввода)"));
+    QFile file(transcript);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("> 2+3\n ans =      5 \n> \n"));
+
+    const QString diary = f.folder.filePath("w.hst");
+    f.dialogs.fileAnswers = {diary};
+    f.Trigger("miSave");
+    QFile saved(diary);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY2(saved.readAll().startsWith("2+3\r\n"), qPrintable(f.Text()));
+  }
+
+  void PasteIsRefusedInTheTranscript() {
+    MainWindowFixture f;
+    f.Start();
+    f.Type("2+3");
+    QApplication::clipboard()->setText(QStringLiteral("7*6"));
+    f.Memo().Control().SetCaret(0);
+    f.Trigger("miInsert");
+    QVERIFY(f.Memo().isReadOnly());
+    QCOMPARE(f.LastLine(), QStringLiteral("> "));
+    f.Memo().Control().SetCaret(f.Memo().Control().Length());
+    f.Trigger("miInsert");
+    QCOMPARE(f.LastLine(), QStringLiteral("> 7*6"));
+  }
+
+  void HelpAboutAndPlotMessages() {
+    MainWindowFixture f;
+    f.Start({"ED"});
+    f.Trigger("miGraphMake");
+    f.Trigger("miAbout");
+    f.Trigger("miFind");
+    QCOMPARE(f.dialogs.messages.value(0),
+             QStringLiteral("Инструкция доступна только в режиме калькулятора"));
+    QVERIFY(f.dialogs.messages.value(1).startsWith(QStringLiteral("Kestrim v.0.5.01 beta\n")));
+    QCOMPARE(f.dialogs.messages.value(2), QStringLiteral(" Пока не реализовано"));
+
+    // In the calculator ABOUT runs as a command.
+    MainWindowFixture calculator;
+    calculator.Start();
+    calculator.Trigger("miAbout");
+    QCOMPARE(calculator.dialogs.messages.size(), 1);
+    QVERIFY(calculator.dialogs.messages.value(0).startsWith(QStringLiteral("Kestrim")));
+  }
+
+  void HelpShowsTheHelpFile() {
+    MainWindowFixture f;
+    f.Start();
+    f.Trigger("miHelp");
+    const QStringList& messages = f.dialogs.messages;
+    if (!messages.isEmpty()) {
+      QCOMPARE(messages.value(0),
+               QStringLiteral(" Файл помощи Kestrim.txt не найден\nв каталоге программы"));
+      QVERIFY(f.modalCaptions.isEmpty());
+    } else {
+      QCOMPARE(f.modalCaptions, QStringList{QStringLiteral("Orvanta  - Help ")});
+      QVERIFY(!f.modalTexts.value(0).isEmpty());
+    }
+  }
+
+  void PanelTogglesOpenAndClose() {
+    MainWindowFixture f;
+    TForm1& window = f.Start();
+    f.Trigger("miTrigonometric");
+    QVERIFY(window.MenuItem("miTrigonometric")->isChecked());
+    TButtonPanel* panel = window.Panel(MenuCommand::ToggleTrigonometryPanel);
+    QVERIFY(panel);
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Тригонометрия"));
+    panel->SuperProc(panel->button(0));
+    QCOMPARE(f.LastLine(), QStringLiteral("> sin()"));
+    f.Trigger("miTrigonometric");
+    QVERIFY(!window.Panel(MenuCommand::ToggleTrigonometryPanel));
+    QVERIFY(!window.MenuItem("miTrigonometric")->isChecked());
+  }
+
+  void RunInTheEditorShowsTheOutputScreen() {
+    MainWindowFixture f;
+    f.WriteFile("p.bas", "FOR i = 1 TO 3\nPRINT i * 10\nNEXT i\n");
+    f.Start({"ED", f.folder.filePath("p.bas")});
+    f.Trigger("miRun");
+    QCOMPARE(f.modalCaptions, QStringList{QStringLiteral("Orvanta - Экран вывода программы ")});
+    QVERIFY2(f.modalTexts.value(0).contains(QStringLiteral("30")), qPrintable(f.modalTexts.value(0)));
+    QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Press any key to continue")});
+    // The program stays in the editor, which is writable again.
+    QVERIFY(f.Text().startsWith(QStringLiteral("FOR i = 1 TO 3")));
+    QVERIFY(!f.Memo().isReadOnly());
+  }
+};
+
+QTEST_MAIN(MainMenuTest)
+#include "main_menu_test.moc"
