@@ -30,7 +30,7 @@ FileDialogSetup SaveDialogSetup(bool calculator);
 
 // "Desc|pattern|Desc|pattern|" as Qt's "Desc (pattern);;Desc (pattern)": each
 // description loses its trailing blanks and gets " (pattern)" unless it already ends
-// with "(pattern)".
+// with "(pattern)"; the ";" between several patterns becomes a blank.
 std::string QtFileFilter(std::string_view filter);
 
 enum class FileAction {

@@ -25,7 +25,9 @@ struct MenuCaption {
 std::vector<MenuCaption> ReadMenuCaptions(const std::string& path);
 
 // A menu tree as the caption file walks it. Items are opaque handles of the caller
-// (a QAction*, for example); children(nullptr) answers the top-level items.
+// (a QAction*, for example); children(nullptr) answers the top-level items. For a Qt
+// menu bar: children(nullptr) = the bar's actions, children(action) = the actions of
+// action->menu() (none without a menu), componentName = objectName, setCaption = setText.
 struct MenuTreeAccess {
   std::function<std::vector<void*>(void* item)> children;
   std::function<std::string(void* item)> componentName;              // UTF-8

@@ -4,8 +4,8 @@
 // Each program argument is one word: a path holding "/" or "-" stays whole. A leading
 // run of "-" or "/" is dropped from an argument whose rest is a command word ("/RUN",
 // "-ed"). Command words are recognised in any letter case; the file name keeps the
-// case it was typed in (a name that does not exist as typed is matched ignoring case
-// when it is opened, see ResolveFileName).
+// case it was typed in; only when no file of that name exists and one matches it
+// ignoring letter case in its folder, that file's name is taken.
 //
 // Words: RUN, LST, MAT, M (first word; the second word is the file), ED, EDITOR,
 // INDIC, DW, KOIW, ISOW, WW, AH (anywhere), H (first word, no effect); any other first
@@ -50,6 +50,10 @@ StartOptions ParseCommandLine(int argc, const char* const* argv);  // argv[0] is
 // The word as the command-word tables see it: leading "-" and "/" dropped when the rest
 // is a command word, otherwise unchanged.
 Str255 CommandLineWord(const Str255& argument);
+
+// name itself when it names an existing file or nothing matches; otherwise the
+// existing file it matches ignoring letter case (see ResolveFileName), Windows-1251.
+Str255 ExistingFileName(const Str255& name);
 
 // The calculator command that replays a command list named on the command line:
 // open "prog.mat".
