@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundations/code_pages.h"
+#include "ui/app/picture_window.h"
 #include "ui/app/qt_host.h"
 #include "ui/app/text_control_output.h"
 #include "ui/app/user_dialogs.h"
@@ -33,7 +34,6 @@ namespace orvanta {
 
 class BasicHighlighter;
 class Interpreter;
-class PictureWindow;
 class PlainTextControl;
 class TButtonPanel;
 class TForm2;

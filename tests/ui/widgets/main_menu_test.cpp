@@ -6,7 +6,10 @@
 #include <QKeySequence>
 #include <QMenuBar>
 
-#include "widgets/main_window_fixture.h"
+#include <QPushButton>
+
+#include "ui/app/button_panel.h"
+#include "ui/widgets/main_window_fixture.h"
 
 using namespace orvanta;
 

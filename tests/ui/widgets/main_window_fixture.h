@@ -14,7 +14,7 @@
 #include "interpreter/interpreter.h"
 #include "ui/app/command_window_widget.h"
 #include "ui/app/main_window.h"
-#include "widgets/scripted_dialogs.h"
+#include "ui/widgets/scripted_dialogs.h"
 
 namespace orvanta {
 

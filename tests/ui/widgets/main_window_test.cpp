@@ -8,7 +8,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "widgets/main_window_fixture.h"
+#include "ui/widgets/main_window_fixture.h"
 
 using namespace orvanta;
 

@@ -12,13 +12,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include "foundations/code_pages.h"
 #include "foundations/utf8.h"
 #include "interpreter/interpreter.h"
 #include "ui/app/command_progress_form.h"
 #include "ui/app/plain_text_control.h"
 #include "ui/app/qt_host.h"
 #include "ui/app/text_control_output.h"
-#include "widgets/scripted_dialogs.h"
+#include "ui/widgets/scripted_dialogs.h"
 
 using namespace orvanta;
 
