@@ -57,7 +57,15 @@ struct MainWindowFixture {
 
   // Types a command into the command window and presses Enter.
   void Type(const QString& command) {
-    QTest::keyClicks(&Memo(), command);
+    for (const QChar ch : command) {
+      if (ch.unicode() < 128) {
+        QTest::keyClick(&Memo(), ch.toLatin1());
+      } else {
+        // Letters beyond Latin-1 arrive as text, as a keyboard layout gives them.
+        QTest::sendKeyEvent(QTest::Press, &Memo(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, &Memo(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      }
+    }
     QTest::keyClick(&Memo(), Qt::Key_Return);
   }
   // The output of the last command: the text between its line and the new prompt.
