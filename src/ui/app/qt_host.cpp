@@ -24,22 +24,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kByteLimit = 255;
 
-// Line ends in a text: CR LF counts once, a lone CR or LF once.
-int CountLineEnds(std::string_view text, size_t& afterLast) {
-  int count = 0;
-  afterLast = std::string_view::npos;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (text[i] != '\n') {
-      continue;
-    }
-    ++count;
-    afterLast = i + 1;
-  }
-  return count;
-}
-
 // The command window's busy progress window: forgets itself in the host when the
 // interpreter releases it.
 class TrackedCommandProgress : public CommandProgressForm {
@@ -74,37 +58,66 @@ QtHost::~QtHost() = default;
 void QtHost::SetOutputControl(OutputControl* control) {
   Flush();
   output_ = control;
+  caretKnown_ = false;
 }
 
 void QtHost::Flush() {
+  caretKnown_ = false;
   if (pending_.empty()) return;
   if (output_) output_->Append(pending_);
-  pending_.clear();
+  ClearPending();
 }
 
 // ---- Text output -------------------------------------------------------------------
 
+void QtHost::AppendPending(std::string_view text) {
+  // Line ends are counted as they come: CR LF once, a lone CR or LF once.
+  for (const char ch : text) {
+    const size_t position = pending_.size();
+    pending_.push_back(ch);
+    if (ch == '\n' && pendingEndsWithCr_ && pendingAfterLastEnd_ == position) {
+      pendingAfterLastEnd_ = position + 1;  // the LF of a CR LF
+    } else if (ch == '\r' || ch == '\n') {
+      ++pendingLineEnds_;
+      pendingAfterLastEnd_ = position + 1;
+    }
+    pendingEndsWithCr_ = ch == '\r';
+  }
+}
+
+void QtHost::ClearPending() {
+  pending_.clear();
+  pendingLineEnds_ = 0;
+  pendingAfterLastEnd_ = 0;
+  pendingEndsWithCr_ = false;
+}
+
 void QtHost::Write(const Str255& text) {
-  if (output_) pending_.append(text.View());
+  if (output_) AppendPending(text.View());
 }
 
 void QtHost::WriteLine(const Str255& text) {
   if (!output_) return;
-  pending_.append(text.View());
-  pending_.append(kLineEnd);
+  AppendPending(text.View());
+  AppendPending(kLineEnd);
 }
 
 void QtHost::PendingCaret(int& line, int& column) {
-  line = output_->CaretLine();
-  column = output_->CaretColumnInLine();
+  // The interpreter asks after every statement; the control's caret can only move
+  // when text is handed to it or the window system has had its turn.
+  if (!caretKnown_) {
+    controlCaretLine_ = output_->CaretLine();
+    controlCaretColumn_ = output_->CaretColumnInLine();
+    caretKnown_ = true;
+  }
+  line = controlCaretLine_;
+  column = controlCaretColumn_;
   if (pending_.empty()) return;
-  size_t afterLast = 0;
-  const int ends = CountLineEnds(pending_, afterLast);
-  if (ends == 0) {
+  if (pendingLineEnds_ == 0) {
     column += static_cast<int>(pending_.size());
   } else {
-    line += ends;
-    column = static_cast<int>(pending_.size() - afterLast);
+    line += pendingLineEnds_;
+    column = static_cast<int>(pending_.size() - pendingAfterLastEnd_);
   }
 }
 
@@ -123,7 +136,8 @@ int QtHost::CaretRow() {
 }
 
 void QtHost::ClearScreen(bool calculatorDialect) {
-  pending_.clear();
+  ClearPending();
+  caretKnown_ = false;
   if (output_) output_->Clear(calculatorDialect);
 }
 
@@ -195,7 +209,8 @@ std::vector<Str255> QtHost::SourceLines() {
 }
 
 void QtHost::ReplaceOutputText(const std::vector<Str255>& lines) {
-  pending_.clear();
+  ClearPending();
+  caretKnown_ = false;
   if (output_) output_->ReplaceLines(lines);
 }
 
@@ -220,6 +235,7 @@ void QtHost::RunEvents() {
   Flush();
   if (activeProgress_) activeProgress_->Apply();
   QCoreApplication::processEvents();
+  caretKnown_ = false;
   lastEvents_ = clock_.nsecsElapsed();
 }
 

@@ -87,6 +87,8 @@ class QtHost : public Host {
   // The caret of the output as it will be once the pending text is appended: line
   // and column from 0.
   void PendingCaret(int& line, int& column);
+  void AppendPending(std::string_view text);
+  void ClearPending();
   // Lets the window system work now.
   void RunEvents();
 
@@ -98,9 +100,16 @@ class QtHost : public Host {
   std::function<std::vector<Str255>()> historySupplier_;
   std::function<void()> terminateAction_;
   std::string pending_;  // Windows-1251, CR LF line ends
+  int pendingLineEnds_ = 0;
+  size_t pendingAfterLastEnd_ = 0;
+  bool pendingEndsWithCr_ = false;
   QElapsedTimer clock_;
   qint64 lastEvents_ = 0;
   CommandProgressForm* activeProgress_ = nullptr;
+  // The control's caret, as last asked.
+  bool caretKnown_ = false;
+  int controlCaretLine_ = 0;
+  int controlCaretColumn_ = 0;
 };
 
 // Engine texts for Qt widgets and back; CR LF becomes "\n" and back.
