@@ -81,7 +81,8 @@ TEST(CliInterrupt, SigintStopsTheRunningCommandWithError40) {
       << output;
   EXPECT_EQ(output.find(report), output.rfind(report)) << "reported once";
   ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // The stop is an error of the session read from a pipe.
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class BasicHighlighter : public QSyntaxHighlighter {
   void highlightBlock(const QString& text) override;
 
  private:
-  QTextCharFormat formats_[6];
+  QTextCharFormat formats_[kHighlightKindCount];
   std::vector<HighlightSpan> spans_;
 };
 

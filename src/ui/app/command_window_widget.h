@@ -31,9 +31,19 @@ class TMemo_Calc : public QPlainTextEdit {
   // Pasting and dropping into the transcript are refused in calculator mode.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  // In the calculator a menu over a selection that reaches into the transcript offers
+  // only what a read-only window offers; text is not dropped into the transcript.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
 
  private:
   bool CaretInTranscript() const;
+  bool SelectionReachesTranscript() const;
+  // A selection reaching from the transcript into the input line shrinks to the input
+  // line before a key changes the text.
+  void KeepSelectionInInput();
+  // Undo is for the editor; the transcript is output.
+  void SyncUndo();
 
   PlainTextControl control_;
   CommandWindow logic_;

@@ -37,9 +37,12 @@ class TForm2 : public QDialog {
   QMenu* miViewMenu = nullptr;   // "&Вид"
   QAction* miFont = nullptr;     // "&Шрифт" F8
 
-  // The whole text at once (fast for long texts), appending, reading it back.
+  // The whole text at once (fast for long texts); a new line of text; text written
+  // at the end without a line break of its own ("\n" in it breaks lines), scrolled
+  // into view; reading it back.
   void SetText(const QString& text);
   void AppendText(const QString& text);
+  void WriteText(const QString& text);
   QString Text() const;
   // Loads a text file: taken as UTF-8 when it is valid UTF-8 with non-ASCII bytes,
   // otherwise as Windows-1251. False when it cannot be read (the text is then empty).

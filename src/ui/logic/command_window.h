@@ -143,12 +143,17 @@ class CommandWindow {
 
  private:
   void Status(std::string_view utf8Text);
-  void CheckPosition(bool keyDown);
+  // The position check of the key handlers; true when the key is to be discarded.
+  bool CheckPosition(bool keyDown, bool backspace);
   void EnterCommand();
   void ShowHistoryEntry();
   void RecordInHistory(const Str255& command);
+  // Caret to the end, and a line break unless the text ends with one.
+  void FinishCommandLine();
   void EndWithLineBreak();
-  std::string InputText() const;
+  void MoveCaretToEnd();
+  // The text from position to the end.
+  std::string TextFrom(int position) const;
 
   TextControl& control_;
 };

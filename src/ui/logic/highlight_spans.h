@@ -10,6 +10,7 @@
 namespace orvanta {
 
 enum class HighlightKind : uint8_t { kKeyword, kFunction, kConstant, kNumber, kString, kComment };
+inline constexpr int kHighlightKindCount = 6;
 
 struct HighlightSpan {
   int start;   // 0-based
