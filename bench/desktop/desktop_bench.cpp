@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "ui/app/command_window_widget.h"
@@ -71,8 +72,10 @@ int main(int argc, char** argv) {
   const std::string loop =
       "i=0: while i<" + std::to_string(iterations) + ": i=i+1: wend";
   clock.restart();
+  const std::clock_t cpuStart = std::clock();
   memo->Logic().ExecuteCommand(orvanta::Str255(loop));
-  std::printf("loop of %ld iterations: %.1f ms\n", iterations, clock.nsecsElapsed() / 1e6);
+  std::printf("loop of %ld iterations: %.1f ms, CPU %.0f ms\n", iterations,
+              clock.nsecsElapsed() / 1e6, (std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
 
   clock.restart();
   memo->Logic().ExecuteCommand("for i=1 to 10000: print i: next i");

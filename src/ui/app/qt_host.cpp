@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -36,6 +38,20 @@ class TrackedCommandProgress : public CommandProgressForm {
   QtHost& host_;
 };
 
+// A monotonic clock cheap enough to read after every statement: the coarse clock
+// where the system has one (a few milliseconds of resolution are plenty here).
+qint64 MonotonicNanoseconds() {
+#if defined(CLOCK_MONOTONIC_COARSE)
+  timespec now;
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
+    return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  }
+#endif
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 QString EngineTextToQString(const Str255& text) {
@@ -51,7 +67,7 @@ Str255 QStringToEngineText(const QString& text) {
   return Utf8ToStr255(copy.toStdString());
 }
 
-QtHost::QtHost(UserDialogs& dialogs) : dialogs_(dialogs) { clock_.start(); }
+QtHost::QtHost(UserDialogs& dialogs) : dialogs_(dialogs) {}
 
 QtHost::~QtHost() = default;
 
@@ -236,11 +252,11 @@ void QtHost::RunEvents() {
   if (activeProgress_) activeProgress_->Apply();
   QCoreApplication::processEvents();
   caretKnown_ = false;
-  lastEvents_ = clock_.nsecsElapsed();
+  lastEvents_ = MonotonicNanoseconds();
 }
 
 void QtHost::ProcessPendingEvents() {
-  if (clock_.nsecsElapsed() - lastEvents_ < kEventIntervalNs) return;
+  if (MonotonicNanoseconds() - lastEvents_ < kEventIntervalNs) return;
   RunEvents();
 }
 

@@ -8,7 +8,6 @@
 // owner calls Flush after a command, so that long outputs cost one append per batch
 // and yet appear while the program runs.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -103,7 +102,6 @@ class QtHost : public Host {
   int pendingLineEnds_ = 0;
   size_t pendingAfterLastEnd_ = 0;
   bool pendingEndsWithCr_ = false;
-  QElapsedTimer clock_;
   qint64 lastEvents_ = 0;
   CommandProgressForm* activeProgress_ = nullptr;
   // The control's caret, as last asked.
