@@ -302,8 +302,6 @@ void TForm1::LoadSettings() {
   InitParserIni(settingsTable_, settings_);
   settingsPath_ = SettingsFilePath(executablePath_, ConfigFolder(setup_.configFolder).toStdString());
   settingsTable_.Load(settingsPath_);
-  lastOpenFile_.clear();
-  lastSaveFile_.clear();
 }
 
 void TForm1::ApplyMenuCaptionFile() {
@@ -442,6 +440,11 @@ void TForm1::FinishSession() {
   }
   statusHook = nullptr;
 
+  if (settingsPath_.empty()) {
+    // The start-up stopped before it read the settings: read them now, so that what
+    // the file remembers (folders, the caption file) is written back, not lost.
+    LoadSettings();
+  }
   if (!lastSaveFile_.isEmpty()) {
     settings_.info.saveFolder = DirectoryOf(EngineFileName(lastSaveFile_)).ToString();
   }
@@ -456,12 +459,6 @@ void TForm1::FinishSession() {
   settings_.info.symbolicsPanelFlag = checked("miSymbolics");
   settings_.info.trigonometryPanelFlag = checked("miTrigonometric");
   settings_.info.graphicsPanelFlag = checked("miGraphics");
-  if (settingsPath_.empty()) {
-    // Closed before the start-up read the settings: the file still gets them.
-    InitParserIni(settingsTable_, settings_);
-    settingsPath_ =
-        SettingsFilePath(executablePath_, ConfigFolder(setup_.configFolder).toStdString());
-  }
   settingsTable_.Save(settingsPath_);
 
   for (auto& [toggle, panel] : panels_) delete panel.data();

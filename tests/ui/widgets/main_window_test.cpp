@@ -119,6 +119,55 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.LastLine(), QStringLiteral("> "));
   }
 
+  void ListOfProgramsRunsEachInTurn() {
+    MainWindowFixture f;
+    f.WriteFile("one.bas", "PRINT \"first\"\n");
+    f.WriteFile("two.bas", "PRINT \"second\"\n");
+    f.WriteFile("list.txt", (f.folder.filePath("one.bas") + "\r\n" + f.folder.filePath("two.bas") + "\n").toUtf8());
+    f.Start({f.folder.filePath("list.txt")});
+    QCOMPARE(f.window->CurrentStartMode(), StartMode::ProgramList);
+    QCOMPARE(f.dialogs.messages.count(QStringLiteral("Press any key to continue")), 2);
+    // The window was emptied before each program: the last one's output stays.
+    QVERIFY2(f.Text().contains(QStringLiteral("second")), qPrintable(f.Text()));
+    QVERIFY(!f.Text().contains(QStringLiteral("first")));
+    QVERIFY(f.Memo().isReadOnly());
+  }
+
+  void MissingListFileIsReportedAndStartUpStops() {
+    MainWindowFixture f;
+    f.WriteFile("orvanta.ini", "fpCalculator=1\nmnLoadMenu=english\n");
+    f.Start({"LST", f.folder.filePath("nolist.txt")});
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY2(f.dialogs.messages.value(0).contains(QStringLiteral("nolist.txt")),
+             qPrintable(f.dialogs.messages.value(0)));
+    // The rest of the start-up did not run: no settings, no panels.
+    QVERIFY(!f.window->Panel(MenuCommand::ToggleCalculatorPanel));
+    // New starts a working calculator document.
+    f.window->StartCalculatorDocument();
+    f.Type("2+3");
+    QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =      5 "));
+    // Closing keeps what the settings file remembers.
+    f.dialogs.confirmAnswers = {true};
+    f.window->close();
+    QFile file(f.SettingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("mnLoadMenu=english\n"));
+  }
+
+  void QuitEndsTheSessionWhenConfirmed() {
+    MainWindowFixture f;
+    f.Start();
+    f.Type("quit");
+    QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Хотите выйти?")});
+    QCOMPARE(f.processEnds, 0);  // answered No
+    f.dialogs.confirmAnswers = {true};
+    f.Type("quit");
+    QCOMPARE(f.processEnds, 1);
+    QVERIFY(QFile::exists(f.SettingsFile()));
+    // No second question: the confirmed QUIT was the question.
+    QCOMPARE(f.dialogs.questions.size(), 2);
+  }
+
   void ClosingAsksAndWritesTheSettings() {
     MainWindowFixture f;
     TForm1& window = f.Start();
