@@ -13,6 +13,7 @@ bin=${1:-$here/build/bin}
 
 work=$(mktemp -d)
 cleanup() {
+  set +e  # every step runs, whatever the one before answered
   stop_xvfb
   rm -rf "$work"
 }

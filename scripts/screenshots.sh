@@ -11,6 +11,7 @@ output=${2:-$here/docs/desktop.png}
 work=$(mktemp -d)
 program_pid=
 cleanup() {
+  set +e  # every step runs, whatever the one before answered
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
   stop_xvfb
   rm -rf "$work"
