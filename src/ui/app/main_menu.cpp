@@ -215,9 +215,7 @@ void TForm1::OpenFile() {
     logic.ExecuteCommand(command.command);
   } else {
     logic.Clear();
-    if (!logic.OpenDocument(name, logic.documentCodePage)) {
-      ShowMessage(QStringLiteral("Не удалось прочитать файл\n%1").arg(chosen));
-    }
+    OpenInEditor(name);
   }
 }
 

@@ -210,11 +210,11 @@ void TForm1::StartEditorOrRun() {
       host_.Flush();
       SetBusy(false);
     }
-    logic.OpenDocument(file, logic.documentCodePage);
+    OpenInEditor(file);
   } else if (options_.editorFlag) {
     logic.Clear();
     interpreter.ShowPosition = options_.positionFlag;
-    logic.OpenDocument(file, logic.documentCodePage);
+    OpenInEditor(file);
   } else {
     interpreter.ShowPosition = options_.positionFlag;
     logic.Clear();
@@ -230,6 +230,12 @@ void TForm1::StartEditorOrRun() {
   // The editor shows the program in colour; the output of a run stays plain.
   UseHighlighter(options_.editorFlag);
   startMode_ = StartMode::ProgramFile;
+}
+
+void TForm1::OpenInEditor(const Str255& file) {
+  // A file that cannot be read is reported by the command window itself.
+  CommandWindow& logic = memo_->Logic();
+  logic.OpenDocument(file, logic.documentCodePage);
 }
 
 void TForm1::RunList() {

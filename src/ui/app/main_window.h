@@ -113,6 +113,8 @@ class TForm1 : public QMainWindow {
   void ApplyDocumentKind(DocumentKind kind);
   // The BASIC colours on the command window (editor documents only).
   void UseHighlighter(bool on);
+  // The editor with the file's text, in the document's code page.
+  void OpenInEditor(const Str255& file);
   void LoadSettings();
   void ApplyMenuCaptionFile();
   void CheckPanels();

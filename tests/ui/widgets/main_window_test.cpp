@@ -101,6 +101,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =      5 "));
   }
 
+  void MissingFileForTheEditorIsReported() {
+    MainWindowFixture f;
+    f.Start({f.folder.filePath("gone.bas"), "ED"});
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.value(0).endsWith(f.folder.filePath("gone.bas")));
+    QVERIFY(f.Memo().Logic().editorMode);
+    QVERIFY(!f.Memo().isReadOnly());
+  }
+
   void UnknownWordsAreReportedAndTheFileDropped() {
     MainWindowFixture f;
     f.WriteFile("prog.bas", "PRINT 1\n");
