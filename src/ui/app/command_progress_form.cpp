@@ -17,6 +17,9 @@ CommandProgressWindow::CommandProgressWindow(QWidget* parent, bool* stopFlag)
       stopFlag_(stopFlag) {
   setWindowTitle(QStringLiteral("Вычисления"));
   setAttribute(Qt::WA_ShowWithoutActivating);
+  QFont interfaceFont = font();  // the dialogs' interface font, 13 pixels
+  interfaceFont.setPixelSize(13);
+  setFont(interfaceFont);
   auto* layout = new QVBoxLayout(this);
   currentLine_ = new QLabel(this);
   totalLines_ = new QLabel(this);

@@ -239,6 +239,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =      5 "));
   }
 
+  void OutputAppearsWhileTheCommandRuns() {
+    MainWindowFixture f;
+    f.Start();
+    QList<int> lineCounts;  // sampled while the command runs
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+      if (f.window->IsBusy()) lineCounts << f.Memo().document()->blockCount();
+    });
+    sampler.start(100);
+    f.Type("for i=1 to 400: print i: j=0: while j<1000: j=j+1: wend: next i");
+    QVERIFY2(lineCounts.size() >= 3, qPrintable(QString::number(lineCounts.size())));
+    // Lines were there before the end, and more of them later.
+    QVERIFY(lineCounts.first() > 2);
+    QVERIFY(lineCounts.last() > lineCounts.first());
+    QVERIFY(lineCounts.last() < 402);
+  }
+
   void BadSettingsFilesLeaveTheDefaults_data() {
     QTest::addColumn<QByteArray>("content");
     QByteArray binary;
