@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QTimer>
+
+#include "ui/app/help_window.h"
 
 #include <QPushButton>
 
@@ -183,6 +186,23 @@ class MainMenuTest : public QObject {
     QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Press any key to continue")});
     // The program stays in the editor, which is writable again.
     QVERIFY(f.Text().startsWith(QStringLiteral("FOR i = 1 TO 3")));
+    QVERIFY(!f.Memo().isReadOnly());
+  }
+
+  void EscInTheOutputWindowStopsTheProgram() {
+    MainWindowFixture f;
+    f.WriteFile("loop.bas", "i = 0\nWHILE 1 = 1\ni = i + 1\nWEND\n");
+    f.Start({f.folder.filePath("loop.bas"), "ED"});
+    QTimer::singleShot(300, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* output = qobject_cast<TForm2*>(widget);
+        if (output && output->isVisible()) QTest::keyClick(output->HelpText, Qt::Key_Escape);
+      }
+    });
+    f.Trigger("miRun");
+    // The run ended: its end-of-run message came, the editor is usable again.
+    QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Press any key to continue")});
+    QVERIFY(!f.window->IsBusy());
     QVERIFY(!f.Memo().isReadOnly());
   }
 };
