@@ -1,13 +1,12 @@
 // Opening a program of 10,000 lines in the editor with BASIC highlighting: the span
-// finder alone, and the whole text set into a plain-text document with the
-// highlighter attached (layout and colouring of every line).
+// finder alone, and the whole text set into a shown editor with the highlighter
+// attached (layout and colouring of every line), beside the same without colouring.
 
 #include <benchmark/benchmark.h>
 
-#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
-#include <QTextDocument>
 
 #include "qt_application.h"
 #include "ui/app/basic_highlighter.h"
@@ -59,31 +58,27 @@ void BM_HighlightSpansOfAProgram(benchmark::State& bench) {
 }
 BENCHMARK(BM_HighlightSpansOfAProgram)->Unit(benchmark::kMillisecond);
 
-void BM_OpenHighlightedProgram(benchmark::State& bench) {
+// The editor as the main window shows it: a shown QPlainTextEdit, the text set at once,
+// then the first paint.
+void OpenProgram(benchmark::State& bench, bool highlighted) {
   BenchApplication();
   const QString program = SampleProgram();
   for (auto _ : bench) {
-    QTextDocument document;
-    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
-    BasicHighlighter highlighter(&document);
-    document.setPlainText(program);
-    benchmark::DoNotOptimize(document.blockCount());
+    QPlainTextEdit editor;
+    editor.resize(622, 401);
+    editor.show();
+    if (highlighted) new BasicHighlighter(editor.document());
+    editor.setPlainText(program);
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(editor.document()->blockCount());
   }
   bench.SetItemsProcessed(bench.iterations() * kProgramLines);
 }
+
+void BM_OpenHighlightedProgram(benchmark::State& bench) { OpenProgram(bench, true); }
 BENCHMARK(BM_OpenHighlightedProgram)->Unit(benchmark::kMillisecond);
 
-void BM_OpenPlainProgram(benchmark::State& bench) {
-  BenchApplication();
-  const QString program = SampleProgram();
-  for (auto _ : bench) {
-    QTextDocument document;
-    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
-    document.setPlainText(program);
-    benchmark::DoNotOptimize(document.blockCount());
-  }
-  bench.SetItemsProcessed(bench.iterations() * kProgramLines);
-}
+void BM_OpenPlainProgram(benchmark::State& bench) { OpenProgram(bench, false); }
 BENCHMARK(BM_OpenPlainProgram)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,8 +49,8 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   LoadingLine = 0;
   if (LoadFailed) RaiseError(ErrFileOpen);
   --LoadingDepth;
-  LoadingFile = LoadingDepth > 0 ? outerFile : SourceMap::kNoFile;
-  LoadingLine = LoadingDepth > 0 ? outerLine : 0;
+  LoadingFile = outerFile;
+  LoadingLine = outerLine;
   // Rows stored after this file (the rest of an including file, rows made at run
   // time) do not belong to it.
   if (!CalculatorMode) RowSources.Mark(rows.RowCount() + 1, LoadingFile, LoadingLine);

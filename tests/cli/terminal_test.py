@@ -117,6 +117,15 @@ def main():
         # The next session finds the command two steps up in its history.
         session(cli, env, folder, [(UP + UP + b"\r", b"x =     42")])
 
+        # The file keeps the latest 1000 commands.
+        with open(history, "wb") as file:
+            file.write(b"_HiStOrY_V2_\n" + b"".join(b"n=%d\n" % i for i in range(1500)))
+        session(cli, env, folder, [(UP + b"\r", b"n =   1499")])
+        with open(history, "rb") as file:
+            kept = [line for line in file.read().split(b"\n")[1:] if line]
+        check(len(kept) == 1000 and kept[-1] == b"n=1499",
+              f"the history file keeps {len(kept)} commands, the last {kept[-1:]!r}")
+
         # Without XDG_STATE_HOME the history goes below ~/.local/state.
         session(cli, environment(None, home), folder, [(b"y=1\r", b"y =      1")])
         check(os.path.isfile(os.path.join(home, ".local", "state", "orvanta", "history")),

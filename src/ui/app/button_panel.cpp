@@ -1,8 +1,10 @@
 #include "ui/app/button_panel.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 namespace orvanta {
@@ -21,10 +23,13 @@ QString FromUtf8(const std::string& text) {
 TButtonPanel::TButtonPanel(QWidget* owner, QAction* menuItem, PanelCallback callback)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
+                         Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus),
       callback_(std::move(callback)),
       menuItem_(menuItem) {
   setObjectName(QStringLiteral("ButtonPanel"));
+  // A click on a button leaves the keyboard with the command window, where the
+  // pasted text goes and the user goes on typing.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   // Closed by its title bar, the panel is destroyed.
   setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -39,6 +44,7 @@ TButtonPanel* TButtonPanel::CreatePanel(QWidget* owner, QAction* menuItem, Panel
     menuItem->setCheckable(true);
     menuItem->setChecked(true);
   }
+  panel->PlaceBesideOwner();
   panel->show();
   return panel;
 }
@@ -85,6 +91,26 @@ void TButtonPanel::Build(int columns, int rows, int count, bool shortCaptions,
   setFixedSize(geometry_.clientWidth, geometry_.clientHeight);
 }
 
+void TButtonPanel::PlaceBesideOwner() {
+  QWidget* owner = parentWidget();
+  if (!owner) return;
+  // Panels opened at start-up come before their owner is on the screen: they move
+  // beside it when it is shown.
+  if (!owner->isVisible()) {
+    owner->installEventFilter(this);
+    return;
+  }
+  auto rectOf = [](const QRect& r) { return PanelRect{r.x(), r.y(), r.width(), r.height()}; };
+  std::vector<PanelRect> open;
+  for (TButtonPanel* other : owner->findChildren<TButtonPanel*>(Qt::FindDirectChildrenOnly))
+    if (other != this && other->isVisible()) open.push_back(rectOf(other->frameGeometry()));
+  const QScreen* screen = owner->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+  const PanelRect place = PlacePanel(rectOf(owner->frameGeometry()), open, width(), height(),
+                                     rectOf(available));
+  move(place.left, place.top);
+}
+
 TButtonPanel::~TButtonPanel() {
   if (menuItem_) menuItem_->setChecked(false);
 }
@@ -98,5 +124,13 @@ void TButtonPanel::SuperProc(QPushButton* button) {
 }
 
 void TButtonPanel::OnFormClose() { close(); }
+
+bool TButtonPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Show) {
+    watched->removeEventFilter(this);
+    PlaceBesideOwner();
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 }  // namespace orvanta

@@ -51,9 +51,14 @@ class TButtonPanel : public QWidget {
   // Closes the panel, which destroys it.
   void OnFormClose();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   TButtonPanel(QWidget* owner, QAction* menuItem, PanelCallback callback);
   void Build(int columns, int rows, int count, bool shortCaptions, const QString& templateText);
+  // Beside the owner's window, below the owner's other open panels.
+  void PlaceBesideOwner();
 
   PanelCallback callback_;
   std::vector<QPushButton*> buttons_;

@@ -1,7 +1,6 @@
 #include "ui/app/help_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,12 +13,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "foundations/utf8.h"
+#include "ui/logic/file_commands.h"
 
 namespace orvanta {
 
@@ -31,21 +32,10 @@ const char* const kDesignedCaption = "Orvanta - Справка";
 const char* const kSaveTitle = " Сохранение текста справки ";
 const char* const kSaveDefaultExtension = "txt";
 // The filter as description|pattern pairs; SaveFilter gives it in Qt's form.
-const char* const kSaveFilterPairs = "Text-files(*.txt)|*.txt|All files(*.*)|*.*";
-const char* const kNotImplemented = " Пока не реализовано";
+constexpr std::string_view kSaveFilter = "Text-files(*.txt)|*.txt|All files(*.*)|*.*";
 
-QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(QString::fromLatin1(name));
-  if (!keys.isEmpty()) action->setShortcut(keys);
-  return action;
-}
-
-QMenu* AddSubmenu(QMenuBar* bar, const char* name, const char* caption) {
-  QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
-  menu->setObjectName(QString::fromLatin1(name));
-  menu->menuAction()->setObjectName(QString::fromLatin1(name));
-  return menu;
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -91,27 +81,56 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
 TForm2::~TForm2() = default;
 
 void TForm2::BuildMenu() {
-  miFileMenu = AddSubmenu(MainMenu1, "miFileMenu", "Файл");
-  miSave = AddItem(miFileMenu, "miSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S));
-  miDelimiter1 = miFileMenu->addSeparator();
-  miDelimiter1->setObjectName(QStringLiteral("miDelimiter1"));
-  miQuit = AddItem(miFileMenu, "miQuit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q));
+  const std::span<const MenuItemSpec> items = HelpWindowMenuItems();
+  for (const MenuItemSpec* top : MenuChildren(items, "")) {
+    QMenu* menu = MainMenu1->addMenu(FromUtf8(top->caption));
+    menu->setObjectName(FromUtf8(top->name));
+    menu->menuAction()->setObjectName(FromUtf8(top->name));
+    menu->menuAction()->setVisible(top->visible);
+    if (top->name == "miFileMenu") miFileMenu = menu;
+    if (top->name == "miEditMenu") miEditMenu = menu;
+    if (top->name == "miViewMenu") miViewMenu = menu;
+    for (const MenuItemSpec* item : MenuChildren(items, top->name)) {
+      QAction* action = item->command == MenuCommand::Separator
+                            ? menu->addSeparator()
+                            : menu->addAction(FromUtf8(item->caption));
+      action->setObjectName(FromUtf8(item->name));
+      if (!item->shortcut.empty())
+        action->setShortcut(QKeySequence(FromUtf8(item->shortcut), QKeySequence::PortableText));
+      action->setVisible(item->visible);
+      ConnectCommand(action, item->command);
+      if (item->name == "miSave") miSave = action;
+      if (item->name == "miDelimiter1") miDelimiter1 = action;
+      if (item->name == "miQuit") miQuit = action;
+      if (item->name == "miCopy") miCopy = action;
+      if (item->name == "miFind") miFind = action;
+      if (item->name == "miFont") miFont = action;
+    }
+  }
+}
 
-  miEditMenu = AddSubmenu(MainMenu1, "miEditMenu", "&Правка");
-  miCopy = AddItem(miEditMenu, "miCopy", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C));
-  miFind = AddItem(miEditMenu, "miFind", "&Найти", QKeySequence());
-  miFind->setVisible(false);
-
-  miViewMenu = AddSubmenu(MainMenu1, "miViewMenu", "&Вид");
-  miFont = AddItem(miViewMenu, "miFont", "&Шрифт", QKeySequence(Qt::Key_F8));
-
-  connect(miSave, &QAction::triggered, this, &TForm2::Save);
-  connect(miQuit, &QAction::triggered, this, &QWidget::close);
-  connect(miCopy, &QAction::triggered, this, &TForm2::Copy);
-  connect(miFind, &QAction::triggered, this, [this] {
-    QMessageBox::information(this, windowTitle(), QString::fromUtf8(kNotImplemented));
-  });
-  connect(miFont, &QAction::triggered, this, &TForm2::Font);
+void TForm2::ConnectCommand(QAction* action, MenuCommand command) {
+  switch (command) {
+    case MenuCommand::Save:
+      connect(action, &QAction::triggered, this, &TForm2::Save);
+      break;
+    case MenuCommand::Quit:
+      connect(action, &QAction::triggered, this, &QWidget::close);
+      break;
+    case MenuCommand::Copy:
+      connect(action, &QAction::triggered, this, &TForm2::Copy);
+      break;
+    case MenuCommand::Font:
+      connect(action, &QAction::triggered, this, &TForm2::Font);
+      break;
+    case MenuCommand::NotImplemented:
+      connect(action, &QAction::triggered, this, [this] {
+        QMessageBox::information(this, windowTitle(), FromUtf8(kNotImplementedMessage));
+      });
+      break;
+    default:
+      break;
+  }
 }
 
 void TForm2::SetText(const QString& text) { HelpText->setPlainText(text); }
@@ -122,8 +141,18 @@ void TForm2::WriteText(const QString& text) {
   QTextCursor cursor(HelpText->document());
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(text);
-  HelpText->moveCursor(QTextCursor::End);
-  HelpText->ensureCursorVisible();
+  // The end is brought into view once the toolkit next processes its events (a run
+  // lets it after every statement), not for every piece of output.
+  if (scrollPending_) return;
+  scrollPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollPending_ = false;
+        QScrollBar* bar = HelpText->verticalScrollBar();
+        bar->setValue(bar->maximum());
+      },
+      Qt::QueuedConnection);
 }
 
 QString TForm2::Text() const { return HelpText->toPlainText(); }
@@ -161,21 +190,7 @@ void TForm2::SetOutputBusy(bool on) {
   for (QAction* item : MainMenu1->actions()) item->setEnabled(!on);
 }
 
-QString TForm2::SaveFilter() {
-  const QStringList parts = QString::fromLatin1(kSaveFilterPairs).split(QLatin1Char('|'));
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString& description = parts[i];
-    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-    // Qt reads the patterns from the parentheses; a description that already shows
-    // them is kept as it is.
-    if (description.contains(QLatin1Char('(')))
-      filters << description;
-    else
-      filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
-  }
-  return filters.join(QStringLiteral(";;"));
-}
+QString TForm2::SaveFilter() { return FromUtf8(QtFileFilter(kSaveFilter)); }
 
 QString TForm2::SaveFileName(const QString& chosen) {
   if (chosen.isEmpty()) return chosen;

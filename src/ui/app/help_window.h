@@ -6,8 +6,9 @@
 #include <QDialog>
 #include <QString>
 
+#include "ui/logic/main_menu_model.h"
+
 class QAction;
-class QFontDialog;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -77,11 +78,14 @@ class TForm2 : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The menu from the help window's menu table.
   void BuildMenu();
+  void ConnectCommand(QAction* action, MenuCommand command);
   // Esc: sets the stop link; never closes the window.
   void HandleEscape();
 
   bool* stopLink_ = nullptr;
+  bool scrollPending_ = false;
 };
 
 }  // namespace orvanta

@@ -80,4 +80,34 @@ PanelGeometry ComputePanelGeometry(int columns, int rows, int fontHeight, int wi
   return g;
 }
 
+namespace {
+
+bool Overlap(const PanelRect& a, const PanelRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+}  // namespace
+
+PanelRect PlacePanel(const PanelRect& owner, const std::vector<PanelRect>& openPanels,
+                     int width, int height, const PanelRect& screen) {
+  PanelRect r{owner.left + owner.width, owner.top, width, height};
+  const int screenRight = screen.left + screen.width;
+  const int screenBottom = screen.top + screen.height;
+  if (r.left + width > screenRight) r.left = screenRight - width;
+  if (r.left < screen.left) r.left = screen.left;
+  if (r.top < screen.top) r.top = screen.top;
+  // Each move goes down past one open panel, so this ends after as many steps.
+  for (size_t step = 0; step <= openPanels.size(); ++step) {
+    const PanelRect* covered = nullptr;
+    for (const PanelRect& other : openPanels)
+      if (Overlap(r, other)) covered = &other;
+    if (!covered) break;
+    r.top = covered->top + covered->height;
+  }
+  if (r.top + height > screenBottom) r.top = screenBottom - height;
+  if (r.top < screen.top) r.top = screen.top;
+  return r;
+}
+
 }  // namespace orvanta

@@ -68,4 +68,10 @@ struct PanelGeometry {
 PanelGeometry ComputePanelGeometry(int columns, int rows, int fontHeight, int widestCaption,
                                    int widthOfA);
 
+// Where a new panel of width x height opens: beside the right edge of its owner's
+// window, at the owner's top, below the open panels it would cover; kept on the
+// screen (moved left, over the owner, when there is no room on the right).
+PanelRect PlacePanel(const PanelRect& owner, const std::vector<PanelRect>& openPanels,
+                     int width, int height, const PanelRect& screen);
+
 }  // namespace orvanta

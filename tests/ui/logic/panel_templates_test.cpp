@@ -1,5 +1,7 @@
 #include "ui/logic/panel_templates.h"
 
+#include "ui/logic/main_menu_model.h"
+
 #include <gtest/gtest.h>
 
 namespace orvanta {
@@ -42,6 +44,16 @@ TEST(PanelTemplates, FourPanelsWithTheirMenuItemsAndGrids) {
   ASSERT_EQ(PanelDefinitions().size(), 4u);
   EXPECT_EQ(PanelDefinitions()[0].kind, PanelKind::kCalculator);
   EXPECT_EQ(PanelDefinitions()[3].kind, PanelKind::kGraphics);
+}
+
+TEST(PanelTemplates, TheirItemsAreCheckableItemsOfTheMainMenu) {
+  for (const PanelDefinition& d : PanelDefinitions()) {
+    const MenuItemSpec* item = FindMenuItem(MainMenuItems(), d.menuItemName);
+    ASSERT_NE(item, nullptr) << d.menuItemName;
+    EXPECT_EQ(item->caption, d.menuCaption);
+    EXPECT_TRUE(item->checkable);
+    EXPECT_EQ(item->parent, "miPanelsMenu");
+  }
 }
 
 TEST(PanelTemplates, CalculatorButtonsAndTheEnterButton) {
@@ -128,6 +140,36 @@ TEST(PanelGeometry, AGridWithoutColumnsOrRowsStillHasOneCell) {
   EXPECT_EQ(g.columns, 1);
   EXPECT_EQ(g.rows, 1);
   EXPECT_EQ(g.ButtonRect(0), (PanelRect{6, 6, 28, 18}));
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST(PanelPlacement, BesideTheOwnerBelowTheOpenPanelsAndOnTheScreen) {
+  const PanelRect screen{0, 0, 1280, 800};
+  const PanelRect owner{100, 50, 640, 480};
+  struct Case {
+    const char* what;
+    std::vector<PanelRect> open;
+    PanelRect ownerRect;
+    PanelRect expected;
+  };
+  const Case cases[] = {
+      {"first panel", {}, owner, {740, 50, 150, 70}},
+      {"below an open one", {{740, 50, 160, 300}}, owner, {740, 350, 150, 70}},
+      {"below two stacked ones", {{740, 120, 150, 60}, {740, 50, 150, 70}}, owner, {740, 180, 150, 70}},
+      {"an open panel elsewhere", {{0, 0, 90, 90}}, owner, {740, 50, 150, 70}},
+      {"no room on the right", {}, {700, 50, 560, 400}, {1130, 50, 150, 70}},
+      {"no room below", {{740, 50, 150, 740}}, owner, {740, 730, 150, 70}},
+      {"owner above the screen", {}, {100, -40, 300, 200}, {400, 0, 150, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlacePanel(c.ownerRect, c.open, 150, 70, screen), c.expected);
+  }
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ class ButtonPanelTest : public QObject {
       QCOMPARE(panel->height(), c.rows * (2 * m + panel->button(0)->height()));
       QCOMPARE(panel->minimumSize(), panel->maximumSize());
       QVERIFY(panel->windowFlags() & Qt::WindowStaysOnTopHint);
+      // Clicks leave the keyboard with the command window.
+      QVERIFY(panel->windowFlags() & Qt::WindowDoesNotAcceptFocus);
       QVERIFY(!(panel->windowFlags() & Qt::WindowMinimizeButtonHint));
       QVERIFY(!(panel->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
@@ -127,6 +129,31 @@ class ButtonPanelTest : public QObject {
     QTest::mouseClick(ButtonShowing(panel, "sqrt"), Qt::LeftButton);
     QTest::mouseClick(panel->button(17), Qt::LeftButton);
     QCOMPARE(pasted, (QStringList{"7", "sqrt()", "\r"}));
+  }
+
+  void panelsOpenBesideTheOwnerOneBelowTheOther() {
+    QWidget owner;
+    owner.setGeometry(50, 40, 400, 300);
+    owner.show();
+    TButtonPanel* first =
+        TButtonPanel::CreatePanel(&owner, nullptr, nullptr, PanelKind::kCalculator, "1");
+    TButtonPanel* second =
+        TButtonPanel::CreatePanel(&owner, nullptr, nullptr, PanelKind::kTrigonometry, "2");
+    QVERIFY(!first->frameGeometry().intersects(owner.frameGeometry()));
+    QVERIFY(!second->frameGeometry().intersects(first->frameGeometry()));
+    QCOMPARE(first->x(), owner.frameGeometry().right() + 1);
+    QCOMPARE(second->x(), first->x());
+    QVERIFY(second->y() > first->y());
+  }
+
+  void panelsOpenedBeforeTheOwnerIsShownMoveBesideIt() {
+    QWidget owner;
+    owner.setGeometry(60, 30, 300, 200);
+    TButtonPanel* panel =
+        TButtonPanel::CreatePanel(&owner, nullptr, nullptr, PanelKind::kGraphics, "g");
+    QVERIFY(panel->isVisible());
+    owner.show();
+    QCOMPARE(panel->pos(), QPoint(owner.frameGeometry().right() + 1, owner.frameGeometry().top()));
   }
 
   void countDifferentFromTheTemplate() {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,10 +185,24 @@ class HelpWindowTest : public QObject {
     window.WriteText(" a");
     window.WriteText("b\nc");
     QCOMPARE(window.Text(), QString("1\n2 ab\nc"));
+    // Long output scrolls so that its end is visible.
+    window.show();
+    for (int i = 0; i < 200; ++i) window.WriteText(QString("line %1\n").arg(i));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = window.HelpText->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     window.SetOutputBusy(true);
     for (QAction* a : window.MainMenu1->actions()) QVERIFY(!a->isEnabled());
+    // While a program writes into the window its shortcuts do nothing either.
+    QTest::keyClick(window.HelpText, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(window.isVisible());
     window.SetOutputBusy(false);
     for (QAction* a : window.MainMenu1->actions()) QVERIFY(a->isEnabled());
+    QTest::keyClick(window.HelpText, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window.isVisible());
   }
 };
 
