@@ -91,7 +91,10 @@ void TForm1::BuildMenu() {
       }
     } else {
       action = new QAction(FromView(spec.caption), this);
-      if (spec.command == MenuCommand::Separator) action->setSeparator(true);
+      if (spec.command == MenuCommand::Separator) {
+        action->setSeparator(true);
+        action->setText(QString());  // drawn as a line, not as the text "-"
+      }
       if (!spec.shortcut.empty()) action->setShortcut(QKeySequence(FromView(spec.shortcut)));
       action->setCheckable(spec.checkable);
       const MenuCommand command = spec.command;

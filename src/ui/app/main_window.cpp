@@ -397,6 +397,12 @@ void TForm1::SetOutputBusy(bool on) {
 
 // ---- Keys and closing ----------------------------------------------------------------------
 
+bool TForm1::event(QEvent* event) {
+  // Menu items have no status tips: hovering them must not wipe the status text.
+  if (event->type() == QEvent::StatusTip) return true;
+  return QMainWindow::event(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The main window sees the command window's keys first: Esc stops a running command.
   if (watched == memo_ && event->type() == QEvent::KeyPress &&
