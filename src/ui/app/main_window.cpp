@@ -379,11 +379,14 @@ void TForm1::RunDocumentProgram(TextWindow& output) {
 
 void TForm1::SetBusy(bool on) {
   memo_->SetBusy(on);
-  for (QWidget* widget : {static_cast<QWidget*>(memo_->viewport()), static_cast<QWidget*>(this),
-                          static_cast<QWidget*>(graph_.data())}) {
+  // The hourglass over the command window, the main window and the graph window;
+  // afterwards each gets its own cursor back (the text beam over the text).
+  const Qt::CursorShape busyCursor = Qt::WaitCursor;
+  memo_->viewport()->setCursor(on ? busyCursor : Qt::IBeamCursor);
+  for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(graph_.data())}) {
     if (!widget) continue;
     if (on) {
-      widget->setCursor(Qt::WaitCursor);
+      widget->setCursor(busyCursor);
     } else {
       widget->unsetCursor();
     }
