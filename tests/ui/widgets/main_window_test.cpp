@@ -48,9 +48,13 @@ class MainWindowTest : public QObject {
   void EscStopsARunningCommand() {
     MainWindowFixture f;
     f.Start();
+    bool sawBusyState = false;
     QTimer::singleShot(300, &f.Memo(), [&] {
-      QVERIFY(f.window->IsBusy());
-      QVERIFY(f.Memo().isReadOnly());
+      // The busy state: read-only, the hourglass, the menus disabled.
+      sawBusyState = f.window->IsBusy() && f.Memo().isReadOnly() &&
+                     f.Memo().viewport()->cursor().shape() == Qt::WaitCursor &&
+                     !f.window->MenuItem("miFileMenu")->isEnabled() &&
+                     !f.window->MenuItem("miHelpMenu")->isEnabled();
       QTest::keyClick(&f.Memo(), Qt::Key_Escape);
     });
     QElapsedTimer clock;
@@ -58,7 +62,10 @@ class MainWindowTest : public QObject {
     f.Type("while 1=1: wend");
     QVERIFY(clock.elapsed() < 10000);
     QVERIFY2(f.Text().contains(QStringLiteral("40")), qPrintable(f.Text()));
+    QVERIFY(sawBusyState);
     QVERIFY(!f.window->IsBusy());
+    QVERIFY(f.window->MenuItem("miFileMenu")->isEnabled());
+    QCOMPARE(f.Memo().viewport()->cursor().shape(), Qt::IBeamCursor);
     f.Type("1+1");
     QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =      2 "));
   }
