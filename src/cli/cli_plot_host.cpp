@@ -39,6 +39,10 @@ void PlottingConsoleHost::WriteMessageLine(const Str255& text, bool graphActive)
   }
 }
 
+void PlottingConsoleHost::LockGraphics() {
+  if (picture_) picture_->BeginPicture();
+}
+
 void PlottingConsoleHost::UnlockGraphics() {
   if (options_.file.empty() || !picture_) return;
   const std::string error = picture_->Save(options_.file);

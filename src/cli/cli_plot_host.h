@@ -21,6 +21,7 @@ class PlottingConsoleHost : public ConsoleHost {
   GraphicsSurface* Graphics() override;
   void WriteMessage(const Str255& text, bool graphActive) override;
   void WriteMessageLine(const Str255& text, bool graphActive) override;
+  void LockGraphics() override;
   void UnlockGraphics() override;
 
  private:

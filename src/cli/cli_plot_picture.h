@@ -14,6 +14,8 @@ class ConsolePicture {
  public:
   virtual ~ConsolePicture() = default;
   virtual GraphicsSurface& Surface() = 0;
+  // A PLOT begins: what it draws makes the picture's vector form (SVG).
+  virtual void BeginPicture() {}
   // Writes the picture in the format of the file name's extension; answers an
   // error text, empty when the file was written.
   virtual std::string Save(const std::string& fileName) = 0;

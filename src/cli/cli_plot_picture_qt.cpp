@@ -13,6 +13,7 @@
 #include "cli/cli_plot_picture.h"
 #include "ui/host/picture_file.h"
 #include "ui/host/qt_graphics_surface.h"
+#include "ui/host/recorded_surface.h"
 
 namespace orvanta {
 
@@ -45,10 +46,12 @@ void EnsureApplication() {
 
 class QtConsolePicture : public ConsolePicture {
  public:
-  QtConsolePicture(int width, int height) : surface_(width, height) {}
-  GraphicsSurface& Surface() override { return surface_; }
+  QtConsolePicture(int width, int height) : surface_(width, height), drawing_(surface_) {}
+  GraphicsSurface& Surface() override { return drawing_; }
+  void BeginPicture() override { drawing_.Forget(); }
   std::string Save(const std::string& fileName) override {
-    switch (SavePictureFile(surface_.Image(), QString::fromStdString(fileName))) {
+    const VectorPainting vectors = [this](GraphicsSurface& svg) { drawing_.Replay(svg); };
+    switch (SavePictureFile(surface_.Image(), QString::fromStdString(fileName), vectors)) {
       case SaveResult::kSaved:
         return {};
       case SaveResult::kUnknownExtension:
@@ -61,6 +64,8 @@ class QtConsolePicture : public ConsolePicture {
 
  private:
   QtGraphicsSurface surface_;
+  // The operations of the last PLOT, drawn onto surface_.
+  RecordedSurface drawing_;
 };
 
 }  // namespace
@@ -74,7 +79,7 @@ std::unique_ptr<ConsolePicture> MakeConsolePicture(int width, int height) {
 
 std::string CheckPictureFileName(const std::string& fileName) {
   if (PictureFormatOf(QString::fromStdString(fileName)) != PictureFormat::kUnknown) return {};
-  return "the picture file '" + fileName + "' must end in .bmp, .png or .jpg";
+  return "the picture file '" + fileName + "' must end in .bmp, .png, .jpg, .emf or .svg";
 }
 
 std::string CheckPlotOptions(const PlotOptions& options) {

@@ -61,8 +61,8 @@ const std::vector<OptionEntry>& Options() {
        StoreIndentWidth},
       {"--plot", nullptr, "FILE",
        "write the picture of the graph to FILE after every\n"
-       "PLOT; the extension (.bmp, .png or .jpg) picks the\n"
-       "format",
+       "PLOT; the extension (.bmp, .png, .jpg, .emf or .svg)\n"
+       "picks the format",
        [](CliOptions& options, const std::string& value) {
          return StorePlotFile(options.plot, value);
        }},

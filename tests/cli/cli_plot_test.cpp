@@ -193,11 +193,31 @@ TEST_F(CliPlotRunTest, JpegPictures) {
   EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");
 }
 
+TEST_F(CliPlotRunTest, SvgAndMetafilePictures) {
+  // The SVG holds what the last PLOT drew, as lines and texts.
+  const CliRun run = RunCli("--plot '" + Path("g.svg") + "'",
+                            "plot(x,x=0..1,y=0..1)\nplot(sin(x),x=-5..5,y=-1..1)\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string svg = Read(Path("g.svg"));
+  EXPECT_EQ(svg.substr(0, 5), "<?xml");
+  EXPECT_NE(svg.find("<path"), std::string::npos);
+  EXPECT_NE(svg.find("-0.50</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("0.06</text>"), std::string::npos);  // a label of the first PLOT only
+  EXPECT_EQ(svg.find("<image"), std::string::npos);
+
+  const CliRun emf = RunCli("--plot '" + Path("g.emf") + "'", "plot(sin(x),x=-5..5,y=-1..1)\n");
+  EXPECT_EQ(emf.status, 0);
+  const std::string bytes = Read(Path("g.emf"));
+  ASSERT_GT(bytes.size(), 44u);
+  EXPECT_EQ(bytes.substr(40, 4), " EMF");
+}
+
 TEST_F(CliPlotRunTest, UnknownPictureFormatIsRefusedAtTheStart) {
   const CliRun run = RunCli("--plot '" + Path("g.gif") + "'", "plot(sin(x),x=-5..5,y=-1..1)\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
-            "orvanta-cli: the picture file '" + Path("g.gif") + "' must end in .bmp, .png or .jpg\n");
+            "orvanta-cli: the picture file '" + Path("g.gif") + "' must end in .bmp, .png, .jpg, .emf or .svg\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(std::filesystem::exists(Path("g.gif")));
 }

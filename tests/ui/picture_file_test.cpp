@@ -72,7 +72,8 @@ TEST(PictureFileTest, ExtensionPicksTheFormat) {
       {"plot.bmp", PictureFormat::kBitmap},   {"plot.png", PictureFormat::kPng},
       {"plot.jpg", PictureFormat::kJpeg},     {"c:\\graphs\\sin.x.jpg", PictureFormat::kJpeg},
       {"plot.BMP", PictureFormat::kUnknown},  {"plot.jpeg", PictureFormat::kUnknown},
-      {"plot.emf", PictureFormat::kUnknown},  {"plot", PictureFormat::kUnknown},
+      {"plot.emf", PictureFormat::kMetafile}, {"plot.svg", PictureFormat::kSvg},
+      {"plot.EMF", PictureFormat::kUnknown},  {"plot", PictureFormat::kUnknown},
       {"plot.", PictureFormat::kUnknown},     {"graphs.bmp/plot", PictureFormat::kUnknown},
       {"d:bmp", PictureFormat::kUnknown},     {"", PictureFormat::kUnknown},
       {"plot.bmpx", PictureFormat::kBitmap},  // only three characters count
@@ -116,7 +117,7 @@ TEST(PictureFileTest, UnknownExtensionWritesNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QtGraphicsSurface picture = MakePicture();
-  for (const char* name : {"plot.BMP", "plot.jpeg", "plot.emf", "plot"}) {
+  for (const char* name : {"plot.BMP", "plot.jpeg", "plot.Svg", "plot.gif", "plot"}) {
     EXPECT_EQ(SavePictureFile(picture.Image(), dir.filePath(name)), SaveResult::kUnknownExtension);
     EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name;
   }
@@ -126,7 +127,8 @@ TEST(PictureFileTest, UnwritablePlaceIsReported) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QtGraphicsSurface picture = MakePicture();
-  for (const char* name : {"missing/plot.bmp", "missing/plot.png", "missing/plot.jpg"})
+  for (const char* name : {"missing/plot.bmp", "missing/plot.png", "missing/plot.jpg",
+                           "missing/plot.emf", "missing/plot.svg"})
     EXPECT_EQ(SavePictureFile(picture.Image(), dir.filePath(name)), SaveResult::kWriteFailed) << name;
   EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
   // The encoder's own write error comes back as a failure instead of ending the program.

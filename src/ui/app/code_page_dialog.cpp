@@ -1,10 +1,10 @@
 #include "ui/app/code_page_dialog.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/app/choice_dialog_layout.h"
 
 namespace orvanta {
 
@@ -32,23 +32,10 @@ TForm6::TForm6(QWidget* owner, CodePage current) : QDialog(owner), choice_(curre
   RadioButtonKoi8 = addButton("RadioButtonKoi8", "Koi-8", KOI8);
   RadioButtonIso = addButton("RadioButtonIso", "ISO", ISO);
 
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setDefault(true);
-  Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(Button1);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
+  const ChoiceDialogButtons buttons = LayOutChoiceDialog(*this, *GroupBox1);
+  Button1 = buttons.ok;
+  Button2 = buttons.cancel;
 
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(GroupBox1, 1);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   // Cancel and Esc put back the code page the dialog was opened with.
   connect(this, &QDialog::rejected, this, [this] { choice_.Cancel(); });
 }

@@ -1,10 +1,10 @@
 #include "ui/app/new_document_dialog.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/app/choice_dialog_layout.h"
 
 namespace orvanta {
 
@@ -26,28 +26,15 @@ TForm7::TForm7(QWidget* owner, int initial) : QDialog(owner), choice_(initial) {
   groupLayout->addWidget(RadioButton1);
   groupLayout->addWidget(RadioButton2);
 
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setDefault(true);
-  Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(Button1);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
-
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(GroupBox1, 1);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  const ChoiceDialogButtons buttons = LayOutChoiceDialog(*this, *GroupBox1);
+  Button1 = buttons.ok;
+  Button2 = buttons.cancel;
 
   if (initial == NewDocumentChoice::kCalculator) RadioButton1->setChecked(true);
   if (initial == NewDocumentChoice::kEditor) RadioButton2->setChecked(true);
 
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { choice_.SelectCalculator(); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { choice_.SelectEditor(); });
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   // Cancel, Esc and closing the window otherwise all answer "no document".
   connect(this, &QDialog::rejected, this, [this] { choice_.Cancel(); });
 }

@@ -1,6 +1,8 @@
 #include "ui/host/picture_file.h"
 
+#include "ui/host/emf_writer.h"
 #include "ui/host/jpeg_writer.h"
+#include "ui/host/svg_picture.h"
 
 namespace orvanta {
 
@@ -24,10 +26,13 @@ PictureFormat PictureFormatOf(const QString& fileName) {
   if (extension == QLatin1String("bmp")) return PictureFormat::kBitmap;
   if (extension == QLatin1String("png")) return PictureFormat::kPng;
   if (extension == QLatin1String("jpg")) return PictureFormat::kJpeg;
+  if (extension == QLatin1String("emf")) return PictureFormat::kMetafile;
+  if (extension == QLatin1String("svg")) return PictureFormat::kSvg;
   return PictureFormat::kUnknown;
 }
 
-SaveResult SavePictureFile(const QImage& image, const QString& fileName) {
+SaveResult SavePictureFile(const QImage& image, const QString& fileName,
+                           const VectorPainting& vectors) {
   bool written = false;
   switch (PictureFormatOf(fileName)) {
     case PictureFormat::kUnknown:
@@ -40,6 +45,13 @@ SaveResult SavePictureFile(const QImage& image, const QString& fileName) {
       break;
     case PictureFormat::kJpeg:
       written = WriteJpegFile(image, fileName);
+      break;
+    case PictureFormat::kMetafile:
+      written = WriteEmfFile(image, fileName);
+      break;
+    case PictureFormat::kSvg:
+      written = vectors ? WriteSvgFile(fileName, image.size(), vectors)
+                        : WriteSvgImageFile(fileName, image);
       break;
   }
   return written ? SaveResult::kSaved : SaveResult::kWriteFailed;

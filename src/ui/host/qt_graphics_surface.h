@@ -1,21 +1,16 @@
 #pragma once
 // The graphics operations on a QImage: the picture of the graph window, or a
-// picture kept in memory. Antialiasing is off, so every pixel lands where the integer
-// coordinates put it. Like a window canvas, the surface paints with a white brush and
-// an opaque white background: filled shapes clear what lies under them, text is
-// drawn on white, and the gaps of dashed lines are white.
+// picture kept in memory.
 
-#include <QFont>
 #include <QImage>
-#include <QPoint>
+#include <QPainter>
+#include <memory>
 
-#include "plot/graphics_surface.h"
-
-class QPainter;
+#include "ui/host/painter_graphics_surface.h"
 
 namespace orvanta {
 
-class QtGraphicsSurface : public GraphicsSurface {
+class QtGraphicsSurface : public PainterGraphicsSurface {
  public:
   // The graph window's client area.
   static constexpr int kDefaultWidth = 691;
@@ -28,31 +23,17 @@ class QtGraphicsSurface : public GraphicsSurface {
   // Paints the whole picture white.
   void Clear();
   const QImage& Image() const { return image_; }
-  QPoint PenPosition() const { return pen_; }
 
-  void LineRel(int16_t dx, int16_t dy) override;
-  void Ellipse(int16_t cx, int16_t cy, int16_t rx, int16_t ry) override;
-  void SetColor(int index) override;
-  void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) override;
-  void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) override;
-  void MoveTo(int16_t x, int16_t y) override;
-  void LineTo(int16_t x, int16_t y) override;
-  void Circle(int16_t cx, int16_t cy, int16_t r) override;
-  void TextAt(int16_t x, int16_t y, const Str255& text) override;
   int16_t GraphWidth() const override;
   int16_t GraphHeight() const override;
-  void SetLineStyle(int style, uint16_t pattern, int thickness) override;
+
+ protected:
+  QPainter& BeginPainting() override;
+  void EndPainting() override;
 
  private:
-  void Prepare(QPainter& painter) const;
-  // Outlines (and fills, when `filled`) the ellipse in the box x1..x2-1, y1..y2-1.
-  void DrawEllipseIn(int x1, int y1, int x2, int y2, bool filled);
-
   QImage image_;
-  QFont font_;
-  QPoint pen_;
-  int colour_ = 0;
-  int thickness_ = 1;
+  std::unique_ptr<QPainter> painter_;  // made at the first operation
 };
 
 }  // namespace orvanta

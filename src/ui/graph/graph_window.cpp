@@ -1,0 +1,359 @@
+#include "ui/graph/graph_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "interpreter/interpreter.h"
+#include "ui/app/help_files.h"
+#include "ui/app/help_window.h"
+#include "ui/graph/graph_picture.h"
+#include "ui/graph/plot_dialog.h"
+#include "ui/graph/progress_form.h"
+#include "ui/logic/graph_window_rules.h"
+#include "ui/logic/main_menu_model.h"
+
+namespace orvanta {
+
+namespace {
+
+const char* const kCaption = "Orvanta- График";
+const char* const kSaveTitle = " Сохранение изображения ";
+const char* const kDefaultExtension = "bmp";
+const char* const kExtensionMessage = " Задайте расширение  bmp или jpg или emf";
+const char* const kHelpMissingMessage = " Файл Kestgraf.txt не найден\r\nв каталоге программы";
+const char* const kHelpCaption = "Orvanta  - Help ";
+const char* const kWriteFailedMessage = " Не удалось записать файл ";
+constexpr int kClientWidth = 691;
+constexpr int kClientHeight = 459;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+GraphKey GraphKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+  switch (key) {
+    case Qt::Key_Home:
+      return GraphKey::kHome;
+    case Qt::Key_Left:
+      return GraphKey::kLeft;
+    case Qt::Key_Up:
+      return GraphKey::kUp;
+    case Qt::Key_Right:
+      return GraphKey::kRight;
+    case Qt::Key_Down:
+      return GraphKey::kDown;
+    case Qt::Key_Plus:
+      return modifiers.testFlag(Qt::KeypadModifier) ? GraphKey::kKeypadPlus : GraphKey::kOther;
+    case Qt::Key_Minus:
+      return modifiers.testFlag(Qt::KeypadModifier) ? GraphKey::kKeypadMinus : GraphKey::kOther;
+    default:
+      return GraphKey::kOther;
+  }
+}
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form3");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(Text(kCaption));
+  QFont interfaceFont = font();
+  interfaceFont.setPixelSize(13);
+  setFont(interfaceFont);
+  setFocusPolicy(Qt::StrongFocus);
+
+  Image1 = new GraphPicture(this);
+  setCentralWidget(Image1);
+  CreateMenus();
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::CreateMenus() {
+  QMenuBar* bar = MainMenu1 = menuBar();
+  bar->setObjectName("MainMenu1");
+  auto addMenu = [bar](const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(Text(caption));
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+  };
+  auto addItem = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys,
+                        void (TForm3::*handler)()) {
+    QAction* action = menu->addAction(Text(caption));
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    // A shortcut still reaches an item of a disabled menu: while busy nothing runs.
+    connect(action, &QAction::triggered, this, [this, handler] {
+      if (!IsBusy()) (this->*handler)();
+    });
+    return action;
+  };
+  miFileMenu = addMenu("miFileMenu", "&Файл");
+  miSave = addItem(miFileMenu, "miSave", "&Сохранить...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                   &TForm3::miSaveClick);
+  miPrint = addItem(miFileMenu, "miPrint", "&Печать", QKeySequence(Qt::CTRL | Qt::Key_P),
+                    &TForm3::miPrintClick);
+  miPrint->setVisible(false);
+  miPrinterSetup = addItem(miFileMenu, "miPrinterSetup", "&Настройка печати", QKeySequence(),
+                           &TForm3::miPrinterSetupClick);
+  miPrinterSetup->setVisible(false);
+  miQuit = addItem(miFileMenu, "miQuit", "&Выход", QKeySequence(Qt::CTRL | Qt::Key_Q),
+                   &TForm3::miQuitClick);
+
+  miGraphMenu = addMenu("miGraphMenu", "&График");
+  miOptions = addItem(miGraphMenu, "miOptions", "&Опции", QKeySequence(Qt::Key_F5),
+                      &TForm3::miOptionsClick);
+  miCopy = addItem(miGraphMenu, "miCopy", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C),
+                   &TForm3::miCopyClick);
+
+  miHelpMenu = addMenu("miHelpMenu", "&Справка");
+  miAbout = addItem(miHelpMenu, "miAbout", "&О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1),
+                    &TForm3::miAboutClick);
+  miHelp = addItem(miHelpMenu, "miHelp", "&График", QKeySequence(Qt::Key_F1),
+                   &TForm3::miHelpClick);
+}
+
+// ---- Wiring ----------------------------------------------------------------------------
+
+void TForm3::SetInterpreter(Interpreter* interpreter) { interpreter_ = interpreter; }
+
+void TForm3::ShowBusy(bool busy) {
+  setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
+  Image1->setCursor(busy ? Qt::WaitCursor : Qt::CrossCursor);
+  for (QAction* item : menuBar()->actions()) item->setEnabled(!busy);
+  if (busy && !sizeLimits_) {
+    sizeLimits_ = std::make_pair(minimumSize(), maximumSize());
+    setFixedSize(size());
+  } else if (!busy && sizeLimits_) {
+    setMinimumSize(sizeLimits_->first);
+    setMaximumSize(sizeLimits_->second);
+    sizeLimits_.reset();
+  }
+}
+
+void TForm3::SetBusy(bool on) {
+  if (setBusy_) setBusy_(on);
+}
+
+// ---- Graph operations ------------------------------------------------------------------
+
+GraphicsSurface* TForm3::Graphics() {
+  if (drawingTarget_) return drawingTarget_;
+  return &Image1->Surface();
+}
+
+void TForm3::ShowGraphWindow() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  setFocus();
+}
+
+void TForm3::LockGraphics() {
+  if (lockDepth_++ == 0) Image1->FitPicture();
+}
+
+void TForm3::UnlockGraphics() {
+  if (lockDepth_ > 0) --lockDepth_;
+  Image1->update();
+}
+
+void TForm3::RefreshGraphics() {
+  if (sinceRefresh_.isValid() && sinceRefresh_.elapsed() < kRefreshInterval) return;
+  Image1->update();
+  sinceRefresh_.start();
+}
+
+void TForm3::FocusGraphWindow() {
+  if (isVisible()) {
+    activateWindow();
+    setFocus();
+  }
+}
+
+std::unique_ptr<PlotProgress> TForm3::CreatePlotProgress(bool* stopFlag) {
+  return ShowPlotProgress(stopFlag, this);
+}
+
+QtGraphicsSurface& TForm3::Picture() { return Image1->Surface(); }
+const QImage& TForm3::PictureImage() const { return Image1->Image(); }
+
+// ---- Resizing and keys -----------------------------------------------------------------
+
+bool TForm3::MayDraw() const {
+  return interpreter_ && !interpreter_->Plot.PlotFailed && !IsBusy();
+}
+
+void TForm3::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TForm3::FormResize() {
+  GraphResizeState state;
+  state.firstResize = firstResize_;
+  state.sizeChanged = Image1->size() != lastClientSize_;
+  state.interpreterBound = interpreter_ != nullptr;
+  state.plotFailed = interpreter_ && interpreter_->Plot.PlotFailed;
+  state.pictureExists = Image1 != nullptr;
+  state.mainWindowClosing = closing_ && *closing_;
+  state.busy = IsBusy();
+  if (RedrawOnResize(state)) Redraw();
+}
+
+void TForm3::Redraw() {
+  QtGraphicsSurface& surface = Image1->Surface();
+  Image1->FitPicture();
+  surface.Clear();
+  surface.SetColor(0);
+  interpreter_->GraphOutputActive = true;
+  SetBusy(true);
+  interpreter_->Replot();
+  SetBusy(false);
+  firstResize_ = false;
+  lastClientSize_ = Image1->size();
+  interpreter_->GraphOutputActive = false;
+  Image1->update();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+  if (FormKeyDown(event->key(), event->modifiers())) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool TForm3::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  if (!MayDraw()) return false;
+  interpreter_->GraphOutputActive = true;
+  const std::optional<GraphViewChange> change = ViewChangeOf(GraphKeyOf(key, modifiers));
+  if (change) {
+    SetBusy(true);
+    interpreter_->ChangeGraphView(*change);
+    interpreter_->GraphOutputActive = false;
+    SetBusy(false);
+    Image1->update();
+  }
+  interpreter_->GraphOutputActive = false;
+  return change.has_value();
+}
+
+// ---- Closing -----------------------------------------------------------------------------
+
+void TForm3::closeEvent(QCloseEvent* event) {
+  if (FormClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool TForm3::FormClose() {
+  if (IsBusy()) return false;
+  if (interpreter_) {
+    interpreter_->Plot.ClearItems();
+    interpreter_->GraphOutputActive = false;
+  }
+  return true;
+}
+
+// ---- Menu commands -------------------------------------------------------------------
+
+void TForm3::ShowMessage(const QString& text) {
+  if (messageSink_) {
+    messageSink_(text);
+    return;
+  }
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox::information(this, QGuiApplication::applicationDisplayName(), shown);
+}
+
+SaveResult TForm3::SavePictureAs(const QString& fileName) {
+  VectorPainting vectors;
+  const bool plotShown = interpreter_ && !interpreter_->Plot.PlotFailed &&
+                         interpreter_->Plot.ItemCount() > 0 && !IsBusy();
+  if (plotShown) {
+    vectors = [this](GraphicsSurface& surface) {
+      drawingTarget_ = &surface;
+      interpreter_->GraphOutputActive = true;
+      SetBusy(true);
+      interpreter_->Replot();
+      SetBusy(false);
+      interpreter_->GraphOutputActive = false;
+      drawingTarget_ = nullptr;
+    };
+  }
+  const SaveResult result = SavePictureFile(PictureImage(), fileName, vectors);
+  switch (result) {
+    case SaveResult::kSaved:
+      break;
+    case SaveResult::kUnknownExtension:
+      ShowMessage(Text(kExtensionMessage));
+      break;
+    case SaveResult::kWriteFailed:
+      ShowMessage(Text(kWriteFailedMessage) + QDir::toNativeSeparators(fileName));
+      break;
+  }
+  return result;
+}
+
+void TForm3::miSaveClick() {
+  QFileDialog ownDialog(this);
+  QFileDialog& dialog = saveDialog_ ? *saveDialog_ : ownDialog;
+  dialog.setWindowTitle(Text(kSaveTitle));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(Text(kDefaultExtension));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog.setNameFilter(QString::fromStdString(PictureSaveDialogFilter()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  SavePictureAs(dialog.selectedFiles().first());
+}
+
+void TForm3::miPrintClick() { ShowMessage(Text(kNotImplementedMessage)); }
+
+void TForm3::miPrinterSetupClick() { ShowMessage(Text(kNotImplementedMessage)); }
+
+void TForm3::miQuitClick() { close(); }
+
+void TForm3::miOptionsClick() {
+  TForm4 dialog(executeLine_, this);
+  dialog.exec();
+}
+
+void TForm3::miCopyClick() { QGuiApplication::clipboard()->setImage(PictureImage()); }
+
+void TForm3::miAboutClick() {
+  if (interpreter_) interpreter_->ExecuteCommandLine(Str255("about"));
+}
+
+void TForm3::miHelpClick() {
+  const QString path = FindHelpFile(kHelpFileName);
+  if (path.isEmpty()) {
+    ShowMessage(Text(kHelpMissingMessage));
+    return;
+  }
+  TForm2 help(this);
+  help.setWindowTitle(Text(kHelpCaption));
+  help.LoadFile(path);
+  if (helpMenuHook_) helpMenuHook_(help);
+  help.exec();
+}
+
+}  // namespace orvanta

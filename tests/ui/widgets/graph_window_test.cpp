@@ -1,0 +1,347 @@
+// The graph window on the offscreen platform, wired to a real interpreter: PLOT draws
+// into it, resizing and the view keys redraw, busy refuses closing and resizing, a
+// failed PLOT stops the redraws, and saving checks the extension.
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/app/help_window.h"
+#include "ui/graph/graph_picture.h"
+#include "ui/graph/plot_dialog.h"
+#include "ui/widgets/graph_window_fixture.h"
+
+namespace orvanta::testing {
+
+class GraphWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static QImage Picture(const GraphWindowRig& rig) { return rig.window.PictureImage().copy(); }
+  // The drawing area: a redraw by a key leaves the top row and the left column, which
+  // the frame does not cover.
+  static QImage Area(const GraphWindowRig& rig) {
+    const QImage& image = rig.window.PictureImage();
+    return image.copy(1, 1, image.width() - 1, image.height() - 1);
+  }
+  static int NonWhite(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+  }
+  static const char* const kSine;
+
+ private slots:
+  void FormHasItsCaptionClientSizeAndMenus() {
+    GraphWindowRig rig;
+    TForm3& w = rig.window;
+    QCOMPARE(w.windowTitle(), QString::fromUtf8("Orvanta- График"));
+    w.show();
+    QCOMPARE(w.Image1->size(), QSize(691, 459));
+    QCOMPARE(w.Image1->cursor().shape(), Qt::CrossCursor);
+    QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.font().pixelSize(), 13);
+    // The menu caption file finds the items by these names, the menus by their actions'.
+    QStringList names;
+    for (QAction* menu : w.MainMenu1->actions()) {
+      names << menu->objectName();
+      for (QAction* item : menu->menu()->actions()) names << item->objectName();
+    }
+    QCOMPARE(names, QStringList({"miFileMenu", "miSave", "miPrint", "miPrinterSetup", "miQuit",
+                                 "miGraphMenu", "miOptions", "miCopy", "miHelpMenu", "miAbout",
+                                 "miHelp"}));
+    QVERIFY(!w.miPrint->isVisible());
+    QVERIFY(!w.miPrinterSetup->isVisible());
+    w.miPrint->trigger();
+    w.miPrinterSetup->trigger();
+    const QString notYet = QString::fromUtf8(" Пока не реализовано");
+    QCOMPARE(rig.messages, std::vector<QString>({notYet, notYet}));
+    QCOMPARE(w.miOptions->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(w.miHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(w.miAbout->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    QCOMPARE(w.menuBar()->actions().size(), 3);
+  }
+
+  void PlotDrawsIntoTheWindow() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    QVERIFY(rig.window.isVisible());
+    QCOMPARE(rig.window.PictureImage().size(), QSize(691, 459));
+    // The curve in purple crosses the origin pixel.
+    QCOMPARE(rig.window.PictureImage().pixel(346, 230) & 0xFFFFFF, 0x800080u);
+    QCOMPARE(rig.window.GraphCommand().ToString(), std::string("plot(sin(x),x=-5..5,y=-1..1)"));
+    QVERIFY(rig.host.plotProgressWindows >= 1);
+    QVERIFY(!rig.busy);
+  }
+
+  void KeypadPlusZoomsAndTheMainKeyboardPlusDoesNot() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    const QImage before = Picture(rig);
+    QTest::keyClick(&rig.window, Qt::Key_Plus);
+    QCOMPARE(Picture(rig), before);
+    QCOMPARE(rig.interpreter.Plot.xMax, 5.0);
+    QTest::keyClick(&rig.window, Qt::Key_Plus, Qt::KeypadModifier);
+    QVERIFY(Picture(rig) != before);
+    QCOMPARE(rig.interpreter.Plot.xMax, 3.0);
+    QCOMPARE(rig.interpreter.Plot.yMax, 0.6);
+    // The keypad minus zooms out again, Home resets.
+    QTest::keyClick(&rig.window, Qt::Key_Minus, Qt::KeypadModifier);
+    QVERIFY(rig.interpreter.Plot.xMax > 3.0);
+    QTest::keyClick(&rig.window, Qt::Key_Home);
+    QCOMPARE(rig.interpreter.Plot.xMax, 5.0);
+    QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
+    QVERIFY(!rig.busy);
+    QVERIFY(!rig.interpreter.GraphOutputActive);
+  }
+
+  void ArrowKeysPan() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    const QImage before = Picture(rig);
+    QTest::keyClick(&rig.window, Qt::Key_Left);
+    QCOMPARE(rig.interpreter.Plot.xMin, -7.0);
+    QCOMPARE(rig.interpreter.Plot.xMax, 3.0);
+    QVERIFY(Picture(rig) != before);
+    QTest::keyClick(&rig.window, Qt::Key_Right);
+    QCOMPARE(rig.interpreter.Plot.xMin, -5.0);
+    QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
+    QTest::keyClick(&rig.window, Qt::Key_Up);
+    QCOMPARE(rig.interpreter.Plot.yMin, -0.6);
+    QTest::keyClick(&rig.window, Qt::Key_Down);
+    QCOMPARE(rig.interpreter.Plot.yMin, -1.0);
+  }
+
+  void ResizeRedrawsAtTheNewSize() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    rig.window.resize(rig.window.width() - 191, rig.window.height() - 159);
+    QCOMPARE(rig.window.PictureImage().size(), QSize(500, 300));
+    // The origin is in the middle of the new picture.
+    QCOMPARE(rig.window.PictureImage().pixel(250, 150) & 0xFFFFFF, 0x800080u);
+  }
+
+  void BusyWindowRefusesToCloseAndToResize() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    const QSize size = rig.window.size();
+    rig.SetBusy(true);
+    QVERIFY(!rig.window.close());
+    QVERIFY(rig.window.isVisible());
+    rig.window.resize(size + QSize(100, 80));
+    QCOMPARE(rig.window.size(), size);
+    // Keys do nothing while busy, and the menus are disabled.
+    const QImage before = Picture(rig);
+    QTest::keyClick(&rig.window, Qt::Key_Left);
+    QCOMPARE(rig.interpreter.Plot.xMin, -5.0);
+    QCOMPARE(Picture(rig), before);
+    for (QAction* menu : rig.window.menuBar()->actions()) QVERIFY(!menu->isEnabled());
+    // Their items do nothing either (a shortcut reaches them).
+    bool dialogOpened = false;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        dialogOpened = true;
+        modal->close();
+      }
+    });
+    rig.window.miSave->trigger();
+    QTest::qWait(1);
+    QVERIFY(!dialogOpened);
+    rig.window.miQuit->trigger();
+    QVERIFY(rig.window.isVisible());
+    QVERIFY(rig.messages.empty());
+    QCOMPARE(rig.interpreter.Plot.ItemCount(), 1);
+
+    rig.SetBusy(false);
+    for (QAction* menu : rig.window.menuBar()->actions()) QVERIFY(menu->isEnabled());
+    rig.window.resize(size + QSize(100, 80));
+    QCOMPARE(rig.window.size(), size + QSize(100, 80));
+    QVERIFY(rig.window.close());
+    QVERIFY(!rig.window.isVisible());
+    // Closing frees the plot items.
+    QCOMPARE(rig.interpreter.Plot.ItemCount(), 0);
+  }
+
+  void NoRedrawAfterAFailedPlot() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    rig.Run("plot(sin(x),x=5..-5,y=-1..1)");
+    QVERIFY(rig.interpreter.Plot.PlotFailed);
+    const QImage failed = Picture(rig);
+    // The error report is painted on a white picture, and no curve.
+    QVERIFY(NonWhite(failed) > 50);
+    QCOMPARE(failed.pixel(346, 230) & 0xFFFFFF, 0xFFFFFFu);
+    QTest::keyClick(&rig.window, Qt::Key_Left);
+    QTest::keyClick(&rig.window, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(rig.interpreter.Plot.xMin, -5.0);
+    rig.window.resize(rig.window.width() - 100, rig.window.height() - 100);
+    QCOMPARE(Picture(rig), failed);
+    // Saved as SVG, the picture keeps the report: its pixels, not a new drawing.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(rig.window.SavePictureAs(dir.filePath("failed.svg")), SaveResult::kSaved);
+    QFile svg(dir.filePath("failed.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("<image"));
+    // The next good PLOT draws again, and the keys work again.
+    rig.Run(kSine);
+    QVERIFY(!rig.interpreter.Plot.PlotFailed);
+    QCOMPARE(rig.window.PictureImage().size(), rig.window.Image1->size());
+    QTest::keyClick(&rig.window, Qt::Key_Left);
+    QCOMPARE(rig.interpreter.Plot.xMin, -7.0);
+  }
+
+  void SaveKeepsToTheExtensionRule() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString refused = QString::fromUtf8(" Задайте расширение  bmp или jpg или emf");
+    for (const char* name : {"plot.BMP", "plot.jpeg", "plot", "plot.gif"}) {
+      rig.messages.clear();
+      QCOMPARE(rig.window.SavePictureAs(dir.filePath(name)), SaveResult::kUnknownExtension);
+      QCOMPARE(rig.messages, std::vector<QString>{refused});
+      QVERIFY2(!QFile::exists(dir.filePath(name)), name);
+    }
+    rig.messages.clear();
+    for (const char* name : {"plot.bmp", "plot.jpg", "plot.emf", "plot.png", "plot.svg"}) {
+      QCOMPARE(rig.window.SavePictureAs(dir.filePath(name)), SaveResult::kSaved);
+      QVERIFY2(QFileInfo(dir.filePath(name)).size() > 100, name);
+    }
+    QVERIFY(rig.messages.empty());
+    QCOMPARE(QImage(dir.filePath("plot.png")).convertToFormat(QImage::Format_RGB32),
+             rig.window.PictureImage());
+    // The SVG is drawn again as vectors, with the grid labels as texts; the picture
+    // and the view stay as they were.
+    QFile svg(dir.filePath("plot.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray content = svg.readAll();
+    QVERIFY(content.contains("<path") || content.contains("<polyline"));
+    QVERIFY(content.contains("-0.50</text>"));
+    QVERIFY(!content.contains("<image"));
+    QCOMPARE(rig.window.PictureImage().pixel(346, 230) & 0xFFFFFF, 0x800080u);
+    QVERIFY(!rig.busy);
+    QCOMPARE(rig.window.Graphics(), static_cast<GraphicsSurface*>(&rig.window.Picture()));
+    // A place that cannot be written is reported.
+    QCOMPARE(rig.window.SavePictureAs(dir.filePath("missing/plot.bmp")), SaveResult::kWriteFailed);
+    QCOMPARE(rig.messages.size(), size_t{1});
+  }
+
+  void SaveDialogAddsTheDefaultExtension() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString title, suffix;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        title = dialog->windowTitle();
+        suffix = dialog->defaultSuffix();
+        filters = dialog->nameFilters();
+        dialog->selectFile(dir.filePath("plot"));
+        QMetaObject::invokeMethod(dialog, "accept");
+      } else if (modal) {
+        modal->close();
+      }
+    });
+    rig.window.miSave->trigger();
+    QCOMPARE(title, QString::fromUtf8(" Сохранение изображения "));
+    QCOMPARE(suffix, QString("bmp"));
+    QCOMPARE(filters.size(), 5);
+    QCOMPARE(filters.first(), QString("Bitmap-files(*.bmp)"));
+    QImage saved(dir.filePath("plot.bmp"));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), rig.window.PictureImage());
+    QVERIFY(rig.messages.empty());
+  }
+
+  void OptionsDialogRunsItsPlotThroughExecuteLine() {
+    GraphWindowRig rig;
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* dialog = qobject_cast<TForm4*>(modal);
+      if (!dialog) {
+        if (modal) modal->close();
+        return;
+      }
+      dialogShown = true;
+      QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(&rig.window));
+      const std::pair<QLineEdit*, const char*> typed[] = {
+          {dialog->Edit1, "sin(x)"}, {dialog->Edit7, "x"}, {dialog->Edit3, "-5"},
+          {dialog->Edit4, "5"},      {dialog->Edit8, "y"}, {dialog->Edit5, "-1"},
+          {dialog->Edit6, "1"}};
+      for (const auto& [edit, text] : typed) QTest::keyClicks(edit, text);
+      QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+    });
+    rig.window.miOptions->trigger();
+    QVERIFY(dialogShown);
+    QCOMPARE(rig.executed.size(), size_t{1});
+    QCOMPARE(rig.executed[0].ToString(), std::string("plot([sin(x)],x=-5..5,y=-1..1)"));
+    QCOMPARE(rig.window.PictureImage().pixel(346, 230) & 0xFFFFFF, 0x800080u);
+    QVERIFY(!rig.busy);
+  }
+
+  void AboutRunsThroughTheInterpreterWithoutBusy() {
+    GraphWindowRig rig;
+    const int before = rig.busySwitches;
+    rig.window.miAbout->trigger();
+    QCOMPARE(rig.busySwitches, before);
+    QVERIFY(rig.executed.empty());
+  }
+
+  void HelpOpensThePlottingHelpModally() {
+    GraphWindowRig rig;
+    const QString help = QDir(QCoreApplication::applicationDirPath()).filePath("Kestgraf.txt");
+    QVERIFY2(QFile::exists(help), "the build copies the help files beside the executables");
+    int hooked = 0;
+    rig.window.SetHelpMenuCallback([&](TForm2& window) {
+      ++hooked;
+      QVERIFY(window.miSave != nullptr);
+    });
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    QString caption, text;
+    QTimer::singleShot(0, [&] {
+      // Whatever is shown modally is closed, so that a failure cannot hang the test.
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* shown = qobject_cast<TForm2*>(modal)) {
+        caption = shown->windowTitle();
+        text = shown->Text();
+      }
+      if (modal) modal->close();
+    });
+    QTest::keyClick(&rig.window, Qt::Key_F1);
+    QCOMPARE(caption, QString::fromUtf8("Orvanta  - Help "));
+    QVERIFY(text.contains("plot(sin(x),x=-5..5,y=-1..1)"));
+    QVERIFY(text.contains(QString::fromUtf8("построение графиков")));
+    QCOMPARE(hooked, 1);
+    QVERIFY(rig.messages.empty());
+  }
+
+  void CopyPutsThePictureOnTheClipboard() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    rig.window.miCopy->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), rig.window.PictureImage().size());
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32).pixel(346, 230) & 0xFFFFFF, 0x800080u);
+  }
+};
+
+const char* const GraphWindowTest::kSine = "plot(sin(x),x=-5..5,y=-1..1)";
+
+}  // namespace orvanta::testing
+
+QTEST_MAIN(orvanta::testing::GraphWindowTest)
+#include "graph_window_test.moc"
