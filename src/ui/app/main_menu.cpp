@@ -18,7 +18,6 @@
 #include "ui/app/help_window.h"
 #include "ui/app/main_window.h"
 #include "ui/app/new_document_dialog.h"
-#include "ui/app/picture_window.h"
 #include "ui/logic/file_commands.h"
 
 namespace orvanta {

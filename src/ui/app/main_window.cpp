@@ -26,7 +26,7 @@
 #include "ui/app/command_window_widget.h"
 #include "ui/app/help_text_window.h"
 #include "ui/app/help_window.h"
-#include "ui/app/picture_window.h"
+#include "ui/graph/plot_dialog.h"
 #include "ui/app/plain_text_control.h"
 #include "ui/logic/settings_location.h"
 
@@ -85,6 +85,7 @@ TForm1::~TForm1() {
   statusHook = nullptr;
   host_.SetOutputControl(nullptr);
   host_.SetGraphLink(nullptr);
+  if (graph_) graph_->SetInterpreter(nullptr);
   interpreter_.reset();
   delete graph_.data();
 }
@@ -171,16 +172,28 @@ void TForm1::CreateInterpreter() {
   if (startMode_ == StartMode::Calculator && interpreter_->LowerCaseDialect) {
     interpreter_->ReleaseRunState();
   }
-  host_.SetGraphLink(nullptr);
+  if (graph_) graph_->SetInterpreter(nullptr);
   interpreter_ = std::make_unique<Interpreter>(&host_);
   interpreter_->TargetCodePage = WIN;
   host_.SetOutputControl(commandOutput_.get());
 
   // A new graph window for the new document.
+  host_.SetGraphLink(nullptr);
+  graphLink_.reset();
   delete graph_.data();
-  graph_ = new PictureWindow(this);
-  host_.SetGraphLink(graph_);
+  graph_ = new TForm3(this);
+  graph_->SetHelpMenuCallback([this](TForm2& help) { ApplyMenuCaptions(help.MainMenu1); });
+  graph_->SetExecuteLine([this](const Str255& text) { ExecuteLine(text); });
+  graph_->SetBusyCallback([this](bool on) { SetBusy(on); });
+  graph_->SetBusyFlag(&memo_->Logic().busy);
+  graph_->SetInterpreter(interpreter_.get());
+  graph_->SetMessageSink([this](const QString& text) { ShowMessage(text); });
   closing_ = false;
+  graph_->SetClosingFlag(&closing_);
+  // The caption file applies to every graph window (at start-up it is read later).
+  ApplyMenuCaptions(graph_->MainMenu1);
+  graphLink_ = std::make_unique<GraphWindowLink>(*graph_);
+  host_.SetGraphLink(graphLink_.get());
 
   host_.SetSourceControl(commandOutput_.get());
   interpreter_->SourceCodePage = memo_->Logic().documentCodePage;
@@ -314,6 +327,7 @@ void TForm1::ApplyMenuCaptionFile() {
   menuCaptionFile_ = MenuCaptionFilePath(Str255(settings_.menuFile), executablePath_);
   if (menuCaptionFile_.empty()) return;
   ApplyMenuCaptions(menuBar());
+  if (graph_) ApplyMenuCaptions(graph_->MainMenu1);
 }
 
 void TForm1::ApplyMenuCaptions(QMenuBar* menuBar) const {
@@ -383,15 +397,14 @@ void TForm1::SetBusy(bool on) {
   // afterwards each gets its own cursor back (the text beam over the text).
   const Qt::CursorShape busyCursor = Qt::WaitCursor;
   memo_->viewport()->setCursor(on ? busyCursor : Qt::IBeamCursor);
-  for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(graph_.data())}) {
-    if (!widget) continue;
-    if (on) {
-      widget->setCursor(busyCursor);
-    } else {
-      widget->unsetCursor();
-    }
+  if (on) {
+    setCursor(busyCursor);
+  } else {
+    unsetCursor();
   }
   for (QMenu* menu : topMenus_) menu->menuAction()->setEnabled(!on);
+  // The graph window: its hourglass, its menus and its size.
+  if (graph_) graph_->ShowBusy(on);
 }
 
 void TForm1::SetOutputBusy(bool on) {
@@ -449,7 +462,10 @@ void TForm1::FinishSession() {
   finished_ = true;
   closing_ = true;
   host_.SetGraphLink(nullptr);
-  if (graph_) graph_->close();
+  if (graph_) {
+    graph_->SetInterpreter(nullptr);
+    graph_->close();
+  }
   if (startMode_ == StartMode::Calculator && interpreter_->LowerCaseDialect) {
     interpreter_->ReleaseRunState();
   }
@@ -497,7 +513,10 @@ void TForm1::RunModal(QDialog& dialog) {
   }
 }
 
-void TForm1::ShowPlotDialog() {}
+void TForm1::ShowPlotDialog() {
+  TForm4 dialog([this](const Str255& text) { ExecuteLine(text); }, this);
+  RunModal(dialog);
+}
 
 std::unique_ptr<TextWindow> TForm1::CreateTextWindow() {
   auto window = std::make_unique<HelpTextWindow>(

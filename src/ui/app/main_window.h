@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "foundations/code_pages.h"
-#include "ui/app/picture_window.h"
+#include "ui/app/graph_window_link.h"
 #include "ui/app/qt_host.h"
 #include "ui/app/text_control_output.h"
 #include "ui/app/user_dialogs.h"
@@ -99,7 +99,7 @@ class TForm1 : public QMainWindow {
   const StartOptions& Options() const { return options_; }
   StartMode CurrentStartMode() const { return startMode_; }
   TButtonPanel* Panel(MenuCommand toggle) const;
-  PictureWindow* GraphWindow() const { return graph_; }
+  TForm3* GraphWindow() const { return graph_; }
   bool IsBusy() const;
 
  protected:
@@ -153,7 +153,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<PlainTextControl> outputText_;
   std::unique_ptr<TextControlOutput> outputControl_;
   QStatusBar* statusBar1_ = nullptr;
-  QPointer<PictureWindow> graph_;
+  QPointer<TForm3> graph_;
+  std::unique_ptr<GraphWindowLink> graphLink_;
   QPointer<BasicHighlighter> highlighter_;
 
   std::map<QString, QAction*> menuItems_;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/app/help_window.h"
+#include "ui/graph/graph_window.h"
 
 #include <QPushButton>
 
@@ -187,6 +188,31 @@ class MainMenuTest : public QObject {
     // The program stays in the editor, which is writable again.
     QVERIFY(f.Text().startsWith(QStringLiteral("FOR i = 1 TO 3")));
     QVERIFY(!f.Memo().isReadOnly());
+  }
+
+  void PlotDrawsInTheGraphWindowAndTheDialogOpens() {
+    MainWindowFixture f;
+    TForm1& window = f.Start();
+    f.Type("plot(sin(x),x=-5..5,y=-1..1)");
+    TForm3* graph = window.GraphWindow();
+    QVERIFY(graph);
+    QVERIFY(graph->isVisible());
+    const QImage& picture = graph->PictureImage();
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+      for (int x = 0; x < picture.width(); x += 2) {
+        if (picture.pixelColor(x, y) != Qt::white) ++coloured;
+      }
+    }
+    QVERIFY2(coloured > 200, qPrintable(QString::number(coloured)));
+    QCOMPARE(f.LastLine(), QStringLiteral("> "));
+    f.Trigger("miGraphMake");
+    QCOMPARE(f.modalCaptions, QStringList{QStringLiteral("Orvanta - Вычерчивание 2D-графика")});
+    // A new document comes with a new graph window.
+    QPointer<TForm3> old(graph);
+    window.StartCalculatorDocument();
+    QVERIFY(!old);
+    QVERIFY(window.GraphWindow());
   }
 
   void EscInTheOutputWindowStopsTheProgram() {
