@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the desktop program: Xvfb, the program, a few commands
 # typed with xdotool, and a picture of the main window.
-# Usage: scripts/screenshots.sh [BIN_DIR] [OUTPUT.png]
+# Usage: scripts/screenshots.sh [BIN_DIR] [OUTPUT.png] [GRAPH.png]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$here/build/bin}
 output=${2:-$here/docs/desktop.png}
+graph_output=${3:-$here/docs/graph.png}
 . "$here/scripts/xvfb_session.sh"
 
 work=$(mktemp -d)
@@ -36,3 +37,11 @@ sleep 0.5
 mkdir -p "$(dirname "$output")"
 import -window "$window" "$output"
 echo "wrote $output"
+
+# A graph: PLOT opens the graph window.
+xdotool type --delay 25 'plot((sin(x),x*cos(x)/3),x=-6..6,y=-2..2)'
+xdotool key Return
+graph=$(wait_for_window "Orvanta- График")
+sleep 1
+import -window "$graph" "$graph_output"
+echo "wrote $graph_output"
