@@ -56,7 +56,6 @@ class MainMenuTest : public QObject {
     QVERIFY(window.MenuItem("miGraphMake")->isEnabled());
     QVERIFY(!window.MenuItem("miRun")->isEnabled());
     QVERIFY(!window.MenuItem("miFormat")->isEnabled());
-    window.Options();
     MainWindowFixture editor;
     editor.Start({"ED"});
     QVERIFY(!editor.window->MenuItem("miGraphMake")->isEnabled());

@@ -102,7 +102,6 @@ class MainWindowTest : public QObject {
     QVERIFY2(!f.Text().isEmpty(), "the load error is reported in the window");
     QVERIFY(f.Text().contains(QStringLiteral("missing.bas"), Qt::CaseInsensitive));
     // A new calculator document works as usual.
-    f.window->CurrentInterpreter();
     f.window->StartCalculatorDocument();
     f.Type("2+3");
     QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =      5 "));
