@@ -35,14 +35,10 @@ done
 echo "launch to visible main window (best of 3): $best ms"
 
 loop='i=0: while i<1000000: i=i+1: wend'
-cli_best= gui_best=
+cli_best=
 for _ in 1 2 3; do
   cli=$( { /usr/bin/time -f '%U %S' sh -c "echo '$loop' | '$bin/orvanta-cli' >/dev/null"; } 2>&1 | awk '{printf "%d", ($1+$2)*1000}')
-  gui=$(cd "$work" && ./orvanta-desktop-bench 2>/dev/null)
-  [ -z "$cli_best" ] || [ "$cli" -lt "$cli_best" ] && cli_best=$cli
-  loop_ms=$(echo "$gui" | awk '/^loop/{printf "%d", $(NF-1)}')  # CPU time
-  [ -z "$gui_best" ] || [ "$loop_ms" -lt "$gui_best" ] && gui_best=$loop_ms
-  last_gui=$gui
+  if [ -z "$cli_best" ] || [ "$cli" -lt "$cli_best" ]; then cli_best=$cli; fi
 done
-echo "$last_gui" | grep -v '^loop'
-echo "loop of 1000000 iterations: desktop $gui_best ms, orvanta-cli $cli_best ms (CPU, whole process)"
+(cd "$work" && ./orvanta-desktop-bench 2>/dev/null)
+echo "loop of 1000000 iterations in orvanta-cli, CPU of the whole process, best of 3: $cli_best ms"

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <string>
 
+#include "interpreter/interpreter.h"
 #include "ui/app/command_window_widget.h"
 #include "ui/app/main_window.h"
 #include "ui/app/user_dialogs.h"
@@ -69,13 +70,26 @@ int main(int argc, char** argv) {
   WaitForPaint(memo->viewport());
   std::printf("start-up to the first painted prompt: %.1f ms\n", clock.nsecsElapsed() / 1e6);
 
+  // The loop in the window, and, taken in turns with it, in an interpreter whose host
+  // does nothing: the difference is what the window costs.
   const std::string loop =
       "i=0: while i<" + std::to_string(iterations) + ": i=i+1: wend";
-  clock.restart();
-  const std::clock_t cpuStart = std::clock();
-  memo->Logic().ExecuteCommand(orvanta::Str255(loop));
-  std::printf("loop of %ld iterations: %.1f ms, CPU %.0f ms\n", iterations,
-              clock.nsecsElapsed() / 1e6, (std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
+  orvanta::Interpreter bare(nullptr);
+  bare.TargetCodePage = orvanta::WIN;
+  bare.StartCalculator();
+  double windowBest = 0, bareBest = 0;
+  for (int round = 0; round < 3; ++round) {
+    std::clock_t cpuStart = std::clock();
+    memo->Logic().ExecuteCommand(orvanta::Str255(loop));
+    const double windowMs = (std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+    cpuStart = std::clock();
+    bare.ExecuteCommandLine(orvanta::Str255(loop));
+    const double bareMs = (std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+    if (round == 0 || windowMs < windowBest) windowBest = windowMs;
+    if (round == 0 || bareMs < bareBest) bareBest = bareMs;
+  }
+  std::printf("loop of %ld iterations, CPU, best of 3: %.0f ms in the window, %.0f ms without a host (%+.1f %%)\n",
+              iterations, windowBest, bareBest, (windowBest / bareBest - 1) * 100);
 
   clock.restart();
   memo->Logic().ExecuteCommand("for i=1 to 10000: print i: next i");
