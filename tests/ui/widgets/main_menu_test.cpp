@@ -214,6 +214,22 @@ class MainMenuTest : public QObject {
     QVERIFY(window.GraphWindow());
   }
 
+  void FormatReindentsTheProgram() {
+    MainWindowFixture f;
+    f.WriteFile("p.bas", "FOR i = 1 TO 2\nPRINT i\nNEXT i\n");
+    f.Start({f.folder.filePath("p.bas"), "ED"});
+    f.dialogs.textAnswers = {QStringLiteral("4")};
+    f.Trigger("miFormat");
+    QCOMPARE(f.dialogs.prompts.size(), 1);  // the indent width was asked
+    // The editor holds the stored form, the loop body one step of 4 further in.
+    const QStringList lines = f.Text().split('\n');
+    QCOMPARE(lines.value(0), QStringLiteral("DEFDBL A-Z"));
+    const auto indent = [](const QString& line) { return line.size() - line.trimmed().size(); };
+    QVERIFY2(lines.value(1).trimmed().startsWith(QStringLiteral("FOR")), qPrintable(f.Text()));
+    QCOMPARE(indent(lines.value(2)) - indent(lines.value(1)), 4);
+    QVERIFY(!f.window->IsBusy());
+  }
+
   void EscInTheOutputWindowStopsTheProgram() {
     MainWindowFixture f;
     f.WriteFile("loop.bas", "i = 0\nWHILE 1 = 1\ni = i + 1\nWEND\n");
