@@ -16,5 +16,7 @@ int main(int argc, char** argv) {
   setup.arguments.assign(argv + 1, argv + argc);
   orvanta::TForm1 window(std::move(setup));
   window.Start();
+  // A program run at start-up may have ended the session with QUIT already.
+  if (window.Finished()) return 0;
   return QApplication::exec();
 }

@@ -141,7 +141,8 @@ void TForm1::Start() {
   const Str255 programFolder = DirectoryOf(Str255(Utf8ToWin1251(executablePath_)));
   settings_ = DefaultSettings(programFolder.ToString());
   ParseCommandLine();
-  if (startMode_ == StartMode::Undecided) return;  // the list file could not be read
+  // The list file could not be read, or a program ended the session with QUIT.
+  if (startMode_ == StartMode::Undecided || finished_) return;
   LoadSettings();
   ApplyMenuCaptionFile();
   CheckPanels();
@@ -243,6 +244,7 @@ void TForm1::StartEditorOrRun() {
   // The editor shows the program in colour; the output of a run stays plain.
   UseHighlighter(options_.editorFlag);
   startMode_ = StartMode::ProgramFile;
+  if (quitRequested_) FinishSession();  // the program ended with a confirmed QUIT
 }
 
 void TForm1::OpenInEditor(const Str255& file) {
@@ -287,11 +289,6 @@ void TForm1::RunList() {
 
 void TForm1::StartCalculatorDocument() {
   CreateInterpreter();
-  for (std::string_view name : DisableDocumentItems()) {
-    if (QAction* item = MenuItem(QString::fromUtf8(name.data(), name.size()))) {
-      item->setEnabled(false);
-    }
-  }
   Interpreter& interpreter = *interpreter_;
   CommandWindow& logic = memo_->Logic();
   interpreter.ShowPosition = false;

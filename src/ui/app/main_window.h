@@ -101,6 +101,8 @@ class TForm1 : public QMainWindow {
   TButtonPanel* Panel(MenuCommand toggle) const;
   TForm3* GraphWindow() const { return graph_; }
   bool IsBusy() const;
+  // The session has ended (closed with Yes, or a confirmed QUIT).
+  bool Finished() const { return finished_; }
 
  protected:
   bool event(QEvent* event) override;

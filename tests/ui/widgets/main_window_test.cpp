@@ -183,6 +183,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.dialogs.questions.size(), 2);
   }
 
+  void QuitInAProgramRunAtStartUpEndsTheSession() {
+    MainWindowFixture f;
+    f.WriteFile("bye.bas", "PRINT 1\nQUIT\nPRINT 2\n");
+    f.dialogs.confirmAnswers = {true};
+    f.Start({f.folder.filePath("bye.bas")});
+    QCOMPARE(f.processEnds, 1);
+    QVERIFY(f.window->Finished());
+    QVERIFY2(f.Text().contains(QStringLiteral("1.00000000000E+0000")), qPrintable(f.Text()));
+    QVERIFY(!f.Text().contains(QStringLiteral("2.00000000000E+0000")));
+  }
+
   void ClosingAsksAndWritesTheSettings() {
     MainWindowFixture f;
     TForm1& window = f.Start();
