@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kByteLimit = 255;
 
-// The command window's busy progress window: forgets itself in the host when the
+// The progress window of one command: forgets itself in the host when the
 // interpreter releases it.
 class TrackedCommandProgress : public CommandProgressForm {
  public:
