@@ -45,6 +45,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.LastAnswer(), QStringLiteral("Привет "));
   }
 
+  void InputAsksWithADialogAndEchoesTheAnswer() {
+    MainWindowFixture f;
+    f.Start();
+    f.dialogs.textAnswers = {QStringLiteral("21")};
+    f.Type("input \"x? \", a");
+    QCOMPARE(f.dialogs.titles.value(0), QStringLiteral(" Input "));
+    QVERIFY2(f.Text().contains(QStringLiteral("x?  21")), qPrintable(f.Text()));
+    f.Type("a*2");
+    QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =     42 "));
+  }
+
   void EscStopsARunningCommand() {
     MainWindowFixture f;
     f.Start();
