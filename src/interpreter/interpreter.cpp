@@ -79,6 +79,8 @@ void Interpreter::ResetRunState() {
   ProgramLines.FreeAllStrings();
   ProgramLines.Init();
   ProgramLines.AddString("DEFDBL A-Z");
+  ForTestRows.clear();
+  OpenForLoops.clear();
 
   CurrentLine = 1;
   VariableCount = 0;
@@ -133,6 +135,8 @@ void Interpreter::ReleaseRunState() {
   ReturnDepth = 0;
   ProgramLines.FreeAllStrings();
   ProgramLines.Init();
+  ForTestRows.clear();
+  OpenForLoops.clear();
   CurrentLine = 1;
   BlockStack.Clear();
   Executing = false;
@@ -155,9 +159,28 @@ void Interpreter::StartCalculator() {
 void Interpreter::DeleteLines(int first, int last) {
   if (first < 1) first = 1;
   if (last > LineCount()) last = LineCount();
+  if (last >= first) ForgetRowMarks(first);
   for (int row = last; row >= first; --row) {
     ProgramLines.FreeString(row);
     ProgramLines.DeleteRow(row);
+  }
+}
+
+ForTest Interpreter::ForTestAt(int row) const {
+  return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
+                                                                 : ForTest::kNone;
+}
+
+void Interpreter::MarkForTest(int row, ForTest test) {
+  if (row < 1) return;
+  if (static_cast<int>(ForTestRows.size()) <= row) ForTestRows.resize(static_cast<size_t>(row) + 1);
+  ForTestRows[static_cast<size_t>(row)] = test;
+}
+
+void Interpreter::ForgetRowMarks(int firstRemoved) {
+  if (firstRemoved < 1) firstRemoved = 1;
+  if (static_cast<int>(ForTestRows.size()) > firstRemoved) {
+    ForTestRows.resize(static_cast<size_t>(firstRemoved));
   }
 }
 

@@ -56,6 +56,7 @@
 #include "foundations/string_collection.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
+#include "interpreter/preprocess_rewrites.h"
 #include "plot/plot_state.h"
 
 namespace orvanta {
@@ -65,6 +66,12 @@ class GraphicsSurface;
 class ProgramFile;
 struct RandomGenerator;
 enum class GraphViewChange : uint8_t;
+
+// The statement words of the extended dialect. They are not keywords: a statement
+// that starts with one is an assignment or an expression when it reads as one.
+enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore };
+// The word a token is (in either letter case), kNone for any other token.
+DialectWord DialectWordOf(const Str255& token);
 
 // A statement text of this one character ends the run loop after the statement.
 inline constexpr unsigned char kStopSentinelChar = 27;
@@ -185,6 +192,11 @@ class Interpreter {
   bool PreprocessLine(const Str255& line, StringCollection& rows);
   // The program text of the host's editor into ProgramLines.
   void LoadEditorText();
+  // Stored rows that are the loop tests of FOR loops, and how they test.
+  ForTest ForTestAt(int row) const;
+  void MarkForTest(int row, ForTest test);
+  // Rows from firstRemoved on are going: their marks go with them.
+  void ForgetRowMarks(int firstRemoved);
 
   // ---- Statement dispatcher -------------------------------------------------------
   // Executes one stored statement; text may come back as the stop sentinel.
@@ -200,6 +212,13 @@ class Interpreter {
   void ExecuteKeyword(const Str255& keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
   void BlockStatement(const Str255& keyword, Str255& arguments);
+  // Whether a text starting with a dialect word is an assignment (or, in the
+  // calculator, an expression); afterWord is the position after the word.
+  bool MeansSomethingElse(const Str255& text, int afterWord);
+  // DO, LOOP and ELSEIF, in every state.
+  void BlockWordStatement(DialectWord word, const Str255& arguments);
+  // The other dialect words, while executing; text may come back as the stop sentinel.
+  void DialectStatement(DialectWord word, const Str255& arguments, Str255& text);
 
   // ---- Block statements (IF and WHILE are with the evaluator's conditions) ---------
   void ElseStatement();
@@ -208,6 +227,22 @@ class Interpreter {
   void EndStatement(Str255& text);
   // END alone: text comes back as the stop sentinel while executing.
   void EndOfRunStatement(Str255& text);
+
+  // ---- Loops and the ways out of blocks ------------------------------------------------
+  // Pushes '6' with the current row on the return stack when the loop goes on, '7'
+  // when it ends.
+  void PushLoop(bool goesOn);
+  // The condition's value is exactly TRUE.
+  bool ConditionHolds(const Str255& condition);
+  // The test row of a FOR whose STEP is computed: "v TO b STEP s".
+  void SteppedForTest(const Str255& arguments);
+  bool IsDoRow(int row);
+  void DoStatement(const Str255& arguments);
+  void LoopStatement(const Str255& arguments);
+  // EXIT FOR, DO, SUB, FUNCTION or DEF; text comes back as the stop sentinel when a
+  // function body is left.
+  void ExitStatement(const Str255& arguments, Str255& text);
+  void ElseIfStatement(const Str255& arguments);
 
   // ---- Simple statements ------------------------------------------------------------
   void OptionStatement(const Str255& arguments);
@@ -455,6 +490,13 @@ class Interpreter {
 
   // The stored program: one statement per row, row 1 is "DEFDBL A-Z".
   StringCollection ProgramLines;
+  // Per stored row: whether the FOR rewrite made it a loop test (EXIT FOR finds its
+  // loop by it, and a test with a computed STEP is worked out by it). Rows beyond
+  // the end of the table are no tests.
+  std::vector<ForTest> ForTestRows;
+  // The FOR loops of the text being preprocessed whose NEXT has not come yet,
+  // innermost last.
+  std::vector<ForLoop> OpenForLoops;
   int CurrentLine = 1;
   Str255 CurrentStatement;  // shown by error reports when no stored line applies
   Str255 BlockStack;

@@ -26,7 +26,11 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   if (announce) host_->WriteDosLine(Utf8ToStr255("Загрузка с ") + name);
   const Str255 bracket = "Module \"" + name + "\"";
   if (module) rows.AddString("REM #Begin " + bracket);
+  // A file's FOR loops are closed inside the file.
+  std::vector<ForLoop> outerLoops;
+  outerLoops.swap(OpenForLoops);
   ReadProgramText(file, rows);
+  OpenForLoops.swap(outerLoops);
   if (module) rows.AddString("REM #End   " + bracket);
   file.Close();
   LeaveModule();
