@@ -157,6 +157,9 @@ bool LinePreprocessor::Statement() {
     if (statement.Empty() && word == "IF" && UpperCase866(previousToken) != "END") {
       awaitingThen = true;
     }
+    if ((word == "UBOUND" || word == "LBOUND") && !in_.Formatting) {
+      AddDefaultDimension(working_, position_);
+    }
     if (word == "DEF" && kind == kKeywordToken && !defRewritten_ && !afterExit) {
       defRewritten_ = RewriteOneLineDef(working_, position_);
     }

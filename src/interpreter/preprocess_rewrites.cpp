@@ -166,6 +166,25 @@ void ReplaceNext(Str255& working, int p, const Str255& closing) {
   if (working.Last() == ':') working.SetLength(working.Length() - 1);
 }
 
+void AddDefaultDimension(Str255& working, int p) {
+  int open = p;
+  while (open <= working.Length() && IsReaderBlank(working[open])) ++open;
+  if (working[open] != '(') return;
+  int depth = 0;
+  bool inString = false;
+  for (int i = open; i <= working.Length(); ++i) {
+    const unsigned char c = working[i];
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ',' && depth == 1) return;
+    if (c == ')' && --depth == 0) {
+      if (!TrimSpaces(Copy(working, open + 1, i - open - 1)).Empty()) Insert(",1", working, i);
+      return;
+    }
+  }
+}
+
 bool RewriteOneLineDef(Str255& working, int p) {
   const int end = StatementEnd(working, p);
   const int equals = FindAtDepthZero(working, '=', p, end);

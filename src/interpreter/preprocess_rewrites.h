@@ -52,6 +52,10 @@ std::vector<Str255> NextVariables(const Str255& working, int p);
 // followed by ":"), the rest of the line kept.
 void ReplaceNext(Str255& working, int p, const Str255& closing);
 
+// UBOUND(a) and LBOUND(a), p just after the name: the argument list gets its
+// dimension 1, so "UBOUND(a)" becomes "UBOUND(a,1)". Lists with a comma stay.
+void AddDefaultDimension(Str255& working, int p);
+
 // DEF f(x) = body becomes DEF f(x) :f = body:End Def, the block ending where the
 // body's statement ends (a comment or the next statement stays outside). False when
 // the DEF statement holds no "=".

@@ -35,5 +35,38 @@ TEST_F(DialectTest, ANameThatIsNoSubStaysAnError) {
   EXPECT_EQ(Calculator({"nope(1)"}), CalculatorReport(87, kBadExpression, "nope(1)"));
 }
 
+TEST_F(DialectTest, SwapTakesArrayElements) {
+  ExpectPrograms({
+      {"two elements", {"DIM A(3): A(1) = 10: A(3) = 30: SWAP A(1), A(3): PRINT A(1); A(3)"},
+       " 30  10 \r\n"},
+      {"a variable and an element", {"DIM A(3): A(0) = 5: X = 7: SWAP X, A(0): PRINT X; A(0)"},
+       "  5   7 \r\n"},
+      {"computed subscripts",
+       {"DIM B(2, 2): B(1, 2) = 4: I = 1: SWAP B(I, I + 1), B(0, 0): PRINT B(0, 0); B(1, 2)"},
+       "  4   0 \r\n"},
+      {"variables as before", {"X = 1: Y = 2: SWAP X, Y: PRINT X; Y"}, "  2   1 \r\n"},
+  });
+  ExpectCalculator({
+      {"calculator", {"dim a(4): a(2) = 5", "x = 1", "swap x, a(2)"},
+       " x =      1 \r\n x =      5 \r\n a(2) =      1 \r\n"},
+  });
+  // An undeclared name, a subscript out of range, a function: errors as before.
+  EXPECT_EQ(Program({"DIM A(3): SWAP A(1), Q"}), ProgramReport(4, 87, kBadExpression, "SWAP A(1),Q"));
+  EXPECT_EQ(Program({"DIM A(3): SWAP A(1), SIN(1)"}),
+            ProgramReport(4, 87, kBadExpression, "SWAP A(1),SIN(1)"));
+  EXPECT_NE(Program({"DIM A(3): X = 1: SWAP X, A(9): PRINT X"}).find("26; Недопустимый индекс массива"),
+            std::string::npos);
+}
+
+TEST_F(DialectTest, BoundsWithOneArgumentMeanDimensionOne) {
+  ExpectPrograms({
+      {"program", {"DIM A(3), B(2 TO 5, 1 TO 2)", "PRINT UBOUND(A); LBOUND(A); UBOUND(B); LBOUND( B ); UBOUND(B, 2)"},
+       "  3   0   5   2   2 \r\n"},
+      {"in a loop", {"DIM V(1 TO 3): FOR I = LBOUND(V) TO UBOUND(V): V(I) = I: NEXT: PRINT V(3)"},
+       "  3 \r\n"},
+  });
+  ExpectCalculator({{"calculator", {"dim a(4)", "ubound(a) + lbound(a)"}, " ans =      4 \r\n"}});
+}
+
 }  // namespace
 }  // namespace orvanta
