@@ -74,6 +74,9 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
     case DialectWord::kExit:
       ExitStatement(arguments, text);
       break;
+    case DialectWord::kConst:
+      ConstStatement(arguments);
+      break;
     default:
       RaiseError(ErrBadExpression);
       break;

@@ -63,6 +63,7 @@ void Interpreter::ResetRunState() {
 
   VariableNames.assign(1, Str255());
   VariableValues.assign(1, 0.0);
+  VariableIsConstant.assign(1, 0);
   ArrayNames.assign(1, Str255());
   ArrayObjects.assign(1, nullptr);
   SubNames.assign(1, Str255());
@@ -117,6 +118,7 @@ void Interpreter::ReleaseRunState() {
   EraseArrays("ALL");
   VariableNames.clear();
   VariableValues.clear();
+  VariableIsConstant.clear();
   VariableCount = 0;
   ArrayNames.clear();
   ArrayObjects.clear();
@@ -193,8 +195,12 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
     VariableNames.resize(static_cast<size_t>(VariableCount) + 1);
     VariableValues.resize(static_cast<size_t>(VariableCount) + 1, 0.0);
   }
+  if (static_cast<int>(VariableIsConstant.size()) <= VariableCount) {
+    VariableIsConstant.resize(static_cast<size_t>(VariableCount) + 1, 0);
+  }
   VariableNames[static_cast<size_t>(VariableCount)] = name;
   VariableValues[static_cast<size_t>(VariableCount)] = value;
+  VariableIsConstant[static_cast<size_t>(VariableCount)] = 0;
   return VariableCount;
 }
 

@@ -244,6 +244,14 @@ class Interpreter {
   void ExitStatement(const Str255& arguments, Str255& text);
   void ElseIfStatement(const Str255& arguments);
 
+  // ---- CONST, DATA, READ and RESTORE -------------------------------------------------
+  // CONST name = expression [, ...]: variables of the current frame that keep their value.
+  void ConstStatement(const Str255& arguments);
+  bool IsConstantVariable(int index) const {
+    return index >= 1 && index < static_cast<int>(VariableIsConstant.size()) &&
+           VariableIsConstant[static_cast<size_t>(index)] != 0;
+  }
+
   // ---- Simple statements ------------------------------------------------------------
   void OptionStatement(const Str255& arguments);
   // True when the user confirmed; the host has then been asked to terminate.
@@ -468,6 +476,8 @@ class Interpreter {
   int VariableCapacity = kTableCapacity;
   std::vector<Str255> VariableNames;
   std::vector<double> VariableValues;
+  // 1 for a variable declared by CONST: Assign refuses to change it.
+  std::vector<uint8_t> VariableIsConstant;
   // Arrays: names (frame markers included) and their stores (null for a marker).
   // Two entries may share one store (an array passed to a SUB).
   int ArrayCount = 0;

@@ -84,7 +84,15 @@ void Interpreter::SwapStatement(const Str255& arguments) {
     values[i] = Evaluate(names[i] + subscripts[i]);
     if (ErrorFlag) return;
   }
+  // Neither is changed when one of them is a constant.
+  for (int i = 0; i < 2; ++i) {
+    if (subscripts[i].Empty() && IsConstantVariable(FindVariable(names[i]))) {
+      RaiseError(ErrConstAssignment);
+      return;
+    }
+  }
   Assign(names[0], subscripts[0] + "=" + values[1]);
+  if (ErrorFlag) return;
   Assign(names[1], subscripts[1] + "=" + values[0]);
 }
 

@@ -68,5 +68,32 @@ TEST_F(DialectTest, BoundsWithOneArgumentMeanDimensionOne) {
   ExpectCalculator({{"calculator", {"dim a(4)", "ubound(a) + lbound(a)"}, " ans =      4 \r\n"}});
 }
 
+TEST_F(DialectTest, ConstNamesKeepTheirValue) {
+  ExpectPrograms({
+      {"several", {"CONST N = 3, G = 9.5 * 2", "PRINT N; G; N * G"}, "  3  19  57 \r\n"},
+      {"inside a SUB, local to it",
+       {"N = 1", "SUB S", "CONST N = 10", "PRINT N;", "END SUB", "CALL S: PRINT N: N = 2: PRINT N"},
+       " 10   1 \r\n  2 \r\n"},
+      {"the module level seen from a SUB", {"CONST LIMIT = 4", "SUB S", "PRINT LIMIT", "END SUB", "S"},
+       "  4 \r\n"},
+      {"met again in a loop", {"FOR I = 1 TO 3: CONST K = I * 2: PRINT K;: NEXT"}, "  2   4   6 "},
+      {"a SUB's parameter does not reach it",
+       {"SUB BUMP(A)", "A = A + 1", "END SUB", "CONST C = 5: BUMP C: PRINT C"}, "  5 \r\n"},
+      {"a variable named CONST", {"CONST = 2: PRINT CONST"}, "  2 \r\n"},
+  });
+  ExpectCalculator({{"calculator", {"const g = 9.81", "g * 2"}, " ans =  19.62 \r\n"}});
+}
+
+TEST_F(DialectTest, AssigningToAConstIsAnError) {
+  const std::string message = "Попытка изменить значение константы";
+  EXPECT_EQ(Program({"CONST N = 3", "PRINT N", "N = 4", "PRINT \"not here\""}),
+            "  3 \r\n" + ProgramReport(5, 204, message, "N=4"));
+  EXPECT_EQ(Program({"SUB S", "CONST N = 3", "N = N + 1", "END SUB", "CALL S"}),
+            ProgramReport(5, 204, message, "N=N+1"));
+  EXPECT_EQ(Program({"CONST I = 1", "FOR I = 1 TO 2: NEXT"}), ProgramReport(4, 204, message, "I=1"));
+  EXPECT_EQ(Program({"CONST A = 1, B = 2", "SWAP A, B"}), ProgramReport(4, 204, message, "SWAP A,B"));
+  EXPECT_EQ(Calculator({"const g = 9.81: g = 1"}), CalculatorReport(204, message, "g=1"));
+}
+
 }  // namespace
 }  // namespace orvanta
