@@ -195,7 +195,12 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
         boundState = 0;
         break;
       case kCallableToken:
-        if (ArgumentCount(callable) == 0) {
+        if (ArrayIndexOf(callable) != 0 && (previous == '(' || previous == ',') &&
+            SkipEmptyParentheses(expression, position)) {
+          // A whole array as an argument: passed by name, as to UBOUND.
+          output((token + " ").View());
+          boundState = 0;
+        } else if (ArgumentCount(callable) == 0) {
           output(token.View());
           boundState = 0;
         } else {
@@ -220,6 +225,21 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
     }
     previous = thisFirst;
   }
+}
+
+bool Interpreter::SkipEmptyParentheses(const Str255& expression, int& position) {
+  int ahead = position;
+  Str255 token;
+  uint8_t kind = 0;
+  NextToken(expression, ahead, token, kind);
+  if (token != "(") return false;
+  NextToken(expression, ahead, token, kind);
+  if (token != ")") return false;
+  const int afterClose = ahead;
+  NextToken(expression, ahead, token, kind);
+  if (token != "," && token != ")") return false;
+  position = afterClose;
+  return true;
 }
 
 // ---- EvaluatePostfix -------------------------------------------------------------------

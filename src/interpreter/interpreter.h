@@ -306,6 +306,9 @@ class Interpreter {
   int CheckSyntax(const Str255& expression, const Str255& mode);
   bool IsAllowedSequence(const Str255& previous, const Str255& current, bool headerMode) const;
   int ReservedArity(const Str255& /*name*/) const { return 0; }
+  // At position: "(" and ")" followed by "," or ")" (a whole array written name() as
+  // an argument); position then moves past the ")". False, position unchanged, else.
+  bool SkipEmptyParentheses(const Str255& expression, int& position);
   // Fills PostfixList[1..count] from position; position ends past the end token.
   void ToPostfix(const Str255& expression, int& count, int& position);
   Str255 EvaluatePostfix(int count);

@@ -95,5 +95,36 @@ TEST_F(DialectTest, AssigningToAConstIsAnError) {
   EXPECT_EQ(Calculator({"const g = 9.81: g = 1"}), CalculatorReport(204, message, "g=1"));
 }
 
+TEST_F(DialectTest, ArraysArePassedToFunctionsByReference) {
+  const std::vector<std::string> total = {"FUNCTION TOTAL(C(), N)", "S = 0",
+                                          "FOR I = 1 TO N: S = S + C(I): NEXT", "TOTAL = S",
+                                          "END FUNCTION"};
+  auto with = [&](std::vector<std::string> lines) {
+    lines.insert(lines.begin(), total.begin(), total.end());
+    return lines;
+  };
+  ExpectPrograms({
+      {"read", with({"DIM A(5): FOR I = 1 TO 5: A(I) = I: NEXT", "PRINT TOTAL(A(), 3); TOTAL(A(), 5)"}),
+       "  6  15 \r\n"},
+      {"changed through the parameter",
+       {"FUNCTION BUMP(V())", "V(1) = V(1) + 100", "BUMP = UBOUND(V)", "END FUNCTION",
+        "DIM A(4): PRINT BUMP(A()); A(1)"},
+       "  4 100 \r\n"},
+      {"an array of a SUB", with({"SUB S", "DIM L(2): L(1) = 7: L(2) = 8", "PRINT TOTAL(L(), 2)",
+                                  "END SUB", "CALL S"}),
+       " 15 \r\n"},
+      {"in an expression, twice", with({"DIM A(2): A(1) = 1: A(2) = 2", "PRINT 10 * TOTAL(A(), 2) + TOTAL(A(), 1)"}),
+       " 31 \r\n"},
+  });
+  ExpectCalculator({
+      {"calculator", {"function first(v()): first = v(1): end function", "dim a(3): a(1) = 42", "first(a())"},
+       " ans =     42 \r\n"},
+  });
+  // A number where an array is expected, and a whole array outside a function call.
+  EXPECT_EQ(Program(with({"PRINT TOTAL(5, 1)"})),
+            ProgramReport(12, 87, kBadExpression, "PRINT TOTAL(5,1)") + "  0 \r\n");
+  EXPECT_EQ(Program({"DIM A(2): X = SIN(A())"}), ProgramReport(4, 87, kBadExpression, "X=SIN(A())"));
+}
+
 }  // namespace
 }  // namespace orvanta
