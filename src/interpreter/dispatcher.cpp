@@ -77,6 +77,18 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
     case DialectWord::kConst:
       ConstStatement(arguments);
       break;
+    case DialectWord::kData:
+      break;  // read by READ
+    case DialectWord::kRead:
+      ReadStatement(arguments);
+      break;
+    case DialectWord::kRestore:
+      if (!arguments.Empty()) {
+        RaiseError(ErrSyntax);
+      } else {
+        RestoreStatement();
+      }
+      break;
     default:
       RaiseError(ErrBadExpression);
       break;

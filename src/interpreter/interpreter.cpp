@@ -82,6 +82,7 @@ void Interpreter::ResetRunState() {
   ProgramLines.AddString("DEFDBL A-Z");
   ForTestRows.clear();
   OpenForLoops.clear();
+  RestoreStatement();
 
   CurrentLine = 1;
   VariableCount = 0;

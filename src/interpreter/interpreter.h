@@ -247,6 +247,13 @@ class Interpreter {
   // ---- CONST, DATA, READ and RESTORE -------------------------------------------------
   // CONST name = expression [, ...]: variables of the current frame that keep their value.
   void ConstStatement(const Str255& arguments);
+  // READ v, a(i), ...: the next DATA numbers; error 205 past the last one.
+  void ReadStatement(const Str255& arguments);
+  void RestoreStatement();
+  // The item list of a DATA row; false when the row is no DATA statement.
+  bool DataItems(int row, Str255& items);
+  // The next DATA number as a number text; false after an error.
+  bool NextDataValue(Str255& value);
   bool IsConstantVariable(int index) const {
     return index >= 1 && index < static_cast<int>(VariableIsConstant.size()) &&
            VariableIsConstant[static_cast<size_t>(index)] != 0;
@@ -515,6 +522,9 @@ class Interpreter {
   Str255 BlockStack;
   int SkipDepth = 0;
   std::vector<int> ReturnStack;  // rows 1..ReturnDepth: return line numbers
+  // Where READ goes on: the stored row and the item of its DATA list.
+  int DataRow = 1;
+  int DataItem = 1;
   int ReturnDepth = 0;
 
   // Flags.

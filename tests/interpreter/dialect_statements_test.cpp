@@ -126,5 +126,33 @@ TEST_F(DialectTest, ArraysArePassedToFunctionsByReference) {
   EXPECT_EQ(Program({"DIM A(2): X = SIN(A())"}), ProgramReport(4, 87, kBadExpression, "X=SIN(A())"));
 }
 
+TEST_F(DialectTest, ReadTakesTheDataOfTheWholeProgramInOrder) {
+  ExpectPrograms({
+      {"variables and elements",
+       {"DATA 1, 2.5, -3", "DIM A(3)", "READ X, A(1), A(2)", "PRINT X; A(1); A(2)"}, "  1 2.50  -3 \r\n"},
+      {"across rows, SUBs and skipped branches",
+       {"READ A, B, C, D", "PRINT A; B; C; D", "SUB S", "DATA 2", "END SUB", "DATA 1",
+        "IF 1 = 2 THEN", "DATA 3, 4", "END IF"},
+       "  2   1   3   4 \r\n"},
+      {"RESTORE starts again", {"DATA 7, 8", "READ A, B: RESTORE: READ C", "PRINT A; B; C"},
+       "  7   8   7 \r\n"},
+      {"in a loop", {"S = 0: FOR I = 1 TO 3: READ V: S = S + V: NEXT: PRINT S", "DATA 10, 20, 30"}, " 60 \r\n"},
+      {"expressions as items", {"DATA 2 * 3, PI - PI", "READ A, B: PRINT A; B"}, "  6   0 \r\n"},
+      {"variables named DATA and READ", {"DATA = 1: READ = 2: PRINT DATA + READ"}, "  3 \r\n"},
+  });
+  ExpectCalculator({
+      {"calculator", {"data 4, 5", "read x, y", "x + y", "restore: read z", "z"},
+       " ans =      9 \r\n ans =      4 \r\n"},
+  });
+}
+
+TEST_F(DialectTest, ReadingPastTheDataIsAnError) {
+  const std::string message = "Не хватает данных для READ";
+  EXPECT_EQ(Program({"DATA 1", "READ A, B", "PRINT A"}), ProgramReport(4, 205, message, "READ A,B"));
+  EXPECT_EQ(Program({"READ A"}), ProgramReport(3, 205, message, "READ A"));
+  EXPECT_EQ(Calculator({"read q"}), CalculatorReport(205, message, "read q"));
+  EXPECT_EQ(Program({"DATA \"text\"", "READ A"}), ProgramReport(4, 87, kBadExpression, "READ A"));
+}
+
 }  // namespace
 }  // namespace orvanta
