@@ -407,6 +407,13 @@ class Interpreter {
 
   // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  // PRINT's "," moves the output to the start of the next zone of 14 columns.
+  void MoveToNextPrintZone();
+  // A TAB(n) or SPC(n) item is written; false when the item is none.
+  bool PrintSpacing(const Str255& item);
+  bool IsSpacingItem(const Str255& item);
+  // The PRINT list has a "," between items or a TAB or SPC item.
+  bool HasZonesOrSpacing(const Str255& text);
   void ExecuteFormat(const Str255& arguments);
   // On return arguments holds the text from the end of the item list on.
   void InputStatement(Str255& arguments);

@@ -154,5 +154,32 @@ TEST_F(DialectTest, ReadingPastTheDataIsAnError) {
   EXPECT_EQ(Program({"DATA \"text\"", "READ A"}), ProgramReport(4, 87, kBadExpression, "READ A"));
 }
 
+TEST_F(DialectTest, CommasMoveToPrintZonesAndTabAndSpcPlaceTheOutput) {
+  const std::string zone(10, ' ');  // after an item of four characters
+  ExpectPrograms({
+      {"zones", {"PRINT 1, 2, 3"}, "  1 " + zone + "  2 " + zone + "  3 \r\n"},
+      {"an item wider than a zone",
+       {"PRINT \"a long text item\", 5"}, "a long text item " + std::string(11, ' ') + "  5 \r\n"},
+      {"a leading comma", {"PRINT , 7"}, std::string(14, ' ') + "  7 \r\n"},
+      {"a trailing comma keeps the line", {"PRINT 1,", "PRINT 2"}, "  1 " + zone + "  2 \r\n"},
+      {"commas and semicolons", {"PRINT 1; 2, 3"}, "  1   2 " + std::string(6, ' ') + "  3 \r\n"},
+      {"TAB", {"PRINT TAB(6); \"x\"; TAB(10); \"y\""}, "     x   y \r\n"},
+      {"TAB behind the output starts a new line", {"PRINT \"abcdef\"; TAB(3); \"z\""},
+       "abcdef \r\n  z \r\n"},
+      {"SPC", {"PRINT \"a\"; SPC(3); \"b\"; SPC(0); 1"}, "a    b   1 \r\n"},
+      {"TAB in a loop", {"FOR I = 1 TO 3: PRINT TAB(I * 6); I;: NEXT: PRINT"}, "       1     2     3 \r\n"},
+      // An array named TAB is read as before.
+      {"an array named TAB", {"DIM TAB(3): TAB(2) = 8: PRINT TAB(2)"}, "  8 \r\n"},
+      {"PRINT USING with zones", {"PRINT USING \"##.#\"; 1.25, 2"}, "1.3 " + std::string(10, ' ') + "2.0 \r\n"},
+  });
+  ExpectCalculator({
+      {"calculator", {"print 1, 2; tab(30); 3"},
+       "     1 " + std::string(7, ' ') + "     2 " + std::string(8, ' ') + "     3 \r\n"},
+  });
+  // A list the evaluator refuses keeps its old report.
+  EXPECT_EQ(Calculator({"print 1, q"}),
+            CalculatorReport(87, kBadExpression, "print 1,q") + "     1 \r\n");
+}
+
 }  // namespace
 }  // namespace orvanta
