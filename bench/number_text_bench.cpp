@@ -10,6 +10,7 @@
 #include "engine/fp_environment.h"
 #include "engine/number_text.h"
 #include "engine/output_format.h"
+#include "engine/round15.h"
 
 namespace {
 
@@ -69,6 +70,51 @@ void BM_EngineFormRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EngineFormRoundTrip);
+
+// Round15 against the text round trip it stands for, on the same values:
+// those above (1e-30 to 1e31, partly outside the binary path's range), and
+// values of the magnitudes a computation mostly produces.
+const std::vector<double>& CommonValues() {
+  static const std::vector<double> values = [] {
+    std::mt19937_64 rng(678);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-6, 20);
+    std::vector<double> v(1024);
+    for (double& x : v) x = mantissa(rng) * std::pow(10.0, exponent(rng));
+    return v;
+  }();
+  return values;
+}
+
+void TextRoundTripOf(benchmark::State& state, const std::vector<double>& values) {
+  orvanta::InitFloatingPoint();
+  size_t i = 0;
+  for (auto _ : state) {
+    double x = orvanta::TextToNumber(orvanta::NumberToText(values[i++ & 1023]));
+    benchmark::DoNotOptimize(x);
+  }
+}
+
+void Round15Of(benchmark::State& state, const std::vector<double>& values) {
+  orvanta::InitFloatingPoint();
+  size_t i = 0;
+  for (auto _ : state) {
+    double x = orvanta::Round15(values[i++ & 1023]);
+    benchmark::DoNotOptimize(x);
+  }
+}
+
+void BM_Round15TextPathSample(benchmark::State& state) { TextRoundTripOf(state, SampleValues()); }
+BENCHMARK(BM_Round15TextPathSample);
+
+void BM_Round15Sample(benchmark::State& state) { Round15Of(state, SampleValues()); }
+BENCHMARK(BM_Round15Sample);
+
+void BM_Round15TextPathCommon(benchmark::State& state) { TextRoundTripOf(state, CommonValues()); }
+BENCHMARK(BM_Round15TextPathCommon);
+
+void BM_Round15Common(benchmark::State& state) { Round15Of(state, CommonValues()); }
+BENCHMARK(BM_Round15Common);
 
 void BM_IsNumberText(benchmark::State& state) {
   const auto& texts = SampleTexts();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "qt_application.h"
 #include "engine/fp_environment.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/recording_host.h"
@@ -32,14 +33,7 @@ class CheapFormula : public PlotCallbacks {
   void WriteOutput(const Str255&) override {}
 };
 
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "orvanta-bench";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
-  return app;
-}
+QGuiApplication& Application() { return BenchApplication(); }
 
 void BM_ReplotOnQtPicture(benchmark::State& bench) {
   Application();

@@ -29,18 +29,17 @@ bool CommandJoiner::Add(const std::string& line) {
   if (Pending()) {
     parts_ += line;
     if (continues) return false;
-    // Joined first, then cut, so no piece of a joint is left in the command.
-    command_ = Str255(WithoutJoints(parts_));
+    command_ = WithoutJoints(parts_);
     parts_.clear();
   } else {
-    command_ = Str255(line);
+    command_ = line;
   }
   return true;
 }
 
-Str255 CommandJoiner::Take() {
-  Str255 command = command_;
-  command_.Clear();
+std::string CommandJoiner::Take() {
+  std::string command = std::move(command_);
+  command_.clear();
   return command;
 }
 
@@ -51,7 +50,7 @@ bool CommandJoiner::Finish() {
 
 void CommandJoiner::Reset() {
   parts_.clear();
-  command_.Clear();
+  command_.clear();
 }
 
 }  // namespace orvanta

@@ -2,11 +2,10 @@
 // Assembles commands from typed lines as the command window does: a line ending in
 // "_" continues on the next one, which opens with "_ ". The parts are joined into one
 // line that begins with the blank of the prompt, every "_", line end and "_ " between
-// two parts dropped; a command is at most 255 characters.
+// two parts dropped. The command is handed on whole: the interpreter decides what a
+// command longer than 255 characters means.
 
 #include <string>
-
-#include "foundations/str255.h"
 
 namespace orvanta {
 
@@ -23,7 +22,7 @@ class CommandJoiner {
   bool Pending() const { return !parts_.empty(); }
   // What the next line's prompt is.
   const char* NextPrompt() const { return Pending() ? kContinuationPrefix : kPrompt; }
-  Str255 Take();
+  std::string Take();
   // End of input while a command is continued: it ends as if an empty line had
   // been entered. False when nothing was pending.
   bool Finish();
@@ -32,7 +31,7 @@ class CommandJoiner {
 
  private:
   std::string parts_;  // the text as the window shows it, from the prompt's blank on
-  Str255 command_;
+  std::string command_;
 };
 
 }  // namespace orvanta

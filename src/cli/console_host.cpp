@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/about_text.h"
+#include "cli/error_line.h"
 #include "interpreter/program_start.h"
 #include "foundations/file_names.h"
 #include "foundations/short_strings.h"
@@ -68,6 +69,19 @@ void ConsoleHost::ClearScreen(bool /*calculatorDialect*/) {
   output_.WriteControl(kClearTerminal);
   output_.ResetPosition();
   output_.Flush();
+}
+
+// ---- Errors ---------------------------------------------------------------------
+
+void ConsoleHost::ErrorReported(const SourcePosition& where, int number, const Str255& message) {
+  ++errorsReported_;
+  output_.Flush();
+  err_ << ErrorLineForTools(where, number, message) << '\n';
+  err_.flush();
+}
+
+void ConsoleHost::AfterProgramRun() {
+  if (stopFlag_ && *stopFlag_ && runStoppedAction_) runStoppedAction_();
 }
 
 // ---- Input and dialogs --------------------------------------------------------------

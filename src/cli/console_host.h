@@ -37,6 +37,12 @@ class ConsoleHost : public Host {
     if (interruptCheck_) interruptCheck_();
   }
 
+  // Run after a program run that was stopped (Ctrl-C), while its state is still
+  // there; the console reports error 40 there.
+  void SetRunStoppedAction(std::function<void()> action) { runStoppedAction_ = std::move(action); }
+  // Errors reported since the start.
+  int ErrorsReported() const { return errorsReported_; }
+
   // A command handed to the interpreter, as DIARY saves them (Windows-1251).
   void RecordCommand(const Str255& command) { history_.push_back(command); }
   const std::vector<Str255>& CommandHistory() const { return history_; }
@@ -47,6 +53,14 @@ class ConsoleHost : public Host {
   int CaretColumn() override;
   int CaretRow() override;
   void ClearScreen(bool calculatorDialect) override;
+  // A terminal is not cleared behind the user's back; only CLS clears it.
+  void ClearScreenForStart(bool /*calculatorDialect*/) override {}
+  // The end-of-run message belongs to the desktop's dialog; here the run just ends.
+  void ShowEndOfRunMessage() override {}
+  void AfterProgramRun() override;
+  // One line on the error stream, in the form editors and build tools read:
+  // "FILE:LINE: ошибка N: message", "orvanta: ошибка N: message" in the calculator.
+  void ErrorReported(const SourcePosition& where, int number, const Str255& message) override;
   Str255 InputLine(const Str255& prompt) override;
   void ShowMessageBox(const Str255& text) override;
   bool ConfirmDialog(const Str255& text) override;
@@ -72,6 +86,8 @@ class ConsoleHost : public Host {
   std::function<bool()> interruptCheck_;
   std::function<void()> terminateAction_;
   bool terminationRequested_ = false;
+  std::function<void()> runStoppedAction_;
+  int errorsReported_ = 0;
   std::vector<Str255> history_;
 };
 

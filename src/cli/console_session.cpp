@@ -3,6 +3,7 @@
 #include "cli/command_joiner.h"
 #include "foundations/short_strings.h"
 #include "foundations/utf8.h"
+#include "interpreter/error_messages.h"
 
 namespace orvanta {
 
@@ -16,18 +17,22 @@ void BindConsole(Interpreter& interpreter, ConsoleHost& host, CodePage sourceCod
 namespace {
 
 void ExecuteCommand(Interpreter& interpreter, ConsoleHost& host, LineSource& input,
-                    const Str255& command) {
-  const Str255 shown = TrimSpaces(command);
+                    const std::string& command) {
+  const Str255 shown = TrimSpaces(Str255(command));
   if (!shown.Empty()) {
-    host.RecordCommand(command);
+    host.RecordCommand(Str255(command));
     input.AddHistory(Win1251ToUtf8(shown));
   }
   host.DiscardInterrupt();
-  interpreter.ExecuteCommandLine(command);
+  interpreter.ExecuteCommandText(command);
   host.Output().Flush();
 }
 
 }  // namespace
+
+int CalculatorExitStatus(const ConsoleHost& host, bool commandsFromTerminal) {
+  return !commandsFromTerminal && host.ErrorsReported() > 0 ? 1 : 0;
+}
 
 void RunCalculatorSession(Interpreter& interpreter, ConsoleHost& host, LineSource& input) {
   interpreter.StartCalculator();
@@ -66,6 +71,8 @@ int RunProgramSession(Interpreter& interpreter, ConsoleHost& host, const std::st
   }
   interpreter.ErrorCount = 0;
   host.DiscardInterrupt();
+  // A run stopped with Ctrl-C says so, with the statement it stopped before.
+  host.SetRunStoppedAction([&interpreter] { interpreter.RaiseError(ErrInterrupted); });
   interpreter.RunProgramFile(Str255(name));
   host.Output().Flush();
   return interpreter.ErrorCount > 0 || interpreter.StopRequested ? 1 : 0;

@@ -19,8 +19,12 @@ void BindConsole(Interpreter& interpreter, ConsoleHost& host, CodePage sourceCod
 // ends or QUIT is confirmed.
 void RunCalculatorSession(Interpreter& interpreter, ConsoleHost& host, LineSource& input);
 
+// The exit status of a calculator session: 1 when its commands came from a pipe or
+// a file and any of them reported an error, else 0.
+int CalculatorExitStatus(const ConsoleHost& host, bool commandsFromTerminal);
+
 // Runs the program file (name in UTF-8, as given). Answers the exit status: 1 when the
-// run reported an error or was stopped, else 0.
+// run reported an error or was stopped (which reports error 40), else 0.
 int RunProgramSession(Interpreter& interpreter, ConsoleHost& host, const std::string& fileName);
 
 }  // namespace orvanta

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+#include "cli/history_file.h"
 
 namespace orvanta {
 
@@ -38,7 +41,8 @@ const char* PromptOf(EditLine* editor) {
 
 }  // namespace
 
-EditLineSource::EditLineSource(const char* programName) {
+EditLineSource::EditLineSource(const char* programName, std::string historyFile)
+    : historyFile_(std::move(historyFile)) {
   if (!startModesSaved && tcgetattr(STDIN_FILENO, &startModes) == 0) {
     startModesSaved = true;
     std::atexit(&RestoreStartModes);
@@ -46,8 +50,10 @@ EditLineSource::EditLineSource(const char* programName) {
   editor_ = el_init(programName, stdin, stdout, stderr);
   history_ = history_init();
   HistEvent event;
-  history(history_, &event, H_SETSIZE, 500);
+  history(history_, &event, H_SETSIZE, kHistoryEntries);
   history(history_, &event, H_SETUNIQUE, 1);
+  // A missing file is a first session; an unreadable one is left alone.
+  if (!historyFile_.empty()) history(history_, &event, H_LOAD, historyFile_.c_str());
   if (editor_) {
     el_set(editor_, EL_CLIENTDATA, static_cast<void*>(this));
     el_set(editor_, EL_PROMPT, &PromptOf);
@@ -89,6 +95,8 @@ void EditLineSource::AddHistory(std::string_view lineUtf8) {
   HistEvent event;
   const std::string entry(lineUtf8);
   history(history_, &event, H_ENTER, entry.c_str());
+  // Written at once, so that a session ended by QUIT or a closed terminal keeps it.
+  if (!historyFile_.empty()) history(history_, &event, H_SAVE, historyFile_.c_str());
 }
 
 }  // namespace orvanta

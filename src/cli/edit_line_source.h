@@ -1,6 +1,6 @@
 #pragma once
 // Lines typed on a terminal, with line editing and a history of the commands
-// (the editline library).
+// (the editline library), kept in a file from one session to the next.
 
 #include <string>
 
@@ -13,8 +13,10 @@ namespace orvanta {
 
 class EditLineSource : public LineSource {
  public:
-  // programName selects the user's key bindings in ~/.editrc.
-  explicit EditLineSource(const char* programName);
+  // programName selects the user's key bindings in ~/.editrc. The history is read
+  // from historyFile and written back after every command; with an empty name, or
+  // a file that cannot be read or written, the history lasts for the session.
+  EditLineSource(const char* programName, std::string historyFile);
   ~EditLineSource() override;
   EditLineSource(const EditLineSource&) = delete;
   EditLineSource& operator=(const EditLineSource&) = delete;
@@ -29,6 +31,7 @@ class EditLineSource : public LineSource {
   struct editline* editor_ = nullptr;
   struct history* history_ = nullptr;
   std::string prompt_;
+  std::string historyFile_;
 };
 
 }  // namespace orvanta

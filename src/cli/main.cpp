@@ -12,6 +12,7 @@
 #include "cli/console_host.h"
 #include "cli/console_session.h"
 #include "cli/edit_line_source.h"
+#include "cli/history_file.h"
 #include "cli/interrupt.h"
 #include "cli/options.h"
 #include "interpreter/interpreter.h"
@@ -41,24 +42,29 @@ int main(int argc, char** argv) {
     std::cout << HelpText(programName);
     return 0;
   }
+  if (options.showVersion) {
+    std::cout << VersionText(programName);
+    return 0;
+  }
   if (const std::string problem = CheckPlotOptions(options.plot); !problem.empty()) {
     std::cerr << programName << ": " << problem << "\n";
     return 2;
   }
 
-  const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  const bool commandsFromTerminal = isatty(STDIN_FILENO);
+  const bool terminal = commandsFromTerminal && isatty(STDOUT_FILENO);
   InstallInterruptHandler(terminal);
   std::unique_ptr<LineSource> input;
   if (terminal) {
     UseUtf8Locale();
-    input = std::make_unique<EditLineSource>(programName.c_str());
+    input = std::make_unique<EditLineSource>(programName.c_str(), HistoryFilePath());
   } else {
     input = std::make_unique<StreamLineSource>(std::cin);
   }
 
   if (!options.formatFile.empty()) {
-    return RunFormatCommand(options.formatFile, options.codePage, std::cout, std::cerr, *input,
-                            terminal);
+    return RunFormatCommand(options.formatFile, options.codePage, options.indentWidth, std::cout,
+                            std::cerr, *input, terminal);
   }
 
   PlottingConsoleHost host(std::cout, std::cerr, *input, terminal, options.plot);
@@ -71,10 +77,11 @@ int main(int argc, char** argv) {
   host.SetTerminateAction([&] {
     host.Output().Flush();
     std::cerr.flush();
-    std::exit(programRun && interpreter.ErrorCount > 0 ? 1 : 0);
+    std::exit(programRun ? (interpreter.ErrorCount > 0 ? 1 : 0)
+                         : CalculatorExitStatus(host, commandsFromTerminal));
   });
 
   if (programRun) return RunProgramSession(interpreter, host, options.programFile);
   RunCalculatorSession(interpreter, host, *input);
-  return 0;
+  return CalculatorExitStatus(host, commandsFromTerminal);
 }

@@ -1,7 +1,10 @@
 #include "cli/options.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
+
+#include "cli/version.h"
 
 namespace orvanta {
 
@@ -9,6 +12,7 @@ namespace {
 
 struct OptionEntry {
   const char* name;      // "--codepage"
+  const char* alias;     // a short form ("-h"); null for none
   const char* argument;  // shown in the help; null for an option without argument
   const char* help;
   // Stores the argument; answers an error text, empty when it was accepted.
@@ -29,34 +33,52 @@ std::string StoreCodePage(CliOptions& options, const std::string& value) {
   return "unknown code page '" + value + "' (win, dos, koi8 or iso)";
 }
 
+std::string StoreIndentWidth(CliOptions& options, const std::string& value) {
+  options.indentWidth = ParseIndentWidth(value);
+  if (options.indentWidth >= 0) return {};
+  return "the indent width must be a whole number from 0 to " + std::to_string(kMaxIndentWidth) +
+         ": '" + value + "'";
+}
+
 const std::vector<OptionEntry>& Options() {
   static const std::vector<OptionEntry> kOptions = {
-      {"--codepage", "win|dos|koi8|iso",
-       "code page of the program, module and command files read (default win:\n"
-       "Windows-1251; dos: CP866; koi8: KOI8-R; iso: ISO 8859-5)",
+      {"--codepage", nullptr, "win|dos|koi8|iso",
+       "code page of the program, module and command files\n"
+       "read (default win: Windows-1251; dos: CP866; koi8:\n"
+       "KOI8-R; iso: ISO 8859-5)",
        StoreCodePage},
-      {"--format", "FILE",
-       "print the program text of FILE re-indented, one statement\n"
-       "a line; the indent width (0 to 8) is read from standard input",
+      {"--format", nullptr, "FILE",
+       "print the program text of FILE re-indented, one\n"
+       "statement a line",
        [](CliOptions& options, const std::string& value) {
          if (value.empty()) return std::string("option --format needs a file name");
          options.formatFile = value;
          return std::string();
        }},
-      {"--help", nullptr, "show this text and exit",
+      {"--indent", nullptr, "N",
+       "the indent width of --format, 0 to 8 (default 2; on a\n"
+       "terminal without --indent it is asked for)",
+       StoreIndentWidth},
+      {"--plot", nullptr, "FILE",
+       "write the picture of the graph to FILE after every\n"
+       "PLOT; the extension (.bmp, .png or .jpg) picks the\n"
+       "format",
+       [](CliOptions& options, const std::string& value) {
+         return StorePlotFile(options.plot, value);
+       }},
+      {"--plot-size", nullptr, "WxH", "size of the picture in pixels (default 691x459)",
+       [](CliOptions& options, const std::string& value) {
+         return StorePlotSize(options.plot, value);
+       }},
+      {"--help", "-h", nullptr, "show this text and exit",
        [](CliOptions& options, const std::string&) {
          options.showHelp = true;
          return std::string();
        }},
-      {"--plot", "FILE",
-       "write the picture of the graph to FILE after every PLOT; the extension\n"
-       "(.bmp, .png or .jpg) picks the format",
-       [](CliOptions& options, const std::string& value) {
-         return StorePlotFile(options.plot, value);
-       }},
-      {"--plot-size", "WxH", "size of the picture in pixels (default 691x459)",
-       [](CliOptions& options, const std::string& value) {
-         return StorePlotSize(options.plot, value);
+      {"--version", nullptr, nullptr, "show the name and version and exit",
+       [](CliOptions& options, const std::string&) {
+         options.showVersion = true;
+         return std::string();
        }},
   };
   return kOptions;
@@ -64,9 +86,14 @@ const std::vector<OptionEntry>& Options() {
 
 const OptionEntry* FindOption(std::string_view name) {
   for (const OptionEntry& entry : Options()) {
-    if (name == entry.name) return &entry;
+    if (name == entry.name || (entry.alias && name == entry.alias)) return &entry;
   }
   return nullptr;
+}
+
+bool IsShortOption(const std::string& argument) {
+  const OptionEntry* entry = FindOption(argument);
+  return entry && entry->alias && argument == entry->alias;
 }
 
 }  // namespace
@@ -76,7 +103,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
   bool optionsEnded = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+    const bool longOption = argument.size() >= 2 && argument.compare(0, 2, "--") == 0;
+    if (optionsEnded || (!longOption && !IsShortOption(argument))) {
       if (!result.options.programFile.empty()) {
         result.error = "only one program file can be run: '" + argument + "'";
         return result;
@@ -116,28 +144,50 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
   if (!result.options.formatFile.empty() && !result.options.programFile.empty()) {
     result.error = "--format takes the place of a program file: '" +
                    result.options.programFile + "'";
+  } else if (result.options.indentWidth >= 0 && result.options.formatFile.empty()) {
+    result.error = "--indent goes with --format";
   }
   return result;
 }
 
+int ParseIndentWidth(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return -1;
+  const std::string digits = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  // Leading zeros aside, a width is one digit.
+  const size_t start = digits.find_first_not_of('0');
+  if (start == std::string::npos) return 0;
+  if (digits.size() - start > 1) return -1;
+  const int width = digits[start] - '0';
+  return width <= kMaxIndentWidth ? width : -1;
+}
+
+std::string VersionText(const std::string& programName) {
+  return programName + " (Orvanta) " + kOrvantaVersion + "\n";
+}
+
 std::string HelpText(const std::string& programName) {
-  std::string text = "Usage: " + programName + " [OPTION]... [FILE]\n"
-                     "Orvanta calculator on the console.\n"
-                     "\n"
-                     "Without FILE, every line of standard input is one calculator command; a\n"
-                     "line ending in \"_\" continues on the next one. On a terminal there is a\n"
-                     "prompt, line editing and a history of commands; Ctrl-C stops a running\n"
-                     "command and Ctrl-D ends the session. When standard input or output is\n"
-                     "not a terminal, standard output carries the results alone.\n"
-                     "With FILE, the BASIC program in FILE is run; the exit status is 1 when\n"
-                     "the run reported an error or was stopped, 0 otherwise.\n"
-                     "With --format FILE, the program text of FILE is written to standard\n"
-                     "output re-indented, in its stored form.\n"
-                     "Messages and questions go to standard error.\n"
-                     "\n"
-                     "Options:\n";
+  std::string text =
+      "Usage: " + programName + " [OPTION]... [FILE]\n"
+      "Orvanta calculator on the console.\n"
+      "\n"
+      "Without FILE, every line of standard input is one calculator command; a\n"
+      "line ending in \"_\" continues on the next one. On a terminal there is a\n"
+      "prompt, line editing and a history of commands, kept from one session to\n"
+      "the next in $XDG_STATE_HOME/orvanta/history (~/.local/state/orvanta/history);\n"
+      "Ctrl-C stops a running command and Ctrl-D ends the session. When standard\n"
+      "input or output is not a terminal, standard output carries the results\n"
+      "alone.\n"
+      "With FILE, the BASIC program in FILE is run.\n"
+      "With --format FILE, the program text of FILE is written to standard\n"
+      "output re-indented, in its stored form.\n"
+      "\n"
+      "Options:\n";
   for (const auto& entry : Options()) {
-    std::string head = std::string("  ") + entry.name;
+    std::string head = "  ";
+    if (entry.alias) head += std::string(entry.alias) + ", ";
+    head += entry.name;
     if (entry.argument) head += std::string(" ") + entry.argument;
     std::string help = entry.help;
     for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
@@ -149,6 +199,19 @@ std::string HelpText(const std::string& programName) {
       text += head + "\n" + std::string(26, ' ') + help + "\n";
     }
   }
+  text +=
+      "\n"
+      "Results go to standard output; messages and questions to standard error,\n"
+      "and every error once more as one line \"FILE:LINE: ошибка N: message\"\n"
+      "(\"orvanta: ошибка N: message\" for a calculator command), as editors and\n"
+      "build tools read them.\n"
+      "\n"
+      "Exit status: 0 when all went well; 1 when a program run or a command read\n"
+      "from a pipe or a file reported an error, or a run was stopped; 2 when the\n"
+      "command line was wrong.\n"
+      "\n"
+      "The statements and functions of the language are described in Kestrim.txt,\n"
+      "the help file beside this program.\n";
   return text;
 }
 

@@ -17,7 +17,10 @@ struct CliOptions {
   std::string programFile;
   // The program file to print re-indented (--format); empty: none.
   std::string formatFile;
+  // The indent width of --format (--indent, 0 to 8); -1: not given.
+  int indentWidth = -1;
   bool showHelp = false;
+  bool showVersion = false;
   // The picture PLOT draws into.
   PlotOptions plot;
 };
@@ -29,7 +32,16 @@ struct OptionsResult {
 };
 
 OptionsResult ParseOptions(const std::vector<std::string>& arguments);
-// The text of --help, ending in a line end.
+// The text of --help, ending in a line end; no line is wider than kHelpWidth.
 std::string HelpText(const std::string& programName);
+// The line of --version: the program's name and version, with a line end.
+std::string VersionText(const std::string& programName);
+// A whole number from 0 to 8 (blanks around it allowed): the indent width; -1 for
+// any other text.
+int ParseIndentWidth(const std::string& text);
+
+inline constexpr size_t kHelpWidth = 80;
+inline constexpr int kMaxIndentWidth = 8;
+inline constexpr int kDefaultIndentWidth = 2;
 
 }  // namespace orvanta

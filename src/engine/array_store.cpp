@@ -1,9 +1,12 @@
 #include "engine/array_store.h"
 
+#include <new>
+
 namespace orvanta {
 
 bool ArrayStore::Create(const int32_t* uppers, const int32_t* lowers, int dimensionCount) {
   Destroy();
+  failure_ = Failure::kShape;
   if (dimensionCount < 1 || !uppers) return false;
   std::vector<int64_t> extents(static_cast<size_t>(dimensionCount) + 1, 0);
   int64_t count = 1;
@@ -17,10 +20,18 @@ bool ArrayStore::Create(const int32_t* uppers, const int32_t* lowers, int dimens
       count *= extent + 1;
     }
   }
+  failure_ = Failure::kMemory;
+  if (!memory_.Reserve(static_cast<size_t>(count) * sizeof(double))) return false;
+  try {
+    elements_.assign(static_cast<size_t>(count), 0.0);
+  } catch (const std::bad_alloc&) {
+    memory_.Release();
+    return false;
+  }
   dimensions_ = dimensionCount;
   extents_ = std::move(extents);
   if (lowers) lowerBounds_.assign(lowers, lowers + dimensionCount);
-  elements_.assign(static_cast<size_t>(count), 0.0);
+  failure_ = Failure::kNone;
   return true;
 }
 
@@ -30,6 +41,7 @@ void ArrayStore::Destroy() {
   lowerBounds_.clear();
   elements_.clear();
   elements_.shrink_to_fit();
+  memory_.Release();
 }
 
 int ArrayStore::OutOfRange(const std::vector<int64_t>& subscripts) const {

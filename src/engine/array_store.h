@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/array_memory.h"
+
 namespace orvanta {
 
 class ArrayStore {
@@ -19,11 +21,17 @@ class ArrayStore {
 
   ArrayStore() = default;
 
+  // Why the last Create failed.
+  enum class Failure { kNone, kShape, kMemory };
+
   // (Re)creates the store in place with dimensionCount dimensions, all elements 0.
   // lowers may be null (every lower bound 0). A dimension whose upper bound lies
   // below its lower bound has no elements. False, leaving the store empty, when
-  // there is no dimension or the elements would exceed kMaxElements.
+  // there is no dimension or the elements would exceed kMaxElements (kShape), or
+  // when they do not fit into the arrays' memory budget or cannot be allocated
+  // (kMemory).
   bool Create(const int32_t* uppers, const int32_t* lowers, int dimensionCount);
+  Failure LastFailure() const { return failure_; }
   // Releases the elements and the bounds.
   void Destroy();
 
@@ -48,6 +56,8 @@ class ArrayStore {
   std::vector<int64_t> extents_;      // upper minus lower bound; a trailing 0 entry
   std::vector<int64_t> lowerBounds_;  // empty when every lower bound is 0
   std::vector<double> elements_;
+  ArrayMemoryReservation memory_;  // the bytes of elements_
+  Failure failure_ = Failure::kNone;
 };
 
 }  // namespace orvanta

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/fp_environment.h"
+
 namespace orvanta {
 
 // Results are narrowed from long double to double; on an IEEE platform a value
@@ -153,7 +155,15 @@ double Power(double base, double exponent) {
   if (exponent == 0) return 1;
   if (exponent == 1) return base;
   const long double e = exponent;
-  return static_cast<double>(std::exp(e * std::log(std::fabs(static_cast<long double>(base)))));
+  const double magnitude =
+      static_cast<double>(std::exp(e * std::log(std::fabs(static_cast<long double>(base)))));
+  if (!(base < 0)) return magnitude;
+  // A negative base has a real power only for a whole exponent: its sign follows
+  // the exponent's parity. An infinite exponent is whole only where the powers
+  // settle, that is towards 0.
+  if (std::isinf(exponent)) return magnitude == 0 ? 0.0 : NotANumber();
+  if (std::trunc(exponent) != exponent) return NotANumber();
+  return std::fmod(exponent, 2.0) != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace orvanta

@@ -309,7 +309,9 @@ Str255 FixedText(double x, int width, int decimals) {
   const int last = e.exponent + decimals;
   bool zero = false;
   if (last >= 0) {
-    RoundHalfUp(e, last);
+    // A value is carried with 15 significant digits: places beyond them are
+    // written as zeros, not as the digits of the double's binary expansion.
+    RoundHalfUp(e, last < kCarriedDigits ? last : kCarriedDigits - 1);
   } else if (last == -1 && e.digits[0] >= '5') {
     // Below the last place, but at least half of it: one unit of that place.
     std::memset(e.digits, '0', Expansion::kDigits);
@@ -319,6 +321,8 @@ Str255 FixedText(double x, int width, int decimals) {
     zero = true;
   }
   if (e.digits[0] == '0') zero = true;
+  // Rounded to the carried digits, a value just below 10^36 reaches it.
+  if (!zero && e.exponent >= 36) return ScientificText(x, width);
 
   auto digitAt = [&](int index) -> char {
     return (!zero && index >= 0 && index < Expansion::kDigits) ? e.digits[index] : '0';

@@ -14,6 +14,8 @@ namespace orvanta {
 // Width of the engine form: sign, 15 digits, point, "E", exponent sign and four
 // exponent digits.
 inline constexpr int kEngineFormWidth = 23;
+// Significant digits a value is carried with; FixedText writes no more of them.
+inline constexpr int kCarriedDigits = 15;
 // Most decimals FixedText writes; larger requests are taken as this.
 inline constexpr int kMaxFixedDecimals = 216;
 

@@ -2,10 +2,12 @@
 // again when it fails, with the progress window shown from its 10th statement on.
 
 #include <algorithm>
+#include <new>
 
 #include "foundations/short_strings.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/long_lines.h"
 
 namespace orvanta {
 
@@ -47,7 +49,11 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
     QuitStatement();
   } else if (!line.Empty()) {
     StopRequested = false;
-    RunCommand(line);
+    try {
+      RunCommand(line);
+    } catch (const std::bad_alloc&) {
+      RecoverFromMemoryExhaustion();
+    }
     CloseAbandonedFrames();
     if (ErrorFlag) {
       DeleteLines(oldCount + 1, LineCount());
@@ -58,6 +64,24 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
   ErrorFlag = false;
   Progress.reset();
   if (StopRequested) RaiseError(ErrInterrupted);
+}
+
+void Interpreter::ExecuteCommandText(std::string_view command) {
+  const size_t first = command.find_first_not_of(' ');
+  command = first == std::string_view::npos ? std::string_view() : command.substr(first);
+  command = command.substr(0, command.find_last_not_of(' ') + 1);
+  if (!LineCutLosesText(command)) {
+    ExecuteCommandLine(Str255(command));
+    return;
+  }
+  // Refused before anything runs; the report shows what the line begins with.
+  ErrorCount = 0;
+  StopRequested = false;
+  ErrorFlag = false;
+  CurrentLine = LineCount() + 1;
+  CurrentStatement = Str255(command);
+  RaiseError(ErrLineTooLong);
+  ErrorFlag = false;
 }
 
 bool Interpreter::RunCommand(const Str255& line) {

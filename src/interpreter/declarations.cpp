@@ -139,7 +139,8 @@ void Interpreter::DimensionArray(const Str255& item, bool redim) {
 
   auto store = std::make_shared<ArrayStore>();
   if (!store->Create(uppers.data(), anyLower ? lowers.data() : nullptr, dimensions)) {
-    RaiseError(ErrBadIndex);  // more elements than one array may hold
+    // More elements than one array may hold, or than the arrays' memory holds.
+    RaiseError(store->LastFailure() == ArrayStore::Failure::kMemory ? ErrArrayMemory : ErrBadIndex);
     return;
   }
   if (redim) {

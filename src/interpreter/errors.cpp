@@ -51,6 +51,15 @@ void Interpreter::ReportError(int number) {
     WriteMessageLine(CurrentStatement);
   }
   ErrorFlag = true;
+  host_->ErrorReported(ErrorPosition(), number, MessageText(number));
+}
+
+SourcePosition Interpreter::ErrorPosition() const {
+  if (CalculatorMode) return {};
+  SourcePosition where =
+      LoadingDepth > 0 ? RowSources.At(LoadingFile, LoadingLine) : RowSources.Find(CurrentLine);
+  if (where.file.Empty()) where.file = ProgramFileName;
+  return where;
 }
 
 void Interpreter::ReportErrorPosition() {

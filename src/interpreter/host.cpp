@@ -26,6 +26,8 @@ void Host::WriteMessageLine(const Str255& text, bool graphActive) {
   if (!PaintOnGraph(*this, text, graphActive)) WriteLine(text);
 }
 
+void Host::ShowEndOfRunMessage() { ShowMessageBox("Press any key to continue"); }
+
 void Host::WaitForUser() { ShowMessageBox(Utf8ToStr255(" нажмите OK для продолжения")); }
 
 }  // namespace orvanta

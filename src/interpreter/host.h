@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundations/str255.h"
+#include "interpreter/source_position.h"
 
 namespace orvanta {
 
@@ -68,6 +69,8 @@ class Host {
   // CLS. In the calculator the command window is emptied and made ready for input;
   // otherwise the output control is cleared.
   virtual void ClearScreen(bool calculatorDialect) = 0;
+  // The clearing that starts a calculator document and a program run (not CLS).
+  virtual void ClearScreenForStart(bool calculatorDialect) { ClearScreen(calculatorDialect); }
   virtual void SetTextColor(int /*colour*/) {}
   virtual void MoveCaret(int /*column*/, int /*row*/) {}
   virtual void ClearToLineEnd() {}
@@ -95,10 +98,19 @@ class Host {
   virtual void BeforeProgramLoad() {}
   virtual void AfterProgramRun() {}
   virtual void AfterRunMessage() {}
+  // The message box at the end of a program run, "Press any key to continue".
+  virtual void ShowEndOfRunMessage();
   // The lines of the program text in the editor (the source control).
   virtual std::vector<Str255> SourceLines() { return {}; }
   // Replaces the text of the output control by these lines (the re-indented program).
   virtual void ReplaceOutputText(const std::vector<Str255>& /*lines*/) {}
+
+  // --- Errors -----------------------------------------------------------------
+  // Every error report, once more for tools: where it happened (in a program run
+  // the source file and line, in the calculator no file), the error number and its
+  // message (Windows-1251, as the report shows it).
+  virtual void ErrorReported(const SourcePosition& /*where*/, int /*number*/,
+                             const Str255& /*message*/) {}
 
   // --- Progress and events ----------------------------------------------------
   // A new progress window for one command or one redraw; its Stop button sets

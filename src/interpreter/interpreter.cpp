@@ -59,6 +59,7 @@ void Interpreter::Create() {
 void Interpreter::ResetRunState() {
   ++RunGeneration;
   StopRequested = false;
+  ForgetRowSources();
   VariableCapacity = kTableCapacity;
 
   VariableNames.assign(1, Str255());
@@ -117,6 +118,7 @@ void Interpreter::ResetRunState() {
 
 void Interpreter::ReleaseRunState() {
   EraseArrays("ALL");
+  ForgetRowSources();
   VariableNames.clear();
   VariableValues.clear();
   VariableIsConstant.clear();
@@ -156,7 +158,14 @@ void Interpreter::StartCalculator() {
   SetBlockStack("1");
   CurrentLine = 2;
   GraphOutputActive = false;
-  ClearScreen();
+  ClearScreenForStart();
+}
+
+void Interpreter::ForgetRowSources() {
+  RowSources.Clear();
+  LoadingDepth = 0;
+  LoadingFile = SourceMap::kNoFile;
+  LoadingLine = 0;
 }
 
 void Interpreter::DeleteLines(int first, int last) {

@@ -37,6 +37,8 @@
 //   input_statement.cpp     InputStatement
 //   list_variables.cpp      ListVariables
 //   program_file.cpp        ProgramFile: a text file as lines in Windows-1251
+//   long_lines.cpp          RefuseLongLine: lines the 255 cut would damage
+//   memory_exhaustion.cpp   RecoverFromMemoryExhaustion
 //   program_loading.cpp     LoadFile, ReadProgramText
 //   modules.cpp             LOAD and OPEN
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
@@ -57,6 +59,7 @@
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/source_map.h"
 #include "plot/plot_state.h"
 
 namespace orvanta {
@@ -158,12 +161,25 @@ class Interpreter {
   // ---- Entry points used by the host ----------------------------------------
   void StartCalculator();
   void ExecuteCommandLine(const Str255& line);
+  // A whole typed command (Windows-1251, any length): blanks at both ends dropped, a
+  // command whose cut to 255 characters would lose more than blanks or comment text
+  // is refused with error 201; any other runs through ExecuteCommandLine.
+  void ExecuteCommandText(std::string_view command);
   void RunEditorProgram();
   void RunProgramFile(const Str255& name);
   void ReleaseRunState();
+  // After an allocation failed inside a command or run (std::bad_alloc caught at its
+  // boundary): drops the state of the statements that were running and reports
+  // error 203.
+  void RecoverFromMemoryExhaustion();
 
   // ---- Run state and run loop -----------------------------------------------
   void ResetRunState();
+  // Where the error being reported happened, for the host: the source line being
+  // read or the one of the current row; no file in the calculator.
+  SourcePosition ErrorPosition() const;
+  // Empties RowSources (the rows are about to go).
+  void ForgetRowSources();
   // Preprocesses a command line into new stored rows and executes them (one pass
   // with block stack "1", one with "0"). False when the preprocessing failed.
   bool RunCommand(const Str255& line);
@@ -426,6 +442,9 @@ class Interpreter {
   void LoadFile(StringCollection& rows, const Str255& name, LoadKind kind);
   // The reading loop over an open file; sets LoadFailed.
   void ReadProgramText(ProgramFile& file, StringCollection& rows);
+  // Error 201 for a source line whose first 255 characters are kept: the report
+  // shows them as a row of their own, which is removed again.
+  void RefuseLongLine(const Str255& kept, StringCollection& rows);
   // Where a module or command file named in LOAD, OPEN or INCLUDE is read from: the
   // name as given (see ResolveFileName), else, for a relative name in a program
   // run, beside the program file.
@@ -446,6 +465,7 @@ class Interpreter {
   int CaretColumn() { return host_->CaretColumn(); }
   int CaretRow() { return host_->CaretRow(); }
   void ClearScreen() { host_->ClearScreen(LowerCaseDialect); }
+  void ClearScreenForStart() { host_->ClearScreenForStart(LowerCaseDialect); }
   Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
@@ -578,6 +598,14 @@ class Interpreter {
   std::vector<std::string> OpenModules;
   // INCLUDE directives being loaded inside each other.
   int IncludeDepth = 0;
+
+  // The source file and line of every stored row of a program run, and while a
+  // file is being read (LoadingDepth above 0) the file and line being read; error
+  // reports tell the host where they happened.
+  SourceMap RowSources;
+  int LoadingDepth = 0;
+  int LoadingFile = SourceMap::kNoFile;
+  int LoadingLine = 0;
 
   // Bumped by every ResetRunState: an operation that ran nested statements can tell
   // that the tables it held indexes into were replaced (RESTART inside a function).

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/lexer.h"
 #include "foundations/code_pages.h"
 #include "foundations/file_names.h"
 #include "foundations/short_strings.h"
+#include "foundations/text_files.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/procedures_text.h"
@@ -27,11 +27,6 @@ bool IsRelative(const Str255& name) {
 bool IsRegularFile(const std::string& path) {
   std::error_code error;
   return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
-bool OpensAsText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return file.is_open();
 }
 
 // Reads the file name of LOAD or OPEN: a quoted string, else error 78. At the end
@@ -96,7 +91,7 @@ void Interpreter::LoadStatement(Str255& arguments) {
     return;
   }
   const std::string path = ModulePath(name);
-  if (!IsRegularFile(path) || !OpensAsText(path)) {
+  if (!IsReadableTextFile(path)) {
     RaiseError(ErrFileNotFound);
     ErrorFlag = false;
     return;
@@ -171,6 +166,12 @@ void Interpreter::OpenStatement(Str255& arguments) {
       Write("> ");
       Write(line);
       WriteLine("");
+    }
+    if (file.LastLineCutLosesText()) {
+      CurrentStatement = line;  // refused like a typed command of that length
+      RaiseError(ErrLineTooLong);
+      ErrorFlag = false;
+      continue;
     }
     EchoAssignments = true;
     LastCaretColumn = CaretColumn();

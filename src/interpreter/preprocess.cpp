@@ -10,6 +10,7 @@
 #include "foundations/short_strings.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/long_lines.h"
 #include "interpreter/line_joiner.h"
 #include "interpreter/preprocess_rewrites.h"
 
@@ -302,9 +303,13 @@ bool Interpreter::PreprocessLine(const Str255& line, StringCollection& rows) {
 
 void Interpreter::LoadEditorText() {
   OpenForLoops.clear();
-  for (const Str255& line : JoinContinuationLines(host_->SourceLines())) {
+  for (const std::string& line : JoinContinuationLines(host_->SourceLines())) {
     if (ErrorFlag) return;
-    PreprocessLine(CanonicalLine(line), ProgramLines);
+    if (LineCutLosesText(line)) {
+      RefuseLongLine(Str255(line), ProgramLines);
+      return;
+    }
+    PreprocessLine(CanonicalLine(Str255(line)), ProgramLines);
   }
   if (!ErrorFlag && LineCount() == 1) ProgramLines.AddString("END");
 }

@@ -6,30 +6,40 @@
 namespace orvanta {
 
 LineJoiner::LineJoiner(std::function<bool(Str255&)> readLine) : readLine_(std::move(readLine)) {
-  haveNext_ = readLine_(next_);
+  ReadAhead();
 }
 
-bool LineJoiner::Next(Str255& joined) {
-  if (!haveNext_) return false;
-  joined = next_;
+void LineJoiner::ReadAhead() {
   haveNext_ = readLine_(next_);
-  while (haveNext_ && (joined.Empty() || joined.Last() == '_')) {
-    if (!joined.Empty()) joined.SetLength(joined.Length() - 1);
-    joined += next_;
-    haveNext_ = readLine_(next_);
+  if (haveNext_) ++linesRead_;
+}
+
+bool LineJoiner::Next(std::string& joined) {
+  if (!haveNext_) return false;
+  joined.assign(next_.View());
+  joinedNumber_ = linesRead_;
+  ReadAhead();
+  while (haveNext_ && (joined.empty() || joined.back() == '_')) {
+    if (joined.empty()) {
+      joinedNumber_ = linesRead_;
+    } else {
+      joined.pop_back();
+    }
+    joined += next_.View();
+    ReadAhead();
   }
   return true;
 }
 
-std::vector<Str255> JoinContinuationLines(const std::vector<Str255>& lines) {
+std::vector<std::string> JoinContinuationLines(const std::vector<Str255>& lines) {
   size_t next = 0;
   LineJoiner joiner([&](Str255& line) {
     if (next >= lines.size()) return false;
     line = lines[next++];
     return true;
   });
-  std::vector<Str255> joined;
-  Str255 line;
+  std::vector<std::string> joined;
+  std::string line;
   while (joiner.Next(line)) joined.push_back(line);
   return joined;
 }

@@ -1,11 +1,10 @@
 #include "interpreter/program_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
+#include "foundations/text_files.h"
 #include "foundations/utf8.h"
+#include "interpreter/long_lines.h"
 
 namespace orvanta {
 
@@ -17,12 +16,9 @@ constexpr char kEndOfFileMark = '\x1a';
 
 bool ProgramFile::Open(const std::string& path) {
   Close();
-  std::error_code error;
-  if (path.empty() || std::filesystem::is_directory(path, error)) return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  data_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  failed_ = file.bad();
+  const TextFileRead outcome = ReadTextFile(path, data_);
+  if (outcome == TextFileRead::kRefused) return false;
+  failed_ = outcome == TextFileRead::kFailed;
   open_ = true;
   // DOS editors end a text file with the end-of-file mark Ctrl-Z; it is no text.
   if (!data_.empty() && data_.back() == kEndOfFileMark) data_.pop_back();
@@ -37,6 +33,7 @@ void ProgramFile::Close() {
   open_ = false;
   utf8_ = false;
   failed_ = false;
+  lastCutLosesText_ = false;
 }
 
 bool ProgramFile::ReadLine(Str255& line) {
@@ -47,7 +44,14 @@ bool ProgramFile::ReadLine(Str255& line) {
   next_ = end + 1;
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   // Str255 keeps the first 255 characters; for UTF-8 after the conversion.
-  line = utf8_ ? Utf8ToStr255(text) : Str255(text);
+  if (utf8_) {
+    const std::string converted = Utf8ToWin1251(text);
+    lastCutLosesText_ = LineCutLosesText(converted);
+    line = Str255(converted);
+  } else {
+    lastCutLosesText_ = LineCutLosesText(text);
+    line = Str255(text);
+  }
   return true;
 }
 

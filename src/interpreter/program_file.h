@@ -17,15 +17,18 @@ namespace orvanta {
 class ProgramFile {
  public:
   // Reads the whole file at path (a name already resolved for this system). False
-  // when it does not exist, is a folder or cannot be read.
+  // when it does not exist, cannot be read, or is no regular file within the size
+  // bound of ReadTextFile (a folder, a device, a FIFO, a file above 64 MiB).
   bool Open(const std::string& path);
   void Close();
   bool IsOpen() const { return open_; }
 
   bool IsUtf8() const { return utf8_; }
   bool AtEnd() const { return !open_ || next_ >= data_.size(); }
-  // The next line; false at the end of the file.
+  // The next line, its first 255 characters; false at the end of the file.
   bool ReadLine(Str255& line);
+  // Whether that cut lost more of the last line read than blanks or comment text.
+  bool LastLineCutLosesText() const { return lastCutLosesText_; }
   // Whether the file system reported a failure while the file was read.
   bool Failed() const { return failed_; }
 
@@ -35,6 +38,7 @@ class ProgramFile {
   bool open_ = false;
   bool utf8_ = false;
   bool failed_ = false;
+  bool lastCutLosesText_ = false;
 };
 
 }  // namespace orvanta

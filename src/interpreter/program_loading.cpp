@@ -7,9 +7,19 @@
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/line_joiner.h"
+#include "interpreter/long_lines.h"
 #include "interpreter/program_file.h"
 
 namespace orvanta {
+
+namespace {
+
+// The name of a file as opened, in Windows-1251 like every text of the engine.
+Str255 FileNameForReports(const std::string& path) {
+  return HasNonAscii(path) && IsValidUtf8(path) ? Utf8ToStr255(path) : Str255(path);
+}
+
+}  // namespace
 
 void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind kind) {
   const bool module = kind == LoadKind::kModule;
@@ -24,6 +34,12 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   }
   if (!EnterModule(path)) return;
   if (announce) host_->WriteDosLine(Utf8ToStr255("Загрузка с ") + name);
+  // Errors found while the file is read name it and the line being read.
+  const int outerFile = LoadingFile;
+  const int outerLine = LoadingLine;
+  LoadingFile = RowSources.AddFile(FileNameForReports(path));
+  LoadingLine = 0;
+  ++LoadingDepth;
   const Str255 bracket = "Module \"" + name + "\"";
   if (module) rows.AddString("REM #Begin " + bracket);
   // A file's FOR loops are closed inside the file.
@@ -34,23 +50,61 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   if (module) rows.AddString("REM #End   " + bracket);
   file.Close();
   LeaveModule();
+  LoadingLine = 0;
   if (LoadFailed) RaiseError(ErrFileOpen);
+  --LoadingDepth;
+  LoadingFile = outerFile;
+  LoadingLine = outerLine;
+  // Rows stored after this file (the rest of an including file, rows made at run
+  // time) do not belong to it.
+  if (!CalculatorMode) RowSources.Mark(rows.RowCount() + 1, LoadingFile, LoadingLine);
 }
 
 void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
   // A UTF-8 file arrives in Windows-1251; any other file is in the chosen code page.
   const CodePage from = file.IsUtf8() ? WIN : static_cast<CodePage>(SourceCodePage);
   const auto to = static_cast<CodePage>(TargetCodePage);
+  // A line of the file that its cut to 255 characters would damage ends the
+  // reading; it is refused once the lines before it are stored.
+  bool damagedLine = false;
+  Str255 damaged;
+  int physicalLines = 0;
+  int damagedNumber = 0;  // the source line the refusal names
   LineJoiner joiner([&](Str255& line) {
-    if (StopRequested || file.AtEnd()) return false;
+    if (damagedLine || StopRequested || file.AtEnd()) return false;
     host_->ProcessPendingEvents();
-    return file.ReadLine(line);
+    if (!file.ReadLine(line)) return false;
+    ++physicalLines;
+    if (file.LastLineCutLosesText()) {
+      damagedLine = true;
+      damaged = line;
+      damagedNumber = physicalLines;
+      return false;
+    }
+    return true;
   });
-  Str255 joined;
-  while (joiner.Next(joined)) {
-    if (from != to) joined = ConvertText(joined, from, to);
-    PreprocessLine(CanonicalLine(joined), rows);
-    if (ErrorFlag) break;
+  std::string joined;
+  while (!ErrorFlag && joiner.Next(joined)) {
+    LoadingLine = joiner.FirstLineNumber();
+    // The damaged line was read ahead; a line continued into it is part of it.
+    if (damagedLine && !joined.empty() && joined.back() == '_') {
+      damagedNumber = LoadingLine;
+      break;
+    }
+    if (LineCutLosesText(joined)) {
+      damagedLine = true;
+      damaged = Str255(joined);
+      damagedNumber = LoadingLine;
+      break;
+    }
+    if (!CalculatorMode) RowSources.Mark(rows.RowCount() + 1, LoadingFile, LoadingLine);
+    Str255 line(joined);
+    if (from != to) line = ConvertText(line, from, to);
+    PreprocessLine(CanonicalLine(line), rows);
+  }
+  if (damagedLine && !ErrorFlag) {
+    LoadingLine = damagedNumber;
+    RefuseLongLine(from != to ? ConvertText(damaged, from, to) : damaged, rows);
   }
   LoadFailed = file.Failed();
   if (rows.RowCount() == 1) rows.AddString("END");

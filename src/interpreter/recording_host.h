@@ -40,6 +40,13 @@ class RecordingHost : public Host {
   int beeps = 0;
   int terminations = 0;
   int pendingEventCalls = 0;
+  // Where every error was reported, as the host was told (ErrorReported).
+  struct ReportedError {
+    SourcePosition where;
+    int number = 0;
+    Str255 message;
+  };
+  std::vector<ReportedError> reportedErrors;
   // One record per command progress window created, in order.
   std::vector<ProgressRecord> progressWindows;
 
@@ -70,6 +77,9 @@ class RecordingHost : public Host {
   void Beep() override { ++beeps; }
   void StartProgram(const Str255& commandLine) override { startedPrograms.push_back(commandLine); }
   void Terminate() override { ++terminations; }
+  void ErrorReported(const SourcePosition& where, int number, const Str255& message) override {
+    reportedErrors.push_back({where, number, message});
+  }
   GraphicsSurface* Graphics() override { return graphics; }
 
   // The transcript as UTF-8, for readable test expectations.

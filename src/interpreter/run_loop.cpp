@@ -1,6 +1,8 @@
 // The run loop and the program runs built on it: the two-pass run of a stored
 // program, the run of the editor text and the run of a program file.
 
+#include <new>
+
 #include "engine/name_tables.h"
 #include "foundations/utf8.h"
 #include "interpreter/interpreter.h"
@@ -65,12 +67,16 @@ void Interpreter::RunEditorProgram() {
   LowerCaseDialect = false;
   ErrorFlag = false;
   ResetRunState();
-  LoadEditorText();
-  if (!ErrorFlag) {
-    ClearScreen();
-    RunProgram();
-    AfterProgramRun();
-    host_->ShowMessageBox("Press any key to continue");
+  try {
+    LoadEditorText();
+    if (!ErrorFlag) {
+      ClearScreenForStart();
+      RunProgram();
+      AfterProgramRun();
+      host_->ShowEndOfRunMessage();
+    }
+  } catch (const std::bad_alloc&) {
+    RecoverFromMemoryExhaustion();
   }
   ReleaseRunState();
   AfterRunMessage();
@@ -85,13 +91,17 @@ void Interpreter::RunProgramFile(const Str255& name) {
   LowerCaseDialect = false;
   ErrorFlag = false;
   ResetRunState();
-  LoadFile(ProgramLines, name, LoadKind::kMainProgram);
-  if (!ErrorFlag) {
-    ClearScreen();
-    RunProgram();
-    AfterProgramRun();
-    host_->ShowMessageBox("Press any key to continue");
-    AfterRunMessage();
+  try {
+    LoadFile(ProgramLines, name, LoadKind::kMainProgram);
+    if (!ErrorFlag) {
+      ClearScreenForStart();
+      RunProgram();
+      AfterProgramRun();
+      host_->ShowEndOfRunMessage();
+      AfterRunMessage();
+    }
+  } catch (const std::bad_alloc&) {
+    RecoverFromMemoryExhaustion();
   }
   ReleaseRunState();
 }

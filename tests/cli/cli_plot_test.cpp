@@ -12,6 +12,7 @@
 
 #include "cli/cli_plot_options.h"
 #include "cli/options.h"
+#include "param_text.h"
 
 #if ORVANTA_CLI_PICTURES
 #include <QImage>
@@ -26,6 +27,10 @@ struct PlotOptionCase {
   int width, height;
   bool error;
 };
+
+void PrintTo(const PlotOptionCase& c, std::ostream* os) {
+  *os << orvanta::testing::QuotedList(c.arguments);
+}
 
 class PlotOptionTest : public ::testing::TestWithParam<PlotOptionCase> {};
 
@@ -107,13 +112,16 @@ class CliPlotRunTest : public ::testing::Test {
   std::string folder_;
 };
 
+// The report painted on the graph goes to the error stream, then the error's line
+// for tools; the session reported an error, so it ends with status 1.
 const std::string kBoundsReport =
     "Код ошибки :       91;Неправильные границы вычерчивания графика\n"
-    " string : plot(sin(x),x=5..-5,y=-1..1)\n";
+    " string : plot(sin(x),x=5..-5,y=-1..1)\n"
+    "orvanta: ошибка 91: Неправильные границы вычерчивания графика\n";
 
 TEST_F(CliPlotRunTest, ErrorsOfPlotGoToTheErrorStreamWithoutAPictureFile) {
   const CliRun run = RunCli("", "plot(sin(x),x=5..-5,y=-1..1)\nplot(sin(x),x=-5..5,y=-1..1)\n2+3\n");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, kBoundsReport);
   EXPECT_EQ(run.out, " ans =      5 \n");
 }
@@ -165,7 +173,7 @@ TEST_F(CliPlotRunTest, EveryPlotRewritesThePictureAndErrorsArePaintedOnIt) {
   const std::string file = Path("graph.png");
   const CliRun run = RunCli("--plot '" + file + "'",
                          "plot(sin(x),x=-5..5,y=-1..1)\nplot(sin(x),x=5..-5,y=-1..1)\n2+3\n");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, kBoundsReport);
   EXPECT_EQ(run.out, " ans =      5 \n");
   QImage image;

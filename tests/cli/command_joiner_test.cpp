@@ -1,4 +1,5 @@
 #include "cli/command_joiner.h"
+#include "param_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ struct JoinCase {
   std::string command;  // what the last line completes
 };
 
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << orvanta::testing::QuotedList(c.lines); }
+
 class CommandJoinerTest : public ::testing::TestWithParam<JoinCase> {};
 
 TEST_P(CommandJoinerTest, JoinsContinuedLines) {
@@ -26,7 +29,7 @@ TEST_P(CommandJoinerTest, JoinsContinuedLines) {
   ASSERT_TRUE(joiner.Add(c.lines.back()));
   EXPECT_FALSE(joiner.Pending());
   EXPECT_STREQ(joiner.NextPrompt(), "> ");
-  EXPECT_EQ(joiner.Take().ToString(), c.command);
+  EXPECT_EQ(joiner.Take(), c.command);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,12 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{{"a__", "b"}, " a_b"},
         JoinCase{{"a_b"}, "a_b"}));
 
-TEST(CommandJoiner, CutsTheJoinedCommandTo255Characters) {
+TEST(CommandJoiner, HandsOnTheWholeJoinedCommand) {
   CommandJoiner joiner;
   EXPECT_FALSE(joiner.Add(std::string(200, 'a') + "_"));
   ASSERT_TRUE(joiner.Add(std::string(100, 'b')));
-  const std::string command = joiner.Take().ToString();
-  EXPECT_EQ(command, " " + std::string(200, 'a') + std::string(54, 'b'));
+  const std::string command = joiner.Take();
+  EXPECT_EQ(command, " " + std::string(200, 'a') + std::string(100, 'b'));
 }
 
 TEST(CommandJoiner, EndOfInputClosesAPendingCommand) {
@@ -54,7 +57,7 @@ TEST(CommandJoiner, EndOfInputClosesAPendingCommand) {
   EXPECT_FALSE(joiner.Finish());
   EXPECT_FALSE(joiner.Add("z = 4 _"));
   ASSERT_TRUE(joiner.Finish());
-  EXPECT_EQ(joiner.Take().ToString(), " z = 4 ");
+  EXPECT_EQ(joiner.Take(), " z = 4 ");
 }
 
 TEST(CommandJoiner, ResetDropsTheContinuedCommand) {
@@ -63,7 +66,7 @@ TEST(CommandJoiner, ResetDropsTheContinuedCommand) {
   joiner.Reset();
   EXPECT_FALSE(joiner.Pending());
   ASSERT_TRUE(joiner.Add("x = 7"));
-  EXPECT_EQ(joiner.Take().ToString(), "x = 7");
+  EXPECT_EQ(joiner.Take(), "x = 7");
 }
 
 }  // namespace

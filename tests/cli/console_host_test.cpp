@@ -9,6 +9,7 @@
 
 #include "cli/fake_line_source.h"
 #include "foundations/utf8.h"
+#include "param_text.h"
 
 namespace orvanta {
 namespace {
@@ -31,6 +32,8 @@ struct OutputCase {
   int column;
   int row;
 };
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << orvanta::testing::QuotedList(c.writes); }
 
 class ConsoleOutputTest : public ::testing::TestWithParam<OutputCase> {};
 

@@ -1,4 +1,4 @@
-// Ctrl-C sent to a real orvanta-cli process reading a pipe.
+// Ctrl-C sent to a real orvanta-cli process: a calculator reading a pipe, a program run.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -81,7 +81,76 @@ TEST(CliInterrupt, SigintStopsTheRunningCommandWithError40) {
       << output;
   EXPECT_EQ(output.find(report), output.rfind(report)) << "reported once";
   ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // The stop is an error of the session read from a pipe.
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST(CliInterrupt, SigintStopsAProgramRunWhichSaysSoAndExits1) {
+  signal(SIGPIPE, SIG_IGN);
+  const std::string program =
+      ::testing::TempDir() + "orvanta_endless_" + std::to_string(getpid()) + ".bas";
+  {
+    // WAIT writes to the error stream at once (the output stream of a pipe is
+    // buffered): from then on the run is under way.
+    const std::string text = "WAIT\nWHILE 1 = 1\nWEND\n";
+    const int file = open(program.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(file);
+  }
+  int fromChild[2];
+  int errFromChild[2];
+  ASSERT_EQ(pipe(fromChild), 0);
+  ASSERT_EQ(pipe(errFromChild), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errFromChild[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+  posix_spawn_file_actions_addclose(&actions, errFromChild[0]);
+  const std::string cli = std::string(ORVANTA_BIN_DIR) + "/orvanta-cli";
+  char* argv[] = {const_cast<char*>(cli.c_str()), const_cast<char*>(program.c_str()), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, cli.c_str(), &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fromChild[1]);
+  close(errFromChild[1]);
+
+  // Ctrl-C once the run is under way, repeated until the program ends.
+  const std::string waitMessage = " нажмите OK для продолжения\n";
+  std::string errors;
+  bool open = true;
+  for (int round = 0; open && round < 400; ++round) {
+    if (errors.find(waitMessage) == 0) kill(child, SIGINT);
+    pollfd ready{errFromChild[0], POLLIN, 0};
+    if (poll(&ready, 1, 50) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = read(errFromChild[0], buffer, sizeof buffer);
+    if (n <= 0) open = false;
+    else errors.append(buffer, static_cast<size_t>(n));
+  }
+  if (open) kill(child, SIGKILL);  // a run that cannot be stopped must not hang the test
+  close(errFromChild[0]);
+  std::string output;
+  for (char buffer[512];;) {
+    const ssize_t n = read(fromChild[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    output.append(buffer, static_cast<size_t>(n));
+  }
+  close(fromChild[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  unlink(program.c_str());
+
+  EXPECT_NE(output.find("Код ошибки :       40;Вычисления прерваны пользователем\n"),
+            std::string::npos) << output;
+  // The line for tools names the program and a line of the loop.
+  const std::string tail = ": ошибка 40: Вычисления прерваны пользователем\n";
+  EXPECT_TRUE(errors == waitMessage + program + ":2" + tail ||
+              errors == waitMessage + program + ":3" + tail) << errors;
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "cli/options.h"
+#include "param_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ struct OptionsCase {
   bool help;
   bool fails;
 };
+
+void PrintTo(const OptionsCase& c, std::ostream* os) {
+  *os << orvanta::testing::QuotedList(c.arguments);
+}
 
 class ParseOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 
@@ -38,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"--codepage", "iso"}, ISO, "", false, false},
         OptionsCase{{"--codepage", "win"}, WIN, "", false, false},
         OptionsCase{{"--help"}, WIN, "", true, false},
+        OptionsCase{{"-h"}, WIN, "", true, false},
+        OptionsCase{{"--", "-h"}, WIN, "-h", false, false},
+        OptionsCase{{"-x"}, WIN, "-x", false, false},
         OptionsCase{{"--", "--help"}, WIN, "--help", false, false},
         OptionsCase{{"-"}, WIN, "-", false, false},
         OptionsCase{{"--codepage", "utf8"}, WIN, "", false, true},
@@ -46,11 +54,72 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"--colour"}, WIN, "", false, true},
         OptionsCase{{"a.bas", "b.bas"}, WIN, "", false, true}));
 
+struct IndentCase {
+  std::vector<std::string> arguments;
+  int width;  // -1: not given
+  bool fails;
+};
+
+class IndentOptionTest : public ::testing::TestWithParam<IndentCase> {};
+
+TEST_P(IndentOptionTest, TakesAWidthFrom0To8WithFormat) {
+  const IndentCase& c = GetParam();
+  const OptionsResult result = ParseOptions(c.arguments);
+  EXPECT_EQ(!result.error.empty(), c.fails) << result.error;
+  if (c.fails) return;
+  EXPECT_EQ(result.options.indentWidth, c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, IndentOptionTest,
+    ::testing::Values(IndentCase{{"--format", "p.bas"}, -1, false},
+                      IndentCase{{"--format", "p.bas", "--indent", "4"}, 4, false},
+                      IndentCase{{"--indent=0", "--format", "p.bas"}, 0, false},
+                      IndentCase{{"--format", "p.bas", "--indent", "8"}, 8, false},
+                      IndentCase{{"--format", "p.bas", "--indent", "09"}, -1, true},
+                      IndentCase{{"--format", "p.bas", "--indent", "9"}, -1, true},
+                      IndentCase{{"--format", "p.bas", "--indent", "-1"}, -1, true},
+                      IndentCase{{"--format", "p.bas", "--indent", "264"}, -1, true},
+                      IndentCase{{"--format", "p.bas", "--indent", "two"}, -1, true},
+                      IndentCase{{"--format", "p.bas", "--indent", ""}, -1, true},
+                      // Without --format there is nothing to indent.
+                      IndentCase{{"--indent", "4"}, -1, true},
+                      IndentCase{{"--indent", "4", "p.bas"}, -1, true}));
+
+TEST(IndentOption, TheRefusalSaysWhatWidthsThereAre) {
+  const OptionsResult result = ParseOptions({"--format", "p.bas", "--indent", "12"});
+  EXPECT_EQ(result.error, "the indent width must be a whole number from 0 to 8: '12'");
+}
+
+TEST(VersionText, IsOneLineWithNameAndVersion) {
+  EXPECT_TRUE(ParseOptions({"--version"}).options.showVersion);
+  const std::string version = VersionText("orvanta-cli");
+  EXPECT_EQ(version.rfind("orvanta-cli ", 0), 0u) << version;
+  EXPECT_NE(version.find("0.5"), std::string::npos) << version;
+  EXPECT_EQ(version.find('\n'), version.size() - 1) << version;
+}
+
+TEST(HelpText, FitsIn80ColumnsAndPointsToTheLanguageHelp) {
+  const std::string help = HelpText("orvanta-cli");
+  size_t start = 0;
+  for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start)) {
+    const std::string line = help.substr(start, end - start);
+    size_t columns = 0;
+    for (const unsigned char ch : line) columns += (ch & 0xC0) != 0x80;  // UTF-8 characters
+    EXPECT_LE(columns, kHelpWidth) << line;
+    start = end + 1;
+  }
+  EXPECT_NE(help.find("Kestrim.txt"), std::string::npos);
+  EXPECT_NE(help.find("  -h, --help "), std::string::npos);
+  EXPECT_NE(help.find("  --version "), std::string::npos);
+  EXPECT_NE(help.find("  --indent N "), std::string::npos);
+}
+
 TEST(HelpText, NamesEveryOptionWithItsArgument) {
   const std::string help = HelpText("orvanta-cli");
   EXPECT_EQ(help.rfind("Usage: orvanta-cli [OPTION]... [FILE]\n", 0), 0u);
   EXPECT_NE(help.find("  --codepage win|dos|koi8|iso"), std::string::npos);
-  EXPECT_NE(help.find("  --help "), std::string::npos);
+  EXPECT_NE(help.find("--help "), std::string::npos);
   EXPECT_EQ(help.back(), '\n');
 }
 

@@ -176,14 +176,29 @@ TEST(ApplyFunction2, MaxMinAndTheTwoArgumentLogarithm) {
   }
 }
 
-TEST(Power, SignOfTheBaseIsIgnoredAndExponentsZeroAndOneAreExact) {
+TEST(Power, GivesTheRealValueWithTheSignOfANegativeBase) {
   const BinaryCase cases[] = {
-      {"", 2, 0, false, 1},        {"", 0, 0, false, 1},         {"", kNan, 0, false, 1},
-      {"", kInf, 0, false, 1},     {"", -2, 1, false, -2},       {"", kNan, 1, false, kNan},
-      {"", -2, 3, false, 8},       {"", -2, 2, false, 4},        {"", 2, 3, false, 8},
-      {"", 2, -2, false, 0.25},    {"", -8, 1.0 / 3, false, 2},  {"", 9, 0.5, false, 3},
-      {"", 0, 2, false, 0},        {"", 0, -1, false, kInf},     {"", 10, 400, false, kInf},
-      {"", 10, -400, false, 0},    {"", -4, 0.5, false, 2},      {"", 2, kNan, false, kNan},
+      // exponents 0 and 1 are exact, whatever the base
+      {"", 2, 0, false, 1},          {"", 0, 0, false, 1},          {"", kNan, 0, false, 1},
+      {"", kInf, 0, false, 1},       {"", -2, 1, false, -2},        {"", kNan, 1, false, kNan},
+      {"", -kInf, 1, false, -kInf},
+      // positive bases
+      {"", 2, 3, false, 8},          {"", 2, -2, false, 0.25},      {"", 9, 0.5, false, 3},
+      {"", 10, 400, false, kInf},    {"", 10, -400, false, 0},      {"", 2, kNan, false, kNan},
+      {"", 2, kInf, false, kInf},    {"", 0.5, kInf, false, 0},     {"", 2, -kInf, false, 0},
+      {"", kInf, 2, false, kInf},    {"", kInf, -1, false, 0},      {"", kNan, 2, false, kNan},
+      // negative bases, whole exponents: the sign follows the parity
+      {"", -2, 3, false, -8},        {"", -1, 3, false, -1},        {"", -2, 2, false, 4},
+      {"", -2, -1, false, -0.5},     {"", -2, -2, false, 0.25},     {"", -3, 5, false, -243},
+      {"", -10, 400, false, kInf},   {"", -10, 401, false, -kInf},  {"", -10, -401, false, 0},
+      {"", -kInf, 3, false, -kInf},  {"", -kInf, 2, false, kInf},   {"", -2, 1e300, false, kInf},
+      // negative bases, other exponents: no real value
+      {"", -8, 0.5, false, kNan},    {"", -8, 1.0 / 3, false, kNan}, {"", -4, -0.5, false, kNan},
+      {"", -2, kNan, false, kNan},   {"", -2, kInf, false, kNan},   {"", -1, kInf, false, kNan},
+      {"", -0.5, kInf, false, 0},    {"", -kInf, 0.5, false, kNan},
+      // zero
+      {"", 0, 2, false, 0},          {"", 0, -1, false, kInf},      {"", 0, 0.5, false, 0},
+      {"", 0, kInf, false, 0},       {"", 0, -kInf, false, kInf},
   };
   for (const auto& c : cases) {
     ExpectClose(Power(c.a, c.b), c.expected,

@@ -330,7 +330,7 @@ TEST_F(CalculatorEvaluatorTest, ApplyOperatorTable) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const OperatorCase cases[] = {
       {'+', 2, 3, 5},         {'-', 2, 3, -1},      {'*', 2, 3, 6},       {'/', 3, 2, 1.5},
-      {'^', 2, 10, 1024},     {'^', -2, 3, 8},      {'\\', -7, 2, -3},    {kModCode, -7, 2, -1},
+      {'^', 2, 10, 1024},     {'^', -2, 3, -8},     {'\\', -7, 2, -3},    {kModCode, -7, 2, -1},
       {'=', 1, 1, -1},        {kNotEqualCode, 1, 2, -1}, {'<', 2, 1, 0},  {'>', 2, 1, -1},
       {kLessEqualCode, 1, 1, -1}, {kGreaterEqualCode, 1, 2, 0}, {kAndCode, -1, -1, -1},
       {kAndCode, -1, 1, 0},   {kOrCode, 0, 0, 0},   {kOrCode, 0, 7, -1},  {kXorCode, 1, 2, -1},

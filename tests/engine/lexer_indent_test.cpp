@@ -6,6 +6,7 @@
 #include "engine/lexer.h"
 #include "engine/name_tables.h"
 #include "foundations/string_collection.h"
+#include "param_text.h"
 
 namespace orvanta {
 namespace {
@@ -24,6 +25,8 @@ struct IndentCase {
   std::vector<std::string> lines;
   std::vector<std::string> expected;
 };
+
+void PrintTo(const IndentCase& c, std::ostream* os) { *os << c.name; }
 
 class IndentProgramTest : public ::testing::TestWithParam<IndentCase> {};
 

@@ -5,6 +5,7 @@
 #include "engine/lexer.h"
 #include "engine/name_tables.h"
 #include "engine/operator_codes.h"
+#include "param_text.h"
 
 namespace orvanta {
 namespace {
@@ -64,6 +65,8 @@ struct LineCase {
   const char* line;
   const char* expected;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << orvanta::testing::Quoted(c.line); }
 
 class RespaceLineTest : public ::testing::TestWithParam<LineCase> {
  protected:

@@ -6,6 +6,7 @@
 #include "engine/lexer.h"
 #include "engine/name_tables.h"
 #include "engine/operator_codes.h"
+#include "param_text.h"
 
 namespace orvanta {
 namespace {
@@ -40,6 +41,8 @@ struct ScanCase {
   const char* text;
   std::vector<Token> tokens;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << orvanta::testing::Quoted(c.text); }
 
 class ScanTokenTest : public ::testing::TestWithParam<ScanCase> {
  protected:

@@ -213,11 +213,15 @@ TEST(FixedText, RoundingSignAndJustification) {
 
 TEST(FixedText, MagnitudesNearTenToThe36) {
   const double justBelow = std::nextafter(1e36, 0.0);
-  EXPECT_EQ("999999999999999895000000000000000000", FixedText(justBelow, 0, 0).ToString());
-  EXPECT_EQ("-999999999999999895000000000000000000.00", FixedText(-justBelow, 0, 2).ToString());
-  EXPECT_EQ("99999999999999996900000000000000000.0", FixedText(1e35, 0, 1).ToString());
-  // From 1e36 on: the scientific form of the same width.
+  const double belowByFifteenDigits = 9.99999999999999e35;
+  EXPECT_EQ("999999999999999000000000000000000000", FixedText(belowByFifteenDigits, 0, 0).ToString());
+  EXPECT_EQ("-999999999999999000000000000000000000.00",
+            FixedText(-belowByFifteenDigits, 0, 2).ToString());
+  EXPECT_EQ("100000000000000000000000000000000000.0", FixedText(1e35, 0, 1).ToString());
+  // From 1e36 on, and from where the carried digits round up to it: the scientific
+  // form of the same width.
   EXPECT_EQ(" 1.0E+0036", FixedText(1e36, 0, 0).ToString());
+  EXPECT_EQ(ScientificText(justBelow, 23), FixedText(justBelow, 23, 0));
   EXPECT_EQ(ScientificText(-1e36, 30), FixedText(-1e36, 30, 2));
   EXPECT_EQ(ScientificText(1e300, 23), FixedText(1e300, 23, 5));
   EXPECT_EQ("  +Inf", FixedText(kInf, 6, 2).ToString());
@@ -225,8 +229,39 @@ TEST(FixedText, MagnitudesNearTenToThe36) {
   EXPECT_EQ("   Nan", FixedText(NotANumber(), 6, 2).ToString());
 }
 
+// A value is carried with 15 significant digits; the fixed form writes them and
+// zeros after them, never the further digits of the double.
+TEST(FixedText, WritesAtMostTheFifteenCarriedDigits) {
+  const FixedCase cases[] = {
+      {6.02e23, 0, 0, "602000000000000000000000"},
+      {-6.02e23, 0, 0, "-602000000000000000000000"},
+      {121932631112635269.0, 0, 0, "121932631112635000"},
+      {-121932631112635269.0, 0, 2, "-121932631112635000.00"},
+      {1e15, 0, 0, "1000000000000000"},
+      {-1e15, 0, 0, "-1000000000000000"},
+      {123456789012345.0, 0, 0, "123456789012345"},      // exact with 15 digits
+      {123456789012345.0, 0, 2, "123456789012345.00"},
+      {1234567890123456.0, 0, 0, "1234567890123460"},     // the 16th digit rounds
+      {-9999999999999999.0, 0, 0, "-10000000000000000"},
+      {1e16 + 2, 0, 0, "10000000000000000"},
+      {1.5e20, 0, 0, "150000000000000000000"},
+      {1e22, 0, 0, "10000000000000000000000"},
+      {1e23, 0, 0, "100000000000000000000000"},
+      {-1e23, 8, 0, "-100000000000000000000000"},
+      {3.33333333333333e25, 0, 0, "33333333333333300000000000"},
+      {1e30, 0, 0, "1000000000000000000000000000000"},
+      {-1.23456789012345e30, 0, 1, "-1234567890123450000000000000000.0"},
+      {0.1, 0, 20, "0.10000000000000000000"},
+      {12345.6789, 0, 2, "12345.68"},                     // fewer places: as before
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.text, FixedText(c.value, c.width, c.decimals).ToString())
+        << c.value << " width " << c.width << " decimals " << c.decimals;
+  }
+}
+
 TEST(FixedText, UpTo216Decimals) {
-  const std::string third = "0.333333333333333315" + std::string(198, '0');
+  const std::string third = "0.333333333333333" + std::string(201, '0');
   EXPECT_EQ(third, FixedText(1.0 / 3.0, 0, 216).ToString());
   EXPECT_EQ(third, FixedText(1.0 / 3.0, 0, 300).ToString());  // taken as 216
 
@@ -237,9 +272,9 @@ TEST(FixedText, UpTo216Decimals) {
   EXPECT_EQ("0." + std::string(216, '0'), FixedText(5e-324, 0, 216).ToString());
 
   // The longest text: sign, 36 integer digits, point, 216 decimals.
-  const Str255 longest = FixedText(-std::nextafter(1e36, 0.0), 0, 216);
+  const Str255 longest = FixedText(-9.99999999999999e35, 0, 216);
   EXPECT_EQ(254, longest.Length());
-  EXPECT_EQ("-999999999999999895000000000000000000." + std::string(216, '0'), longest.ToString());
+  EXPECT_EQ("-999999999999999000000000000000000000." + std::string(216, '0'), longest.ToString());
 }
 
 // ------------------------------------------------------------ reading

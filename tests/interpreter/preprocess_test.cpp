@@ -149,8 +149,9 @@ TEST_F(PreprocessTest, EditorTextIsJoinedAndEndedWithEnd) {
 }
 
 TEST(JoinContinuationLinesTest, JoinsAWholeText) {
-  const std::vector<Str255> joined = JoinContinuationLines({"a=1_", "+2_", "+3", "", "b", "c_"});
-  EXPECT_EQ(joined, (std::vector<Str255>{"a=1+2+3", "b", "c_"}));
+  const std::vector<std::string> joined =
+      JoinContinuationLines({"a=1_", "+2_", "+3", "", "b", "c_"});
+  EXPECT_EQ(joined, (std::vector<std::string>{"a=1+2+3", "b", "c_"}));
 }
 
 class IncludeTest : public PreprocessTest {

@@ -128,8 +128,8 @@ TEST(LineJoinerTest, ContinuationAndEmptyLines) {
       return true;
     });
     std::vector<std::string> joined;
-    Str255 line;
-    while (joiner.Next(line)) joined.push_back(line.ToString());
+    std::string line;
+    while (joiner.Next(line)) joined.push_back(line);
     EXPECT_EQ(joined, std::vector<std::string>(c.joined.begin(), c.joined.end()));
   }
 }

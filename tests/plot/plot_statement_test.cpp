@@ -13,6 +13,7 @@
 #include "interpreter/interpreter_fixture.h"
 #include "plot/plotter.h"
 #include "plot/recording_surface.h"
+#include "param_text.h"
 
 namespace orvanta {
 namespace {
@@ -123,6 +124,8 @@ struct ParseCase {
   bool polar;
   bool stems;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << orvanta::testing::Quoted(c.command); }
 
 constexpr auto kFormula = PlotItemKind::kFormula;
 constexpr auto kRefused = PlotItemKind::kRefused;
@@ -241,6 +244,8 @@ struct ErrorCase {
   const char* command;
   int error;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << orvanta::testing::Quoted(c.command); }
 
 class PlotErrorTest : public PlotStatementTest,
                       public ::testing::WithParamInterface<ErrorCase> {};
@@ -459,6 +464,34 @@ TEST_F(PlotStatementTest, GraphKeysChangeTheViewAndRedraw) {
   interpreter.ChangeGraphView(GraphViewChange::kReset);
   EXPECT_DOUBLE_EQ(plot.xMin, -5);
   EXPECT_DOUBLE_EQ(plot.yMax, 1);
+}
+
+// An odd power keeps the sign of its base: the left half of x^3 lies below the x
+// axis, the right half above it, and the curve runs through the origin.
+TEST_F(PlotStatementTest, AnOddPowerOfNegativeValuesIsDrawnBelowTheAxis) {
+  WithPicture();
+  Command("plot(x^3,x=-2..2,y=-8..8)");
+  const auto lines = CurveLines(11);
+  ASSERT_EQ(lines.size(), 690u);
+  const int axisRow = RowOf(0, -8, 8);
+  const int middle = ColumnOf(0, -2, 2);
+  const int quarterLeft = ColumnOf(-0.5, -2, 2), quarterRight = ColumnOf(0.5, -2, 2);
+  for (const DrawCall& c : lines) {
+    const int column = c.args[0], row = c.args[1];
+    // Near 0 the values are too small to leave the axis row.
+    if (column < middle) {
+      EXPECT_GE(row, axisRow) << "column " << column;
+    } else {
+      EXPECT_LE(row, axisRow) << "column " << column;
+    }
+    if (column < quarterLeft) {
+      EXPECT_GT(row, axisRow) << "column " << column;
+    } else if (column > quarterRight) {
+      EXPECT_LT(row, axisRow) << "column " << column;
+    }
+  }
+  EXPECT_EQ(lines.front().args[1], RowOf(-8, -8, 8));  // x = -2 gives -8
+  EXPECT_EQ(lines.back().args[3], RowOf(8, -8, 8));
 }
 
 }  // namespace

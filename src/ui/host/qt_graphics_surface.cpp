@@ -45,7 +45,7 @@ void QtGraphicsSurface::Clear() { image_.fill(Qt::white); }
 void QtGraphicsSurface::Prepare(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
-  QPen pen(QColor(kPalette[static_cast<size_t>(colour_)]));
+  QPen pen{QColor(kPalette[static_cast<size_t>(colour_)])};
   if (thickness_ > 1) {
     // Wide pens are drawn solid, whatever the style their thickness names.
     pen.setWidth(thickness_);

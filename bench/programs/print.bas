@@ -1,0 +1,5 @@
+' 100,000 PRINT lines.
+FOR I = 1 TO 100000
+  PRINT I
+NEXT I
+END

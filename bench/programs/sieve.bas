@@ -1,0 +1,20 @@
+' The sieve of Eratosthenes up to 200,000: the number of primes.
+N = 200000
+DIM S(N)
+I = 2
+WHILE I * I <= N
+  IF S(I) = 0 THEN
+    J = I * I
+    WHILE J <= N
+      S(J) = 1
+      J = J + I
+    WEND
+  END IF
+  I = I + 1
+WEND
+C = 0
+FOR I = 2 TO N
+  IF S(I) = 0 THEN C = C + 1
+NEXT I
+PRINT C
+END

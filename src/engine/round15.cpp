@@ -1,0 +1,121 @@
+#include "engine/round15.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/fp_environment.h"
+#include "engine/number_text.h"
+
+namespace orvanta {
+
+namespace {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+// Decimal exponents (of the first significant digit) the binary path takes:
+// the 15-digit result d.dd..d * 10^E is the whole number of 15 digits times
+// 10^(E - 14), one correctly rounded multiply or divide while the power of
+// ten is exact in double, as it is up to 10^22.
+constexpr int kMaxExactPowerOfTen = 22;
+constexpr int kLowestExponent = 14 - kMaxExactPowerOfTen;
+constexpr int kHighestExponent = 14 + kMaxExactPowerOfTen;
+
+constexpr double kPowersOfTen[kMaxExactPowerOfTen + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// 5^0 .. 5^27, every one below 2^64.
+constexpr int kMaxPowerOfFive = 27;
+struct PowersOfFive {
+  uint64_t value[kMaxPowerOfFive + 1];
+  constexpr PowersOfFive() : value() {
+    value[0] = 1;
+    for (int i = 1; i <= kMaxPowerOfFive; ++i) value[i] = value[i - 1] * 5;
+  }
+};
+constexpr PowersOfFive kPowersOfFive;
+
+constexpr double kExactWholeLimit = 1e15;
+// The 18-digit expansion the text is cut from, doubled: [2 * 10^17, 2 * 10^18).
+constexpr uint64_t kDoubledExpansionLow = 200000000000000000ULL;
+constexpr uint64_t kDoubledExpansionHigh = 2000000000000000000ULL;
+
+// floor(2 * m * 2^e * 10^(17 - decimalExponent)): twice the value's digits to
+// 18 places when decimalExponent is its decimal exponent. The caller keeps
+// decimalExponent within [kLowestExponent - 1, kHighestExponent] and the value
+// within the doubles of those exponents, so that every step fits in 128 bits.
+UInt128 TwiceEighteenDigits(uint64_t m, int e, int decimalExponent) {
+  const int scale = 17 - decimalExponent;  // the power of ten that multiplies
+  const int shift = e + 1 + scale;
+  if (scale >= 0) {
+    // m * 5^scale * 2^(e + 1 + scale)
+    const UInt128 product = static_cast<UInt128>(m) * kPowersOfFive.value[scale];
+    return shift >= 0 ? product << shift : product >> -shift;
+  }
+  // m * 2^(e + 1 - |scale|) / 5^|scale|, floored; flooring the shift first
+  // does not change the floor of the quotient.
+  const UInt128 numerator =
+      shift >= 0 ? static_cast<UInt128>(m) << shift : static_cast<UInt128>(m >> -shift);
+  return numerator / kPowersOfFive.value[-scale];
+}
+
+double ThroughText(double x) { return TextToNumber(NumberToText(x)); }
+
+}  // namespace
+
+double Round15(double x) {
+  if (std::isnan(x)) return NotANumber();
+  const double magnitude = std::fabs(x);
+  if (magnitude == kPlusInfinity) return x;
+  // Whole numbers of up to 15 digits are written and read back exactly. Zero
+  // is written without a sign, so -0 comes back as 0.
+  if (magnitude < kExactWholeLimit &&
+      static_cast<double>(static_cast<int64_t>(magnitude)) == magnitude) {
+    return magnitude == 0.0 ? 0.0 : x;
+  }
+
+  const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+  const int biasedExponent = static_cast<int>(bits >> 52);
+  if (biasedExponent == 0) return ThroughText(x);  // subnormal
+  const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const int e = biasedExponent - 1075;  // magnitude = m * 2^e
+  const int binaryExponent = biasedExponent - 1023;
+
+  // floor(binaryExponent * log10(2)): the decimal exponent or one below it.
+  // The shift floors negative products too (arithmetic shift).
+  int decimalExponent = (binaryExponent * 78913) >> 18;
+  if (decimalExponent < kLowestExponent - 1 || decimalExponent > kHighestExponent) {
+    return ThroughText(x);
+  }
+  UInt128 twice = TwiceEighteenDigits(m, e, decimalExponent);
+  if (twice >= kDoubledExpansionHigh && twice < static_cast<UInt128>(kDoubledExpansionHigh) * 10) {
+    // One below: a digit too many, dropped by a floored division (half of
+    // it fits 64 bits).
+    ++decimalExponent;
+    twice = static_cast<uint64_t>(twice >> 1) / 5;
+  }
+  if (decimalExponent < kLowestExponent || decimalExponent > kHighestExponent ||
+      twice < kDoubledExpansionLow || twice >= kDoubledExpansionHigh) {
+    return ThroughText(x);
+  }
+
+  // The text keeps 15 of the 18 digits and rounds up when the other three
+  // are 500 or more; they are when the exact rest is at least 499.5, since
+  // the expansion is rounded to nearest (an exact 499.5 cannot occur). A rest
+  // of 999.5 or more carries into the 15th digit already in the expansion:
+  // the same 15 digits.
+  const uint64_t doubled = static_cast<uint64_t>(twice);
+  constexpr uint64_t kDoubledThousand = 2000;
+  constexpr uint64_t kDoubledRoundingPoint = 999;
+  const uint64_t digits =
+      doubled / kDoubledThousand + (doubled % kDoubledThousand >= kDoubledRoundingPoint ? 1 : 0);
+
+  const double whole = static_cast<double>(digits);  // at most 10^15: exact
+  const int power = decimalExponent - 14;
+  const double result =
+      power >= 0 ? whole * kPowersOfTen[power] : whole / kPowersOfTen[-power];
+  return std::signbit(x) ? -result : result;
+}
+
+}  // namespace orvanta

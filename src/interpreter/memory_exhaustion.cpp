@@ -1,0 +1,29 @@
+// Running out of memory in the middle of a command or program: the allocation that
+// failed unwinds to the boundary of the command, which reports error 203 instead of
+// ending the process, and keeps what was written so far.
+
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+void Interpreter::RecoverFromMemoryExhaustion() {
+  // The statements that were running are gone: nothing of their passing state
+  // stays in force (frames are closed by the caller, with the rows of the command).
+  SavedLists.clear();
+  SavedLists.shrink_to_fit();
+  CallDepth = 0;
+  LivePostfixCount = kEvaluatorListSize;
+  SemicolonEnds = false;
+  KeepLastItem = false;
+  ElementReference = false;
+  Formatting = false;
+  GraphOutputActive = false;
+  OpenModules.clear();
+  IncludeDepth = 0;
+  SkipDepth = 0;
+  ReturnDepth = 0;
+  RaiseError(ErrOutOfMemory);
+}
+
+}  // namespace orvanta

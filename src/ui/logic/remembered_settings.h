@@ -1,0 +1,37 @@
+#pragma once
+// The settings the desktop program remembers from one use to the next, and their keys
+// in the settings file.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/logic/settings_table.h"
+
+namespace orvanta {
+
+// Folders are Windows-1251 texts; a panel flag other than 0 opens its panel at start.
+struct TiNIiNFO {
+  std::string saveFolder;  // the save dialog's folder, key cdOpenDir
+  std::string openFolder;  // the open dialog's folder, key cdSaveDir
+  uint8_t trigonometryPanelFlag = 0;
+  uint8_t graphicsPanelFlag = 0;
+  uint8_t symbolicsPanelFlag = 0;
+  uint8_t calculatorPanelFlag = 0;
+};
+
+struct RememberedSettings {
+  TiNIiNFO info;
+  std::string menuFile;  // the menu caption file named by mnLoadMenu, Windows-1251
+};
+
+// Both folders are programFolder (Windows-1251), no panels, no menu caption file.
+RememberedSettings DefaultSettings(const std::string& programFolder);
+
+// Registers cdOpenDir (saveFolder), cdSaveDir (openFolder), fpCalculator, fpGraph,
+// fpSymbolics, fpTrigonometric and mnLoadMenu (menuFile), then sorts the table.
+void InitParserIni(SettingsTable& table, TiNIiNFO& info, std::string& menuFile);
+inline void InitParserIni(SettingsTable& table, RememberedSettings& settings) {
+  InitParserIni(table, settings.info, settings.menuFile);
+}
+
+}  // namespace orvanta

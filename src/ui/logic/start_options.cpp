@@ -1,0 +1,136 @@
+#include "ui/logic/start_options.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/string_primitives.h"
+#include "foundations/file_names.h"
+#include "foundations/short_strings.h"
+#include "foundations/utf8.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::array<std::string_view, 13> kCommandWords = {
+    "RUN", "LST", "MAT", "M", "ED", "EDITOR", "INDIC", "DW", "KOIW", "ISOW", "WW", "AH", "H"};
+
+// Words that are never taken as the file name.
+constexpr std::array<std::string_view, 9> kNotFileNames = {"H",  "INDIC", "ED",   "EDITOR", "AH",
+                                                           "DW", "KOIW",  "ISOW", "WW"};
+
+// Words accepted anywhere without effect on the file name (ED, EDITOR and INDIC have
+// their own effect).
+constexpr std::array<std::string_view, 6> kAcceptedWords = {"AH", "RUN", "DW", "WW", "KOIW", "ISOW"};
+
+// In the order they are looked for: the last one present wins.
+constexpr std::array<std::pair<std::string_view, CodePage>, 4> kCodePageWords = {
+    {{"DW", DOS}, {"KOIW", KOI8}, {"ISOW", ISO}, {"WW", WIN}}};
+
+constexpr const char* kUnknownParameterMessage = "unknouwn command line parameter ";
+
+template <size_t N>
+bool IsOneOf(const Str255& word, const std::array<std::string_view, N>& words) {
+  for (std::string_view w : words)
+    if (word.View() == w) return true;
+  return false;
+}
+
+bool IsPrefixMark(unsigned char ch) { return ch == '-' || ch == '/'; }
+
+// An argument as Windows-1251: UTF-8 holding non-ASCII text is converted, anything
+// else is taken byte for byte.
+Str255 ArgumentText(const std::string& argument) {
+  if (HasNonAscii(argument) && IsValidUtf8(argument)) return Utf8ToStr255(argument);
+  return Str255(argument);
+}
+
+StartMode ModeFromExtension(const Str255& fileName) {
+  Str255 extension = UpperCase866(ExtensionOf(fileName));
+  if (extension == "MAT" || extension == "M") return StartMode::Calculator;
+  if (extension == "TXT" || extension == "LST") return StartMode::ProgramList;
+  return StartMode::ProgramFile;
+}
+
+}  // namespace
+
+Str255 CommandLineWord(const Str255& argument) {
+  int start = 1;
+  while (start <= argument.Length() && IsPrefixMark(argument[start])) ++start;
+  if (start == 1) return argument;
+  Str255 rest = CopyFrom(argument, start);
+  return IsOneOf(UpperAscii(rest), kCommandWords) ? rest : argument;
+}
+
+Str255 ExistingFileName(const Str255& name) {
+  if (name.Empty()) return name;
+  std::string resolved = ResolveFileName(name);
+  if (!FileExistsStr(name) || resolved == name.View()) return name;
+  return ArgumentText(resolved);
+}
+
+StartOptions ParseCommandLine(const std::vector<std::string>& arguments) {
+  std::vector<Str255> words;     // as typed, prefix marks of command words dropped
+  std::vector<Str255> upper;     // the same upper-cased, for comparisons
+  for (const std::string& argument : arguments) {
+    if (argument.empty()) continue;
+    words.push_back(CommandLineWord(ArgumentText(argument)));
+    upper.push_back(UpperAscii(words.back()));
+  }
+  auto word = [&](size_t n) { return n <= words.size() ? words[n - 1] : Str255(); };
+  auto upperWord = [&](size_t n) { return n <= upper.size() ? upper[n - 1] : Str255(); };
+
+  StartOptions options;
+  options.fileParameter = word(1);
+
+  for (const auto& [name, codePage] : kCodePageWords)
+    for (const Str255& w : upper)
+      if (w.View() == name) options.documentCodePage = codePage;
+
+  Str255 first = upperWord(1);
+  if (first == "RUN") {
+    options.runFlag = true;
+    options.fileParameter = word(2);
+    options.startMode = StartMode::ProgramFile;
+  } else if (first == "LST") {
+    options.fileParameter = word(2);
+    options.startMode = StartMode::ProgramList;
+  } else if (first == "MAT" || first == "M") {
+    options.startMode = StartMode::Calculator;
+    options.fileParameter = word(2);
+  }
+
+  if (IsOneOf(UpperAscii(options.fileParameter), kNotFileNames)) options.fileParameter.Clear();
+
+  for (size_t n = 1; n <= upper.size(); ++n) {
+    const Str255& w = upper[n - 1];
+    if (w == "INDIC") {
+      options.positionFlag = true;
+    } else if (w == "ED" || w == "EDITOR") {
+      options.editorFlag = true;
+      if (options.startMode == StartMode::Undecided) options.startMode = StartMode::ProgramFile;
+    } else if (IsOneOf(w, kAcceptedWords) || n <= 2 || options.runFlag) {
+      // accepted
+    } else {
+      options.messages.push_back(kUnknownParameterMessage + std::to_string(n));
+      options.fileParameter.Clear();
+    }
+  }
+
+  options.fileParameter = ExistingFileName(options.fileParameter);
+  if (options.startMode == StartMode::Undecided && options.fileParameter.Empty())
+    options.startMode = StartMode::Calculator;
+  if (options.startMode == StartMode::Undecided) options.startMode = ModeFromExtension(options.fileParameter);
+  return options;
+}
+
+StartOptions ParseCommandLine(int argc, const char* const* argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; argv && i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
+  return ParseCommandLine(arguments);
+}
+
+Str255 CalculatorOpenCommand(const Str255& fileName) { return "open \"" + fileName + "\""; }
+
+}  // namespace orvanta

@@ -1,0 +1,49 @@
+#include "cli/error_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundations/utf8.h"
+
+namespace orvanta {
+namespace {
+
+struct ErrorLineCase {
+  const char* file;     // UTF-8
+  int line;
+  int number;
+  const char* message;  // UTF-8, as the report shows it
+  const char* expected;
+};
+
+class ErrorLineTest : public ::testing::TestWithParam<ErrorLineCase> {};
+
+TEST_P(ErrorLineTest, IsOneLineToolsRead) {
+  const ErrorLineCase& c = GetParam();
+  EXPECT_EQ(ErrorLineForTools({Utf8ToStr255(c.file), c.line}, c.number, Utf8ToStr255(c.message)),
+            c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ErrorLineTest,
+    ::testing::Values(
+        ErrorLineCase{"prog.bas", 12, 87, "Ошибка в арифметическо-логическом выражении",
+                      "prog.bas:12: ошибка 87: Ошибка в арифметическо-логическом выражении"},
+        // Blanks around the message go; blanks inside it stay.
+        ErrorLineCase{"dir/m.inc", 3, 1, " синтаксическая ошибка    ",
+                      "dir/m.inc:3: ошибка 1: синтаксическая ошибка"},
+        ErrorLineCase{"x.bas", 1, 67, "Имена переменных  не могут начинаться с \"_\"",
+                      "x.bas:1: ошибка 67: Имена переменных  не могут начинаться с \"_\""},
+        // A message of two lines becomes one.
+        ErrorLineCase{"x.bas", 2, 10, " Попытка ,или\n\r зарезервированным словом",
+                      "x.bas:2: ошибка 10: Попытка ,или зарезервированным словом"},
+        // A file name in Cyrillic leaves as UTF-8; without a line, the file alone.
+        ErrorLineCase{"программа.bas", 0, 4, "Ошибка открытия файла ",
+                      "программа.bas: ошибка 4: Ошибка открытия файла"},
+        // No file: a calculator command.
+        ErrorLineCase{"", 0, 40, "Вычисления прерваны пользователем",
+                      "orvanta: ошибка 40: Вычисления прерваны пользователем"}));
+
+}  // namespace
+}  // namespace orvanta

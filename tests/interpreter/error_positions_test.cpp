@@ -1,0 +1,117 @@
+// Where errors are reported to the host: the source file and line that produced the
+// failing row (not its row number), through continued lines, empty lines, FOR loops,
+// INCLUDEd files and LOADed modules, at run time and while the file is read.
+
+#include <string>
+#include <vector>
+
+#include "foundations/code_pages.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter_fixture.h"
+#include "loading_files.h"
+
+namespace orvanta {
+namespace {
+
+struct File {
+  const char* name;
+  const char* text;
+};
+
+struct PositionCase {
+  const char* title;
+  std::vector<File> files;  // the first one is run
+  const char* errorFile;    // the file named in the report
+  int line;
+  int number;
+};
+
+class ErrorPositionTest : public InterpreterTest,
+                          public ::testing::WithParamInterface<PositionCase> {
+ protected:
+  void SetUp() override {
+    interpreter.TargetCodePage = WIN;
+    interpreter.SourceCodePage = WIN;
+  }
+  TempFiles files;
+};
+
+TEST_P(ErrorPositionTest, NamesTheSourceLine) {
+  const PositionCase& c = GetParam();
+  for (const File& file : c.files) files.Write(file.name, file.text);
+  interpreter.RunProgramFile(Str255(files.Path(c.files[0].name)));
+  ASSERT_EQ(host.reportedErrors.size(), 1u) << Output();
+  const RecordingHost::ReportedError& error = host.reportedErrors[0];
+  EXPECT_EQ(error.where.file.ToString(), files.Path(c.errorFile)) << Output();
+  EXPECT_EQ(error.where.line, c.line) << Output();
+  EXPECT_EQ(error.number, c.number) << Output();
+  EXPECT_EQ(error.message, ConvertText(ErrorMessage(c.number), DOS, WIN));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ErrorPositionTest,
+    ::testing::Values(
+        PositionCase{"AfterContinuedAndEmptyLines",
+                     {{"main.bas", "X=1\n\nY=2+_\n3\n\nPRINT X+\nEND\n"}}, "main.bas", 6, 87},
+        PositionCase{"ContinuedLineCountsAsItsFirst",
+                     {{"main.bas", "X=1\r\nY=1+_\r\n*2\r\nEND\r\n"}}, "main.bas", 2, 87},
+        PositionCase{"InsideARewrittenForLoop",
+                     {{"main.bas", "FOR I=1 TO 2\nPRINT I\nPRINT I+\nNEXT I\n"}}, "main.bas", 3, 87},
+        PositionCase{"WhileTheFileIsRead",
+                     {{"main.bas", "X=1\nY=2\nPRINT \"open\nEND\n"}}, "main.bas", 3, ErrUnclosedQuotes},
+        PositionCase{"InAnIncludedFile",
+                     {{"main.bas", "X=1\n' $INCLUDE \"inc.bas\"\nPRINT 2\n"},
+                      {"inc.bas", "A=1\n\nB=2\nPRINT A+\n"}},
+                     "inc.bas", 4, 87},
+        PositionCase{"InTheIncludingFileAfterTheInclude",
+                     {{"main.bas", "X=1\n' $INCLUDE \"inc.bas\"\nPRINT X\nPRINT X+\n"},
+                      {"inc.bas", "A=1\nB=2\n"}},
+                     "main.bas", 4, 87},
+        PositionCase{"WhileAnIncludedFileIsRead",
+                     {{"main.bas", "X=1\n' $INCLUDE \"inc.bas\"\n"},
+                      {"inc.bas", "A=1\nB=\"x\n"}},
+                     "inc.bas", 2, ErrUnclosedQuotes},
+        PositionCase{"AtAnIncludeOfAMissingFile",
+                     {{"main.bas", "X=1\nY=2\nREM $INCLUDE \"none.bas\"\n"}}, "main.bas", 3,
+                     ErrFileOpen},
+        PositionCase{"InAProcedureOfALoadedModule",
+                     {{"main.bas", "LOAD \"lib.bas\"\nCALL SHOW\nEND\n"},
+                      {"lib.bas", "SUB SHOW\nPRINT 1\nPRINT 1+\nEND SUB\n"}},
+                     "lib.bas", 3, 87},
+        PositionCase{"AtALoadOfAMissingModule",
+                     {{"main.bas", "X=1\nLOAD \"none.bas\"\nEND\n"}}, "main.bas", 2,
+                     ErrFileNotFound}),
+    [](const ::testing::TestParamInfo<PositionCase>& info) { return info.param.title; });
+
+TEST_F(ErrorPositionTest, EveryErrorOfARunIsReportedWithItsLine) {
+  // LOAD of a missing module reports and goes on, so one run reports twice.
+  files.Write("main.bas", "LOAD \"a.bas\"\n\nLOAD \"b.bas\"\nEND\n");
+  interpreter.RunProgramFile(Str255(files.Path("main.bas")));
+  ASSERT_EQ(host.reportedErrors.size(), 2u) << Output();
+  EXPECT_EQ(host.reportedErrors[0].where.line, 1);
+  EXPECT_EQ(host.reportedErrors[1].where.line, 3);
+}
+
+TEST_F(ErrorPositionTest, AMissingProgramIsNamedWithoutALine) {
+  interpreter.RunProgramFile(Str255(files.Path("missing.bas")));
+  ASSERT_EQ(host.reportedErrors.size(), 1u);
+  EXPECT_EQ(host.reportedErrors[0].where.file.ToString(), files.Path("missing.bas"));
+  EXPECT_EQ(host.reportedErrors[0].where.line, 0);
+  EXPECT_EQ(host.reportedErrors[0].number, ErrFileOpen);
+}
+
+TEST_F(ErrorPositionTest, ACalculatorCommandHasNoFile) {
+  files.Write("m.bas", "A=1\nB=\"x\n");
+  StartCalculator();
+  Command("x=1+");
+  Command("load \"" + files.Path("m.bas") + "\"");
+  ASSERT_EQ(host.reportedErrors.size(), 2u) << Output();
+  for (const auto& error : host.reportedErrors) {
+    EXPECT_TRUE(error.where.file.Empty());
+    EXPECT_EQ(error.where.line, 0);
+  }
+  EXPECT_EQ(host.reportedErrors[0].number, 87);
+}
+
+}  // namespace
+}  // namespace orvanta

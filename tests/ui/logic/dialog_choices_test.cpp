@@ -1,0 +1,37 @@
+#include "ui/logic/dialog_choices.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+TEST(NewDocumentChoice, OkKeepsTheChoiceAndCancelGivesNone) {
+  NewDocumentChoice ok(1);
+  EXPECT_EQ(ok.Result(), 1);
+  NewDocumentChoice editor(1);
+  editor.SelectEditor();
+  EXPECT_EQ(editor.Result(), 2);
+  editor.SelectCalculator();
+  EXPECT_EQ(editor.Result(), 1);
+  NewDocumentChoice cancelled(1);
+  cancelled.SelectEditor();
+  cancelled.Cancel();
+  EXPECT_EQ(cancelled.Result(), 0);
+}
+
+TEST(CodePageChoice, ClicksSetTheChoiceAndCancelPutsBackTheOpenedOne) {
+  CodePageChoice choice(KOI8);
+  choice.Select(DOS);
+  EXPECT_EQ(choice.Result(), DOS);
+  choice.Select(ISO);
+  EXPECT_EQ(choice.Result(), ISO);
+  choice.Cancel();
+  EXPECT_EQ(choice.Result(), KOI8);
+  EXPECT_EQ(choice.Opened(), KOI8);
+  // A value outside the four code pages is given back as it came.
+  CodePageChoice odd(static_cast<CodePage>(7));
+  EXPECT_EQ(odd.Result(), 7);
+}
+
+}  // namespace
+}  // namespace orvanta
