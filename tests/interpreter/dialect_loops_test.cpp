@@ -2,12 +2,53 @@
 // THEN refused, FOR ... STEP, ELSEIF, DO ... LOOP and the EXIT statements, alone and
 // nested, in programs and in the calculator.
 
+#include "engine/lexer.h"
 #include "interpreter/dialect_fixture.h"
 
 namespace orvanta {
 namespace {
 
 const char kSyntax[] = " синтаксическая ошибка    ";
+
+// The rows one program line becomes, without the first row "DEFDBL A-Z".
+std::vector<std::string> StoredRows(Interpreter& interpreter, const char* line) {
+  interpreter.PreprocessLine(CanonicalLine(Str255(line)), interpreter.ProgramLines);
+  std::vector<std::string> rows;
+  for (int r = 2; r <= interpreter.LineCount(); ++r) {
+    rows.push_back(interpreter.ProgramLines.GetString(r).ToString());
+  }
+  return rows;
+}
+
+TEST_F(DialectTest, LoopRewritesStoreReadableRows) {
+  using Rows = std::vector<std::string>;
+  const struct {
+    const char* line;
+    Rows rows;
+  } cases[] = {
+      // A number as step: the comparison follows its sign, NEXT adds it.
+      {"FOR I = 1 TO 9 STEP 2: NEXT", {"I=1", "WHILE(I\xF3" "9)", "I=I+2", "WEND"}},
+      {"FOR I = 9 TO 1 STEP -0.5: NEXT I", {"I=9", "WHILE(I\xF2" "1)", "I=I-0.5", "WEND"}},
+      // Any other step is worked out at each test.
+      {"FOR I = 1 TO N STEP D: NEXT", {"I=1", "WHILE I TO N STEP D", "I=I+(D)", "WEND"}},
+      {"FOR I = 1 TO 3 STEP 0: NEXT", {"I=1", "WHILE I TO 3 STEP 0", "I=I+(0)", "WEND"}},
+      {"FOR I = 1 TO 3: FOR J = 1 TO 2: NEXT: NEXT",
+       {"I=1", "WHILE(I\xF3" "3)", "J=1", "WHILE(J\xF3" "2)", "J=J+1", "WEND", "I=I+1", "WEND"}},
+      {"FOR I = 1 TO 3: EXIT FOR: NEXT", {"I=1", "WHILE(I\xF3" "3)", "EXIT FOR", "I=I+1", "WEND"}},
+      {"X = UBOUND(A) + LBOUND(B, 2)", {"X=UBOUND(A,1)+LBOUND(B,2)"}},
+      {"ELSEIF X > 1 THEN", {"ELSEIF X>1"}},
+  };
+  for (const auto& c : cases) {
+    StartProgramMode();
+    EXPECT_EQ(StoredRows(interpreter, c.line), c.rows) << c.line;
+    EXPECT_FALSE(interpreter.ErrorFlag) << c.line;
+  }
+  // The loop tests are known as such: EXIT FOR finds its loop by them.
+  StartProgramMode();
+  StoredRows(interpreter, "FOR I = 1 TO 3 STEP K: WHILE 1 = 1: NEXT");
+  EXPECT_EQ(interpreter.ForTestAt(3), ForTest::kStepped);
+  EXPECT_EQ(interpreter.ForTestAt(4), ForTest::kNone);
+}
 
 TEST_F(DialectTest, NextWithoutVariableClosesTheInnermostFor) {
   ExpectPrograms({
