@@ -55,9 +55,16 @@ void Interpreter::SteppedForTest(const Str255& arguments) {
     RaiseError(ErrZeroStep);
     return;
   }
-  Evaluate(Copy(arguments, 1, to - 1), value);
-  if (ErrorFlag) return;
-  const double current = TextToNumber(value);
+  // The loop variable is read directly when it is a simple variable.
+  const Str255 variable = TrimSpaces(Copy(arguments, 1, to - 1));
+  double current = 0;
+  if (const int index = FindVariable(variable); index != 0 && FindCallable(variable) == 0) {
+    current = VariableValues[static_cast<size_t>(index)];
+  } else {
+    Evaluate(variable, value);
+    if (ErrorFlag) return;
+    current = TextToNumber(value);
+  }
   Evaluate(Copy(arguments, to + 2, step - to - 2), value);
   if (ErrorFlag) return;
   const double limit = TextToNumber(value);
