@@ -43,9 +43,9 @@ for name in workloads:
     o, p = statistics.median(times["orvanta"]), statistics.median(times["python"])
     rows.append((name, o, p, o / p))
 
-print(f"{'workload':<10}{'orvanta s':>12}{'python3 s':>12}{'orvanta/python':>16}")
+print(f"{'workload':<20}{'orvanta s':>12}{'python3 s':>12}{'orvanta/python':>16}")
 for name, o, p, r in rows:
-    print(f"{name:<10}{o:>12.3f}{p:>12.3f}{r:>16.2f}")
+    print(f"{name:<20}{o:>12.3f}{p:>12.3f}{r:>16.2f}")
 print(f"medians of {runs} runs each")
 if mismatches:
     print("different values printed by: " + ", ".join(mismatches), file=sys.stderr)

@@ -19,7 +19,10 @@
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
 //   dispatcher.cpp          DispatchStatement, the keyword table, the shorthands
-//   block_statements.cpp    ELSE, END and WEND
+//   block_statements.cpp    ELSE, ELSEIF, END and WEND
+//   loop_statements.cpp     the test of a computed FOR STEP, DO ... LOOP, EXIT
+//   const_statement.cpp     CONST
+//   data_statements.cpp     DATA, READ and RESTORE
 //   simple_statements.cpp   OPTION, SWAP, EXEC/SHELL, RESTART, QUIT, LOCATE
 //   program_start.cpp       starting an external program for EXEC and SHELL
 //   preprocess*.cpp         PreprocessLine and its rewrites, LoadEditorText,
@@ -30,7 +33,7 @@
 //   procedures_text.cpp     reading parameter and declaration lists
 //   scopes.cpp              frame markers: finding, closing, abandoned frames
 //   declarations.cpp        DIM, REDIM, SHARED, LOCAL: Declare, DimensionArray
-//   print_statement.cpp     PrintStatement
+//   print_statement.cpp     PrintStatement, print zones, TAB and SPC
 //   symbolic_statements.cpp SimplifyStatement, DiffStatement
 //   format_program.cpp      FormatProgram, NextProgramLine
 //   format_statement.cpp    ExecuteFormat and the number pictures
