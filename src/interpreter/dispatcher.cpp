@@ -41,8 +41,8 @@ DialectWord DialectWordOf(const Str255& token) {
   return DialectWord::kNone;
 }
 
-// The text is an assignment, or in the calculator an expression to show: a word of
-// the extended dialect at its start is then a name. A word followed by WHILE or
+// The text is an assignment, or in the calculator an expression to show or a
+// function definition: a word of the extended dialect at its start is then a name. A word followed by WHILE or
 // UNTIL never is one.
 bool Interpreter::MeansSomethingElse(const Str255& text, int afterWord) {
   Str255 next;
@@ -50,7 +50,12 @@ bool Interpreter::MeansSomethingElse(const Str255& text, int afterWord) {
   NextToken(text, afterWord, next, kind);
   const Str255 upper = UpperCase866(next);
   if (upper == "WHILE" || upper == "UNTIL") return false;
-  return CheckSyntax(text, ":") == 0 || (CalculatorMode && CheckSyntax(text, "=") == 0);
+  return CheckSyntax(text, ":") == 0 || (CalculatorMode && CheckSyntax(text, "=") == 0) ||
+         IsFunctionShorthand(text);
+}
+
+bool Interpreter::IsFunctionShorthand(const Str255& text) {
+  return CalculatorMode && Pos('=', text) != 0 && CheckSyntax(text, "_CheckFun") == 0;
 }
 
 void Interpreter::BlockWordStatement(DialectWord word, const Str255& arguments) {
@@ -164,10 +169,10 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
     }
     ProgramLines.SetString(text, CurrentLine);
     AssignmentStatement(text);
+  } else if (IsFunctionShorthand(text)) {
+    DefineFunctionShorthand(text);
   } else if (word != DialectWord::kNone && !OpensOrClosesBlock(word)) {
     DialectStatement(word, TrimSpaces(CopyFrom(text, position)), text);
-  } else if (CalculatorMode && Pos('=', text) != 0 && CheckSyntax(text, "_CheckFun") == 0) {
-    DefineFunctionShorthand(text);
   } else if (FindSub(token) != 0) {
     // A SUB called without CALL: "NAME arguments" or "NAME(arguments)".
     CallStatement(text);

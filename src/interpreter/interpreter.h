@@ -234,6 +234,8 @@ class Interpreter {
   // Whether a text starting with a dialect word is an assignment (or, in the
   // calculator, an expression); afterWord is the position after the word.
   bool MeansSomethingElse(const Str255& text, int afterWord);
+  // The calculator's f(x)=expression.
+  bool IsFunctionShorthand(const Str255& text);
   // DO, LOOP and ELSEIF, in every state.
   void BlockWordStatement(DialectWord word, const Str255& arguments);
   // The other dialect words, while executing; text may come back as the stop sentinel.

@@ -29,6 +29,12 @@ TEST_F(DialectTest, SubsAreCalledWithoutCall) {
   });
 }
 
+TEST_F(DialectTest, CalculatorFunctionsMayBeNamedLikeTheNewWords) {
+  ExpectCalculator({
+      {"functions", {"read(x) = x + 1", "do(x) = 2 * x", "read(1) + do(3)"}, " ans =      8 \r\n"},
+  });
+}
+
 TEST_F(DialectTest, ANameThatIsNoSubStaysAnError) {
   EXPECT_EQ(Program({"NOPE 3"}), ProgramReport(3, 87, kBadExpression, "NOPE 3"));
   EXPECT_EQ(Program({"DEF FNA(X) = X", "FNA 3"}), ProgramReport(6, 87, kBadExpression, "FNA 3"));
