@@ -222,7 +222,7 @@ Str255 ProgramIndenter::IndentLine(const Str255& line) {
     if (word == "IF") body += " THEN";
   } else if (kind == kOtherToken) {
     // The block words of the extended dialect, unless the line assigns to a variable
-    // of that name.
+    // (or an element of an array) of that name.
     const Str255 word = UpperCase866(token);
     Str255 next;
     ScanToken(body, position, kind, next, false);
@@ -230,10 +230,10 @@ Str255 ProgramIndenter::IndentLine(const Str255& line) {
       if (word == "ELSEIF") {
         moveLeft();
         body += " THEN";
-      } else if (word == "LOOP") {
+      } else if (word == "LOOP" && next != "(") {
         moveLeft();
         shorten();
-      } else if (word == "DO") {
+      } else if (word == "DO" && next != "(") {
         if (indent_ < kIndentLimit) indent_ += unit_;
       }
     }
