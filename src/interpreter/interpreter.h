@@ -255,6 +255,8 @@ class Interpreter {
   void PushLoop(bool goesOn);
   // The condition's value is exactly TRUE.
   bool ConditionHolds(const Str255& condition);
+  // A loop's variable, limit or step as a number; false after an error.
+  bool LoopOperand(const Str255& text, double& value);
   // The test row of a FOR whose STEP is computed: "v TO b STEP s".
   void SteppedForTest(const Str255& arguments);
   bool IsDoRow(int row);

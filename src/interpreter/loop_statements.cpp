@@ -4,6 +4,7 @@
 // goes on pushes '6' and notes its first row on the return stack, a loop that ends
 // pushes '7', so that its closing row skips to after the loop.
 
+#include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
@@ -36,6 +37,27 @@ bool Interpreter::ConditionHolds(const Str255& condition) {
   return !ErrorFlag && TextToNumber(value) == ConstantValue("TRUE");
 }
 
+// The value of a loop's variable, limit or step. A simple variable or a number is
+// read directly, as the evaluator would read it; anything else is evaluated.
+bool Interpreter::LoopOperand(const Str255& text, double& value) {
+  const Str255 operand = TrimSpaces(text);
+  if (IsNameStart(operand[1])) {
+    const int index = FindVariable(operand);
+    if (index != 0 && FindCallable(operand) == 0 && FindConstant(operand) == 0) {
+      value = VariableValues[static_cast<size_t>(index)];
+      return true;
+    }
+  } else if (IsNumberText(operand)) {
+    value = TextToNumber(operand);
+    return true;
+  }
+  Str255 result;
+  Evaluate(operand, result);
+  if (ErrorFlag) return false;
+  value = TextToNumber(result);
+  return true;
+}
+
 // "v TO b STEP s": the step is evaluated at every test, as the limit is, and its
 // sign decides whether the variable counts up to the limit or down to it.
 void Interpreter::SteppedForTest(const Str255& arguments) {
@@ -47,27 +69,16 @@ void Interpreter::SteppedForTest(const Str255& arguments) {
     RaiseError(ErrSyntax);
     return;
   }
-  Str255 value;
-  Evaluate(CopyFrom(arguments, step + 4), value);
-  if (ErrorFlag) return;
-  const double stepValue = TextToNumber(value);
+  double stepValue = 0;
+  if (!LoopOperand(CopyFrom(arguments, step + 4), stepValue)) return;
   if (stepValue == 0) {
     RaiseError(ErrZeroStep);
     return;
   }
-  // The loop variable is read directly when it is a simple variable.
-  const Str255 variable = TrimSpaces(Copy(arguments, 1, to - 1));
   double current = 0;
-  if (const int index = FindVariable(variable); index != 0 && FindCallable(variable) == 0) {
-    current = VariableValues[static_cast<size_t>(index)];
-  } else {
-    Evaluate(variable, value);
-    if (ErrorFlag) return;
-    current = TextToNumber(value);
-  }
-  Evaluate(Copy(arguments, to + 2, step - to - 2), value);
-  if (ErrorFlag) return;
-  const double limit = TextToNumber(value);
+  double limit = 0;
+  if (!LoopOperand(Copy(arguments, 1, to - 1), current)) return;
+  if (!LoopOperand(Copy(arguments, to + 2, step - to - 2), limit)) return;
   PushLoop(stepValue > 0 ? current <= limit : stepValue < 0 && current >= limit);
 }
 
