@@ -63,6 +63,31 @@ class MainMenuTest : public QObject {
     QVERIFY(editor.Memo().Logic().editorMode);
   }
 
+  void NewAndCodePageFollowTheDialogs() {
+    MainWindowFixture f;
+    TForm1& window = f.Start();
+    f.Type("x=1");
+    f.newDocumentChoice = 0;  // cancelled: the document stays
+    f.Trigger("miNew");
+    QVERIFY(f.Text().startsWith(QStringLiteral("> x=1")));
+    f.newDocumentChoice = 2;  // an empty editor document
+    f.Trigger("miNew");
+    QVERIFY(f.Memo().Logic().editorMode);
+    QCOMPARE(f.Text(), QString());
+    QVERIFY(window.MenuItem("miRun")->isEnabled());
+    f.newDocumentChoice = 1;  // a new calculator
+    f.Trigger("miNew");
+    QCOMPARE(f.Text(), QStringLiteral("> "));
+    // A new interpreter: x is no longer known.
+    f.Type("x");
+    QCOMPARE(f.LastAnswer(), QStringLiteral(" string : x"));
+
+    f.codePageChoice = DOS;
+    f.Trigger("miCode");
+    QCOMPARE(f.Memo().Logic().documentCodePage, DOS);
+    QCOMPARE(window.CurrentInterpreter().SourceCodePage, DOS);
+  }
+
   void OpenInTheCalculatorReplaysACommandList() {
     MainWindowFixture f;
     f.WriteFile("a.hst", "z=5*5\n");

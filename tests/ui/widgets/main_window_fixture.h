@@ -24,6 +24,9 @@ struct MainWindowFixture {
   QStringList modalCaptions;  // the windows shown modally, by caption
   QStringList modalTexts;     // and the text of each text window among them
   int processEnds = 0;
+  // Answers of the new-document and code-page dialogs.
+  int newDocumentChoice = 0;
+  CodePage codePageChoice = WIN;
   std::unique_ptr<TForm1> window;
 
   QString ProgramPath() const { return folder.filePath("orvanta"); }
@@ -46,6 +49,8 @@ struct MainWindowFixture {
       if (auto* text = dialog.findChild<QPlainTextEdit*>()) modalTexts << text->toPlainText();
     };
     setup.endProcess = [this] { ++processEnds; };
+    setup.chooseNewDocument = [this] { return newDocumentChoice; };
+    setup.chooseCodePage = [this](CodePage) { return codePageChoice; };
     window = std::make_unique<TForm1>(std::move(setup));
     window->Start();
     return *window;

@@ -315,6 +315,18 @@ class MainWindowTest : public QObject {
     QFile::setPermissions(f.SettingsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
 
+  void SettingsGoToTheConfigurationFolderWhenTheNameIsAFolder() {
+    MainWindowFixture f;
+    QDir(f.folder.path()).mkdir("orvanta.ini");
+    TForm1& window = f.Start();
+    f.Type("2+3");
+    QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =      5 "));
+    f.dialogs.confirmAnswers = {true};
+    window.close();
+    QCOMPARE(QString::fromStdString(window.SettingsPath()), f.folder.filePath("config/orvanta.ini"));
+    QVERIFY(QFileInfo(f.folder.filePath("config/orvanta.ini")).isFile());
+  }
+
   void MenuCaptionFileIsAppliedAndAFolderSkipped() {
     MainWindowFixture f;
     f.WriteFile("english.mnu", "miFileMenu=&File\n[x]\nmiNew = New\nmiHelp=Справка\n");
