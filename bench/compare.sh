@@ -12,7 +12,7 @@ exec python3 - "$cli" "$here/programs" "$runs" <<'PY'
 import math, re, statistics, subprocess, sys, time
 
 cli, programs, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-workloads = ["loop", "fib", "sieve", "nested", "print"]
+workloads = ["loop", "loop_step", "loop_step_computed", "fib", "sieve", "nested", "print"]
 number = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
 
 def run(command):
@@ -43,9 +43,9 @@ for name in workloads:
     o, p = statistics.median(times["orvanta"]), statistics.median(times["python"])
     rows.append((name, o, p, o / p))
 
-print(f"{'workload':<10}{'orvanta s':>12}{'python3 s':>12}{'orvanta/python':>16}")
+print(f"{'workload':<20}{'orvanta s':>12}{'python3 s':>12}{'orvanta/python':>16}")
 for name, o, p, r in rows:
-    print(f"{name:<10}{o:>12.3f}{p:>12.3f}{r:>16.2f}")
+    print(f"{name:<20}{o:>12.3f}{p:>12.3f}{r:>16.2f}")
 print(f"medians of {runs} runs each")
 if mismatches:
     print("different values printed by: " + ", ".join(mismatches), file=sys.stderr)

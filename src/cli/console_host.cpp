@@ -5,8 +5,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "cli/about_text.h"
 #include "cli/error_line.h"
+#include "interpreter/about_text.h"
 #include "interpreter/program_start.h"
 #include "foundations/file_names.h"
 #include "foundations/short_strings.h"

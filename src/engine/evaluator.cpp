@@ -181,6 +181,17 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
     if (!(t.Length() == 1 && (first == ')' || first == ':'))) push(t);
   };
 
+  // The innermost open parenthesis on the stack follows the name of a user function.
+  auto InUserFunctionArguments = [&](const Str255& operators) {
+    int open = operators.Length();
+    while (open >= 1 && operators[open] != '(') --open;
+    int nameStart = open - 1;
+    while (nameStart >= 1 && !IsOperatorChar(operators[nameStart])) --nameStart;
+    if (open < 1 || nameStart + 1 >= open) return false;
+    return FindCallable(Copy(operators, nameStart + 1, open - nameStart - 1)) >
+           kBuiltinCallables + ArrayCount;
+  };
+
   while (!ErrorFlag) {
     NextToken(expression, position, token, kind);
     const int callable = LastTokenCallable;
@@ -201,7 +212,12 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
         boundState = 0;
         break;
       case kCallableToken:
-        if (ArgumentCount(callable) == 0) {
+        if (ArrayIndexOf(callable) != 0 && (previous == '(' || previous == ',') &&
+            InUserFunctionArguments(stack) && SkipEmptyParentheses(expression, position)) {
+          // A whole array as an argument: passed by name, as to UBOUND.
+          output((token + " ").View());
+          boundState = 0;
+        } else if (ArgumentCount(callable) == 0) {
           output(token.View());
           boundState = 0;
         } else {
@@ -226,6 +242,21 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
     }
     previous = thisFirst;
   }
+}
+
+bool Interpreter::SkipEmptyParentheses(const Str255& expression, int& position) {
+  int ahead = position;
+  Str255 token;
+  uint8_t kind = 0;
+  NextToken(expression, ahead, token, kind);
+  if (token != "(") return false;
+  NextToken(expression, ahead, token, kind);
+  if (token != ")") return false;
+  const int afterClose = ahead;
+  NextToken(expression, ahead, token, kind);
+  if (token != "," && token != ")") return false;
+  position = afterClose;
+  return true;
 }
 
 // ---- EvaluatePostfix -------------------------------------------------------------------

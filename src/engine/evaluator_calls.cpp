@@ -3,6 +3,8 @@
 // a nested run of the program in a frame of its own.
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/array_store.h"
 #include "engine/integer_conversion.h"
@@ -10,6 +12,7 @@
 #include "engine/string_primitives.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/procedures_text.h"
 
 namespace orvanta {
 
@@ -60,6 +63,24 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     return 0;
   }
 
+  // Array parameters, written name() in the header, share the caller's array: its
+  // store is found in the caller's scope, before the frame opens.
+  const Str255 formals = WithoutOuterParens(FormalList(ProgramLines.GetString(startLine)));
+  std::vector<std::shared_ptr<ArrayStore>> arrayArguments;
+  for (int k = 1; k <= CountListItems(formals) && k <= parameterCount; ++k) {
+    if (!IsArrayParameter(NthListItem(formals, k))) continue;
+    arrayArguments.resize(static_cast<size_t>(parameterCount) + 1);
+    const int argument = firstArgument + k - 1;
+    const int index = argument >= 1 && argument <= kEvaluatorListSize
+                          ? ArrayIndexOf(FindCallable(ValueStack[static_cast<size_t>(argument)]))
+                          : 0;
+    if (index == 0 || !ArrayObjects[static_cast<size_t>(index)]) {
+      RaiseError(ErrBadExpression);  // an array parameter needs an array
+      return 0;
+    }
+    arrayArguments[static_cast<size_t>(k)] = ArrayObjects[static_cast<size_t>(index)];
+  }
+
   const bool savedEcho = EchoAssignments;
   EchoAssignments = false;
   ++CallDepth;
@@ -90,7 +111,25 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
   SavedLists.push_back(std::move(saved));
   const size_t savedDepth = SavedLists.size();
 
-  if (!ErrorFlag) {
+  if (!ErrorFlag && !arrayArguments.empty()) {
+    // A header with array parameters: the names are read from its list.
+    const std::vector<Str255>& values = SavedLists.back().values;
+    for (int k = 1; k <= parameterCount && !ErrorFlag; ++k) {
+      const Str255 parameter = LeadingName(WithoutAsClause(NthListItem(formals, k)));
+      const size_t slot = static_cast<size_t>(k);
+      const int argument = firstArgument + k - 1;
+      int appended = 0;
+      if (slot < arrayArguments.size() && arrayArguments[slot]) {
+        appended = AppendArray(parameter, arrayArguments[slot]);
+      } else {
+        const double value = argument >= 1 && argument <= static_cast<int>(values.size())
+                                 ? TextToNumber(values[static_cast<size_t>(argument) - 1])
+                                 : 0.0;
+        appended = AppendVariable(parameter, value);
+      }
+      if (appended == 0) RaiseError(ErrTooManyVariables);
+    }
+  } else if (!ErrorFlag) {
     // The parameter names follow the keyword and the name in the header.
     const Str255 header = ProgramLines.GetString(startLine);
     Str255 token;

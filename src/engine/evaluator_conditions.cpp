@@ -44,6 +44,10 @@ void Interpreter::WhileStatement(const Str255& arguments) {
     return;
   }
   const int depth = BlockStack.Length();
+  if (ForTestAt(CurrentLine) == ForTest::kStepped) {
+    SteppedForTest(arguments);
+    return;
+  }
   ConditionValue(arguments, kWhileHeld, kWhileFailed);
   if (BlockStack.Length() > depth && InnermostBlock() == kWhileHeld) {
     ++ReturnDepth;

@@ -68,9 +68,15 @@ bool IsBase(const Str255& groups, unsigned char first, unsigned char second) {
   return groups.Length() == 2 && groups[1] == first && groups[2] == second;
 }
 
-bool PushGroup(Str255& groups, int expectedCommas) {
+// The first byte of a group: "(" for parentheses, an array's subscripts and a
+// built-in function's arguments, "u" for the arguments of a user function, which
+// may be whole arrays.
+constexpr unsigned char kGroupOpen = '(';
+constexpr unsigned char kUserFunctionGroup = 'u';
+
+bool PushGroup(Str255& groups, int expectedCommas, unsigned char opener = kGroupOpen) {
   if (groups.Length() + 3 > kMaxGroupBytes) return false;
-  groups += '(';
+  groups += opener;
   groups += static_cast<unsigned char>(expectedCommas);
   groups += static_cast<unsigned char>(0);
   return true;
@@ -189,6 +195,14 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
           break;
         }
         const bool isArray = ArrayIndexOf(callable) != 0;
+        // A whole array, written name(), as an argument of a user function.
+        const int groupCount = groups.Length();
+        if (isArray && !headerMode && groupCount >= 5 && groups[groupCount - 2] == kUserFunctionGroup &&
+            (previous == '(' || previous == ',') && SkipEmptyParentheses(expression, position)) {
+          current = kNumber;
+          afterBoundFunction = false;
+          break;
+        }
         int count = ArgumentCount(callable);
         if (afterBoundFunction && isArray) count = 0;
         afterBoundFunction = IsBoundFunction(token);
@@ -196,7 +210,8 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
           current = kNumber;
         } else {
           current = isArray ? kArray : kFunction;
-          if (!PushGroup(groups, count - 1)) result = 1;
+          const bool userFunction = !isArray && callable > kBuiltinCallables;
+          if (!PushGroup(groups, count - 1, userFunction ? kUserFunctionGroup : kGroupOpen)) result = 1;
           if (previous == ':') groups.Set(2, '=');
         }
         break;

@@ -220,6 +220,23 @@ Str255 ProgramIndenter::IndentLine(const Str255& line) {
       if (indent_ < kIndentLimit) indent_ += unit_;
     }
     if (word == "IF") body += " THEN";
+  } else if (kind == kOtherToken) {
+    // The block words of the extended dialect, unless the line assigns to a variable
+    // (or an element of an array) of that name.
+    const Str255 word = UpperCase866(token);
+    Str255 next;
+    ScanToken(body, position, kind, next, false);
+    if (next != "=") {
+      if (word == "ELSEIF") {
+        moveLeft();
+        body += " THEN";
+      } else if (word == "LOOP" && next != "(") {
+        moveLeft();
+        shorten();
+      } else if (word == "DO" && next != "(") {
+        if (indent_ < kIndentLimit) indent_ += unit_;
+      }
+    }
   }
 
   // The statement is never cut to make room for its indent.

@@ -46,6 +46,10 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
     RaiseError(ErrEqualsExpected);
     return;
   }
+  if (IsConstantVariable(variable)) {
+    RaiseError(ErrConstAssignment);
+    return;
+  }
 
   const uint32_t generation = RunGeneration;
   Str255 value;

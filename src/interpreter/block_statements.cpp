@@ -2,6 +2,7 @@
 // while code is skipped. A block opened while not executing pushed nothing and was
 // counted in SkipDepth instead; its END only counts it off again.
 
+#include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 
 namespace orvanta {
@@ -11,6 +12,23 @@ void Interpreter::ElseStatement() {
   if (!Executing && !(innermost == kIfFailed && SkipDepth == 0)) return;
   if (innermost == kIfHeld) BlockStack.Set(BlockStack.Length(), kElseOfHeldIf);
   if (innermost == kIfFailed) BlockStack.Set(BlockStack.Length(), kElseOfFailedIf);
+}
+
+// ELSEIF condition: of an IF whose branches have not run yet ('3', met while
+// skipping with no skipped block open) the branch runs when the condition holds;
+// after a branch that ran ('2') the rest of the IF is skipped, its ELSE included.
+void Interpreter::ElseIfStatement(const Str255& arguments) {
+  const unsigned char innermost = InnermostBlock();
+  if (Executing) {
+    if (innermost == kIfHeld) {
+      BlockStack.Set(BlockStack.Length(), kElseOfHeldIf);
+    } else {
+      RaiseError(ErrSyntax);  // outside an IF, or after its ELSE
+    }
+    return;
+  }
+  if (innermost != kIfFailed || SkipDepth != 0) return;
+  if (ConditionHolds(arguments)) BlockStack.Set(BlockStack.Length(), kIfHeld);
 }
 
 void Interpreter::EndStatement(Str255& text) {

@@ -12,6 +12,94 @@
 
 namespace orvanta {
 
+namespace {
+
+struct DialectWordEntry {
+  std::string_view text;
+  DialectWord word;
+};
+
+constexpr DialectWordEntry kDialectWords[] = {
+    {"DO", DialectWord::kDo},         {"LOOP", DialectWord::kLoop},
+    {"ELSEIF", DialectWord::kElseIf}, {"EXIT", DialectWord::kExit},
+    {"CONST", DialectWord::kConst},   {"DATA", DialectWord::kData},
+    {"READ", DialectWord::kRead},     {"RESTORE", DialectWord::kRestore},
+};
+
+bool OpensOrClosesBlock(DialectWord word) {
+  return word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf;
+}
+
+}  // namespace
+
+DialectWord DialectWordOf(const Str255& token) {
+  if (token.Length() < 2 || token.Length() > 7 || !IsNameStart(token[1])) return DialectWord::kNone;
+  const Str255 upper = UpperCase866(token);
+  for (const DialectWordEntry& entry : kDialectWords) {
+    if (upper.View() == entry.text) return entry.word;
+  }
+  return DialectWord::kNone;
+}
+
+// The text is an assignment, or in the calculator an expression to show or a
+// function definition: a word of the extended dialect at its start is then a name. A word followed by WHILE or
+// UNTIL never is one.
+bool Interpreter::MeansSomethingElse(const Str255& text, int afterWord) {
+  Str255 next;
+  uint8_t kind = 0;
+  NextToken(text, afterWord, next, kind);
+  const Str255 upper = UpperCase866(next);
+  if (upper == "WHILE" || upper == "UNTIL") return false;
+  return CheckSyntax(text, ":") == 0 || (CalculatorMode && CheckSyntax(text, "=") == 0) ||
+         IsFunctionShorthand(text);
+}
+
+bool Interpreter::IsFunctionShorthand(const Str255& text) {
+  return CalculatorMode && Pos('=', text) != 0 && CheckSyntax(text, "_CheckFun") == 0;
+}
+
+void Interpreter::BlockWordStatement(DialectWord word, const Str255& arguments) {
+  switch (word) {
+    case DialectWord::kDo:
+      DoStatement(arguments);
+      break;
+    case DialectWord::kLoop:
+      LoopStatement(arguments);
+      break;
+    case DialectWord::kElseIf:
+      ElseIfStatement(arguments);
+      break;
+    default:
+      break;
+  }
+}
+
+void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, Str255& text) {
+  switch (word) {
+    case DialectWord::kExit:
+      ExitStatement(arguments, text);
+      break;
+    case DialectWord::kConst:
+      ConstStatement(arguments);
+      break;
+    case DialectWord::kData:
+      break;  // read by READ
+    case DialectWord::kRead:
+      ReadStatement(arguments);
+      break;
+    case DialectWord::kRestore:
+      if (!arguments.Empty()) {
+        RaiseError(ErrSyntax);
+      } else {
+        RestoreStatement();
+      }
+      break;
+    default:
+      RaiseError(ErrBadExpression);
+      break;
+  }
+}
+
 Str255 Interpreter::FirstToken(const Str255& text) {
   Str255 token;
   uint8_t kind = 0;
@@ -56,13 +144,20 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
     Executing = IsExecuting();
     return;
   }
+
+  // The words of the extended dialect are no keywords: "DO = 1" still assigns to a
+  // variable DO. They make a statement of text that would be an error otherwise.
+  const DialectWord word = DialectWordOf(token);
+  if (OpensOrClosesBlock(word) && !MeansSomethingElse(text, position)) {
+    BlockWordStatement(word, TrimSpaces(CopyFrom(text, position)));
+    Executing = IsExecuting();
+    return;
+  }
   if (!Executing) return;
 
   if (CheckSyntax(text, ":") == 0) {
     AssignmentStatement(text);
-  } else if (!CalculatorMode) {
-    RaiseError(ErrBadExpression);
-  } else if (CheckSyntax(text, "=") == 0) {
+  } else if (CalculatorMode && CheckSyntax(text, "=") == 0) {
     // A bare expression: its value goes to ans and is shown.
     if (!EchoAssignments) {
       RaiseError(ErrBadExpression);
@@ -75,8 +170,13 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
     }
     ProgramLines.SetString(text, CurrentLine);
     AssignmentStatement(text);
-  } else if (Pos('=', text) != 0 && CheckSyntax(text, "_CheckFun") == 0) {
+  } else if (IsFunctionShorthand(text)) {
     DefineFunctionShorthand(text);
+  } else if (word != DialectWord::kNone && !OpensOrClosesBlock(word)) {
+    DialectStatement(word, TrimSpaces(CopyFrom(text, position)), text);
+  } else if (FindSub(token) != 0) {
+    // A SUB called without CALL: "NAME arguments" or "NAME(arguments)".
+    CallStatement(text);
   } else {
     RaiseError(ErrBadExpression);
   }

@@ -74,6 +74,7 @@ void Interpreter::ResetRunState() {
 
   VariableNames.assign(1, Str255());
   VariableValues.assign(1, 0.0);
+  VariableIsConstant.assign(1, 0);
   ArrayNames.assign(1, Str255());
   ArrayObjects.assign(1, nullptr);
   SubNames.assign(1, Str255());
@@ -90,6 +91,9 @@ void Interpreter::ResetRunState() {
   ProgramLines.FreeAllStrings();
   ProgramLines.Init();
   ProgramLines.AddString("DEFDBL A-Z");
+  ForTestRows.clear();
+  OpenForLoops.clear();
+  RestoreStatement();
 
   CurrentLine = 1;
   VariableCount = 0;
@@ -129,6 +133,7 @@ void Interpreter::ReleaseRunState() {
   ForgetRowSources();
   VariableNames.clear();
   VariableValues.clear();
+  VariableIsConstant.clear();
   VariableCount = 0;
   ArrayNames.clear();
   ArrayObjects.clear();
@@ -147,6 +152,8 @@ void Interpreter::ReleaseRunState() {
   ReturnDepth = 0;
   ProgramLines.FreeAllStrings();
   ProgramLines.Init();
+  ForTestRows.clear();
+  OpenForLoops.clear();
   CurrentLine = 1;
   BlockStack.Clear();
   Executing = false;
@@ -176,9 +183,28 @@ void Interpreter::ForgetRowSources() {
 void Interpreter::DeleteLines(int first, int last) {
   if (first < 1) first = 1;
   if (last > LineCount()) last = LineCount();
+  if (last >= first) ForgetRowMarks(first);
   for (int row = last; row >= first; --row) {
     ProgramLines.FreeString(row);
     ProgramLines.DeleteRow(row);
+  }
+}
+
+ForTest Interpreter::ForTestAt(int row) const {
+  return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
+                                                                 : ForTest::kNone;
+}
+
+void Interpreter::MarkForTest(int row, ForTest test) {
+  if (row < 1) return;
+  if (static_cast<int>(ForTestRows.size()) <= row) ForTestRows.resize(static_cast<size_t>(row) + 1);
+  ForTestRows[static_cast<size_t>(row)] = test;
+}
+
+void Interpreter::ForgetRowMarks(int firstRemoved) {
+  if (firstRemoved < 1) firstRemoved = 1;
+  if (static_cast<int>(ForTestRows.size()) > firstRemoved) {
+    ForTestRows.resize(static_cast<size_t>(firstRemoved));
   }
 }
 
@@ -191,8 +217,12 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
     VariableNames.resize(static_cast<size_t>(VariableCount) + 1);
     VariableValues.resize(static_cast<size_t>(VariableCount) + 1, 0.0);
   }
+  if (static_cast<int>(VariableIsConstant.size()) <= VariableCount) {
+    VariableIsConstant.resize(static_cast<size_t>(VariableCount) + 1, 0);
+  }
   VariableNames[static_cast<size_t>(VariableCount)] = name;
   VariableValues[static_cast<size_t>(VariableCount)] = value;
+  VariableIsConstant[static_cast<size_t>(VariableCount)] = 0;
   return VariableCount;
 }
 

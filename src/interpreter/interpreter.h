@@ -19,7 +19,10 @@
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
 //   dispatcher.cpp          DispatchStatement, the keyword table, the shorthands
-//   block_statements.cpp    ELSE, END and WEND
+//   block_statements.cpp    ELSE, ELSEIF, END and WEND
+//   loop_statements.cpp     the test of a computed FOR STEP, DO ... LOOP, EXIT
+//   const_statement.cpp     CONST
+//   data_statements.cpp     DATA, READ and RESTORE
 //   simple_statements.cpp   OPTION, SWAP, EXEC/SHELL, RESTART, QUIT, LOCATE
 //   program_start.cpp       starting an external program for EXEC and SHELL
 //   preprocess*.cpp         PreprocessLine and its rewrites, LoadEditorText,
@@ -30,7 +33,7 @@
 //   procedures_text.cpp     reading parameter and declaration lists
 //   scopes.cpp              frame markers: finding, closing, abandoned frames
 //   declarations.cpp        DIM, REDIM, SHARED, LOCAL: Declare, DimensionArray
-//   print_statement.cpp     PrintStatement
+//   print_statement.cpp     PrintStatement, print zones, TAB and SPC
 //   symbolic_statements.cpp SimplifyStatement, DiffStatement
 //   format_program.cpp      FormatProgram, NextProgramLine
 //   format_statement.cpp    ExecuteFormat and the number pictures
@@ -58,6 +61,7 @@
 #include "foundations/string_collection.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
+#include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
 #include "plot/plot_state.h"
 
@@ -71,6 +75,12 @@ struct PostfixProgress;
 class ProgramFile;
 struct RandomGenerator;
 enum class GraphViewChange : uint8_t;
+
+// The statement words of the extended dialect. They are not keywords: a statement
+// that starts with one is an assignment or an expression when it reads as one.
+enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore };
+// The word a token is (in either letter case), kNone for any other token.
+DialectWord DialectWordOf(const Str255& token);
 
 // A statement text of this one character ends the run loop after the statement.
 inline constexpr unsigned char kStopSentinelChar = 27;
@@ -204,6 +214,11 @@ class Interpreter {
   bool PreprocessLine(const Str255& line, StringCollection& rows);
   // The program text of the host's editor into ProgramLines.
   void LoadEditorText();
+  // Stored rows that are the loop tests of FOR loops, and how they test.
+  ForTest ForTestAt(int row) const;
+  void MarkForTest(int row, ForTest test);
+  // Rows from firstRemoved on are going: their marks go with them.
+  void ForgetRowMarks(int firstRemoved);
 
   // ---- Statement dispatcher -------------------------------------------------------
   // Executes one stored statement; text may come back as the stop sentinel.
@@ -219,6 +234,15 @@ class Interpreter {
   void ExecuteKeyword(const Str255& keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
   void BlockStatement(const Str255& keyword, Str255& arguments);
+  // Whether a text starting with a dialect word is an assignment (or, in the
+  // calculator, an expression); afterWord is the position after the word.
+  bool MeansSomethingElse(const Str255& text, int afterWord);
+  // The calculator's f(x)=expression.
+  bool IsFunctionShorthand(const Str255& text);
+  // DO, LOOP and ELSEIF, in every state.
+  void BlockWordStatement(DialectWord word, const Str255& arguments);
+  // The other dialect words, while executing; text may come back as the stop sentinel.
+  void DialectStatement(DialectWord word, const Str255& arguments, Str255& text);
 
   // ---- Block statements (IF and WHILE are with the evaluator's conditions) ---------
   void ElseStatement();
@@ -227,6 +251,39 @@ class Interpreter {
   void EndStatement(Str255& text);
   // END alone: text comes back as the stop sentinel while executing.
   void EndOfRunStatement(Str255& text);
+
+  // ---- Loops and the ways out of blocks ------------------------------------------------
+  // Pushes '6' with the current row on the return stack when the loop goes on, '7'
+  // when it ends.
+  void PushLoop(bool goesOn);
+  // The condition's value is exactly TRUE.
+  bool ConditionHolds(const Str255& condition);
+  // A loop's variable, limit or step as a number; false after an error.
+  bool LoopOperand(const Str255& text, double& value);
+  // The test row of a FOR whose STEP is computed: "v TO b STEP s".
+  void SteppedForTest(const Str255& arguments);
+  bool IsDoRow(int row);
+  void DoStatement(const Str255& arguments);
+  void LoopStatement(const Str255& arguments);
+  // EXIT FOR, DO, SUB, FUNCTION or DEF; text comes back as the stop sentinel when a
+  // function body is left.
+  void ExitStatement(const Str255& arguments, Str255& text);
+  void ElseIfStatement(const Str255& arguments);
+
+  // ---- CONST, DATA, READ and RESTORE -------------------------------------------------
+  // CONST name = expression [, ...]: variables of the current frame that keep their value.
+  void ConstStatement(const Str255& arguments);
+  // READ v, a(i), ...: the next DATA numbers; error 205 past the last one.
+  void ReadStatement(const Str255& arguments);
+  void RestoreStatement();
+  // The item list of a DATA row; false when the row is no DATA statement.
+  bool DataItems(int row, Str255& items);
+  // The next DATA number as a number text; false after an error.
+  bool NextDataValue(Str255& value);
+  bool IsConstantVariable(int index) const {
+    return index >= 1 && index < static_cast<int>(VariableIsConstant.size()) &&
+           VariableIsConstant[static_cast<size_t>(index)] != 0;
+  }
 
   // ---- Simple statements ------------------------------------------------------------
   void OptionStatement(const Str255& arguments);
@@ -282,6 +339,9 @@ class Interpreter {
   int CheckSyntax(const Str255& expression, const Str255& mode);
   bool IsAllowedSequence(const Str255& previous, const Str255& current, bool headerMode) const;
   int ReservedArity(const Str255& /*name*/) const { return 0; }
+  // At position: "(" and ")" followed by "," or ")" (a whole array written name() as
+  // an argument); position then moves past the ")". False, position unchanged, else.
+  bool SkipEmptyParentheses(const Str255& expression, int& position);
   // Fills PostfixList[1..count] from position; position ends past the end token.
   void ToPostfix(const Str255& expression, int& count, int& position);
   Str255 EvaluatePostfix(int count);
@@ -376,6 +436,13 @@ class Interpreter {
 
   // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  // PRINT's "," moves the output to the start of the next zone of 14 columns.
+  void MoveToNextPrintZone();
+  // A TAB(n) or SPC(n) item is written; false when the item is none.
+  bool PrintSpacing(const Str255& item);
+  bool IsSpacingItem(const Str255& item);
+  // The PRINT list has a "," between items or a TAB or SPC item.
+  bool HasZonesOrSpacing(const Str255& text);
   void ExecuteFormat(const Str255& arguments);
   // On return arguments holds the text from the end of the item list on.
   void InputStatement(Str255& arguments);
@@ -459,6 +526,8 @@ class Interpreter {
   int VariableCapacity = kTableCapacity;
   std::vector<Str255> VariableNames;
   std::vector<double> VariableValues;
+  // 1 for a variable declared by CONST: Assign refuses to change it.
+  std::vector<uint8_t> VariableIsConstant;
   // Arrays: names (frame markers included) and their stores (null for a marker).
   // Two entries may share one store (an array passed to a SUB).
   int ArrayCount = 0;
@@ -481,11 +550,21 @@ class Interpreter {
 
   // The stored program: one statement per row, row 1 is "DEFDBL A-Z".
   StringCollection ProgramLines;
+  // Per stored row: whether the FOR rewrite made it a loop test (EXIT FOR finds its
+  // loop by it, and a test with a computed STEP is worked out by it). Rows beyond
+  // the end of the table are no tests.
+  std::vector<ForTest> ForTestRows;
+  // The FOR loops of the text being preprocessed whose NEXT has not come yet,
+  // innermost last.
+  std::vector<ForLoop> OpenForLoops;
   int CurrentLine = 1;
   Str255 CurrentStatement;  // shown by error reports when no stored line applies
   Str255 BlockStack;
   int SkipDepth = 0;
   std::vector<int> ReturnStack;  // rows 1..ReturnDepth: return line numbers
+  // Where READ goes on: the stored row and the item of its DATA list.
+  int DataRow = 1;
+  int DataItem = 1;
   int ReturnDepth = 0;
 
   // Flags.

@@ -26,6 +26,12 @@ constexpr int kMaxIncludeDepth = 16;
 
 bool IsEnd(const Str255& token) { return token == ":"; }
 
+// The stored form of a FOR's loop test: "WHILE(" or "WHILE " at the start.
+bool IsLoopTest(const Str255& statement) {
+  return UpperCase866(Copy(statement, 1, 5)) == "WHILE" &&
+         (statement[6] == '(' || statement[6] == ' ');
+}
+
 class LinePreprocessor {
  public:
   LinePreprocessor(Interpreter& in, const Str255& line, StringCollection& rows)
@@ -41,17 +47,23 @@ class LinePreprocessor {
   // performed here; true when it was one.
   bool IncludeDirective(int position);
   bool Fail(int error);
+  // The same, the report showing the line as it came, before any rewrite.
+  bool FailOnLine(int error);
   void RemoveNewRows();
   bool Statement();
+  bool CloseForLoops();
 
   Interpreter& in_;
   Str255 working_;
+  Str255 original_;  // the line before any rewrite
   StringCollection& rows_;
   const int firstNewRow_;
   int position_ = 1;
   int pendingIfs_ = 0;
   int rewrites_ = 0;
   bool defRewritten_ = false;
+  // The loop test the last FOR rewrite produced, until its row is stored.
+  ForTest pendingForTest_ = ForTest::kNone;
 };
 
 bool LinePreprocessor::Read(int& position, Str255& token, uint8_t& kind) {
@@ -60,7 +72,13 @@ bool LinePreprocessor::Read(int& position, Str255& token, uint8_t& kind) {
   return true;
 }
 
+bool LinePreprocessor::FailOnLine(int error) {
+  working_ = original_;
+  return Fail(error);
+}
+
 void LinePreprocessor::RemoveNewRows() {
+  if (&rows_ == &in_.ProgramLines) in_.ForgetRowMarks(firstNewRow_);
   for (int row = rows_.RowCount(); row >= firstNewRow_ && row >= 1; --row) {
     rows_.FreeString(row);
     rows_.DeleteRow(row);
@@ -105,6 +123,7 @@ bool LinePreprocessor::Statement() {
   Str255 statement;
   Str255 token;
   uint8_t kind = 0;
+  bool awaitingThen = false;
   do {
     const int tokenStart = position_;
     const uint8_t previousKind = kind;
@@ -118,24 +137,36 @@ bool LinePreprocessor::Statement() {
       word = "PRINT";
       kind = kKeywordToken;
     }
-    if (!in_.Formatting && (word == "FOR" || word == "NEXT") && kind == kKeywordToken) {
+    // After EXIT the words FOR, DEF and FUNCTION name the block to leave.
+    const bool afterExit = UpperCase866(previousToken) == "EXIT";
+    if (!in_.Formatting && (word == "FOR" || word == "NEXT") && kind == kKeywordToken && !afterExit) {
       if (++rewrites_ > kMaxRewritesPerLine) return Fail(ErrSyntax);
       if (word == "FOR") {
-        if (!RewriteFor(working_, position_)) return Fail(ErrSyntax);
+        ForLoop loop;
+        if (!RewriteFor(working_, position_, loop)) return Fail(ErrSyntax);
+        pendingForTest_ = loop.test;
+        in_.OpenForLoops.push_back(loop);
         position_ -= 3;
       } else {
-        RewriteNext(working_, position_);
+        if (!CloseForLoops()) return FailOnLine(ErrSyntax);
         position_ -= 4;
       }
       token = ":";
       word = token;
       kind = kDelimiterToken;
     }
-    if (word == "DEF" && kind == kKeywordToken && !defRewritten_) {
+    if (statement.Empty() && word == "IF" && UpperCase866(previousToken) != "END") {
+      awaitingThen = true;
+    }
+    if ((word == "UBOUND" || word == "LBOUND") && !in_.Formatting) {
+      AddDefaultDimension(working_, position_);
+    }
+    if (word == "DEF" && kind == kKeywordToken && !defRewritten_ && !afterExit) {
       defRewritten_ = RewriteOneLineDef(working_, position_);
     }
     if (word == "IF" && UpperCase866(previousToken) != "END") ++pendingIfs_;
     if (word == "THEN") {
+      awaitingThen = false;
       // THEN at the end of the statement opens a block IF; otherwise the text after
       // it is a statement of its own, closed by an END IF at the end of the line.
       const int afterThen = position_;
@@ -209,12 +240,46 @@ bool LinePreprocessor::Statement() {
     if (!statement.Empty() && previousKind != 0 && kind != 0 && !IsEnd(token)) statement += ' ';
     if (!IsEnd(token)) statement += token;
   } while (!IsEnd(token));
-  if (!statement.Empty()) rows_.AddString(statement);
+  // An IF needs its THEN: without it the block would not be one.
+  if (awaitingThen && !in_.Formatting) return FailOnLine(ErrSyntax);
+  if (!statement.Empty()) {
+    const int row = rows_.AddString(statement);
+    if (pendingForTest_ != ForTest::kNone && IsLoopTest(statement)) {
+      if (&rows_ == &in_.ProgramLines) in_.MarkForTest(row, pendingForTest_);
+      pendingForTest_ = ForTest::kNone;
+    }
+  }
+  return true;
+}
+
+// NEXT closes the innermost open FOR, and NEXT v, w the innermost two, which must be
+// the loops of v and of w in this order. Where no FOR of the text is open, NEXT
+// keeps its old meaning: v=v+1 and WEND for each variable, nothing without one.
+bool LinePreprocessor::CloseForLoops() {
+  std::vector<Str255> variables = NextVariables(working_, position_);
+  if (variables.empty() && !in_.OpenForLoops.empty()) {
+    variables.push_back(in_.OpenForLoops.back().variable);
+  }
+  Str255 closing;
+  for (const Str255& v : variables) {
+    Str255 advance = "+1";
+    if (!in_.OpenForLoops.empty()) {
+      const ForLoop& loop = in_.OpenForLoops.back();
+      const bool same = in_.CalculatorMode ? v == loop.variable
+                                           : UpperCase866(v) == UpperCase866(loop.variable);
+      if (!same) return false;
+      advance = loop.advance;
+      in_.OpenForLoops.pop_back();
+    }
+    closing += v + "=" + v + advance + ":WEND:";
+  }
+  ReplaceNext(working_, position_, closing);
   return true;
 }
 
 bool LinePreprocessor::Run() {
   if (in_.CalculatorMode) {
+    in_.OpenForLoops.clear();  // a command line holds its loops whole
     // Ranges: "...." and "..." keep one point after the range code.
     const Str255 range = Str255::Of(kRangeCode);
     working_ = ReplaceAll(working_, "....", range + ".");
@@ -222,6 +287,7 @@ bool LinePreprocessor::Run() {
     working_ = ReplaceAll(working_, "..", range);
     working_ = ReplaceAll(CanonicalLine(working_), "..", range);
   }
+  original_ = working_;
   while (position_ <= working_.Length()) {
     if (!Statement()) return false;
   }
@@ -236,6 +302,7 @@ bool Interpreter::PreprocessLine(const Str255& line, StringCollection& rows) {
 }
 
 void Interpreter::LoadEditorText() {
+  OpenForLoops.clear();
   for (const std::string& line : JoinContinuationLines(host_->SourceLines())) {
     if (ErrorFlag) return;
     if (LineCutLosesText(line)) {

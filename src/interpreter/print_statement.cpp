@@ -2,6 +2,8 @@
 // the picture of PRINT USING, or as the text of a string item) and followed by one
 // blank; a trailing ";" keeps the output on the line. PRINT ALL lists the variables.
 
+#include <algorithm>
+
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
@@ -23,7 +25,88 @@ Str255 StringItemText(const Str255& item) {
   return Copy(item, 2, end - 1);
 }
 
+// Position of the "," or ";" that ends the first item of text, outside strings and
+// parentheses; one past the end when the item runs to the end.
+int PrintItemEnd(const Str255& text) {
+  int depth = 0;
+  bool inString = false;
+  for (int i = 1; i <= text.Length(); ++i) {
+    const unsigned char c = text[i];
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (depth == 0 && (c == ',' || c == ';' || c == ':')) return i;
+  }
+  return text.Length() + 1;
+}
+
+// Columns of a print zone.
+constexpr int kPrintZoneWidth = 14;
+constexpr int kLastColumn = 255;
+
 }  // namespace
+
+void Interpreter::MoveToNextPrintZone() {
+  const int column = CaretColumn();
+  const int next = std::min(((column - 1) / kPrintZoneWidth + 1) * kPrintZoneWidth + 1, kLastColumn);
+  if (next > column) Write(CharStr(' ', next - column));
+}
+
+// TAB(n) or SPC(n) as a whole item, where no array, function or variable of that
+// name exists.
+bool Interpreter::IsSpacingItem(const Str255& item) {
+  const Str255 word = UpperCase866(Copy(item, 1, 3));
+  if ((word != "TAB" && word != "SPC") || item[4] != '(' || item.Last() != ')') return false;
+  const Str255 name = Copy(item, 1, 3);
+  if (FindCallable(name) != 0 || FindVariable(name) != 0) return false;
+  int depth = 0;
+  for (int i = 4; i < item.Length(); ++i) {
+    if (item[i] == '(') ++depth;
+    if (item[i] == ')' && --depth == 0) return false;  // "TAB(1)+(2)": an expression
+  }
+  return true;
+}
+
+bool Interpreter::HasZonesOrSpacing(const Str255& text) {
+  // A list with an item the evaluator refuses is read as it always was, error and all.
+  bool extended = false;
+  Str255 rest = text;
+  for (;;) {
+    const int end = PrintItemEnd(rest);
+    const Str255 item = TrimSpaces(Copy(rest, 1, end - 1));
+    if (rest[end] == ',') extended = true;
+    if (IsSpacingItem(item)) {
+      extended = true;
+    } else if (!item.Empty() && CheckSyntax(item, ";") != 0) {
+      return false;
+    }
+    if (rest[end] != ';' && rest[end] != ',') return extended;
+    rest = CopyFrom(rest, end + 1);
+  }
+}
+
+// TAB(n) moves to column n, on a new line when the output is past it; SPC(n) writes
+// n blanks.
+bool Interpreter::PrintSpacing(const Str255& item) {
+  if (!IsSpacingItem(item)) return false;
+  const Str255 value = Evaluate(Copy(item, 5, item.Length() - 5));
+  if (ErrorFlag) return true;
+  const double n = TextToNumber(value);
+  const int count = !(n >= 0) ? 0 : n > kLastColumn ? kLastColumn : static_cast<int>(n);
+  if (UpperCase866(Copy(item, 1, 3)) == "SPC") {
+    if (count > 0) Write(CharStr(' ', count));
+    return true;
+  }
+  const int target = std::max(count, 1);
+  int column = CaretColumn();
+  if (column > target) {
+    WriteLine("");
+    column = CaretColumn();
+  }
+  if (target > column) Write(CharStr(' ', target - column));
+  return true;
+}
 
 void Interpreter::PrintStatement(const Str255& arguments) {
   if (CalculatorMode) SetTextColor(3);
@@ -58,32 +141,56 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     defaultForm = false;
   }
 
+  // A "," that ends the list moves to the next zone and keeps the line.
+  if (text.Last() == ',') lineEnd = false;
+
   // An item whose evaluation fails is written from its first token, which result
   // still holds; the later items too, since every evaluation now stops at once.
+  auto writeItem = [&](const Str255& source) {
+    Str255 result;
+    int at = 1;
+    NextToken(source, at, result, kind);
+    Evaluate(source, result);
+    if (result[1] == '"') {
+      Write(StringItemText(result) + " ");
+    } else if (defaultForm) {
+      Write(FormatNumber(TextToNumber(result)) + " ");
+    } else if (picture.scientific) {
+      Write(ScientificText(TextToNumber(result), picture.width) + " ");
+    } else {
+      Write(FixedText(TextToNumber(result), picture.width, picture.decimals) + " ");
+    }
+  };
+
   SemicolonEnds = true;
   Str255 rest = text;
-  for (;;) {
-    Str255 result;
-    position = 1;
-    NextToken(rest, position, result, kind);
-    if (!IsEndToken(result, kind)) {
-      Evaluate(rest, result);
-      if (result[1] == '"') {
-        Write(StringItemText(result) + " ");
-      } else if (defaultForm) {
-        Write(FormatNumber(TextToNumber(result)) + " ");
-      } else if (picture.scientific) {
-        Write(ScientificText(TextToNumber(result), picture.width) + " ");
-      } else {
-        Write(FixedText(TextToNumber(result), picture.width, picture.decimals) + " ");
-      }
-      do {
-        NextToken(rest, position, token, kind);
-      } while (!IsEndToken(token, kind));
+  if (HasZonesOrSpacing(text)) {
+    // Items separated by "," as well as ";", or TAB and SPC items: each item is
+    // evaluated alone, up to its separator.
+    for (;;) {
+      const int end = PrintItemEnd(rest);
+      const unsigned char separator = rest[end];
+      const Str255 item = TrimSpaces(Copy(rest, 1, end - 1));
+      if (!PrintSpacing(item) && !item.Empty()) writeItem(item);
+      if (separator == ',') MoveToNextPrintZone();
+      if (separator != ',' && separator != ';') break;
+      rest = CopyFrom(rest, end + 1);
     }
-    // Another item follows only after a ";"; a ":" or the end of the text ends the list.
-    if (rest[position - 1] != ';') break;
-    rest = CopyFrom(rest, position);
+  } else {
+    for (;;) {
+      Str255 result;
+      position = 1;
+      NextToken(rest, position, result, kind);
+      if (!IsEndToken(result, kind)) {
+        writeItem(rest);
+        do {
+          NextToken(rest, position, token, kind);
+        } while (!IsEndToken(token, kind));
+      }
+      // Another item follows only after a ";"; a ":" or the end of the text ends the list.
+      if (rest[position - 1] != ';') break;
+      rest = CopyFrom(rest, position);
+    }
   }
   if (lineEnd) WriteLine("");
   SemicolonEnds = false;

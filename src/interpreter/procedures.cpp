@@ -123,7 +123,10 @@ void Interpreter::ReturnFromSub() {
   uint8_t kind = 0;
   int position = 1;
   NextToken(callLine, position, token, kind);
-  if (UpperCase866(token) == "CALL") {
+  // A SUB called without CALL: the line starts with the SUB's name.
+  const bool withoutCall = UpperCase866(token) != "CALL" && FindSub(token) != 0;
+  if (withoutCall) position = 1;
+  if (withoutCall || UpperCase866(token) == "CALL") {
     if (variableMarker) VariableNames[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
     if (arrayMarker) ArrayNames[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
     Str255 actuals, formals;

@@ -107,7 +107,8 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
     if (!IsBareName(actual)) continue;  // an expression, or an array passed by name()
     const int inner = FrameVariable(*this, LeadingName(formal), variableMarker);
     const int outer = CallerVariable(*this, LeadingName(actual), variableMarker);
-    if (inner == 0 || outer == 0) continue;
+    // A constant passed as an argument keeps its value.
+    if (inner == 0 || outer == 0 || IsConstantVariable(outer)) continue;
     VariableValues[static_cast<size_t>(outer)] = VariableValues[static_cast<size_t>(inner)];
   }
 }

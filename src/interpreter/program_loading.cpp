@@ -42,7 +42,11 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   ++LoadingDepth;
   const Str255 bracket = "Module \"" + name + "\"";
   if (module) rows.AddString("REM #Begin " + bracket);
+  // A file's FOR loops are closed inside the file.
+  std::vector<ForLoop> outerLoops;
+  outerLoops.swap(OpenForLoops);
   ReadProgramText(file, rows);
+  OpenForLoops.swap(outerLoops);
   if (module) rows.AddString("REM #End   " + bracket);
   file.Close();
   LeaveModule();

@@ -16,6 +16,17 @@ bool IsEndToken(const Str255& token, uint8_t kind) {
   return kind == kDelimiterToken && token == ":";
 }
 
+// "(...)" whose first parenthesis is closed by its last character.
+bool IsOneParenthesizedGroup(const Str255& text) {
+  if (text[1] != '(') return false;
+  int depth = 0;
+  for (int i = 1; i <= text.Length(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i == text.Length();
+  }
+  return false;
+}
+
 }  // namespace
 
 void Interpreter::OptionStatement(const Str255& arguments) {
@@ -42,31 +53,47 @@ bool Interpreter::QuitStatement() {
   return true;
 }
 
-// Only simple variables can be exchanged: each item must be a variable name alone.
+// Each item is a variable name alone or an array element; both are evaluated
+// before either is assigned.
 void Interpreter::SwapStatement(const Str255& arguments) {
   Str255 names[2];
+  Str255 subscripts[2];
+  Str255 values[2];
+  if (ListItemCount(arguments) != 2) {
+    RaiseError(ErrBadExpression);
+    return;
+  }
   for (int i = 0; i < 2; ++i) {
-    const Str255 item = NthListItem(arguments, i + 1);
+    const Str255 item = TrimSpaces(NthListItem(arguments, i + 1));
     Str255 token;
     uint8_t kind = 0;
     int position = 1;
     NextToken(item, position, names[i], kind);
     const uint8_t nameKind = kind;
+    const int afterName = position;
     NextToken(item, position, token, kind);
-    if (nameKind != kVariableToken || !IsEndToken(token, kind)) {
+    if (nameKind == kVariableToken && IsEndToken(token, kind)) continue;
+    // An element: the name of an array, then its subscripts in parentheses to the end.
+    subscripts[i] = TrimSpaces(CopyFrom(item, afterName));
+    if (ArrayIndexOf(FindCallable(names[i])) == 0 || !IsOneParenthesizedGroup(subscripts[i])) {
       RaiseError(ErrBadExpression);
       return;
     }
   }
-  if (ListItemCount(arguments) != 2) {
-    RaiseError(ErrBadExpression);
-    return;
+  for (int i = 0; i < 2; ++i) {
+    values[i] = Evaluate(names[i] + subscripts[i]);
+    if (ErrorFlag) return;
   }
-  const Str255 firstValue = Evaluate(names[0]);
-  const Str255 secondValue = Evaluate(names[1]);
+  // Neither is changed when one of them is a constant.
+  for (int i = 0; i < 2; ++i) {
+    if (subscripts[i].Empty() && IsConstantVariable(FindVariable(names[i]))) {
+      RaiseError(ErrConstAssignment);
+      return;
+    }
+  }
+  Assign(names[0], subscripts[0] + "=" + values[1]);
   if (ErrorFlag) return;
-  Assign(names[0], "=" + secondValue);
-  Assign(names[1], "=" + firstValue);
+  Assign(names[1], subscripts[1] + "=" + values[0]);
 }
 
 void Interpreter::ExecStatement(const Str255& arguments) {

@@ -1,4 +1,4 @@
-#include "cli/about_text.h"
+#include "interpreter/about_text.h"
 
 #include "foundations/utf8.h"
 

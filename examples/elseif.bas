@@ -1,0 +1,18 @@
+' ELSEIF: exactly one branch of a block IF runs.
+FORMAT "###"
+SUB GRADE(SCORE)
+  PRINT SCORE;
+  IF SCORE >= 90 THEN
+    PRINT "excellent"
+  ELSEIF SCORE >= 75 THEN
+    PRINT "good"
+  ELSEIF SCORE >= 50 THEN
+    PRINT "pass"
+  ELSE
+    PRINT "fail"
+  END IF
+END SUB
+CALL GRADE(95)
+CALL GRADE(80)
+CALL GRADE(60)
+CALL GRADE(20)

@@ -1,0 +1,3 @@
+x = 2
+PRINT x * 3; "ok"
+END

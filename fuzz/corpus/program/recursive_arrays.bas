@@ -1,0 +1,6 @@
+SUB R(N)
+DIM B(1000)
+IF N > 0 THEN CALL R(N-1)
+END SUB
+CALL R(50)
+PRINT "done"

@@ -1,0 +1,211 @@
+// The loops beyond WHILE/WEND and the ways out of blocks: the test of a FOR loop
+// whose STEP is computed, DO ... LOOP, and EXIT FOR, EXIT DO, EXIT SUB, EXIT
+// FUNCTION and EXIT DEF. They all run on the block stack as WHILE does: a loop that
+// goes on pushes '6' and notes its first row on the return stack, a loop that ends
+// pushes '7', so that its closing row skips to after the loop.
+
+#include "engine/char_classes.h"
+#include "engine/lexer.h"
+#include "engine/number_text.h"
+#include "engine/string_primitives.h"
+#include "foundations/short_strings.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+namespace {
+
+bool IsEndToken(const Str255& token, uint8_t kind) {
+  return kind == kDelimiterToken && token == ":";
+}
+
+}  // namespace
+
+void Interpreter::PushLoop(bool goesOn) {
+  if (!PushBlock(goesOn ? kWhileHeld : kWhileFailed) || !goesOn) return;
+  ++ReturnDepth;
+  if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
+    ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);
+  }
+  ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
+}
+
+bool Interpreter::ConditionHolds(const Str255& condition) {
+  Str255 value;
+  Evaluate(condition, value);
+  return !ErrorFlag && TextToNumber(value) == ConstantValue("TRUE");
+}
+
+// The value of a loop's variable, limit or step. A simple variable or a number is
+// read directly, as the evaluator would read it; anything else is evaluated.
+bool Interpreter::LoopOperand(const Str255& text, double& value) {
+  const Str255 operand = TrimSpaces(text);
+  if (IsNameStart(operand[1])) {
+    const int index = FindVariable(operand);
+    if (index != 0 && FindCallable(operand) == 0 && FindConstant(operand) == 0) {
+      value = VariableValues[static_cast<size_t>(index)];
+      return true;
+    }
+  } else if (IsNumberText(operand)) {
+    value = TextToNumber(operand);
+    return true;
+  }
+  Str255 result;
+  Evaluate(operand, result);
+  if (ErrorFlag) return false;
+  value = TextToNumber(result);
+  return true;
+}
+
+// "v TO b STEP s": the step is evaluated at every test, as the limit is, and its
+// sign decides whether the variable counts up to the limit or down to it.
+void Interpreter::SteppedForTest(const Str255& arguments) {
+  const Str255 upper = UpperCase866(arguments);
+  const int end = arguments.Length() + 1;
+  const int to = FindWordAtDepthZero(upper, "TO", 1, end);
+  const int step = to != 0 ? StepPosition(arguments, to + 2, end) : 0;
+  if (step == 0) {
+    RaiseError(ErrSyntax);
+    return;
+  }
+  double stepValue = 0;
+  if (!LoopOperand(CopyFrom(arguments, step + 4), stepValue)) return;
+  if (stepValue == 0) {
+    RaiseError(ErrZeroStep);
+    return;
+  }
+  double current = 0;
+  double limit = 0;
+  if (!LoopOperand(Copy(arguments, 1, to - 1), current)) return;
+  if (!LoopOperand(Copy(arguments, to + 2, step - to - 2), limit)) return;
+  PushLoop(stepValue > 0 ? current <= limit : stepValue < 0 && current >= limit);
+}
+
+bool Interpreter::IsDoRow(int row) {
+  return row >= 1 && row <= LineCount() && FirstWord(ProgramLines.GetString(row)) == "DO";
+}
+
+// DO, DO WHILE condition, DO UNTIL condition: the condition is tested before each
+// pass; LOOP comes back here.
+void Interpreter::DoStatement(const Str255& arguments) {
+  if (!Executing) {
+    ++SkipDepth;
+    return;
+  }
+  Str255 word;
+  uint8_t kind = 0;
+  int position = 1;
+  NextToken(arguments, position, word, kind);
+  bool goesOn = true;
+  if (!IsEndToken(word, kind)) {
+    const Str255 upper = UpperCase866(word);
+    if (upper != "WHILE" && upper != "UNTIL") {
+      RaiseError(ErrSyntax);
+      return;
+    }
+    goesOn = ConditionHolds(CopyFrom(arguments, position)) == (upper == "WHILE");
+    if (ErrorFlag) return;
+  }
+  PushLoop(goesOn);
+}
+
+// LOOP, LOOP WHILE condition, LOOP UNTIL condition: the condition is tested after
+// each pass. Going on means going back to the DO row, which tests its own condition.
+void Interpreter::LoopStatement(const Str255& arguments) {
+  const unsigned char innermost = InnermostBlock();
+  if (!Executing) {
+    if (SkipDepth > 0) {
+      --SkipDepth;
+    } else if (innermost == kWhileFailed) {
+      PopBlock();  // a DO whose condition failed, or a loop left by EXIT
+    }
+    return;
+  }
+  if (innermost != kWhileHeld || ReturnDepth < 1 ||
+      !IsDoRow(ReturnStack[static_cast<size_t>(ReturnDepth)])) {
+    RaiseError(ErrSyntax);  // LOOP without its DO
+    return;
+  }
+  Str255 word;
+  uint8_t kind = 0;
+  int position = 1;
+  NextToken(arguments, position, word, kind);
+  bool goesOn = true;
+  if (!IsEndToken(word, kind)) {
+    const Str255 upper = UpperCase866(word);
+    if (upper != "WHILE" && upper != "UNTIL") {
+      RaiseError(ErrSyntax);
+      return;
+    }
+    goesOn = ConditionHolds(CopyFrom(arguments, position)) == (upper == "WHILE");
+    if (ErrorFlag) return;
+  }
+  PopBlock();
+  if (goesOn) CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
+  --ReturnDepth;
+}
+
+// The innermost block of the kind named is left at once. The blocks inside it are
+// left with it: an IF becomes one whose branch has run ('5'), a loop one that ended
+// ('7'), so the rows up to the end of the loop are skipped as for a failed WHILE and
+// each closing row removes its block. A SUB or function returns at once.
+void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
+  Str255 word;
+  uint8_t kind = 0;
+  int position = 1;
+  NextToken(arguments, position, word, kind);
+  word = UpperCase866(word);
+  Str255 after;
+  NextToken(arguments, position, after, kind);
+  const bool leavesLoop = word == "FOR" || word == "DO";
+  const bool leavesSub = word == "SUB";
+  const bool leavesFunction = word == "FUNCTION" || word == "DEF";
+  if (!(leavesLoop || leavesSub || leavesFunction)) {
+    RaiseError(ErrBadExpression);  // as before: EXIT is a name here
+    return;
+  }
+  if (!IsEndToken(after, kind)) {
+    RaiseError(ErrSyntax);
+    return;
+  }
+
+  int returnDepth = ReturnDepth;
+  for (int at = BlockStack.Length(); at >= 1; --at) {
+    const unsigned char state = BlockStack[at];
+    if (state == kIfHeld || state == kElseOfFailedIf) continue;
+    if (state == kWhileHeld) {
+      const int loopRow = returnDepth >= 1 ? ReturnStack[static_cast<size_t>(returnDepth)] : 0;
+      const bool found = (word == "FOR" && ForTestAt(loopRow) != ForTest::kNone) ||
+                         (word == "DO" && IsDoRow(loopRow));
+      --returnDepth;
+      if (!found) continue;
+      for (int inner = at; inner <= BlockStack.Length(); ++inner) {
+        const unsigned char c = BlockStack[inner];
+        BlockStack.Set(inner, c == kWhileHeld ? kWhileFailed : kElseOfHeldIf);
+      }
+      ReturnDepth = returnDepth;
+      Executing = IsExecuting();
+      return;
+    }
+    if (state == kSubBody && leavesSub) {
+      // As END SUB: back to the row of the call, the results copied out.
+      BlockStack.SetLength(at - 1);
+      ReturnDepth = returnDepth;
+      CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
+      --ReturnDepth;
+      ReturnFromSub();
+      Executing = IsExecuting();
+      return;
+    }
+    if (state == kFunctionBody && leavesFunction) {
+      // The nested run of the body ends; the call puts the blocks back as they were.
+      text = StopSentinel();
+      return;
+    }
+    break;  // the body of a procedure, or the top level: no such block here
+  }
+  RaiseError(ErrSyntax);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The desktop program end to end on a virtual display: a command typed with the
+# keyboard is answered in the window (seen on a screenshot), and File > Save (Ctrl+S)
+# writes the transcript as the window shows it.
+# Usage: desktop_test.sh BIN_DIR SOURCE_DIR
+set -u
+bin=$1 source=$2
+. "$source/scripts/xvfb_session.sh"
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The program runs from a folder of its own, so its settings file is written there.
+cp "$bin/orvanta" "$work/orvanta" || fail "no desktop program in $bin"
+start_xvfb || exit 1
+(cd "$work" && exec timeout 120 ./orvanta </dev/null >"$work/out.log" 2>&1) &
+program_pid=$!
+
+window=$(wait_for_window "Orvanta v 0.5") || fail "the main window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/{print "wx="$4} /Absolute upper-left Y/{print "wy="$4} /Width:/{print "ww="$2} /Height:/{print "wh="$2}')"
+
+# Below the first prompt line: empty before the command, text after it.
+probe_y=$((wy + 50)) probe_h=40 probe_w=$((ww - 20))
+import -window root "$work/before.png"
+before=$(dark_pixels "$work/before.png" "$probe_w" "$probe_h" $((wx + 10)) "$probe_y")
+
+xdotool type --delay 30 "x=6*7"
+xdotool key Return
+sleep 1
+import -window root "$work/after.png"
+after=$(dark_pixels "$work/after.png" "$probe_w" "$probe_h" $((wx + 10)) "$probe_y")
+echo "dark pixels below the first prompt: $before before, $after after the command"
+[ "$before" -lt 20 ] || fail "text below the first prompt before any command ($before dark pixels)"
+[ "$after" -gt 100 ] || fail "no answer below the first prompt ($after dark pixels)"
+
+# File > Save with a .txt name saves the transcript.
+xdotool key ctrl+s
+dialog=$(wait_for_window "Сохранение рабочего листа") || fail "the save dialog did not appear"
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+xdotool type --delay 10 "$work/transcript.txt"
+xdotool key Return
+for _ in $(seq 1 50); do
+  [ -s "$work/transcript.txt" ] && break
+  sleep 0.1
+done
+expected=$(printf '> x=6*7\n x =     42 \n> \n')
+actual=$(cat "$work/transcript.txt" 2>/dev/null)
+[ "$actual" = "$expected" ] || fail "transcript differs: $(printf '%q' "$actual")"
+echo "PASS"
