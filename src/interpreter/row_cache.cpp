@@ -202,6 +202,10 @@ bool Interpreter::RunCompiledRow(Str255& text) {
 
     case Kind::kIf:
     case Kind::kWhile:
+      // The test of a FOR with a computed STEP is worked out by the text path.
+      if (row->kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
+        return false;
+      }
       text = row->arguments;
       if (!Executing) {
         ++SkipDepth;
@@ -237,6 +241,10 @@ bool Interpreter::RunCompiledRow(Str255& text) {
           RaiseError(ErrTooManyVariables);
           return true;
         }
+      }
+      if (IsConstantVariable(variable)) {
+        RaiseError(ErrConstAssignment);
+        return true;
       }
       const uint32_t generation = RunGeneration;
       double value = 0;
