@@ -229,6 +229,10 @@ class Generator {
     text += "FUNCTION G(X, Y)\n  IF X > Y THEN\n    G = X - Y\n  ELSE\n    G = X * 2 + Y\n"
             "  END IF\nEND FUNCTION\n";
     text += "SUB T(P, Q)\n  Q = P * 2 + Q\nEND SUB\n";
+    text += "FUNCTION H(V(), N)\n  H = V(N) + UBOUND(V)\nEND FUNCTION\n";
+    // Now and then every digit carried is shown.
+    if (Chance(50)) text += "FORMAT \"##########.##########\"\n";
+    if (Chance(30)) text += "CONST K0 = " + Literal() + "\n";
     text += "DIM S(10)\n";
     // Every variable has a value, except now and then one, which is then an error.
     for (const char* name : {"A", "B", "C", "D", "E"}) {
@@ -241,7 +245,7 @@ class Generator {
   }
 
   std::string Statement(int depth) {
-    switch (Pick(depth > 0 ? 12 : 6)) {
+    switch (Pick(depth > 0 ? 17 : 6)) {
       case 0:
       case 1:
       case 2:
@@ -268,6 +272,22 @@ class Generator {
                           : "IF " + Condition() + " THEN " + Variable() + " = " + Expression(1) + "\n";
       case 10:
         return "PRINT F(" + Variable() + "); G(" + Expression(1) + ", " + Variable() + ")\n";
+      case 12:
+        return "FOR I = " + std::to_string(Pick(8)) + " TO " + std::to_string(Pick(8)) + " STEP " +
+               (Chance(50) ? std::string("-1") : std::string("0.5")) + "\n" + Statement(depth - 1) +
+               "NEXT I\n";
+      case 13:
+        return "IF " + Condition() + " THEN\n" + Statement(depth - 1) + "ELSEIF " + Condition() +
+               " THEN\n" + Statement(depth - 1) + "END IF\n";
+      case 14:
+        return "L = 0\nDO WHILE L < " + std::to_string(Pick(4)) + "\n" + Statement(depth - 1) +
+               "L = L + 1\nLOOP\n";
+      case 15:
+        return Chance(50) ? "K0 = " + Expression(1) + "\n"
+                          : Variable() + " = H(S(), " + std::to_string(Pick(12)) + ")\n";
+      case 16:
+        return "FOR I = 1 TO 5\n  IF " + Condition() + " THEN EXIT FOR\n" + Statement(depth - 1) +
+               "NEXT I\n";
       default:
         return Variable() + " = " + Variable() + " + F(" + Expression(1) + ")\n";
     }
