@@ -32,13 +32,16 @@ bool ExpressionCache::Evaluate(Interpreter& in, const Str255& expression, Str255
   key_ += static_cast<char>(ActiveDialect());
   key_ += expression.View();
 
+  auto found = entries_.find(key_);
+  if (found == entries_.end()) {
+    // A text is compiled the second time it is evaluated: most are evaluated once.
+    if (entries_.size() >= kMaxEntries) entries_.clear();
+    entries_.emplace(key_, nullptr);
+    return false;
+  }
   NameBindings bindings;
-  std::shared_ptr<Entry>& slot = entries_[key_];
+  std::shared_ptr<Entry>& slot = found->second;
   if (!slot || !slot->names.Bind(in, bindings)) {
-    if (!slot && entries_.size() > kMaxEntries) {
-      entries_.clear();
-      return false;  // the slot went with them; compiled the next time
-    }
     auto entry = std::make_shared<Entry>();
     if (CollectNames(in, expression, entry->names)) {
       entry->names.Capture(in, bindings);

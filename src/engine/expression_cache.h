@@ -2,8 +2,9 @@
 // The compiled forms of the expression texts Evaluate is given (PRINT items,
 // arguments, conditions and right-hand sides the text path evaluates, plotted
 // formulas), kept by text, the dialect and whether ";" ends the expression, and
-// used again while every name in the text means what it meant. Bounded: when full
-// it starts again empty.
+// used again while every name in the text means what it meant. A text is compiled
+// the second time it comes; the first time it is only noted. Bounded: when full it
+// starts again empty.
 
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ class ExpressionCache {
     RowNames names;
     CompiledExpression expression;
   };
+  // Null for a text seen once.
   std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
   std::string key_;  // reused for the look-ups
 };

@@ -4,6 +4,9 @@
 
 #include "interpreter/row_cache.h"
 
+#include <functional>
+#include <string_view>
+
 #include "engine/array_store.h"
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
@@ -17,9 +20,26 @@ namespace orvanta {
 
 std::shared_ptr<CompiledRow>& RowCache::At(int line, int lineCount) {
   const size_t rows = static_cast<size_t>(lineCount) + 1;
-  if (rows_.size() > rows) rows_.resize(rows);
-  if (rows_.size() < rows) rows_.resize(rows);
+  if (rows_.size() != rows) {
+    rows_.resize(rows);
+    seen_.resize(rows, 0);
+  }
   return rows_[static_cast<size_t>(line)];
+}
+
+bool RowCache::RanBefore(int line, const Str255& text) {
+  // Never 0, which stands for a row not run yet.
+  const uint64_t hash = std::hash<std::string_view>()(text.View()) | 1;
+  uint64_t& seen = seen_[static_cast<size_t>(line)];
+  if (seen == hash) return true;
+  seen = hash;
+  return false;
+}
+
+size_t RowCache::CompiledCount() const {
+  size_t count = 0;
+  for (const auto& row : rows_) count += row ? 1 : 0;
+  return count;
 }
 
 namespace {
@@ -165,6 +185,9 @@ bool Interpreter::RunCompiledRow(Str255& text) {
     }
     return true;
   }
+  // Compiled on the second executed run (a command's rows are passed once more, not
+  // executing, to register procedures).
+  if (!same && (!Executing || !CompiledRows->RanBefore(CurrentLine, text))) return false;
   if (!same || (NeedsNames(cached->kind) && !cached->names.Bind(*this, bindings))) {
     cached = CompileRow(*this, text, bindings);
   }

@@ -9,6 +9,7 @@
 // creates) and to an array element, IF and WHILE with their conditions, and ELSE,
 // END and WEND.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,11 +56,21 @@ class RowCache {
   // The compiled form of row line (from 1) of a program of lineCount rows; the
   // forms of rows beyond the program are dropped.
   std::shared_ptr<CompiledRow>& At(int line, int lineCount);
-  void Clear() { rows_.clear(); }
+  // Whether row line ran with this text before (as At left the rows); notes it
+  // when not. A row is compiled the second time it runs: most calculator commands
+  // run once, and their rows stay stored.
+  bool RanBefore(int line, const Str255& text);
+  void Clear() {
+    rows_.clear();
+    seen_.clear();
+  }
   size_t Size() const { return rows_.size(); }
+  // Rows that have a compiled form.
+  size_t CompiledCount() const;
 
  private:
   std::vector<std::shared_ptr<CompiledRow>> rows_;
+  std::vector<uint64_t> seen_;  // a hash of the text each row first ran with, 0 for none
 };
 
 }  // namespace orvanta

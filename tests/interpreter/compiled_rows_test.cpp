@@ -142,11 +142,21 @@ TEST_F(CompiledRowsTest, AFunctionThatErasesAnArrayTheCallerStillReads) {
 }
 
 TEST_F(CompiledRowsTest, ErrorsAtEachKindOfCompiledRow) {
+  // Rows are compiled the second time they run: each fails on its third run.
+  for (const char* failing : {"A = 5 MOD (K - 3)", "S(K * 4) = 1", "S(1) = 1 MOD (K - 3)",
+                              "B = S(K * 4)", "IF 1 MOD (K - 3) = 0 THEN", "B = F(K - 3)",
+                              "WHILE J < 1 MOD (K - 3)", "B = S(K * 3)", "Q = S(3 - K)"}) {
+    const std::string row = failing;
+    const bool opensBlock = row.rfind("IF", 0) == 0 || row.rfind("WHILE", 0) == 0;
+    SameBothWays({
+        "FUNCTION F(X)", "  F = 1 MOD X", "END FUNCTION", "DIM S(10)", "Q = 1", "K = 0",
+        "WHILE K < 5", "K = K + 1", "J = 0", failing, opensBlock ? "J = 1" : "J = 2",
+        opensBlock ? (row[0] == 'I' ? "END IF" : "WEND") : "J = 3", "PRINT K; A; B; J", "WEND"});
+    EXPECT_FALSE(host.reportedErrors.empty()) << row;
+  }
   SameBothWays(std::vector<std::string>{
-      "a=5 mod 0", "a", "dim s(3)", "s(9)=1", "s(1)=1 mod 0", "s(1)", "b=s(7)",
-      "if 1 mod 0 then print 1", "if s(1)=0 then print 2 else print 3", "c=f(1)", "z(x)=x",
-      "c=z(1 mod 0)", "c"});
-  SameBothWays({"A = 1", "WHILE A < 1 MOD 0", "A = A + 1", "WEND", "PRINT A"});
+      "dim s(3)", "e(x)=5 mod x", "e(1)", "e(2)", "e(0)", "g(x)=s(x)", "g(1)", "g(2)", "g(9)",
+      "h(x)=s(x)+e(x)", "h(1)", "h(2)", "h(0)", "h(7)"});
 }
 
 TEST_F(CompiledRowsTest, ValuesCarriedAsTheirTextsCarryThem) {
@@ -164,8 +174,9 @@ TEST_F(CompiledRowsTest, TheCacheGoesWithTheRows) {
   StartCalculator();
   for (int i = 0; i < 2000; ++i) Command("a" + std::to_string(i) + "=" + std::to_string(i) + "*2+1");
   ASSERT_TRUE(interpreter.CompiledRows);
-  // Only the rows still stored keep a compiled form.
+  // Only the rows still stored have a place, and only rows that ran twice are compiled.
   EXPECT_LE(interpreter.CompiledRows->Size(), static_cast<size_t>(interpreter.LineCount()) + 1);
+  EXPECT_LE(interpreter.CompiledRows->CompiledCount(), 2u);
   // The texts evaluated are kept up to a bound.
   ASSERT_TRUE(interpreter.CompiledExpressions);
   EXPECT_LE(interpreter.CompiledExpressions->Size(), ExpressionCache::kMaxEntries + 1);
