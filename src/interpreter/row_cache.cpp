@@ -46,6 +46,12 @@ namespace {
 
 using Kind = CompiledRow::Kind;
 
+// text becomes source, copying only its characters (an assignment copies all 255).
+void SetText(Str255& text, const Str255& source) {
+  text.Clear();
+  text += source;
+}
+
 bool NeedsNames(Kind kind) {
   return kind != Kind::kTextPath && kind != Kind::kBlockKeyword;
 }
@@ -179,7 +185,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
                              cached->kind == Kind::kWhile)) {
     // Skipped: nothing of the row runs.
     if (!IsAssignment(cached->kind)) {
-      text = cached->arguments;
+      SetText(text, cached->arguments);
       ++SkipDepth;
       Executing = IsExecuting();
     }
@@ -212,7 +218,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
 
     case Kind::kBlockKeyword:
       // What BlockStatement does with these words (ExecuteKeyword has none of them).
-      text = row->arguments;
+      SetText(text, row->arguments);
       if (row->blockWord == CompiledRow::BlockWord::kElse) {
         ElseStatement();
       } else if (row->blockWord == CompiledRow::BlockWord::kEndOfRun) {
@@ -229,7 +235,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
       if (row->kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
         return false;
       }
-      text = row->arguments;
+      SetText(text, row->arguments);
       if (!Executing) {
         ++SkipDepth;
       } else if (row->kind == Kind::kIf) {
