@@ -60,20 +60,23 @@ const KeywordNames kCalculatorKeywords = {
 
 namespace {
 
-// The entries of one table grouped by length, in table order, so that a lookup
-// compares only names of its own length. Keyword and constant entries are kept
-// upper-cased, and the name looked up is upper-cased once.
+// The entries of one table grouped by length and first character, in table order,
+// so that a lookup compares only names that agree in both. Keyword and constant
+// entries are kept upper-cased; of the name looked up only what is compared is
+// upper-cased.
 class NameIndex {
  public:
   template <size_t N>
   void Build(const std::array<std::string_view, N>& names, bool upperCase) {
-    byLength_.clear();
+    buckets_.clear();
     for (size_t i = 0; i < N; ++i) {
       std::string text(names[i]);
+      if (text.empty()) continue;
       if (upperCase)
-        for (char& ch : text) ch = static_cast<char>(UpperCase866(static_cast<unsigned char>(ch)));
-      if (text.size() >= byLength_.size()) byLength_.resize(text.size() + 1);
-      byLength_[text.size()].push_back({std::move(text), static_cast<int>(i) + 1});
+        for (char& ch : text) ch = Upper(ch);
+      const size_t bucket = BucketOf(text.size(), text[0]);
+      if (bucket >= buckets_.size()) buckets_.resize(bucket + 1);
+      buckets_[bucket].push_back({std::move(text), static_cast<int>(i) + 1});
     }
     upperCase_ = upperCase;
   }
@@ -82,20 +85,19 @@ class NameIndex {
   // fromEnd is set; 0 when none is.
   int Find(const Str255& name, bool fromEnd) const {
     const size_t n = static_cast<size_t>(name.Length());
-    if (n == 0 || n >= byLength_.size() || byLength_[n].empty()) return 0;
+    if (n == 0) return 0;
     const std::string_view key = name.View();
-    // Only entries with the same first letter are compared further, and only then
-    // is the rest of the name upper-cased.
-    const char first = upperCase_ ? Upper(key[0]) : key[0];
+    const size_t index = BucketOf(n, upperCase_ ? Upper(key[0]) : key[0]);
+    if (index >= buckets_.size()) return 0;
+    const std::vector<Entry>& bucket = buckets_[index];
+    if (bucket.empty()) return 0;
     auto matches = [&](const Entry& e) {
-      if (e.text[0] != first) return false;
       if (!upperCase_) return e.text == key;
       for (size_t i = 1; i < n; ++i) {
         if (e.text[i] != Upper(key[i])) return false;
       }
       return true;
     };
-    const std::vector<Entry>& bucket = byLength_[n];
     if (fromEnd) {
       for (auto it = bucket.rbegin(); it != bucket.rend(); ++it)
         if (matches(*it)) return it->position;
@@ -110,11 +112,14 @@ class NameIndex {
   static char Upper(char ch) {
     return static_cast<char>(UpperCase866(static_cast<unsigned char>(ch)));
   }
+  static size_t BucketOf(size_t length, char first) {
+    return length * 256 + static_cast<unsigned char>(first);
+  }
   struct Entry {
     std::string text;
     int position;
   };
-  std::vector<std::vector<Entry>> byLength_;
+  std::vector<std::vector<Entry>> buckets_;
   bool upperCase_ = false;
 };
 
