@@ -16,6 +16,9 @@ start_xvfb() {
     while [ $waited -lt 100 ]; do
       if xdpyinfo -display ":$n" >/dev/null 2>&1; then
         export DISPLAY=":$n"
+        # The program must open real windows there, whatever platform the test
+        # run chose for the widget tests (test.sh exports offscreen).
+        export QT_QPA_PLATFORM=xcb
         return 0
       fi
       kill -0 "$xvfb_pid" 2>/dev/null || break
