@@ -300,7 +300,18 @@ class Generator {
     }
     const int commands = 10 + Pick(20);
     for (int i = 0; i < commands; ++i) {
-      switch (Pick(9)) {
+      switch (Pick(11)) {
+        case 9:
+          // A loop runs its rows again: they run compiled from the second pass on.
+          text += "for i=1 to " + std::to_string(1 + Pick(4)) + ": " + Variable() + "=" +
+                  Expression(2) + ": s(i)=" + Expression(1) + ": print " + Expression(1) +
+                  ": next i\n";
+          break;
+        case 10:
+          text += "k=0: while k<3: k=k+1: if " + Expression(1) + "<" + Expression(1) +
+                  " then " + Variable() + "=f(" + Expression(1) + ") else " + Variable() + "=" +
+                  Expression(1) + ": wend\n";
+          break;
         case 0:
         case 1:
         case 2:
