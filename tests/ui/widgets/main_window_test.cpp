@@ -1,6 +1,8 @@
 // The main window: typing commands, history, stopping a run, programs from the
 // command line, closing with the settings written, and input it must survive.
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFileInfo>
@@ -278,10 +280,12 @@ class MainWindowTest : public QObject {
     sampler.start(100);
     f.Type("for i=1 to 400: print i: j=0: while j<1000: j=j+1: wend: next i");
     QVERIFY2(lineCounts.size() >= 3, qPrintable(QString::number(lineCounts.size())));
-    // Lines were there before the end, and more of them later.
-    QVERIFY(lineCounts.first() > 2);
-    QVERIFY(lineCounts.last() > lineCounts.first());
-    QVERIFY(lineCounts.last() < 402);
+    // Some of the lines were on screen while the command still ran (a slow machine
+    // may see them all before the command ends, so no sample alone decides).
+    const bool partial = std::any_of(lineCounts.begin(), lineCounts.end(),
+                                     [](int lines) { return lines > 2 && lines < 402; });
+    QVERIFY2(partial, "no sample saw part of the output");
+    QVERIFY(std::is_sorted(lineCounts.begin(), lineCounts.end()));
   }
 
   void BadSettingsFilesLeaveTheDefaults_data() {
