@@ -47,6 +47,10 @@
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
 //   engine/variables*.cpp   name lookups, Assign, ArrayElement, EraseArrays
+//   row_cache.cpp           RunCompiledRow: stored rows run from compiled forms
+//   engine/compiled_expression.cpp, engine/expression_cache.cpp
+//                           compiled expressions, and those of the texts Evaluate
+//                           is given
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
-// The compiled forms of the stored rows. A row is compiled the first time it runs
-// and its compiled form is used again while the row's text, the dialect and the
-// meaning of every name in it are what they were; otherwise it is compiled again.
+// The compiled forms of the stored rows. A row is compiled the second time it runs
+// executing and its compiled form is used again while the row's text, the dialect
+// and the meaning of every name in it are what they were; otherwise it is compiled
+// again.
 // Rows whose kind the compiled forms do not cover (and rows whose names mean
 // something they do not cover) run through the text path of the dispatcher.
 //
