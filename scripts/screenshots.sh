@@ -25,13 +25,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The frame of a window as "left top width height", its title bar included.
+# The frame of a window as "left top width height", its title bar and borders included;
+# openbox's resize handle under the window is left out (it may show stale pixels).
 frame_of() {
   local x y w h extents l=0 r=0 t=0 b=0
   eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4} /Width:/{print "w="$2} /Height:/{print "h="$2}')"
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
   if [ -n "$extents" ]; then IFS=, read -r l r t b <<<"$extents"; fi
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + (b < l ? b : l)))"
 }
 
 # A picture of the screen around the given windows (their frames, and a small margin
@@ -72,15 +73,8 @@ xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync 
 settle 0.5
 mkdir -p "$out"
 
-# (a) A few commands, then the calculator and trigonometry panels from Вид > Панели.
-for command in 'y=2*sin(pi/6)' 'x=6*7' 'diff(x^2*sin(x), x)' 'simplify(x*x+0*y)' \
-               'print "Привет, Orvanta!"' 'sqrt(2)'; do
-  # Letters outside the keyboard map need a slower pace: xdotool maps each one to a
-  # spare key first, and the program must see the new map before the key comes.
-  xdotool type --delay 250 "$command"
-  xdotool key Return
-  sleep 0.3
-done
+# (a) The calculator and trigonometry panels from Вид > Панели (F4), a few commands
+# typed, and one entered with the calculator panel's buttons.
 open_panel() {  # the panel's place in the Панели submenu, its caption
   xdotool key F4
   settle 0.5
@@ -90,6 +84,27 @@ open_panel() {  # the panel's place in the Панели submenu, its caption
 }
 calculator=$(open_panel 1 "Калькулятор")
 trigonometry=$(open_panel 2 "Тригонометрия")
+settle 0.5
+for command in 'y=2*sin(pi/6)' 'x=6*7' 'diff(x^2*sin(x), x)' 'simplify(x*x+0*y)' \
+               'print "Привет, Orvanta!"'; do
+  # Letters outside the keyboard map need a slower pace: xdotool maps each one to a
+  # spare key first, and the program must see the new map before the key comes.
+  xdotool type --delay 250 "$command"
+  xdotool key Return
+  sleep 0.3
+done
+# A click on the button in a column and row of the calculator's 3 x 6 grid.
+click_calculator() {
+  local px py pw ph
+  eval "$(xwininfo -id "$calculator" | awk '/Absolute upper-left X/{print "px="$4} /Absolute upper-left Y/{print "py="$4} /Width:/{print "pw="$2} /Height:/{print "ph="$2}')"
+  xdotool mousemove --sync $((px + (2 * $1 + 1) * pw / 6)) $((py + (2 * $2 + 1) * ph / 12))
+  xdotool click 1
+  sleep 0.3
+}
+click_calculator 1 5  # sqrt: "sqrt()" with the caret between the parentheses
+xdotool type --delay 60 '2'
+click_calculator 2 5  # ?=: runs the line
+xdotool mousemove 0 0
 settle
 shoot "$out/desktop.png" "$main" "$calculator" "$trigonometry"
 open_panel 1 "Калькулятор" >/dev/null || true  # a second toggle closes them again
