@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the desktop program: Xvfb, the program, a few commands
-# typed with xdotool, and a picture of the main window.
-# Usage: scripts/screenshots.sh [BIN_DIR] [OUTPUT.png] [GRAPH.png]
+# Takes the README's pictures of the desktop program on a virtual display, driving it
+# with xdotool as a user would:
+#   docs/desktop.png      the main window after a few commands, with the calculator and
+#                         trigonometry panels opened from Вид > Панели (F4)
+#   docs/graph.png        the graph window after a PLOT of two formulas
+#   docs/plot_dialog.png  the plot dialog (Ctrl+G) filled in for a polar curve
+#   docs/help.png         the help window (F1) showing Kestrim.txt
+# When openbox is installed it frames the windows, so their captions show.
+# Usage: scripts/screenshots.sh [BIN_DIR] [OUTPUT_DIR]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$here/build/bin}
-output=${2:-$here/docs/desktop.png}
-graph_output=${3:-$here/docs/graph.png}
+out=${2:-$here/docs}
 . "$here/scripts/xvfb_session.sh"
 
 work=$(mktemp -d)
@@ -14,34 +19,129 @@ program_pid=
 cleanup() {
   set +e  # every step runs, whatever the one before answered
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  stop_window_manager
   stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+# The frame of a window as "left top width height", its title bar and borders included;
+# openbox's resize handle under the window is left out (it may show stale pixels).
+frame_of() {
+  local x y w h extents l=0 r=0 t=0 b=0
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4} /Width:/{print "w="$2} /Height:/{print "h="$2}')"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  if [ -n "$extents" ]; then IFS=, read -r l r t b <<<"$extents"; fi
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + (b < l ? b : l)))"
+}
+
+# A picture of the screen around the given windows (their frames, and a small margin
+# when there are several).
+shoot() {
+  local file=$1; shift
+  local left=100000 top=100000 right=0 bottom=0 fx fy fw fh id margin=0
+  [ $# -gt 1 ] && margin=8
+  for id in "$@"; do
+    read -r fx fy fw fh <<<"$(frame_of "$id")"
+    [ "$fx" -lt "$left" ] && left=$fx
+    [ "$fy" -lt "$top" ] && top=$fy
+    [ $((fx + fw)) -gt "$right" ] && right=$((fx + fw))
+    [ $((fy + fh)) -gt "$bottom" ] && bottom=$((fy + fh))
+  done
+  left=$((left - margin < 0 ? 0 : left - margin))
+  top=$((top - margin < 0 ? 0 : top - margin))
+  right=$((right + margin)) bottom=$((bottom + margin))
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$file"
+  echo "wrote $file"
+}
+
+# Lets the window system and the program settle: painting follows a short while later.
+settle() { sleep "${1:-0.7}"; }
+
 cp "$bin/orvanta" "$work/"
-start_xvfb
+for help in "$bin"/Kestrim.txt "$bin"/Kestgraf.txt; do
+  [ -f "$help" ] && cp "$help" "$work/"
+done
+start_xvfb -wr
+start_window_manager || echo "no window manager (openbox): windows without captions" >&2
 (cd "$work" && exec ./orvanta </dev/null >/dev/null 2>&1) &
 program_pid=$!
-window=$(wait_for_window "Orvanta v 0.5")
-xdotool windowfocus --sync "$window"
-sleep 0.5
+main=$(wait_for_window "Orvanta v 0.5")
+xdotool windowmove --sync "$main" 16 40 2>/dev/null || true
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+settle 0.5
+mkdir -p "$out"
+
+# (a) The calculator and trigonometry panels from Вид > Панели (F4), a few commands
+# typed, and one entered with the calculator panel's buttons.
+open_panel() {  # the panel's place in the Панели submenu, its caption
+  xdotool key F4
+  settle 0.5
+  for _ in $(seq 1 "$1"); do xdotool key Down; done
+  xdotool key Return
+  wait_for_window "$2"
+}
+calculator=$(open_panel 1 "Калькулятор")
+trigonometry=$(open_panel 2 "Тригонометрия")
+settle 0.5
 for command in 'y=2*sin(pi/6)' 'x=6*7' 'diff(x^2*sin(x), x)' 'simplify(x*x+0*y)' \
-               'print "Привет, Orvanta!"' 'sqrt(2)'; do
-  # Letters outside the keyboard map need a slower pace: xdotool maps each one first.
-  xdotool type --delay 120 "$command"
+               'print "Привет, Orvanta!"'; do
+  # Letters outside the keyboard map need a slower pace: xdotool maps each one to a
+  # spare key first, and the program must see the new map before the key comes.
+  xdotool type --delay 250 "$command"
   xdotool key Return
   sleep 0.3
 done
-sleep 0.5
-mkdir -p "$(dirname "$output")"
-import -window "$window" "$output"
-echo "wrote $output"
+# A click on the button in a column and row of the calculator's 3 x 6 grid.
+click_calculator() {
+  local px py pw ph
+  eval "$(xwininfo -id "$calculator" | awk '/Absolute upper-left X/{print "px="$4} /Absolute upper-left Y/{print "py="$4} /Width:/{print "pw="$2} /Height:/{print "ph="$2}')"
+  xdotool mousemove --sync $((px + (2 * $1 + 1) * pw / 6)) $((py + (2 * $2 + 1) * ph / 12))
+  xdotool click 1
+  sleep 0.3
+}
+click_calculator 1 5  # sqrt: "sqrt()" with the caret between the parentheses
+xdotool type --delay 60 '2'
+click_calculator 2 5  # ?=: runs the line
+xdotool mousemove 0 0
+settle
+shoot "$out/desktop.png" "$main" "$calculator" "$trigonometry"
+open_panel 1 "Калькулятор" >/dev/null || true  # a second toggle closes them again
+open_panel 2 "Тригонометрия" >/dev/null || true
+settle 0.3
 
-# A graph: PLOT opens the graph window.
-xdotool type --delay 25 'plot((sin(x),x*cos(x)/3),x=-6..6,y=-2..2)'
+# (b) PLOT opens the graph window.
+xdotool type --delay 25 'plot((sin(x),cos(x)),x=-5..5,y=-1..1)'
 xdotool key Return
 graph=$(wait_for_window "Orvanta- График")
-sleep 1
-import -window "$graph" "$graph_output"
-echo "wrote $graph_output"
+xdotool windowmove --sync "$graph" 16 40 2>/dev/null || true
+settle 1
+shoot "$out/graph.png" "$graph"
+
+# (c) The plot dialog from the main window (Ctrl+G), filled in field by field.
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+settle 0.5
+xdotool key ctrl+g
+dialog=$(wait_for_window "Вычерчивание 2D-графика")
+xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+settle 0.5
+# Tab order: Y(x)=, Ось 1, X1, X2, Ось 2, Y1, Y2, then the coordinate buttons.
+for field in '1+t/3' 't' '0' '6' 'r' '0' '3'; do
+  xdotool type --delay 40 "$field"
+  xdotool key Tab
+done
+xdotool key Down  # from "Decart" to "Polar"
+settle
+shoot "$out/plot_dialog.png" "$dialog"
+xdotool key Escape
+settle 0.5
+
+# (d) The help window (F1).
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+settle 0.5
+xdotool key F1
+help=$(wait_for_window "Orvanta  - Help")
+xdotool windowmove --sync "$help" 16 40 2>/dev/null || true
+settle
+shoot "$out/help.png" "$help"

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libedit-dev fonts-dejavu-core
-          xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-dev python3)
+          xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-dev python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,16 +1,19 @@
 # Shared by the desktop scripts (source it): a virtual X display of its own and the
 # Orvanta window on it, driven with xdotool.
-#   start_xvfb            starts Xvfb on a free display number, exports DISPLAY
+#   start_xvfb [ARGS...]  starts Xvfb on a free display number, exports DISPLAY; ARGS
+#                         go to Xvfb (-wr: a white screen behind the windows)
+#   start_window_manager  starts openbox, when installed, to frame the windows
 #   wait_for_window NAME  prints the id of the visible window whose title holds NAME
-#   stop_xvfb             ends Xvfb (call it from an EXIT trap)
+#   stop_window_manager, stop_xvfb  end them (call them from an EXIT trap)
 
 xvfb_pid=
+window_manager_pid=
 
 start_xvfb() {
   local n
   for n in $(seq 91 199); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp "$@" >/dev/null 2>&1 &
     xvfb_pid=$!
     local waited=0
     while [ $waited -lt 100 ]; do
@@ -38,6 +41,48 @@ stop_xvfb() {
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=
+  fi
+}
+
+# Openbox with title bars holding only the caption and the close button, so that the
+# captions of narrow windows fit.
+start_window_manager() {
+  command -v openbox >/dev/null 2>&1 || return 1
+  local config
+  config=$(mktemp -d)
+  cat >"$config/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme>
+    <titleLayout>LC</titleLayout>
+    <font place="ActiveWindow"><name>DejaVu Sans</name><size>8</size><weight>Bold</weight></font>
+    <font place="InactiveWindow"><name>DejaVu Sans</name><size>8</size><weight>Bold</weight></font>
+  </theme>
+  <desktops><number>1</number></desktops>
+</openbox_config>
+XML
+  openbox --config-file "$config/rc.xml" >/dev/null 2>&1 &
+  window_manager_pid=$!
+  local waited=0
+  while [ $waited -lt 100 ]; do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      rm -rf "$config"
+      return 0
+    fi
+    kill -0 "$window_manager_pid" 2>/dev/null || break
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  rm -rf "$config"
+  stop_window_manager
+  return 1
+}
+
+stop_window_manager() {
+  if [ -n "$window_manager_pid" ]; then
+    kill "$window_manager_pid" 2>/dev/null
+    wait "$window_manager_pid" 2>/dev/null
+    window_manager_pid=
   fi
 }
 

@@ -9,8 +9,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Only the name: a display name would be appended to every window's caption by the
+  // window system integration ("Orvanta- График — Orvanta").
   QApplication::setApplicationName(orvanta::ApplicationTitle());
-  QApplication::setApplicationDisplayName(orvanta::ApplicationTitle());
 
   orvanta::MainWindowSetup setup;
   setup.arguments.assign(argv + 1, argv + argc);

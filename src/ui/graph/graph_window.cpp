@@ -11,6 +11,7 @@
 #include <QMessageBox>
 
 #include "interpreter/interpreter.h"
+#include "ui/app/app_title.h"
 #include "ui/app/help_files.h"
 #include "ui/app/help_window.h"
 #include "ui/graph/graph_picture.h"
@@ -281,7 +282,7 @@ void TForm3::ShowMessage(const QString& text) {
   }
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox::information(this, QGuiApplication::applicationDisplayName(), shown);
+  QMessageBox::information(this, ApplicationTitle(), shown);
 }
 
 SaveResult TForm3::SavePictureAs(const QString& fileName) {

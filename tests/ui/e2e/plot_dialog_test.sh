@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The plot dialog end to end on a virtual display: Ctrl+G in a calculator document
+# opens it, its fields are filled by typing (Tab between them, Down for "Polar"),
+# "Начертить" draws the curve in the graph window, and the graph window's
+# Файл > Сохранить (Ctrl+S) writes the picture as a bitmap that holds the curve.
+# Usage: plot_dialog_test.sh BIN_DIR SOURCE_DIR
+set -u
+bin=$1 source=$2
+. "$source/scripts/xvfb_session.sh"
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# Every step against the display is bounded: a lost window must not hang the test.
+x() { timeout 15 xdotool "$@"; }
+focus() { x windowfocus --sync "$1" && sleep 0.4; }
+exact_name() {  # window, expected caption
+  local name
+  name=$(x getwindowname "$1")
+  [ "$name" = "$2" ] || fail "caption $(printf '%q' "$name"), expected $(printf '%q' "$2")"
+}
+# Pixels of exactly one colour in a picture: picture, colour.
+pixels_of() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+cp "$bin/orvanta" "$work/orvanta" || fail "no desktop program in $bin"
+start_xvfb || exit 1
+(cd "$work" && exec timeout 120 ./orvanta </dev/null >"$work/out.log" 2>&1) &
+program_pid=$!
+
+main=$(wait_for_window "Orvanta v 0.5") || fail "the main window did not appear"
+focus "$main"
+
+x key ctrl+g
+dialog=$(wait_for_window "Вычерчивание 2D-графика") || fail "Ctrl+G did not open the plot dialog"
+exact_name "$dialog" "Orvanta - Вычерчивание 2D-графика"
+focus "$dialog"
+# Y(x)=, Ось 1, X1, X2, Ось 2, Y1, Y2 in tab order, then "Decart"; Down selects "Polar".
+for field in '1+t/3' 't' '0' '6' 'r' '0' '3'; do
+  x type --delay 30 "$field"
+  x key Tab
+done
+x key Down
+sleep 0.3
+# A click on "Начертить" (its place in the dialog: left 376, top 330, 94 x 30).
+eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/{print "dx="$4} /Absolute upper-left Y/{print "dy="$4}')"
+x mousemove --sync $((dx + 376 + 47)) $((dy + 330 + 15))
+x click 1
+
+graph=$(wait_for_window "Orvanta- График") || fail "the graph window did not appear"
+exact_name "$graph" "Orvanta- График"
+for _ in $(seq 1 50); do
+  x search --onlyvisible --name "Вычерчивание 2D-графика" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+x search --onlyvisible --name "Вычерчивание 2D-графика" >/dev/null 2>&1 &&
+  fail "the plot dialog stayed open after Начертить"
+sleep 1  # the curve is drawn in steps while the window system gets its turns
+focus "$graph"
+eval "$(xwininfo -id "$graph" | awk '/Absolute upper-left X/{print "gx="$4} /Absolute upper-left Y/{print "gy="$4} /Width:/{print "gw="$2} /Height:/{print "gh="$2}')"
+
+x key ctrl+s
+save=$(wait_for_window "Сохранение изображения") || fail "Ctrl+S did not open the save dialog"
+focus "$save"
+x type --delay 10 "$work/curve.bmp"
+x key Return
+size=
+for _ in $(seq 1 50); do
+  if [ -s "$work/curve.bmp" ]; then
+    now=$(stat -c %s "$work/curve.bmp")
+    [ "$now" = "$size" ] && break  # written completely
+    size=$now
+  fi
+  sleep 0.2
+done
+[ -s "$work/curve.bmp" ] || fail "no picture saved in $work/curve.bmp"
+
+format=$(identify -format '%m %w %h' "$work/curve.bmp" 2>&1) || fail "the saved picture does not decode: $format"
+read -r kind pw ph <<<"$format"
+echo "saved $kind ${pw}x$ph; graph window ${gw}x$gh"
+[ "${kind#BMP}" != "$kind" ] || fail "saved as $kind, not as a bitmap"
+[ "$pw" -eq 691 ] && [ "$ph" -eq 459 ] || fail "picture ${pw}x$ph, not the window's 691x459"
+[ "$pw" -eq "$gw" ] && [ "$ph" -lt "$gh" ] && [ "$ph" -gt $((gh - 60)) ] ||
+  fail "picture ${pw}x$ph does not fill the graph window ${gw}x$gh below its menu bar"
+
+# The curve's colour (purple, the first curve's); a polar plot, as "Polar" asked for,
+# has spokes and rings, none of the green grid lines of a Cartesian one.
+curve=$(pixels_of "$work/curve.bmp" "rgb(128,0,128)")
+grid=$(pixels_of "$work/curve.bmp" "rgb(0,128,0)")
+echo "curve pixels $curve, Cartesian grid pixels $grid"
+[ "$curve" -gt 300 ] || fail "the curve is not in the saved picture ($curve pixels of its colour)"
+[ "$grid" -eq 0 ] || fail "a Cartesian grid instead of a polar one ($grid green pixels)"
+
+# The file holds what the window shows: the picture fills the window's bottom.
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop "${pw}x$ph+$gx+$((gy + gh - ph))" +repage "$work/shown.png"
+differing=$(compare -metric AE "$work/curve.bmp" "$work/shown.png" null: 2>&1)
+echo "pixels differing from the screen: $differing"
+[ "${differing%%.*}" -lt 50 ] 2>/dev/null || fail "the saved picture differs from the window ($differing pixels)"
+echo "PASS"
