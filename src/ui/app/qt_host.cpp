@@ -220,6 +220,12 @@ void QtHost::ShowAbout() { ShowMessageBox(AboutText()); }
 // ---- The program text ---------------------------------------------------------------
 
 std::vector<Str255> QtHost::SourceLines() {
+  std::vector<Str255> lines;
+  for (const std::string& line : WholeSourceLines()) lines.emplace_back(line);
+  return lines;
+}
+
+std::vector<std::string> QtHost::WholeSourceLines() {
   if (!source_) return {};
   return source_->Lines();
 }

@@ -63,6 +63,7 @@ class QtHost : public Host {
   void SaveDiary(const Str255& argument) override;
   void ShowAbout() override;
   std::vector<Str255> SourceLines() override;
+  std::vector<std::string> WholeSourceLines() override;
   void ReplaceOutputText(const std::vector<Str255>& lines) override;
   std::unique_ptr<CommandProgress> CreateCommandProgress(bool* stopFlag) override;
   std::unique_ptr<PlotProgress> CreatePlotProgress(bool* stopFlag) override;
