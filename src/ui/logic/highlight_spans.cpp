@@ -225,10 +225,8 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
         char buffer[kLongestName];
         for (size_t k = i; k < end; ++k) buffer[k - i] = static_cast<char>(line[k]);
         const std::string_view text(buffer, end - i);
-        const char16_t next = NextNonBlank(line, end);
-        // TAB( and SPC( in a PRINT are its items, whatever the tables call them.
-        name = ClassifyContextWord(text, statementStart, statement, next);
-        if (!name.known) name = ClassifyName(text);
+        name = ClassifyName(text);
+        if (!name.known) name = ClassifyContextWord(text, statementStart, statement, NextNonBlank(line, end));
       }
       if (name.isRem && statementStart) {
         add(i, size - i, HighlightKind::kComment);
