@@ -17,6 +17,19 @@
 
 using namespace orvanta;
 
+// Calls act on the event loop's passes while the window runs a command, until it answers
+// true: the command's run, not a guessed delay, decides when it acts.
+template <class Act>
+void WhileRunning(MainWindowFixture& f, Act act, int intervalMs = 0) {
+  auto* timer = new QTimer(&f.Memo());
+  QObject::connect(timer, &QTimer::timeout, timer, [&f, act, timer]() mutable {
+    if (!f.window->IsBusy() || !act()) return;
+    timer->stop();
+    timer->deleteLater();
+  });
+  timer->start(intervalMs);
+}
+
 class MainWindowTest : public QObject {
   Q_OBJECT
 
@@ -64,13 +77,14 @@ class MainWindowTest : public QObject {
     MainWindowFixture f;
     f.Start();
     bool sawBusyState = false;
-    QTimer::singleShot(300, &f.Memo(), [&] {
+    WhileRunning(f, [&] {
       // The busy state: read-only, the hourglass, the menus disabled.
-      sawBusyState = f.window->IsBusy() && f.Memo().isReadOnly() &&
+      sawBusyState = f.Memo().isReadOnly() &&
                      f.Memo().viewport()->cursor().shape() == Qt::WaitCursor &&
                      !f.window->MenuItem("miFileMenu")->isEnabled() &&
                      !f.window->MenuItem("miHelpMenu")->isEnabled();
       QTest::keyClick(&f.Memo(), Qt::Key_Escape);
+      return true;
     });
     QElapsedTimer clock;
     clock.start();
@@ -88,7 +102,10 @@ class MainWindowTest : public QObject {
   void ClosingDuringARunOnlyStopsIt() {
     MainWindowFixture f;
     f.Start();
-    QTimer::singleShot(200, &f.Memo(), [&] { f.window->close(); });
+    WhileRunning(f, [&] {
+      f.window->close();
+      return true;
+    });
     f.Type("while 1=1: wend");
     QVERIFY(f.dialogs.questions.isEmpty());
     QCOMPARE(f.processEnds, 0);
@@ -314,10 +331,10 @@ class MainWindowTest : public QObject {
   void TenThousandLinesOfOutputStayAndTheWindowAnswers() {
     MainWindowFixture f;
     f.Start();
-    int ticks = 0;
+    int ticks = 0;  // passes of the event loop
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(20);
+    ticker.start(0);
     QElapsedTimer clock;
     clock.start();
     f.Type("for i=1 to 10000: print i: next i");
@@ -336,18 +353,22 @@ class MainWindowTest : public QObject {
   void OutputAppearsWhileTheCommandRuns() {
     MainWindowFixture f;
     f.Start();
-    QList<int> lineCounts;  // sampled while the command runs
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-      if (f.window->IsBusy()) lineCounts << f.Memo().document()->blockCount();
-    });
-    sampler.start(100);
-    f.Type("for i=1 to 400: print i: j=0: while j<1000: j=j+1: wend: next i");
-    QVERIFY2(lineCounts.size() >= 3, qPrintable(QString::number(lineCounts.size())));
+    // Sampled while the command runs, however fast the machine: the run goes on until
+    // output has been seen to grow (or many samples have shown that it does not).
+    QList<int> lineCounts;
+    int firstWithOutput = 0;  // the first count with output lines below the command's
+    const auto grew = [&] { return firstWithOutput > 2 && lineCounts.last() > firstWithOutput; };
+    WhileRunning(f, [&] {
+      lineCounts << f.Memo().document()->blockCount();
+      if (firstWithOutput == 0 && lineCounts.last() > 2) firstWithOutput = lineCounts.last();
+      if (!grew() && lineCounts.size() < 200) return false;
+      QTest::keyClick(&f.Memo(), Qt::Key_Escape);
+      return true;
+    }, 20);
+    f.Type("for i=1 to 100000: print i: j=0: while j<1000: j=j+1: wend: next i");
     // Lines were there before the end, and more of them later.
-    QVERIFY(lineCounts.first() > 2);
-    QVERIFY(lineCounts.last() > lineCounts.first());
-    QVERIFY(lineCounts.last() < 402);
+    QVERIFY2(grew(), qPrintable(QString::number(lineCounts.size())));
+    QVERIFY(!f.Text().contains(QStringLiteral("\n100000")));  // stopped before the end
   }
 
   void BadSettingsFilesLeaveTheDefaults_data() {
