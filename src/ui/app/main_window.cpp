@@ -128,9 +128,9 @@ void TForm1::CreateCommandWindow() {
   host_.SetOutputControl(commandOutput_.get());
   host_.SetSourceControl(commandOutput_.get());
   host_.SetHistorySupplier([this] {
-    std::vector<Str255> commands;
+    std::vector<std::string> commands;
     for (const std::string& entry : memo_->Logic().history) {
-      if (!entry.empty()) commands.emplace_back(entry);
+      if (!entry.empty()) commands.push_back(entry);
     }
     return commands;
   });

@@ -210,7 +210,7 @@ void QtHost::SaveDiary(const Str255& argument) {
     return;
   }
   if (!historySupplier_) return;
-  for (const Str255& command : historySupplier_()) {
+  for (const std::string& command : historySupplier_()) {
     file << Win1251ToUtf8(command) << kLineEnd;
   }
 }
