@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   double windowBest = 0, bareBest = 0;
   for (int round = 0; round < 3; ++round) {
     std::clock_t cpuStart = std::clock();
-    memo->Logic().ExecuteCommand(orvanta::Str255(loop));
+    memo->Logic().ExecuteCommand(loop);
     const double windowMs = (std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
     cpuStart = std::clock();
     bare.ExecuteCommandLine(orvanta::Str255(loop));

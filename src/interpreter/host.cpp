@@ -26,6 +26,12 @@ void Host::WriteMessageLine(const Str255& text, bool graphActive) {
   if (!PaintOnGraph(*this, text, graphActive)) WriteLine(text);
 }
 
+std::vector<std::string> Host::WholeSourceLines() {
+  std::vector<std::string> lines;
+  for (const Str255& line : SourceLines()) lines.push_back(line.ToString());
+  return lines;
+}
+
 void Host::ShowEndOfRunMessage() { ShowMessageBox("Press any key to continue"); }
 
 void Host::WaitForUser() { ShowMessageBox(Utf8ToStr255(" нажмите OK для продолжения")); }

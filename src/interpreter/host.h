@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundations/str255.h"
@@ -102,6 +103,9 @@ class Host {
   virtual void ShowEndOfRunMessage();
   // The lines of the program text in the editor (the source control).
   virtual std::vector<Str255> SourceLines() { return {}; }
+  // The same lines whole, however long (Windows-1251): the program load refuses a
+  // line its cut to 255 characters would damage. By default those of SourceLines.
+  virtual std::vector<std::string> WholeSourceLines();
   // Replaces the text of the output control by these lines (the re-indented program).
   virtual void ReplaceOutputText(const std::vector<Str255>& /*lines*/) {}
 

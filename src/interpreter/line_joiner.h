@@ -14,6 +14,8 @@ class LineJoiner {
  public:
   // readLine gives the next source line and answers false at the end.
   explicit LineJoiner(std::function<bool(Str255&)> readLine);
+  // The same over lines of any length.
+  explicit LineJoiner(std::function<bool(std::string&)> readLine);
   // The next joined line, whole: it may be longer than a Str255 (the reader decides
   // what such a line means); false when the source is exhausted.
   bool Next(std::string& joined);
@@ -24,14 +26,14 @@ class LineJoiner {
  private:
   void ReadAhead();
 
-  std::function<bool(Str255&)> readLine_;
-  Str255 next_;
+  std::function<bool(std::string&)> readLine_;
+  std::string next_;
   bool haveNext_ = false;
   int linesRead_ = 0;
   int joinedNumber_ = 0;
 };
 
 // The joined lines of a whole source text, in order.
-std::vector<std::string> JoinContinuationLines(const std::vector<Str255>& lines);
+std::vector<std::string> JoinContinuationLines(const std::vector<std::string>& lines);
 
 }  // namespace orvanta

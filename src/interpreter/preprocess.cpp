@@ -303,7 +303,7 @@ bool Interpreter::PreprocessLine(const Str255& line, StringCollection& rows) {
 
 void Interpreter::LoadEditorText() {
   OpenForLoops.clear();
-  for (const std::string& line : JoinContinuationLines(host_->SourceLines())) {
+  for (const std::string& line : JoinContinuationLines(host_->WholeSourceLines())) {
     if (ErrorFlag) return;
     if (LineCutLosesText(line)) {
       RefuseLongLine(Str255(line), ProgramLines);

@@ -5,7 +5,15 @@
 
 namespace orvanta {
 
-LineJoiner::LineJoiner(std::function<bool(Str255&)> readLine) : readLine_(std::move(readLine)) {
+LineJoiner::LineJoiner(std::function<bool(Str255&)> readLine)
+    : LineJoiner(std::function<bool(std::string&)>([read = std::move(readLine)](std::string& line) {
+        Str255 next;
+        if (!read(next)) return false;
+        line.assign(next.View());
+        return true;
+      })) {}
+
+LineJoiner::LineJoiner(std::function<bool(std::string&)> readLine) : readLine_(std::move(readLine)) {
   ReadAhead();
 }
 
@@ -16,7 +24,7 @@ void LineJoiner::ReadAhead() {
 
 bool LineJoiner::Next(std::string& joined) {
   if (!haveNext_) return false;
-  joined.assign(next_.View());
+  joined = next_;
   joinedNumber_ = linesRead_;
   ReadAhead();
   while (haveNext_ && (joined.empty() || joined.back() == '_')) {
@@ -25,15 +33,15 @@ bool LineJoiner::Next(std::string& joined) {
     } else {
       joined.pop_back();
     }
-    joined += next_.View();
+    joined += next_;
     ReadAhead();
   }
   return true;
 }
 
-std::vector<std::string> JoinContinuationLines(const std::vector<Str255>& lines) {
+std::vector<std::string> JoinContinuationLines(const std::vector<std::string>& lines) {
   size_t next = 0;
-  LineJoiner joiner([&](Str255& line) {
+  LineJoiner joiner([&](std::string& line) {
     if (next >= lines.size()) return false;
     line = lines[next++];
     return true;

@@ -36,22 +36,23 @@ void ProgramFile::Close() {
   lastCutLosesText_ = false;
 }
 
-bool ProgramFile::ReadLine(Str255& line) {
+bool ProgramFile::ReadWholeLine(std::string& line) {
   if (AtEnd()) return false;
   size_t end = data_.find('\n', next_);
   if (end == std::string::npos) end = data_.size();
   std::string_view text(data_.data() + next_, end - next_);
   next_ = end + 1;
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  line = utf8_ ? Utf8ToWin1251(text) : std::string(text);
+  return true;
+}
+
+bool ProgramFile::ReadLine(Str255& line) {
+  std::string whole;
+  if (!ReadWholeLine(whole)) return false;
   // Str255 keeps the first 255 characters; for UTF-8 after the conversion.
-  if (utf8_) {
-    const std::string converted = Utf8ToWin1251(text);
-    lastCutLosesText_ = LineCutLosesText(converted);
-    line = Str255(converted);
-  } else {
-    lastCutLosesText_ = LineCutLosesText(text);
-    line = Str255(text);
-  }
+  lastCutLosesText_ = LineCutLosesText(whole);
+  line = Str255(whole);
   return true;
 }
 

@@ -27,6 +27,8 @@ class ProgramFile {
   bool AtEnd() const { return !open_ || next_ >= data_.size(); }
   // The next line, its first 255 characters; false at the end of the file.
   bool ReadLine(Str255& line);
+  // The next line whole (an editor shows all of it); false at the end of the file.
+  bool ReadWholeLine(std::string& line);
   // Whether that cut lost more of the last line read than blanks or comment text.
   bool LastLineCutLosesText() const { return lastCutLosesText_; }
   // Whether the file system reported a failure while the file was read.

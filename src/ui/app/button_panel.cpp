@@ -1,6 +1,7 @@
 #include "ui/app/button_panel.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -124,6 +125,11 @@ void TButtonPanel::SuperProc(QPushButton* button) {
 }
 
 void TButtonPanel::OnFormClose() { close(); }
+
+void TButtonPanel::closeEvent(QCloseEvent* event) {
+  if (menuItem_) menuItem_->setChecked(false);
+  QWidget::closeEvent(event);
+}
 
 bool TButtonPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Show) {

@@ -1,8 +1,8 @@
 #pragma once
 // TButtonPanel: a small always-on-top window with a grid of flat buttons, each
 // pasting a text into the command window. Closed by its title bar it is destroyed
-// (keep it in a QPointer); while it lives its menu item is checked, and its
-// destructor clears the check mark.
+// (keep it in a QPointer); while it is open its menu item is checked; closing it or
+// destroying it clears the check mark.
 
 #include <QPointer>
 #include <QString>
@@ -53,6 +53,9 @@ class TButtonPanel : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The check mark goes at once: the deletion that follows waits for the event loop,
+  // and the settings written before then must not find the panel open.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   TButtonPanel(QWidget* owner, QAction* menuItem, PanelCallback callback);

@@ -106,7 +106,7 @@ void TForm1::CreateCommandWindow() {
   logic.continuationMark = "_";
   logic.continuationPrefix = "_ ";
   logic.promptLength = logic.prompt.Length();
-  logic.OnCommand = [this](const Str255& text) { ExecuteLine(text); };
+  logic.OnCommand = [this](const std::string& text) { ExecuteLine(text); };
   logic.OnStatus = [this](const Str255& text) {
     statusBar1_->showMessage(EngineTextToQString(text));
   };
@@ -128,9 +128,9 @@ void TForm1::CreateCommandWindow() {
   host_.SetOutputControl(commandOutput_.get());
   host_.SetSourceControl(commandOutput_.get());
   host_.SetHistorySupplier([this] {
-    std::vector<Str255> commands;
+    std::vector<std::string> commands;
     for (const std::string& entry : memo_->Logic().history) {
-      if (!entry.empty()) commands.emplace_back(entry);
+      if (!entry.empty()) commands.push_back(entry);
     }
     return commands;
   });
@@ -184,7 +184,7 @@ void TForm1::CreateInterpreter() {
   delete graph_.data();
   graph_ = new TForm3(this);
   graph_->SetHelpMenuCallback([this](TForm2& help) { ApplyMenuCaptions(help.MainMenu1); });
-  graph_->SetExecuteLine([this](const Str255& text) { ExecuteLine(text); });
+  graph_->SetExecuteLine([this](const std::string& text) { ExecuteLine(text); });
   graph_->SetBusyCallback([this](bool on) { SetBusy(on); });
   graph_->SetBusyFlag(&memo_->Logic().busy);
   graph_->SetInterpreter(interpreter_.get());
@@ -198,7 +198,7 @@ void TForm1::CreateInterpreter() {
 
   host_.SetSourceControl(commandOutput_.get());
   interpreter_->SourceCodePage = memo_->Logic().documentCodePage;
-  memo_->Logic().OnCommand = [this](const Str255& text) { ExecuteLine(text); };
+  memo_->Logic().OnCommand = [this](const std::string& text) { ExecuteLine(text); };
 }
 
 void TForm1::StatusToMainWindow() {
@@ -352,9 +352,9 @@ void TForm1::ApplyMenuCaptions(QMenuBar* menuBar) const {
 
 bool TForm1::IsBusy() const { return memo_->Logic().busy; }
 
-void TForm1::ExecuteLine(const Str255& text) {
+void TForm1::ExecuteLine(const std::string& text) {
   SetBusy(true);
-  interpreter_->ExecuteCommandLine(Copy(text, 1, Str255::kCapacity));
+  interpreter_->ExecuteCommandText(text);
   host_.Flush();
   SetBusy(false);
   if (quitRequested_) FinishSession();
@@ -511,7 +511,7 @@ void TForm1::RunModal(QDialog& dialog) {
 }
 
 void TForm1::ShowPlotDialog() {
-  TForm4 dialog([this](const Str255& text) { ExecuteLine(text); }, this);
+  TForm4 dialog([this](const std::string& text) { ExecuteLine(text); }, this);
   RunModal(dialog);
 }
 

@@ -69,7 +69,8 @@ class TForm1 : public QMainWindow {
   void Start();
 
   // ---- Commands (bound to the command window, the menus and the graph window) -----
-  void ExecuteLine(const Str255& text);
+  // A command (Windows-1251, any length) as the interpreter's command line.
+  void ExecuteLine(const std::string& text);
   void RunDocumentProgram(TextWindow& output);
   void SetBusy(bool on);
   void SetOutputBusy(bool on);

@@ -3,6 +3,7 @@
 // of the program output window while a program runs into it. Texts are Windows-1251
 // bytes; a line end is CR LF, as the interpreter writes it.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,8 @@ class OutputControl {
   // CLS: the calculator's command window is emptied and made ready for input;
   // any other control is emptied.
   virtual void Clear(bool calculatorDialect) = 0;
-  // The lines of the text (the program in the editor).
-  virtual std::vector<Str255> Lines() = 0;
+  // The lines of the text, whole (the program in the editor).
+  virtual std::vector<std::string> Lines() = 0;
   // Replaces the whole text by these lines.
   virtual void ReplaceLines(const std::vector<Str255>& lines) = 0;
 };

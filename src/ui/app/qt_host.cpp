@@ -210,7 +210,7 @@ void QtHost::SaveDiary(const Str255& argument) {
     return;
   }
   if (!historySupplier_) return;
-  for (const Str255& command : historySupplier_()) {
+  for (const std::string& command : historySupplier_()) {
     file << Win1251ToUtf8(command) << kLineEnd;
   }
 }
@@ -220,6 +220,12 @@ void QtHost::ShowAbout() { ShowMessageBox(AboutText()); }
 // ---- The program text ---------------------------------------------------------------
 
 std::vector<Str255> QtHost::SourceLines() {
+  std::vector<Str255> lines;
+  for (const std::string& line : WholeSourceLines()) lines.emplace_back(line);
+  return lines;
+}
+
+std::vector<std::string> QtHost::WholeSourceLines() {
   if (!source_) return {};
   return source_->Lines();
 }

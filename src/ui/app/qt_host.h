@@ -40,8 +40,10 @@ class QtHost : public Host {
   // The control holding the program text of the editor.
   void SetSourceControl(OutputControl* control) { source_ = control; }
   void SetGraphLink(GraphLink* graph) { graph_ = graph; }
-  // The commands DIARY saves.
-  void SetHistorySupplier(std::function<std::vector<Str255>()> supplier) {
+  // The commands DIARY saves, whole (Windows-1251): a command refused as too long is
+  // saved as typed, so that replaying the diary refuses it again instead of running
+  // what its cut would leave.
+  void SetHistorySupplier(std::function<std::vector<std::string>()> supplier) {
     historySupplier_ = std::move(supplier);
   }
   // Run by a confirmed QUIT.
@@ -63,6 +65,7 @@ class QtHost : public Host {
   void SaveDiary(const Str255& argument) override;
   void ShowAbout() override;
   std::vector<Str255> SourceLines() override;
+  std::vector<std::string> WholeSourceLines() override;
   void ReplaceOutputText(const std::vector<Str255>& lines) override;
   std::unique_ptr<CommandProgress> CreateCommandProgress(bool* stopFlag) override;
   std::unique_ptr<PlotProgress> CreatePlotProgress(bool* stopFlag) override;
@@ -96,7 +99,7 @@ class QtHost : public Host {
   OutputControl* output_ = nullptr;
   OutputControl* source_ = nullptr;
   GraphLink* graph_ = nullptr;
-  std::function<std::vector<Str255>()> historySupplier_;
+  std::function<std::vector<std::string>()> historySupplier_;
   std::function<void()> terminateAction_;
   std::string pending_;  // Windows-1251, CR LF line ends
   int pendingLineEnds_ = 0;

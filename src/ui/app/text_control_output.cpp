@@ -26,9 +26,9 @@ void TextControlOutput::Clear(bool calculatorDialect) {
   }
 }
 
-std::vector<Str255> TextControlOutput::Lines() {
+std::vector<std::string> TextControlOutput::Lines() {
   if (window_) return window_->Lines();
-  std::vector<Str255> lines;
+  std::vector<std::string> lines;
   const int count = control_.LineCount();
   lines.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) lines.emplace_back(control_.Line(i));

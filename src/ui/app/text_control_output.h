@@ -19,7 +19,7 @@ class TextControlOutput : public OutputControl {
   int CaretLine() override;
   int CaretColumnInLine() override;
   void Clear(bool calculatorDialect) override;
-  std::vector<Str255> Lines() override;
+  std::vector<std::string> Lines() override;
   void ReplaceLines(const std::vector<Str255>& lines) override;
 
  private:

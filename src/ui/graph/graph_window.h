@@ -39,7 +39,8 @@ class TForm3 : public QMainWindow {
 
  public:
   using BusySwitch = std::function<void(bool on)>;
-  using LineRunner = std::function<void(const Str255& text)>;
+  // Runs a command (Windows-1251, any length).
+  using LineRunner = std::function<void(const std::string& text)>;
   // Called with the help window the graph window opens, before it is shown (the main
   // window applies its menu caption file to it).
   using HelpMenuHook = std::function<void(TForm2& helpWindow)>;

@@ -129,7 +129,7 @@ void TForm4::ComposeCommand() {
 
 void TForm4::Button2Click() {
   const std::string command = PlotCommandText(Edit2->text().toStdString());
-  if (executeLine_) executeLine_(Utf8ToStr255(command));
+  if (executeLine_) executeLine_(Utf8ToWin1251(command));
   accept();
 }
 

@@ -18,8 +18,8 @@ class TForm4 : public QDialog {
   Q_OBJECT
 
  public:
-  // Runs a command text (the main window's ExecuteLine).
-  using LineRunner = std::function<void(const Str255& text)>;
+  // Runs a command text, Windows-1251 of any length (the main window's ExecuteLine).
+  using LineRunner = std::function<void(const std::string& text)>;
 
   explicit TForm4(LineRunner executeLine, QWidget* parent = nullptr);
   ~TForm4() override;

@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr unsigned char kEnterChar = 13;
 constexpr unsigned char kBackspaceChar = 8;
-constexpr int kMaxCommandLength = Str255::kCapacity;
 constexpr int kLastCodePage = ISO;
 
 // Status texts (UTF-8 here, Windows-1251 on the way out).
@@ -118,8 +117,8 @@ void CommandWindow::ClearHistory() {
   historyIndex = 0;
 }
 
-std::vector<Str255> CommandWindow::Lines() const {
-  std::vector<Str255> lines;
+std::vector<std::string> CommandWindow::Lines() const {
+  std::vector<std::string> lines;
   const int count = control_.LineCount();
   lines.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) lines.emplace_back(control_.Line(i));
@@ -143,8 +142,8 @@ bool CommandWindow::OpenDocument(const Str255& fileName, int codePage) {
     loaded = file.Open(ResolveFileName(fileName));
     if (loaded) {
       utf8 = file.IsUtf8();
-      Str255 line;
-      while (file.ReadLine(line)) lines.emplace_back(line.View());
+      std::string line;
+      while (file.ReadWholeLine(line)) lines.push_back(line);
       loaded = !file.Failed();
     }
   }
@@ -154,7 +153,9 @@ bool CommandWindow::OpenDocument(const Str255& fileName, int codePage) {
   documentCodePage = codePage > kLastCodePage || codePage < 0 ? WIN : static_cast<CodePage>(codePage);
   // A UTF-8 file arrives in Windows-1251 already.
   if (documentCodePage != WIN && !utf8) {
-    for (std::string& line : lines) line = std::string(ConvertText(Str255(line), documentCodePage, WIN).View());
+    for (std::string& line : lines) {
+      for (char& ch : line) ch = static_cast<char>(ConvertChar(static_cast<unsigned char>(ch), documentCodePage, WIN));
+    }
   }
   control_.SetLines(lines);
   control_.SetCaret(0);
@@ -203,11 +204,11 @@ void CommandWindow::FillFromSupplier(const std::function<Str255()>& supplier, co
 
 // --- Commands ------------------------------------------------------------------------
 
-void CommandWindow::RecordInHistory(const Str255& command) {
+void CommandWindow::RecordInHistory(std::string_view command) {
   if (history.empty()) {
-    history.emplace_back(command.View());
+    history.emplace_back(command);
   } else {
-    history.back() = std::string(command.View());
+    history.back() = std::string(command);
   }
   history.emplace_back();
   historyIndex = static_cast<int>(history.size()) - 1;
@@ -237,21 +238,19 @@ void CommandWindow::EnterCommand() {
 
   std::string command = length > promptLength ? line.substr(static_cast<size_t>(promptLength)) : std::string();
   if (multiLine) {
-    // The whole command from the blank that ends its prompt, continuation joints removed;
-    // cut after joining so that no joint is left half-removed.
+    // The whole command from the blank that ends its prompt, continuation joints removed.
     command = TextFrom(std::max(commandStart - 1, 0));
     std::string joint(mark);
     joint += kLineBreak;
     joint += continuationPrefix.View();
     RemoveAll(command, joint);
   }
-  if (command.size() > static_cast<size_t>(kMaxCommandLength)) command.resize(kMaxCommandLength);
-  const Str255 text(command);
 
-  RecordInHistory(text);
+  // Whole, also in the history: Up brings back all of a command that was refused.
+  RecordInHistory(command);
   control_.Append(kLineBreak);  // output starts on a line of its own
   Status(status::kExecuting);
-  if (OnCommand) OnCommand(text);
+  if (OnCommand) OnCommand(command);
 
   FinishCommandLine();
   control_.Append(prompt.View());
@@ -263,7 +262,7 @@ void CommandWindow::EnterCommand() {
   control_.ScrollToEnd();
 }
 
-void CommandWindow::ExecuteCommand(const Str255& text) {
+void CommandWindow::ExecuteCommand(std::string_view text) {
   if (busy || editorMode) return;
   if (multiLine) {
     if (OnMessage) OnMessage(Utf8ToStr255(kFinishMultiLineFirst));
@@ -273,14 +272,14 @@ void CommandWindow::ExecuteCommand(const Str255& text) {
   control_.RemoveLastLine();
 
   std::string commandLine(prompt.View());
-  commandLine += text.View();
+  commandLine += text;
   commandLine += kLineBreak;
   if (control_.Length() > 0) control_.Append(kLineBreak);
   control_.Append(commandLine);
   RecordInHistory(text);
 
   Status(status::kExecuting);
-  if (OnCommand) OnCommand(text);
+  if (OnCommand) OnCommand(std::string(text));
 
   FinishCommandLine();
   inputStart = commandStart = control_.Length() + promptLength;

@@ -79,7 +79,9 @@ class CommandWindow {
   int promptLength = 1;             // length of prompt, also of continuationPrefix
 
   // --- Callbacks -------------------------------------------------------------------
-  std::function<void(const Str255& command)> OnCommand;
+  // The whole command (Windows-1251, any length): the interpreter decides what a line
+  // too long for it means.
+  std::function<void(const std::string& command)> OnCommand;
   std::function<void(const Str255& text)> OnStatus;
   // Runs the document; the program's output goes into the given output window.
   std::function<void(TextWindow& output)> OnRun;
@@ -107,7 +109,7 @@ class CommandWindow {
   virtual void ChooseDocumentCodePage();
   // Executes a generated command as if typed; the user's unfinished input reappears
   // after the output.
-  void ExecuteCommand(const Str255& text);
+  void ExecuteCommand(std::string_view text);
   // Replaces the window's text by the supplier's lines up to the one equal to endMarker.
   void FillFromSupplier(const std::function<Str255()>& supplier, const Str255& endMarker);
   // A button panel's text at the caret; a single carriage return executes the line.
@@ -116,8 +118,8 @@ class CommandWindow {
   // Empties the window (input starts at 0) / the history.
   void Clear();
   void ClearHistory();
-  // The window's lines, each cut to 255 characters (the program text in the editor).
-  std::vector<Str255> Lines() const;
+  // The window's lines, whole (the program text in the editor).
+  std::vector<std::string> Lines() const;
 
   // --- Keys: each answers true when the key is discarded -----------------------------
   bool KeyDown(const KeyEvent& event);
@@ -147,7 +149,7 @@ class CommandWindow {
   bool CheckPosition(bool keyDown, bool backspace);
   void EnterCommand();
   void ShowHistoryEntry();
-  void RecordInHistory(const Str255& command);
+  void RecordInHistory(std::string_view command);
   // Caret to the end, and a line break unless the text ends with one.
   void FinishCommandLine();
   void EndWithLineBreak();

@@ -30,7 +30,13 @@ FileDialogSetup Setup(std::string_view title, std::string filter, std::string_vi
 // The extension as the file commands compare it: upper-cased, at most three characters.
 Str255 ComparedExtension(const Str255& name) { return UpperCase866(ExtensionOf(name)); }
 
-Str255 QuotedCommand(const char* word, const Str255& name) { return word + ("\"" + name) + "\""; }
+std::string QuotedCommand(const char* word, const Str255& name) {
+  std::string command(word);
+  command += '"';
+  command += name.View();
+  command += '"';
+  return command;
+}
 
 }  // namespace
 
@@ -73,7 +79,7 @@ FileDialogSetup SaveDialogSetup(bool calculator) {
 }
 
 FileCommand OpenFileCommand(bool calculator, const Str255& fullName) {
-  if (!calculator) return {FileAction::OpenInEditor, Str255()};
+  if (!calculator) return {FileAction::OpenInEditor, std::string()};
   Str255 extension = ComparedExtension(fullName);
   if (extension == "BAS" || extension == "INC") return {FileAction::ExecuteCommand, QuotedCommand("load", fullName)};
   return {FileAction::ExecuteCommand, QuotedCommand("Open", fullName)};
@@ -82,7 +88,7 @@ FileCommand OpenFileCommand(bool calculator, const Str255& fullName) {
 FileCommand SaveFileCommand(bool calculator, const Str255& fullName) {
   Str255 extension = ComparedExtension(fullName);
   if (!calculator || extension == "BAS" || extension == "INC" || extension == "TXT")
-    return {FileAction::SaveWindowText, Str255()};
+    return {FileAction::SaveWindowText, std::string()};
   return {FileAction::ExecuteCommand, QuotedCommand("diary", fullName)};
 }
 

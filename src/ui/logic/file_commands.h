@@ -41,7 +41,7 @@ enum class FileAction {
 
 struct FileCommand {
   FileAction action;
-  Str255 command;  // for ExecuteCommand: Open"<name>", load"<name>" or diary"<name>"
+  std::string command;  // Windows-1251, for ExecuteCommand: Open"<name>", load"<name>" or diary"<name>"
 };
 
 // fullName: the chosen file's full name, Windows-1251. The extension is compared

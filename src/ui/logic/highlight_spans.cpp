@@ -59,12 +59,41 @@ const NameSets& Names() {
   return sets;
 }
 
+// The words of the extended dialect are no reserved words (DO = 1 assigns to DO): they
+// count as keywords only where they stand as such.
+enum class StatementKind : uint8_t { kOther, kFor, kPrint, kDoOrLoop, kExit };
+
+struct ContextWord {
+  std::string_view text;
+  StatementKind opens;  // what a statement begun with it is
+};
+// Words that begin a statement.
+constexpr ContextWord kStatementWords[] = {
+    {"DO", StatementKind::kDoOrLoop}, {"LOOP", StatementKind::kDoOrLoop},
+    {"ELSEIF", StatementKind::kOther}, {"EXIT", StatementKind::kExit},
+    {"CONST", StatementKind::kOther},  {"DATA", StatementKind::kOther},
+    {"READ", StatementKind::kOther},   {"RESTORE", StatementKind::kOther},
+};
+// Words inside a statement of a kind: FOR's STEP, the PRINT items TAB( and SPC(,
+// the condition word of DO and LOOP, EXIT DO.
+struct InnerWord {
+  std::string_view text;
+  StatementKind within;
+  bool beforeBracket;  // only right before "("
+};
+constexpr InnerWord kInnerWords[] = {
+    {"STEP", StatementKind::kFor, false},      {"TAB", StatementKind::kPrint, true},
+    {"SPC", StatementKind::kPrint, true},      {"UNTIL", StatementKind::kDoOrLoop, false},
+    {"DO", StatementKind::kExit, false},
+};
+
 // What a name is to the highlighter.
 struct NameClass {
   bool known = false;
   HighlightKind kind = HighlightKind::kKeyword;
   bool isRem = false;           // the rest of the line is a comment
   bool opensStatement = false;  // THEN and ELSE: a statement follows
+  StatementKind statement = StatementKind::kOther;  // as the first word of a statement
 };
 
 NameClass ClassifyName(std::string_view name) {
@@ -88,11 +117,49 @@ NameClass ClassifyName(std::string_view name) {
     result.known = true;
     result.isRem = upper == "REM";
     result.opensStatement = upper == "THEN" || upper == "ELSE";
+    if (upper == "FOR") result.statement = StatementKind::kFor;
+    if (upper == "PRINT") result.statement = StatementKind::kPrint;
   } else if (names.constants.count(upper)) {
     result.known = true;
     result.kind = HighlightKind::kConstant;
   }
   return result;
+}
+
+// A word of the extended dialect that is no name of the tables: a keyword at the
+// start of a statement (unless it is assigned to) or inside a statement of its kind.
+NameClass ClassifyContextWord(std::string_view name, bool statementStart, StatementKind current,
+                              char16_t nextChar) {
+  NameClass result;
+  // Every word of the two tables has 2 to 7 letters.
+  if (name.size() < 2 || name.size() > 7) return result;
+  char buffer[kLongestName];
+  for (size_t i = 0; i < name.size(); ++i) buffer[i] = ToUpperAscii(name[i]);
+  const std::string_view upper(buffer, name.size());
+  if (statementStart && nextChar != u'=') {
+    for (const ContextWord& word : kStatementWords) {
+      if (upper == word.text) {
+        result.known = true;
+        result.statement = word.opens;
+        return result;
+      }
+    }
+  }
+  if (statementStart) return result;
+  for (const InnerWord& word : kInnerWords) {
+    if (upper == word.text && current == word.within && (!word.beforeBracket || nextChar == u'(')) {
+      result.known = true;
+      return result;
+    }
+  }
+  return result;
+}
+
+// The first character after from that is not a blank, 0 at the end of the line.
+char16_t NextNonBlank(std::u16string_view line, size_t from) {
+  while (from < line.size() && line[from] < 128 && IsReaderBlank(static_cast<unsigned char>(line[from])))
+    ++from;
+  return from < line.size() ? line[from] : u'\0';
 }
 
 // Length of the number starting at from (a digit, or "." before a digit).
@@ -117,6 +184,7 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
   spans.clear();
   const size_t size = line.size();
   bool statementStart = true;
+  StatementKind statement = StatementKind::kOther;
   size_t i = 0;
   auto add = [&spans](size_t start, size_t length, HighlightKind kind) {
     spans.push_back({static_cast<int>(start), static_cast<int>(length), kind});
@@ -141,6 +209,7 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
     }
     if (ch == kStatementSeparator) {
       statementStart = true;
+      statement = StatementKind::kOther;
       ++i;
       continue;
     }
@@ -155,13 +224,16 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
       if (ascii && end - i <= kLongestName) {
         char buffer[kLongestName];
         for (size_t k = i; k < end; ++k) buffer[k - i] = static_cast<char>(line[k]);
-        name = ClassifyName(std::string_view(buffer, end - i));
+        const std::string_view text(buffer, end - i);
+        name = ClassifyName(text);
+        if (!name.known) name = ClassifyContextWord(text, statementStart, statement, NextNonBlank(line, end));
       }
       if (name.isRem && statementStart) {
         add(i, size - i, HighlightKind::kComment);
         return;
       }
       if (name.known) add(i, end - i, name.kind);
+      if (statementStart) statement = name.known ? name.statement : StatementKind::kOther;
       statementStart = name.opensStatement;
       i = end;
       continue;

@@ -22,7 +22,10 @@ struct HighlightSpan {
 // The spans of one line, left to right, not overlapping. Names are taken from the
 // program dialect's tables: keywords and constants ignoring letter case, functions
 // as written there. A comment runs from an apostrophe or a REM statement to the end
-// of the line; a string without its closing quote runs to the end as well.
+// of the line; a string without its closing quote runs to the end as well. The words
+// of the extended dialect, which are no reserved words, are keywords where they stand
+// as such: DO, LOOP, ELSEIF, EXIT, CONST, DATA, READ and RESTORE beginning a statement,
+// STEP in a FOR, TAB( and SPC( in a PRINT, UNTIL after DO or LOOP, DO after EXIT.
 void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& spans);
 std::vector<HighlightSpan> FindHighlightSpans(std::u16string_view line);
 

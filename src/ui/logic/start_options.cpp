@@ -131,6 +131,11 @@ StartOptions ParseCommandLine(int argc, const char* const* argv) {
   return ParseCommandLine(arguments);
 }
 
-Str255 CalculatorOpenCommand(const Str255& fileName) { return "open \"" + fileName + "\""; }
+std::string CalculatorOpenCommand(const Str255& fileName) {
+  std::string command = "open \"";
+  command += fileName.View();
+  command += '"';
+  return command;
+}
 
 }  // namespace orvanta

@@ -57,6 +57,6 @@ Str255 ExistingFileName(const Str255& name);
 
 // The calculator command that replays a command list named on the command line:
 // open "prog.mat".
-Str255 CalculatorOpenCommand(const Str255& fileName);
+std::string CalculatorOpenCommand(const Str255& fileName);
 
 }  // namespace orvanta

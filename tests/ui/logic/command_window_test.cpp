@@ -23,8 +23,8 @@ class CommandWindowTest : public ::testing::Test {
   CommandWindowTest() {
     window.prompt = "> ";
     window.continuationPrefix = "_ ";
-    window.OnCommand = [this](const Str255& command) {
-      commands.emplace_back(command.View());
+    window.OnCommand = [this](const std::string& command) {
+      commands.push_back(command);
       if (output) output(command);
     };
     window.OnStatus = [this](const Str255& text) { statuses.push_back(Win1251ToUtf8(text)); };
@@ -150,21 +150,29 @@ TEST_F(CommandWindowTest, ContinuationLinesJoinIntoOneCommandWithALeadingBlank) 
   }
 }
 
-TEST_F(CommandWindowTest, AJoinedCommandIsCutTo255CharactersAfterJoining) {
+// The interpreter decides what a line too long for it means: the window cuts nothing,
+// and the history keeps the whole command for Up to bring back.
+TEST_F(CommandWindowTest, AJoinedCommandReachesTheInterpreterWhole) {
   const std::string part(100, 'a');
   Line(part + " _");
   Line(part + " _");
   Line(part);
   const std::string joined = " " + part + " " + part + " " + part;
   ASSERT_EQ(commands.size(), 1u);
-  EXPECT_EQ(commands[0], joined.substr(0, 255));
+  EXPECT_EQ(commands[0], joined);
+  EXPECT_EQ(window.history[window.history.size() - 2], joined);
 }
 
-TEST_F(CommandWindowTest, ALongSingleLineReachesTheInterpreterCutTo255) {
+TEST_F(CommandWindowTest, ALongSingleLineReachesTheInterpreterWhole) {
   const std::string line(300, '1');
   Line(line);
   ASSERT_EQ(commands.size(), 1u);
-  EXPECT_EQ(commands[0], line.substr(0, 255));
+  EXPECT_EQ(commands[0], line);
+  Press(CommandKey::Up);
+  EXPECT_EQ(LastLine(), "> " + line);
+  // A generated command (a menu's, the plot dialog's) goes whole as well.
+  window.ExecuteCommand(line + "+1");
+  EXPECT_EQ(commands.back(), line + "+1");
 }
 
 TEST_F(CommandWindowTest, BackspaceDeletesNothingBeforeTheInput) {

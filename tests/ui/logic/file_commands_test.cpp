@@ -20,13 +20,13 @@ class SaveCommands : public ::testing::TestWithParam<FileCase> {};
 TEST_P(OpenCommands, ChosenFileGivesAction) {
   FileCommand command = OpenFileCommand(GetParam().calculator, GetParam().name);
   EXPECT_EQ(command.action, GetParam().action) << GetParam().name;
-  EXPECT_EQ(command.command.ToString(), GetParam().command) << GetParam().name;
+  EXPECT_EQ(command.command, GetParam().command) << GetParam().name;
 }
 
 TEST_P(SaveCommands, ChosenFileGivesAction) {
   FileCommand command = SaveFileCommand(GetParam().calculator, GetParam().name);
   EXPECT_EQ(command.action, GetParam().action) << GetParam().name;
-  EXPECT_EQ(command.command.ToString(), GetParam().command) << GetParam().name;
+  EXPECT_EQ(command.command, GetParam().command) << GetParam().name;
 }
 
 constexpr bool kCalculator = true;

@@ -62,6 +62,37 @@ TEST(HighlightSpans, LinesOfAProgram) {
   }
 }
 
+// The words of the extended dialect are no reserved words: keywords only where they
+// stand as such, names elsewhere.
+TEST(HighlightSpans, WordsOfTheExtendedDialect) {
+  struct Case {
+    std::u16string line;
+    std::vector<std::string> spans;
+  };
+  const Case cases[] = {
+      {u"DO WHILE x < 3", {"key:DO", "key:WHILE", "num:3"}},
+      {u"LOOP UNTIL x > 3", {"key:LOOP", "key:UNTIL", "num:3"}},
+      {u"do: loop", {"key:do", "key:loop"}},
+      {u"ELSEIF x THEN y = 1", {"key:ELSEIF", "key:THEN", "num:1"}},
+      {u"IF x THEN EXIT DO ELSE EXIT FOR", {"key:IF", "key:THEN", "key:EXIT", "key:DO", "key:ELSE", "key:EXIT", "key:FOR"}},
+      {u"CONST N = 5", {"key:CONST", "num:5"}},
+      {u"DATA 1, 2: READ a, b: RESTORE", {"key:DATA", "num:1", "num:2", "key:READ", "key:RESTORE"}},
+      {u"FOR i = 10 TO 1 STEP -2", {"key:FOR", "num:10", "key:TO", "num:1", "key:STEP", "num:2"}},
+      {u"PRINT TAB(5); x; SPC (2); y", {"key:PRINT", "key:TAB", "num:5", "key:SPC", "num:2"}},
+      // Names where they do not stand as words of a statement.
+      {u"DO = 1", {"num:1"}},
+      {u"x = DO + LOOP + STEP + UNTIL", {}},
+      {u"STEP = 2: PRINT STEP", {"num:2", "key:PRINT"}},
+      {u"TAB(3) = 1: x = SPC(2)", {"num:3", "num:1", "num:2"}},
+      {u"PRINT TAB; x: READ", {"key:PRINT", "key:READ"}},
+      {u"y = x: DATA 1", {"key:DATA", "num:1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line.begin(), c.line.end()));
+    EXPECT_EQ(Marked(c.line), c.spans);
+  }
+}
+
 TEST(HighlightSpans, PositionsAreUtf16Offsets) {
   const std::u16string line = u"\"ж\" + COS(0)";
   const std::vector<HighlightSpan> spans = FindHighlightSpans(line);

@@ -30,7 +30,7 @@ class CommandWindowWidgetTest : public QObject {
     CommandWindow& window = widget->Logic();
     window.prompt = "> ";
     window.continuationPrefix = "_ ";
-    window.OnCommand = [this](const Str255& command) {
+    window.OnCommand = [this](const std::string& command) {
       commands.push_back(Win1251ToUtf8(command));
       widget->SetBusy(true);
       if (command == "2+3") widget->Logic().WriteLine("5");
@@ -112,7 +112,8 @@ class CommandWindowWidgetTest : public QObject {
     QCOMPARE(widget->document()->lastBlock().text(), QString("> 1"));
   }
 
-  void aLongLineTypedOrPastedIsHandedCut() {
+  // Whole: the interpreter decides what a line too long for it means.
+  void aLongLineTypedOrPastedIsHandedWhole() {
     const QString line(300, QLatin1Char('9'));
     QTest::keyClicks(widget.get(), line);
     QTest::keyClick(widget.get(), Qt::Key_Return);
@@ -121,8 +122,8 @@ class CommandWindowWidgetTest : public QObject {
     QCOMPARE(widget->document()->lastBlock().text(), QString("> ") + line);
     QTest::keyClick(widget.get(), Qt::Key_Return);
     QCOMPARE(commands.size(), size_t{2});
-    QCOMPARE(commands[0], std::string(255, '9'));
-    QCOMPARE(commands[1], std::string(255, '9'));
+    QCOMPARE(commands[0], std::string(300, '9'));
+    QCOMPARE(commands[1], std::string(300, '9'));
   }
 
   void pastingIntoTheTranscriptIsRefused() {

@@ -50,7 +50,7 @@ class GraphWindowRig {
     window.SetBusyFlag(&busy);
     window.SetClosingFlag(&closing);
     window.SetBusyCallback([this](bool on) { SetBusy(on); });
-    window.SetExecuteLine([this](const Str255& text) { ExecuteLine(text); });
+    window.SetExecuteLine([this](const std::string& text) { ExecuteLine(text); });
     window.SetMessageSink([this](const QString& text) { messages.push_back(text); });
   }
 
@@ -64,18 +64,18 @@ class GraphWindowRig {
     ++busySwitches;
     window.ShowBusy(on);
   }
-  void ExecuteLine(const Str255& text) {
+  void ExecuteLine(const std::string& text) {
     executed.push_back(text);
     SetBusy(true);
-    interpreter.ExecuteCommandLine(text);
+    interpreter.ExecuteCommandText(text);
     SetBusy(false);
   }
-  void Run(const std::string& utf8) { ExecuteLine(Utf8ToStr255(utf8)); }
+  void Run(const std::string& utf8) { ExecuteLine(Utf8ToWin1251(utf8)); }
 
   bool busy = false;
   bool closing = false;
   int busySwitches = 0;
-  std::vector<Str255> executed;
+  std::vector<std::string> executed;
   std::vector<QString> messages;
   GraphWindowHost host;
   Interpreter interpreter;

@@ -286,7 +286,7 @@ class GraphWindowTest : public QObject {
     rig.window.miOptions->trigger();
     QVERIFY(dialogShown);
     QCOMPARE(rig.executed.size(), size_t{1});
-    QCOMPARE(rig.executed[0].ToString(), std::string("plot([sin(x)],x=-5..5,y=-1..1)"));
+    QCOMPARE(rig.executed[0], std::string("plot([sin(x)],x=-5..5,y=-1..1)"));
     QCOMPARE(rig.window.PictureImage().pixel(346, 230) & 0xFFFFFF, 0x800080u);
     QVERIFY(!rig.busy);
   }

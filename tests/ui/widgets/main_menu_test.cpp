@@ -11,6 +11,7 @@
 #include "ui/graph/graph_window.h"
 
 #include <QPushButton>
+#include <QTextBlock>
 
 #include "ui/app/button_panel.h"
 #include "ui/widgets/main_window_fixture.h"
@@ -198,6 +199,31 @@ class MainMenuTest : public QObject {
     f.Trigger("miTrigonometric");
     QVERIFY(!window.Panel(MenuCommand::ToggleTrigonometryPanel));
     QVERIFY(!window.MenuItem("miTrigonometric")->isChecked());
+  }
+
+  // The editor holds and hands over whole lines: a statement its 255-character cut
+  // would damage is refused (error 201, naming the line), a long comment runs.
+  void LongLinesInTheEditorAreCheckedWhole() {
+    QByteArray sum = "x = 1";
+    while (sum.size() < 300) sum += "+1";
+    const QByteArray comment = "' " + QByteArray(300, 'c');
+    MainWindowFixture f;
+    f.WriteFile("long.bas", "PRINT 1\n" + comment + "\n" + sum + "\nPRINT x\n");
+    f.Start({f.folder.filePath("long.bas"), "ED"});
+    QCOMPARE(f.Memo().document()->findBlockByNumber(2).text(), QString::fromLatin1(sum));
+    f.Trigger("miRun");
+    const QString output = f.modalTexts.value(0);
+    QVERIFY2(output.contains(QStringLiteral("201;Строка длиннее 255 символов")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral(": x=1+1+1")), qPrintable(output));
+    QVERIFY2(!output.contains(QStringLiteral("E+0000")), qPrintable(output));  // nothing ran
+
+    MainWindowFixture other;
+    other.WriteFile("comment.bas", "PRINT 1\n" + comment + "\nPRINT 2\n");
+    other.Start({other.folder.filePath("comment.bas"), "ED"});
+    other.Trigger("miRun");
+    const QString ran = other.modalTexts.value(0);
+    QVERIFY2(ran.contains(QStringLiteral("2.00000000000E+0000")), qPrintable(ran));
+    QVERIFY2(!ran.contains(QStringLiteral("201;")), qPrintable(ran));
   }
 
   void RunInTheEditorShowsTheOutputScreen() {

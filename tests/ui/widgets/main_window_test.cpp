@@ -1,19 +1,34 @@
 // The main window: typing commands, history, stopping a run, programs from the
 // command line, closing with the settings written, and input it must survive.
 
-#include <algorithm>
-
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "ui/app/button_panel.h"
 #include "ui/widgets/main_window_fixture.h"
 
 using namespace orvanta;
+
+// Calls act on the event loop's passes while the window runs a command, until it answers
+// true: the command's run, not a guessed delay, decides when it acts.
+template <class Act>
+void WhileRunning(MainWindowFixture& f, Act act, int intervalMs = 0) {
+  auto* timer = new QTimer(&f.Memo());
+  QObject::connect(timer, &QTimer::timeout, timer, [&f, act, timer]() mutable {
+    if (!f.window->IsBusy() || !act()) return;
+    timer->stop();
+    timer->deleteLater();
+  });
+  timer->start(intervalMs);
+}
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -62,13 +77,14 @@ class MainWindowTest : public QObject {
     MainWindowFixture f;
     f.Start();
     bool sawBusyState = false;
-    QTimer::singleShot(300, &f.Memo(), [&] {
+    WhileRunning(f, [&] {
       // The busy state: read-only, the hourglass, the menus disabled.
-      sawBusyState = f.window->IsBusy() && f.Memo().isReadOnly() &&
+      sawBusyState = f.Memo().isReadOnly() &&
                      f.Memo().viewport()->cursor().shape() == Qt::WaitCursor &&
                      !f.window->MenuItem("miFileMenu")->isEnabled() &&
                      !f.window->MenuItem("miHelpMenu")->isEnabled();
       QTest::keyClick(&f.Memo(), Qt::Key_Escape);
+      return true;
     });
     QElapsedTimer clock;
     clock.start();
@@ -86,7 +102,10 @@ class MainWindowTest : public QObject {
   void ClosingDuringARunOnlyStopsIt() {
     MainWindowFixture f;
     f.Start();
-    QTimer::singleShot(200, &f.Memo(), [&] { f.window->close(); });
+    WhileRunning(f, [&] {
+      f.window->close();
+      return true;
+    });
     f.Type("while 1=1: wend");
     QVERIFY(f.dialogs.questions.isEmpty());
     QCOMPARE(f.processEnds, 0);
@@ -236,12 +255,74 @@ class MainWindowTest : public QObject {
     QVERIFY(again.window->MenuItem("miCalculator")->isChecked());
   }
 
-  void LongCommandIsCutAndTheWindowGoesOn() {
+  // A panel closed through its own window loses its check mark at once, and the
+  // settings written on closing remember it closed, whether or not its deletion (which
+  // waits for the event loop) has happened by then.
+  void PanelClosedByItsWindowIsRememberedClosed() {
+    MainWindowFixture f;
+    TForm1& window = f.Start();
+    f.Trigger("miCalculator");
+    f.Trigger("miSymbolics");
+    f.Trigger("miTrigonometric");
+    QPointer<TButtonPanel> calculator = window.Panel(MenuCommand::ToggleCalculatorPanel);
+    QPointer<TButtonPanel> symbolics = window.Panel(MenuCommand::ToggleSymbolicsPanel);
+    QVERIFY(calculator && symbolics);
+    QVERIFY(window.MenuItem("miCalculator")->isChecked());
+
+    symbolics->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!symbolics);
+    QVERIFY(!window.MenuItem("miSymbolics")->isChecked());
+    calculator->close();  // its deletion is still pending when the main window closes
+    QVERIFY(!window.MenuItem("miCalculator")->isChecked());
+
+    f.dialogs.confirmAnswers = {true};
+    window.close();
+    QCOMPARE(f.processEnds, 1);
+    QFile file(f.SettingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString settings = QString::fromUtf8(file.readAll());
+    QVERIFY2(settings.contains(QStringLiteral("fpCalculator=0\n")), qPrintable(settings));
+    QVERIFY2(settings.contains(QStringLiteral("fpSymbolics=0\n")), qPrintable(settings));
+    QVERIFY2(settings.contains(QStringLiteral("fpTrigonometric=1\n")), qPrintable(settings));
+  }
+
+  // A command its 255-character cut would damage is refused whole (error 201) and the
+  // window goes on; one that loses only blanks or comment text runs.
+  void LongCommandIsRefusedAndTheWindowGoesOn() {
+    const QString tooLong = QStringLiteral("Код ошибки :      201;Строка длиннее 255 символов");
     MainWindowFixture f;
     f.Start();
-    QString command = QStringLiteral("1");
-    while (command.size() < 300) command += QStringLiteral("+1");
-    f.Type(command);
+    QString sum = QStringLiteral("x = 1");
+    while (sum.size() < 300) sum += QStringLiteral("+1");
+    f.Type(sum);
+    QVERIFY2(f.Text().contains(tooLong), qPrintable(f.Text()));
+    QVERIFY(!f.Text().contains(QStringLiteral(" x =  ")));  // nothing of it ran: no echo
+    QCOMPARE(f.LastLine(), QStringLiteral("> "));
+    // Up brings back the whole command.
+    QTest::keyClick(&f.Memo(), Qt::Key_Up);
+    QCOMPARE(f.LastLine(), QStringLiteral("> ") + sum);
+    QTest::keyClick(&f.Memo(), Qt::Key_Down);
+
+    f.Type(QString(300, QChar(' ')) + QStringLiteral("y=4"));
+    QCOMPARE(f.LastAnswer(), QStringLiteral(" y =      4 "));
+    f.Type(QStringLiteral("z=5 ' ") + QString(300, QChar('c')));
+    f.Type(QStringLiteral("z+y"));
+    QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =      9 "));
+
+    // Continued over several lines, pasted, or generated by a menu: the same rule.
+    const QString part = QStringLiteral("+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1");
+    f.Type(QStringLiteral("w = 1") + part + part + part + QStringLiteral(" _"));
+    f.Type(part + part + part + part + QStringLiteral(" _"));
+    f.Type(part + part);
+    QCOMPARE(f.Text().count(tooLong), 2);
+    QGuiApplication::clipboard()->setText(sum);
+    f.Trigger("miInsert");
+    QTest::keyClick(&f.Memo(), Qt::Key_Return);
+    QCOMPARE(f.Text().count(tooLong), 3);
+    f.Memo().Logic().ExecuteCommand(sum.toStdString());
+    QCOMPARE(f.Text().count(tooLong), 4);
+    QVERIFY(!f.Text().contains(QStringLiteral(" w =  ")));
     QCOMPARE(f.LastLine(), QStringLiteral("> "));
     f.Type("2+3");
     QCOMPARE(f.LastAnswer(), QStringLiteral(" ans =      5 "));
@@ -250,10 +331,10 @@ class MainWindowTest : public QObject {
   void TenThousandLinesOfOutputStayAndTheWindowAnswers() {
     MainWindowFixture f;
     f.Start();
-    int ticks = 0;
+    int ticks = 0;  // passes of the event loop
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(20);
+    ticker.start(0);
     QElapsedTimer clock;
     clock.start();
     f.Type("for i=1 to 10000: print i: next i");
@@ -272,20 +353,22 @@ class MainWindowTest : public QObject {
   void OutputAppearsWhileTheCommandRuns() {
     MainWindowFixture f;
     f.Start();
-    QList<int> lineCounts;  // sampled while the command runs
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-      if (f.window->IsBusy()) lineCounts << f.Memo().document()->blockCount();
-    });
-    sampler.start(100);
-    f.Type("for i=1 to 400: print i: j=0: while j<1000: j=j+1: wend: next i");
-    QVERIFY2(lineCounts.size() >= 3, qPrintable(QString::number(lineCounts.size())));
-    // Some of the lines were on screen while the command still ran (a slow machine
-    // may see them all before the command ends, so no sample alone decides).
-    const bool partial = std::any_of(lineCounts.begin(), lineCounts.end(),
-                                     [](int lines) { return lines > 2 && lines < 402; });
-    QVERIFY2(partial, "no sample saw part of the output");
-    QVERIFY(std::is_sorted(lineCounts.begin(), lineCounts.end()));
+    // Sampled while the command runs, however fast the machine: the run goes on until
+    // output has been seen to grow (or many samples have shown that it does not).
+    QList<int> lineCounts;
+    int firstWithOutput = 0;  // the first count with output lines below the command's
+    const auto grew = [&] { return firstWithOutput > 2 && lineCounts.last() > firstWithOutput; };
+    WhileRunning(f, [&] {
+      lineCounts << f.Memo().document()->blockCount();
+      if (firstWithOutput == 0 && lineCounts.last() > 2) firstWithOutput = lineCounts.last();
+      if (!grew() && lineCounts.size() < 200) return false;
+      QTest::keyClick(&f.Memo(), Qt::Key_Escape);
+      return true;
+    }, 20);
+    f.Type("for i=1 to 100000: print i: j=0: while j<1000: j=j+1: wend: next i");
+    // Lines were there before the end, and more of them later.
+    QVERIFY2(grew(), qPrintable(QString::number(lineCounts.size())));
+    QVERIFY(!f.Text().contains(QStringLiteral("\n100000")));  // stopped before the end
   }
 
   void BadSettingsFilesLeaveTheDefaults_data() {

@@ -33,7 +33,7 @@ class PlotDialogTest : public QObject {
 
   void TypedPolarExampleIsComposedAndDrawn() {
     std::vector<std::string> run;
-    TForm4 dialog([&](const Str255& text) { run.push_back(Win1251ToUtf8(text)); });
+    TForm4 dialog([&](const std::string& text) { run.push_back(Win1251ToUtf8(text)); });
     dialog.show();
     const std::pair<QLineEdit*, const char*> typed[] = {
         {dialog.Edit1, "1+t/3"}, {dialog.Edit7, "t"}, {dialog.Edit3, "0"}, {dialog.Edit4, "6"},
@@ -55,7 +55,7 @@ class PlotDialogTest : public QObject {
 
   void CancelRunsNothing() {
     int runs = 0;
-    TForm4 dialog([&](const Str255&) { ++runs; });
+    TForm4 dialog([&](const std::string&) { ++runs; });
     QTimer::singleShot(0, &dialog, [&] {
       QTest::keyClicks(dialog.Edit1, "sin(x)");
       QTest::mouseClick(dialog.Button1, Qt::LeftButton);

@@ -113,12 +113,14 @@ class QtHostTest : public QObject {
     Fixture f;
     QTemporaryDir folder;
     f.host.SetHistorySupplier(
-        [] { return std::vector<Str255>{"x=1", Utf8ToStr255("print \"я\"")}; });
+        [] { return std::vector<std::string>{"x=1", Utf8ToWin1251("print \"я\""), std::string(300, '1')}; });
     const QString name = folder.filePath("d.txt");
     f.host.SaveDiary(Str255(("\"" + name + "\"").toStdString()));
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("x=1\r\nprint \"я\"\r\n"));
+    // Whole commands, also one longer than 255 characters.
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("x=1\r\nprint \"я\"\r\n") + QString(300, QChar('1')) + QStringLiteral("\r\n"));
     QVERIFY(f.dialogs.messages.isEmpty());
 
     const QString missing = folder.filePath("no/such/d.txt");
