@@ -267,6 +267,7 @@ class Interpreter {
   // The test row of a FOR whose STEP is computed: "v TO b STEP s".
   void SteppedForTest(const Str255& arguments);
   bool IsDoRow(int row);
+  bool LoopGoesOn(const Str255& arguments);
   void DoStatement(const Str255& arguments);
   void LoopStatement(const Str255& arguments);
   // EXIT FOR, DO, SUB, FUNCTION or DEF; text comes back as the stop sentinel when a

@@ -86,6 +86,23 @@ bool Interpreter::IsDoRow(int row) {
   return row >= 1 && row <= LineCount() && FirstWord(ProgramLines.GetString(row)) == "DO";
 }
 
+// The optional WHILE or UNTIL condition after DO or LOOP: true when the loop goes
+// on (no condition, a WHILE that holds, an UNTIL that does not); error 1 for
+// another word.
+bool Interpreter::LoopGoesOn(const Str255& arguments) {
+  Str255 word;
+  uint8_t kind = 0;
+  int position = 1;
+  NextToken(arguments, position, word, kind);
+  if (IsEndToken(word, kind)) return true;
+  const Str255 upper = UpperCase866(word);
+  if (upper != "WHILE" && upper != "UNTIL") {
+    RaiseError(ErrSyntax);
+    return false;
+  }
+  return ConditionHolds(CopyFrom(arguments, position)) == (upper == "WHILE");
+}
+
 // DO, DO WHILE condition, DO UNTIL condition: the condition is tested before each
 // pass; LOOP comes back here.
 void Interpreter::DoStatement(const Str255& arguments) {
@@ -93,20 +110,8 @@ void Interpreter::DoStatement(const Str255& arguments) {
     ++SkipDepth;
     return;
   }
-  Str255 word;
-  uint8_t kind = 0;
-  int position = 1;
-  NextToken(arguments, position, word, kind);
-  bool goesOn = true;
-  if (!IsEndToken(word, kind)) {
-    const Str255 upper = UpperCase866(word);
-    if (upper != "WHILE" && upper != "UNTIL") {
-      RaiseError(ErrSyntax);
-      return;
-    }
-    goesOn = ConditionHolds(CopyFrom(arguments, position)) == (upper == "WHILE");
-    if (ErrorFlag) return;
-  }
+  const bool goesOn = LoopGoesOn(arguments);
+  if (ErrorFlag) return;
   PushLoop(goesOn);
 }
 
@@ -127,20 +132,8 @@ void Interpreter::LoopStatement(const Str255& arguments) {
     RaiseError(ErrSyntax);  // LOOP without its DO
     return;
   }
-  Str255 word;
-  uint8_t kind = 0;
-  int position = 1;
-  NextToken(arguments, position, word, kind);
-  bool goesOn = true;
-  if (!IsEndToken(word, kind)) {
-    const Str255 upper = UpperCase866(word);
-    if (upper != "WHILE" && upper != "UNTIL") {
-      RaiseError(ErrSyntax);
-      return;
-    }
-    goesOn = ConditionHolds(CopyFrom(arguments, position)) == (upper == "WHILE");
-    if (ErrorFlag) return;
-  }
+  const bool goesOn = LoopGoesOn(arguments);
+  if (ErrorFlag) return;
   PopBlock();
   if (goesOn) CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
   --ReturnDepth;

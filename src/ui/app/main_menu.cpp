@@ -64,14 +64,14 @@ void TForm1::BuildMenu() {
   bar->setObjectName(QStringLiteral("MainMenu1"));
   const std::span<const MenuItemSpec> items = MainMenuItems();
   std::map<std::string_view, QMenu*> submenus;
-  for (const MenuItemSpec& spec : items) {
-    const QString name = FromView(spec.name);
-    QMenu* parentMenu = spec.parent.empty() ? nullptr : submenus[spec.parent];
+  for (const MenuItemSpec& entry : items) {
+    const QString name = FromView(entry.name);
+    QMenu* parentMenu = entry.parent.empty() ? nullptr : submenus[entry.parent];
     QAction* action = nullptr;
-    if (spec.command == MenuCommand::Submenu) {
-      auto* menu = new QMenu(FromView(spec.caption), this);
+    if (entry.command == MenuCommand::Submenu) {
+      auto* menu = new QMenu(FromView(entry.caption), this);
       menu->setObjectName(name);
-      submenus[spec.name] = menu;
+      submenus[entry.name] = menu;
       action = menu->menuAction();
       if (parentMenu) {
         parentMenu->addMenu(menu);
@@ -79,24 +79,24 @@ void TForm1::BuildMenu() {
         bar->addMenu(menu);
         topMenus_.push_back(menu);
       }
-      if (!spec.shortcut.empty()) {
+      if (!entry.shortcut.empty()) {
         // A submenu with a shortcut opens where the window is.
         auto* opener = new QAction(this);
-        opener->setShortcut(QKeySequence(FromView(spec.shortcut)));
+        opener->setShortcut(QKeySequence(FromView(entry.shortcut)));
         addAction(opener);
         connect(opener, &QAction::triggered, this, [this, menu] {
           if (!IsBusy()) menu->popup(mapToGlobal(centralWidget()->geometry().topLeft()));
         });
       }
     } else {
-      action = new QAction(FromView(spec.caption), this);
-      if (spec.command == MenuCommand::Separator) {
+      action = new QAction(FromView(entry.caption), this);
+      if (entry.command == MenuCommand::Separator) {
         action->setSeparator(true);
         action->setText(QString());  // drawn as a line, not as the text "-"
       }
-      if (!spec.shortcut.empty()) action->setShortcut(QKeySequence(FromView(spec.shortcut)));
-      action->setCheckable(spec.checkable);
-      const MenuCommand command = spec.command;
+      if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(FromView(entry.shortcut)));
+      action->setCheckable(entry.checkable);
+      const MenuCommand command = entry.command;
       connect(action, &QAction::triggered, this,
               [this, command, action] { RunMenuCommand(command, action); });
       if (parentMenu) {
@@ -106,7 +106,7 @@ void TForm1::BuildMenu() {
       }
     }
     action->setObjectName(name);
-    action->setVisible(spec.visible);
+    action->setVisible(entry.visible);
     menuItems_[name] = action;
   }
 }
@@ -311,10 +311,10 @@ void TForm1::CheckPanels() {
     if (flag == 0) continue;
     QAction* item = MenuItem(QString::fromLatin1(name));
     if (!item) continue;
-    const MenuItemSpec* spec = FindMenuItem(MainMenuItems(), name);
-    if (!spec) continue;
+    const MenuItemSpec* entry = FindMenuItem(MainMenuItems(), name);
+    if (!entry) continue;
     // The caption is the item's own, "&" mark and caption file included.
-    CreatePanel(spec->command, item, item->text());
+    CreatePanel(entry->command, item, item->text());
   }
 }
 
