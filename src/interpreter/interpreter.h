@@ -27,7 +27,6 @@
 //   program_start.cpp       starting an external program for EXEC and SHELL
 //   preprocess*.cpp         PreprocessLine and its rewrites, LoadEditorText,
 //                           joining source lines
-//   pending_statements.cpp  statements whose handlers are still to come
 //   procedures.cpp          SUB and DEF/FUNCTION headers, CALL and END SUB
 //   procedures_parameters.cpp  BindParameters: arguments in, results out
 //   procedures_text.cpp     reading parameter and declaration lists
@@ -44,6 +43,8 @@
 //   memory_exhaustion.cpp   RecoverFromMemoryExhaustion
 //   program_loading.cpp     LoadFile, ReadProgramText
 //   modules.cpp             LOAD and OPEN
+//   source_map.cpp          the source file and line each stored row came from
+//   plot_statement.cpp      PLOT, Replot and the graph window's pan and zoom keys
 //   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
 //   engine/variables*.cpp   name lookups, Assign, ArrayElement, EraseArrays
