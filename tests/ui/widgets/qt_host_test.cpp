@@ -2,6 +2,7 @@
 // boxes, the diary, the progress window and the pacing of window events.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -186,15 +187,19 @@ class QtHostTest : public QObject {
     interpreter.TargetCodePage = WIN;
     interpreter.StartCalculator();
     bool seen = false;
-    // Looks at the window while the long command runs.
+    // Looks at the window while an endless command runs, and stops the command once
+    // the window has been seen (or after five seconds), however fast the machine is.
+    QElapsedTimer clock;
+    clock.start();
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
       if (auto* form = f.host.ActiveCommandProgress()) {
         if (form->Window() && form->Window()->isVisible()) seen = true;
       }
+      if (seen || clock.elapsed() > 5000) interpreter.StopRequested = true;
     });
     timer.start(5);
-    interpreter.ExecuteCommandLine("i=0: while i<20000: i=i+1: wend");
+    interpreter.ExecuteCommandLine("i=0: while 1=1: i=i+1: wend");
     QVERIFY(seen);
     QVERIFY(!f.host.ActiveCommandProgress());
     seen = false;
