@@ -7,6 +7,7 @@
 
 #include "interpreter/interpreter_fixture.h"
 #include "engine/expression_cache.h"
+#include "engine/lexer.h"
 #include "interpreter/row_cache.h"
 
 namespace orvanta {
@@ -35,6 +36,27 @@ class CompiledRowsTest : public InterpreterTest {
     StoreProgram(rows);
     interpreter.RunProgram();
     return Collect();
+  }
+
+  // The rows as a program file's lines: FOR ... NEXT rewritten.
+  Outcome SourceProgram(bool compiled, std::initializer_list<const char*> lines) {
+    interpreter.CompileRows = compiled;
+    host.reportedErrors.clear();
+    ClearOutput();
+    StartProgramMode();
+    for (const char* line : lines) {
+      interpreter.PreprocessLine(CanonicalLine(Str255(line)), interpreter.ProgramLines);
+    }
+    interpreter.RunProgram();
+    return Collect();
+  }
+
+  std::string SameBothWaysFromSource(std::initializer_list<const char*> lines) {
+    const Outcome text = SourceProgram(false, lines);
+    const Outcome compiled = SourceProgram(true, lines);
+    EXPECT_EQ(compiled.output, text.output);
+    EXPECT_EQ(compiled.errors, text.errors);
+    return compiled.output;
   }
 
   Outcome Collect() {
@@ -157,6 +179,27 @@ TEST_F(CompiledRowsTest, ErrorsAtEachKindOfCompiledRow) {
   SameBothWays(std::vector<std::string>{
       "dim s(3)", "e(x)=5 mod x", "e(1)", "e(2)", "e(0)", "g(x)=s(x)", "g(1)", "g(2)", "g(9)",
       "h(x)=s(x)+e(x)", "h(1)", "h(2)", "h(0)", "h(7)"});
+}
+
+TEST_F(CompiledRowsTest, TheTestOfAComputedStepFollowsItsOperands) {
+  // The step changes sign and becomes 0 inside the loop; the limit is an array
+  // element that is redimensioned; in the calculator the step's name is erased and
+  // made an array, then a function, between runs of the same row.
+  const std::string output = SameBothWaysFromSource({
+      "DIM L(3)", "L(1) = 9", "D = 2", "N = 0",
+      "FOR I = 1 TO L(1) STEP D", "  N = N + 1", "  IF N = 3 THEN D = -1", "  IF N = 3 THEN L(1) = -3",
+      "  IF N = 6 THEN REDIM L(3)", "  IF N > 7 THEN D = 0", "  PRINT I; D; N", "NEXT I",
+      "FOR K = 10 TO 1 STEP D * 3", "PRINT K", "NEXT K",
+  });
+  EXPECT_NE(output.find(" 0.00000000000E+0000  0.00000000000E+0000  8.00000000000E+0000"),
+            std::string::npos) << output;
+  EXPECT_FALSE(host.reportedErrors.empty());
+  SameBothWays(std::vector<std::string>{
+      "s=2", "for i=1 to 7 step s : print i : next i", "for i=1 to 7 step s : print i : next i",
+      "erase s", "dim s(3)", "for i=1 to 7 step s : print i : next i", "erase s",
+      "s(x)=x+1", "for i=1 to 7 step s(1) : print i : next i",
+      "for i=1 to 7 step s : print i : next i", "q=3", "for i=9 to q step -q : print i : next i",
+      "for i=9 to q step -q : print i : next i"});
 }
 
 TEST_F(CompiledRowsTest, ValuesCarriedAsTheirTextsCarryThem) {
