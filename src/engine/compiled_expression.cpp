@@ -28,8 +28,10 @@ NameMeaning LookUp(Interpreter& in, const Str255& name, const NameMeaning* known
   m.constant = known ? known->constant : in.FindConstant(name);
   variable = in.FindVariable(name);
   m.variable = variable != 0;
-  callable = known && known->callable == NameMeaning::kBuiltin ? known->builtin
-                                                               : in.FindCallable(name);
+  // A name that was no built-in is none in the same dialect.
+  callable = !known                                   ? in.FindCallable(name)
+             : known->callable == NameMeaning::kBuiltin ? known->builtin
+                                                        : in.FindUserCallable(name);
   if (callable == 0) {
     m.callable = NameMeaning::kNone;
   } else if (callable <= kBuiltinCallables) {

@@ -363,6 +363,8 @@ class Interpreter {
   // ---- Variables and arrays --------------------------------------------------
   int FindVariable(const Str255& name);
   int FindCallable(const Str255& name);
+  // FindCallable of a name that is no built-in function.
+  int FindUserCallable(const Str255& name);
   int ArgumentCount(int number);
   int FindConstant(const Str255& name) const;
   double ConstantValue(const Str255& name) const;
