@@ -129,6 +129,8 @@ class QtHostTest : public QObject {
   }
 
   void EventsAreProcessedAtMostEvery15Milliseconds() {
+    // The clock is read at the first statement and then once every
+    // kStatementsPerClockReading statements.
     Fixture f;
     int fired = 0;
     QTimer::singleShot(0, [&] { ++fired; });
@@ -141,9 +143,16 @@ class QtHostTest : public QObject {
     QCOMPARE(fired, 1);
     QCOMPARE(f.edit.toPlainText(), QString());
     QThread::msleep(20);
-    f.host.ProcessPendingEvents();  // due: the output is shown, the timer runs
+    // Due, but the clock is not read before the counted statements have run.
+    for (int i = 2; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
+    QCOMPARE(fired, 1);
+    f.host.ProcessPendingEvents();  // the clock is read: the output is shown, the timer runs
     QCOMPARE(fired, 2);
     QCOMPARE(f.edit.toPlainText(), QStringLiteral("soon"));
+    // Read again after as many statements: too early now.
+    QTimer::singleShot(0, [&] { ++fired; });
+    for (int i = 0; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
+    QCOMPARE(fired, 2);
   }
 
   void ProgressWindowShowsFiguresAndStops() {
