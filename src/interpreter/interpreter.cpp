@@ -8,6 +8,7 @@
 #include "engine/name_tables.h"
 #include "foundations/code_pages.h"
 #include "interpreter/error_messages.h"
+#include "interpreter/function_headers.h"
 #include "interpreter/row_cache.h"
 #include "plot/graphics_surface.h"
 
@@ -130,6 +131,7 @@ void Interpreter::ReleaseRunState() {
   EraseArrays("ALL");
   if (CompiledRows) CompiledRows->Clear();
   if (CompiledExpressions) CompiledExpressions->Clear();
+  if (FunctionHeaders) FunctionHeaders->Clear();
   ForgetRowSources();
   VariableNames.clear();
   VariableValues.clear();

@@ -74,6 +74,8 @@ namespace orvanta {
 class ArrayStore;
 class GraphicsSurface;
 class RowCache;
+class FunctionHeaderCache;
+struct FunctionHeader;
 class ExpressionCache;
 struct PostfixProgress;
 class ProgramFile;
@@ -635,6 +637,7 @@ class Interpreter {
   bool CompileRows = true;
   std::unique_ptr<RowCache> CompiledRows;
   std::unique_ptr<ExpressionCache> CompiledExpressions;  // of the texts Evaluate is given
+  std::unique_ptr<FunctionHeaderCache> FunctionHeaders;  // read by the calls of functions
   // Runs text (stored row CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.
   bool RunCompiledRow(Str255& text);
@@ -643,6 +646,12 @@ class Interpreter {
   void ShowProgressBar();
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
+  // The header of the function whose header is row line, read again only when the
+  // row or the reading switches changed.
+  FunctionHeader& ReadFunctionHeader(int line);
+  // The parameter names ToPostfix left in the postfix list, kept with the header
+  // when none names a callable.
+  void KeepParameterNames(FunctionHeader& header, int names);
   void ConditionValue(const Str255& condition, unsigned char holds, unsigned char fails);
 
   Host* host_;

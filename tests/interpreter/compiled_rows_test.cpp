@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/loading_files.h"
 #include "engine/expression_cache.h"
 #include "engine/lexer.h"
 #include "interpreter/row_cache.h"
@@ -200,6 +201,30 @@ TEST_F(CompiledRowsTest, TheTestOfAComputedStepFollowsItsOperands) {
       "s(x)=x+1", "for i=1 to 7 step s(1) : print i : next i",
       "for i=1 to 7 step s : print i : next i", "q=3", "for i=9 to q step -q : print i : next i",
       "for i=9 to q step -q : print i : next i"});
+}
+
+TEST_F(CompiledRowsTest, AFunctionHeaderIsReadAgainWhenItsRowOrItsNamesChange) {
+  // Redefined with other parameters at the same rows; a parameter name made an
+  // array of the caller, then a function; RESTART; a module with a function of the
+  // same name loaded twice, its header changed in between.
+  TempFiles files;
+  const std::string first = files.Write("m.bas", "def g(x)\ng=x*10\nend def\n");
+  const std::string output = SameBothWays(std::vector<std::string>{
+      "f(x)=x*2", "f(3)", "f(4)", "restart", "f(x,y)=x*y", "f(3,4)", "f(5,6)", "restart",
+      "h(a)=a+1", "h(1)", "h(2)", "dim a(3)", "a(1)=7", "h(2)", "h(2)", "erase a", "h(2)",
+      "a(x)=x*100", "h(2)", "h(2)", "load \"" + first + "\"", "g(2)", "g(3)"});
+  EXPECT_NE(output.find("ans =     12"), std::string::npos) << output;
+  EXPECT_NE(output.find("ans =     30"), std::string::npos) << output;
+  files.Write("m.bas", "def g(x, y)\ng=x+y\nend def\n");
+  const std::vector<std::string> again = {"load \"" + first + "\"", "g(2, 5)", "g(3, 5)"};
+  EXPECT_NE(SameBothWays(again).find("ans =      8"), std::string::npos);
+  // A program: array parameters and scalar ones, the header row read from call to call.
+  SameBothWays({
+      "FUNCTION S(V(), N)", "  S = V(N) + N", "END FUNCTION",
+      "FUNCTION T(P, Q)", "  IF P > 0 THEN", "    T = T(P - 1, Q) + Q", "  ELSE", "    T = 0",
+      "  END IF", "END FUNCTION",
+      "DIM W(5)", "W(2) = 3", "PRINT S(W(), 2); S(W(), 2); T(4, 2); T(3, 3)",
+  });
 }
 
 TEST_F(CompiledRowsTest, ValuesCarriedAsTheirTextsCarryThem) {
