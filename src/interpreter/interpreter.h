@@ -88,6 +88,9 @@ enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kD
 // The word a token is (in either letter case), kNone for any other token.
 DialectWord DialectWordOf(const Str255& token);
 
+// The word after END that decides what the END closes.
+enum class EndWord : uint8_t { kOther, kFunction, kSub };
+
 // A statement text of this one character ends the run loop after the statement.
 inline constexpr unsigned char kStopSentinelChar = 27;
 inline Str255 StopSentinel() { return Str255::Of(kStopSentinelChar); }
@@ -255,6 +258,9 @@ class Interpreter {
   // END and WEND; text comes back as the stop sentinel at the end of a function
   // body and when the block stack has become empty.
   void EndStatement(Str255& text);
+  // The same with the word after END (or WEND) already read from text.
+  void EndStatement(Str255& text, EndWord word);
+  EndWord EndWordOf(const Str255& arguments);
   // END alone: text comes back as the stop sentinel while executing.
   void EndOfRunStatement(Str255& text);
 

@@ -151,6 +151,7 @@ void CompileKeywordRow(Interpreter& in, CompiledRow& row, NameBindings& bindings
     row.blockWord = row.keyword == "ELSE"                             ? CompiledRow::BlockWord::kElse
                     : row.keyword == "END" && row.arguments.Empty() ? CompiledRow::BlockWord::kEndOfRun
                                                                     : CompiledRow::BlockWord::kEnd;
+    if (row.blockWord == CompiledRow::BlockWord::kEnd) row.endWord = in.EndWordOf(row.arguments);
     return;
   }
   if (row.keyword != "IF" && row.keyword != "WHILE") return;
@@ -285,7 +286,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
       } else if (row->blockWord == CompiledRow::BlockWord::kEndOfRun) {
         EndOfRunStatement(text);
       } else {
-        EndStatement(text);
+        EndStatement(text, row->endWord);
       }
       Executing = IsExecuting();
       return true;

@@ -17,6 +17,7 @@
 #include "engine/compiled_expression.h"
 #include "engine/name_tables.h"
 #include "foundations/str255.h"
+#include "interpreter/interpreter.h"
 
 namespace orvanta {
 
@@ -38,6 +39,7 @@ struct CompiledRow {
   // kBlockKeyword: ELSE, END alone (the end of the run), END with a word or WEND.
   enum class BlockWord : uint8_t { kElse, kEndOfRun, kEnd };
   BlockWord blockWord = BlockWord::kEnd;
+  EndWord endWord = EndWord::kOther;  // kEnd: the word after END
   Str255 text;
   Dialect dialect = Dialect::kNone;
   bool lowerCase = false;
