@@ -154,6 +154,7 @@ void Interpreter::EraseArrays(const Str255& list) {
       RaiseError(ErrEraseMissingArray);
       return;
     }
+    NameTablesChanged();
     for (int i = index; i < ArrayCount; ++i) {
       ArrayNames[static_cast<size_t>(i)] = ArrayNames[static_cast<size_t>(i) + 1];
       ArrayObjects[static_cast<size_t>(i)] = std::move(ArrayObjects[static_cast<size_t>(i) + 1]);

@@ -638,6 +638,13 @@ class Interpreter {
   // that the tables it held indexes into were replaced (RESTART inside a function).
   uint32_t RunGeneration = 0;
 
+  // Changed whenever an entry of the variable, array or function table changes what
+  // it holds (its name, its array store or the store's shape, a function's
+  // parameters): appends that write what a slot held before and cuts do not change
+  // it. With the three counts it tells that every name lookup answers as before.
+  uint64_t NameTablesStamp = 1;
+  void NameTablesChanged() { ++NameTablesStamp; }
+
   // The compiled forms of the stored rows (see row_cache.h); CompileRows false runs
   // every row through the text path (set from ORVANTA_NO_COMPILE when created).
   bool CompileRows = true;

@@ -227,6 +227,41 @@ TEST_F(CompiledRowsTest, AFunctionHeaderIsReadAgainWhenItsRowOrItsNamesChange) {
   });
 }
 
+TEST_F(CompiledRowsTest, TablesOfTheSameSizeWithOtherNames) {
+  // The same text in two SUBs whose frames are as large but hold other names: in Q,
+  // X is the module's.
+  const std::string subs = SameBothWays({
+      "SUB P(X)", "  PRINT X * 2", "  Y = X + 1", "  PRINT Y", "END SUB",
+      "SUB Q(Z)", "  PRINT X * 2", "  Y = X + 1", "  PRINT Y", "END SUB",
+      "X = 7", "CALL P(3)", "CALL Q(4)", "CALL P(5)", "CALL Q(6)", "CALL P(3)",
+  });
+  EXPECT_NE(subs.find(" 1.40000000000E+0001"), std::string::npos) << subs;
+  const std::string functions = SameBothWays({
+      "FUNCTION P(X)", "  PRINT X * 2", "  P = X + 1", "END FUNCTION",
+      "FUNCTION Q(Z)", "  PRINT X * 2", "  Q = X + 1", "END FUNCTION",
+      "X = 7", "PRINT P(3)", "PRINT Q(4)", "PRINT P(5)", "PRINT Q(6)", "PRINT P(3)",
+      "DIM R(2)", "R(1) = P(3) + Q(4) + P(5) + Q(6)", "PRINT R(1)",
+  });
+  EXPECT_NE(functions.find(" 1.40000000000E+0001"), std::string::npos) << functions;
+  EXPECT_NE(functions.find(" 8.00000000000E+0000"), std::string::npos) << functions;
+  // Array parameters of other names at the same slot.
+  const std::string arrays = SameBothWays({
+      "FUNCTION S(V(), N)", "  S = V(N) + W(N)", "END FUNCTION",
+      "FUNCTION T(W(), N)", "  T = V(N) + W(N)", "END FUNCTION",
+      "DIM V(3)", "DIM W(3)", "DIM U(3)", "V(1) = 1", "W(1) = 10", "U(1) = 100",
+      "PRINT S(U(), 1); T(U(), 1); S(U(), 1); T(U(), 1)",
+      "DIM M(2, 2)", "M(1, 1) = 1000", "PRINT S(U(), 1); S(U(), 1)", "PRINT S(M(), 1)",
+      "PRINT S(U(), 1)",
+  });
+  EXPECT_NE(arrays.find(" 1.10000000000E+0002  1.01000000000E+0002  1.10000000000E+0002"),
+            std::string::npos) << arrays;
+  // An ERASE moves the arrays after it down: as many arrays, each in another slot.
+  SameBothWays(std::vector<std::string>{
+      "dim a(3)", "dim b(3)", "b(1)=5", "a(1)=2", "x=b(1)+1", "x=b(1)+1", "b(1)+a(1)",
+      "b(1)+a(1)", "erase a", "dim a(2,2)", "x=b(1)+1", "x=b(1)+1", "b(1)+a(1)", "b(1)+a(1,1)",
+      "redim b(4,4)", "x=b(1)+1", "x=b(1,1)+1", "erase b", "dim b(2)", "x=b(1)+1"});
+}
+
 TEST_F(CompiledRowsTest, ValuesCarriedAsTheirTextsCarryThem) {
   // -0 has the text of 0; a literal keeps its digits until it is computed with; an
   // argument is handed to a function with all of them.
