@@ -142,6 +142,7 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
 
   const int savedLine = CurrentLine;
   const Str255 savedStatement = CurrentStatement;
+  const bool savedRespace = RespaceCurrentStatement;
   const int savedColumn = CaretColumn();
   const int savedRow = CaretRow();
 
@@ -230,7 +231,10 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
   }
 
   CurrentLine = savedLine;
-  if (!ErrorFlag) CurrentStatement = savedStatement;
+  if (!ErrorFlag) {
+    CurrentStatement = savedStatement;
+    RespaceCurrentStatement = savedRespace;
+  }
   SemicolonEnds = savedSemicolonEnds;
   KeepLastItem = savedKeepLastItem;
   ElementReference = savedElementReference;

@@ -573,6 +573,9 @@ class Interpreter {
   std::vector<ForLoop> OpenForLoops;
   int CurrentLine = 1;
   Str255 CurrentStatement;  // shown by error reports when no stored line applies
+  // CurrentStatement is a calculator statement as stored: a report shows it respaced
+  // (operators stored as one-byte codes as written). Respaced only when reported.
+  bool RespaceCurrentStatement = false;
   Str255 BlockStack;
   int SkipDepth = 0;
   std::vector<int> ReturnStack;  // rows 1..ReturnDepth: return line numbers

@@ -22,6 +22,7 @@ void Interpreter::RunLoop() {
     statement += row;
     CurrentStatement.Clear();
     CurrentStatement += row;
+    RespaceCurrentStatement = false;
     host_->ProcessPendingEvents();
     DispatchStatement(statement, Str255::kCapacity);
 

@@ -277,7 +277,7 @@ class MainWindowTest : public QObject {
     QObject::connect(&sampler, &QTimer::timeout, [&] {
       if (f.window->IsBusy()) lineCounts << f.Memo().document()->blockCount();
     });
-    sampler.start(100);
+    sampler.start(20);
     f.Type("for i=1 to 400: print i: j=0: while j<1000: j=j+1: wend: next i");
     QVERIFY2(lineCounts.size() >= 3, qPrintable(QString::number(lineCounts.size())));
     // Some of the lines were on screen while the command still ran (a slow machine

@@ -201,7 +201,7 @@ class QtHostTest : public QObject {
       }
     });
     timer.start(5);
-    interpreter.ExecuteCommandLine("i=0: while i<20000: i=i+1: wend");
+    interpreter.ExecuteCommandLine("i=0: while i<200000: i=i+1: wend");
     QVERIFY(seen);
     QVERIFY(!f.host.ActiveCommandProgress());
     seen = false;
