@@ -133,12 +133,13 @@ class QtHostTest : public QObject {
     // kStatementsPerClockReading statements.
     Fixture f;
     int fired = 0;
-    QTimer::singleShot(0, [&] { ++fired; });
+    QObject timers;  // a timer still pending at the end goes with it
+    QTimer::singleShot(0, &timers, [&] { ++fired; });
     QThread::msleep(20);
     f.host.ProcessPendingEvents();  // due: processes the timer
     QCOMPARE(fired, 1);
     f.host.Write("soon");
-    QTimer::singleShot(0, [&] { ++fired; });
+    QTimer::singleShot(0, &timers, [&] { ++fired; });
     f.host.ProcessPendingEvents();  // too early: nothing happens
     QCOMPARE(fired, 1);
     QCOMPARE(f.edit.toPlainText(), QString());
@@ -150,7 +151,7 @@ class QtHostTest : public QObject {
     QCOMPARE(fired, 2);
     QCOMPARE(f.edit.toPlainText(), QStringLiteral("soon"));
     // Read again after as many statements: too early now.
-    QTimer::singleShot(0, [&] { ++fired; });
+    QTimer::singleShot(0, &timers, [&] { ++fired; });
     for (int i = 0; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
     QCOMPARE(fired, 2);
   }
