@@ -19,9 +19,12 @@
 namespace orvanta {
 
 double Interpreter::CallUserFunction(const Str255& name, int firstArgument) {
-  const Str255 upper = UpperCase866(name);
-  if (upper == "DIMENS" || upper == "UBOUND" || upper == "LBOUND") {
-    return BoundFunction(upper, firstArgument);
+  // DIMENS, UBOUND and LBOUND have six letters: other names are not upper-cased.
+  if (name.Length() == 6) {
+    const Str255 upper = UpperCase866(name);
+    if (upper == "DIMENS" || upper == "UBOUND" || upper == "LBOUND") {
+      return BoundFunction(upper, firstArgument);
+    }
   }
   return RunUserFunction(name, firstArgument);
 }
