@@ -28,8 +28,10 @@ NameMeaning LookUp(Interpreter& in, const Str255& name, const NameMeaning* known
   m.constant = known ? known->constant : in.FindConstant(name);
   variable = in.FindVariable(name);
   m.variable = variable != 0;
-  callable = known && known->callable == NameMeaning::kBuiltin ? known->builtin
-                                                               : in.FindCallable(name);
+  // A name that was no built-in is none in the same dialect.
+  callable = !known                                   ? in.FindCallable(name)
+             : known->callable == NameMeaning::kBuiltin ? known->builtin
+                                                        : in.FindUserCallable(name);
   if (callable == 0) {
     m.callable = NameMeaning::kNone;
   } else if (callable <= kBuiltinCallables) {
@@ -89,14 +91,34 @@ int RowNames::Find(const Str255& name) const {
   return -1;
 }
 
+RowNames::TablesState RowNames::StateOf(const Interpreter& in) {
+  return TablesState{in.NameTablesStamp, in.VariableCount, in.ArrayCount, in.FunctionCount};
+}
+
+void RowNames::Remember(const Interpreter& in, const NameBindings& bindings) const {
+  boundState_ = StateOf(in);
+  for (int i = 0; i < Count(); ++i) {
+    bound_.variables[i] = bindings.variables[i];
+    bound_.callables[i] = bindings.callables[i];
+  }
+}
+
 void RowNames::Capture(Interpreter& in, NameBindings& bindings) {
   for (int i = 0; i < Count(); ++i) {
     meanings_[static_cast<size_t>(i)] = LookUp(in, names_[static_cast<size_t>(i)], nullptr,
                                                bindings.variables[i], bindings.callables[i]);
   }
+  Remember(in, bindings);
 }
 
 bool RowNames::Bind(Interpreter& in, NameBindings& bindings) const {
+  if (boundState_ == StateOf(in)) {
+    for (int i = 0; i < Count(); ++i) {
+      bindings.variables[i] = bound_.variables[i];
+      bindings.callables[i] = bound_.callables[i];
+    }
+    return true;
+  }
   for (int i = 0; i < Count(); ++i) {
     const NameMeaning& known = meanings_[static_cast<size_t>(i)];
     if (!(LookUp(in, names_[static_cast<size_t>(i)], &known, bindings.variables[i],
@@ -104,6 +126,7 @@ bool RowNames::Bind(Interpreter& in, NameBindings& bindings) const {
       return false;
     }
   }
+  Remember(in, bindings);
   return true;
 }
 

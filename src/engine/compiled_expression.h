@@ -53,12 +53,26 @@ class RowNames {
   // Records what every name means now, and where it stands.
   void Capture(Interpreter& in, NameBindings& bindings);
   // True when every name still means what Capture found; bindings are where they
-  // stand now.
+  // stand now. While the tables are as they were at the last success (the same
+  // counts and Interpreter::NameTablesStamp) the names are not looked up again.
   bool Bind(Interpreter& in, NameBindings& bindings) const;
 
  private:
+  struct TablesState {
+    uint64_t stamp = 0;  // never a stamp of the interpreter's
+    int variables = 0;
+    int arrays = 0;
+    int functions = 0;
+    friend bool operator==(const TablesState&, const TablesState&) = default;
+  };
+  static TablesState StateOf(const Interpreter& in);
+  void Remember(const Interpreter& in, const NameBindings& bindings) const;
+
   std::vector<Str255> names_;
   std::vector<NameMeaning> meanings_;
+  // The last success of Bind or Capture: the tables then and where the names stood.
+  mutable TablesState boundState_;
+  mutable NameBindings bound_;
 };
 
 class CompiledExpression {

@@ -10,16 +10,21 @@
 #include "engine/integer_conversion.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
+#include "engine/char_classes.h"
 #include "interpreter/error_messages.h"
+#include "interpreter/function_headers.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/procedures_text.h"
 
 namespace orvanta {
 
 double Interpreter::CallUserFunction(const Str255& name, int firstArgument) {
-  const Str255 upper = UpperCase866(name);
-  if (upper == "DIMENS" || upper == "UBOUND" || upper == "LBOUND") {
-    return BoundFunction(upper, firstArgument);
+  // DIMENS, UBOUND and LBOUND have six letters: other names are not upper-cased.
+  if (name.Length() == 6) {
+    const Str255 upper = UpperCase866(name);
+    if (upper == "DIMENS" || upper == "UBOUND" || upper == "LBOUND") {
+      return BoundFunction(upper, firstArgument);
+    }
   }
   return RunUserFunction(name, firstArgument);
 }
@@ -45,6 +50,48 @@ double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
                                                    : store->LowerBound(dimension));
 }
 
+FunctionHeader& Interpreter::ReadFunctionHeader(int line) {
+  if (!FunctionHeaders) FunctionHeaders = std::make_unique<FunctionHeaderCache>();
+  const Str255 text = ProgramLines.GetString(line);
+  FunctionHeader* known = FunctionHeaders->Find(line);
+  if (known && known->text == text && known->dialect == ActiveDialect() &&
+      known->lowerCase == LowerCaseDialect && known->semicolonEnds == SemicolonEnds) {
+    return *known;
+  }
+  FunctionHeader& header = FunctionHeaders->Store(line);
+  header.text = text;
+  header.dialect = ActiveDialect();
+  header.lowerCase = LowerCaseDialect;
+  header.semicolonEnds = SemicolonEnds;
+  header.formals = WithoutOuterParens(FormalList(text));
+  header.formalCount = CountListItems(header.formals);
+  // Index formalCount + 1 stands for an item past the list (NthListItem's empty one).
+  header.isArray.assign(static_cast<size_t>(header.formalCount) + 2, 0);
+  header.formalNames.assign(static_cast<size_t>(header.formalCount) + 2, Str255());
+  for (int k = 1; k <= header.formalCount + 1; ++k) {
+    const Str255 item = NthListItem(header.formals, k);
+    header.isArray[static_cast<size_t>(k)] = IsArrayParameter(item) ? 1 : 0;
+    header.formalNames[static_cast<size_t>(k)] = LeadingName(WithoutAsClause(item));
+    if (k <= header.formalCount && IsArrayParameter(item)) header.hasArrayParameter = true;
+  }
+  return header;
+}
+
+void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
+  header.namesValid = false;
+  header.names.clear();
+  if (ErrorFlag) return;
+  for (int i = 1; i <= names; ++i) {
+    const Str255& item = PostfixList[static_cast<size_t>(i)];
+    if (!IsNameStart(item[1]) || FindCallable(item) != 0) {
+      header.names.clear();
+      return;
+    }
+    header.names.push_back(item);
+  }
+  header.namesValid = true;
+}
+
 double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
   const int number = FindCallable(name);
   const int function = number - kBuiltinCallables - ArrayCount;
@@ -63,12 +110,14 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     return 0;
   }
 
+  // Read before the body runs: a call inside it may read the header again.
+  FunctionHeader& header = ReadFunctionHeader(startLine);
+
   // Array parameters, written name() in the header, share the caller's array: its
   // store is found in the caller's scope, before the frame opens.
-  const Str255 formals = WithoutOuterParens(FormalList(ProgramLines.GetString(startLine)));
   std::vector<std::shared_ptr<ArrayStore>> arrayArguments;
-  for (int k = 1; k <= CountListItems(formals) && k <= parameterCount; ++k) {
-    if (!IsArrayParameter(NthListItem(formals, k))) continue;
+  for (int k = 1; header.hasArrayParameter && k <= header.formalCount && k <= parameterCount; ++k) {
+    if (!header.isArray[static_cast<size_t>(k)]) continue;
     arrayArguments.resize(static_cast<size_t>(parameterCount) + 1);
     const int argument = firstArgument + k - 1;
     const int index = argument >= 1 && argument <= kEvaluatorListSize
@@ -96,6 +145,7 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
 
   const int savedLine = CurrentLine;
   const Str255 savedStatement = CurrentStatement;
+  const bool savedRespace = RespaceCurrentStatement;
   const int savedColumn = CaretColumn();
   const int savedRow = CaretRow();
 
@@ -115,7 +165,7 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     // A header with array parameters: the names are read from its list.
     const std::vector<Str255>& values = SavedLists.back().values;
     for (int k = 1; k <= parameterCount && !ErrorFlag; ++k) {
-      const Str255 parameter = LeadingName(WithoutAsClause(NthListItem(formals, k)));
+      const Str255& parameter = header.formalNames[static_cast<size_t>(std::min(k, header.formalCount + 1))];
       const size_t slot = static_cast<size_t>(k);
       const int argument = firstArgument + k - 1;
       int appended = 0;
@@ -130,15 +180,24 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
       if (appended == 0) RaiseError(ErrTooManyVariables);
     }
   } else if (!ErrorFlag) {
-    // The parameter names follow the keyword and the name in the header.
-    const Str255 header = ProgramLines.GetString(startLine);
-    Str255 token;
-    uint8_t kind = 0;
-    int position = 1;
-    NextToken(header, position, token, kind);
-    NextToken(header, position, token, kind);
+    // The parameter names follow the keyword and the name in the header, read as
+    // the evaluator reads them; the names read before while none names a callable.
+    bool known = header.namesValid;
+    for (size_t i = 0; known && i < header.names.size(); ++i) {
+      known = FindCallable(header.names[i]) == 0;
+    }
     int names = 0;
-    ToPostfix(header, names, position);
+    if (known) {
+      names = static_cast<int>(header.names.size());
+    } else {
+      Str255 token;
+      uint8_t kind = 0;
+      int position = 1;
+      NextToken(header.text, position, token, kind);
+      NextToken(header.text, position, token, kind);
+      ToPostfix(header.text, names, position);
+      KeepParameterNames(header, names);
+    }
     const std::vector<Str255>& values = SavedLists.back().values;
     for (int i = 1; i <= names && i <= parameterCount && !ErrorFlag; ++i) {
       const int argument = firstArgument + i - 1;
@@ -146,7 +205,9 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
           argument >= 1 && argument <= static_cast<int>(values.size())
               ? TextToNumber(values[static_cast<size_t>(argument) - 1])
               : 0.0;
-      if (AppendVariable(PostfixList[static_cast<size_t>(i)], value) == 0) {
+      const Str255& parameter = known ? header.names[static_cast<size_t>(i) - 1]
+                                      : PostfixList[static_cast<size_t>(i)];
+      if (AppendVariable(parameter, value) == 0) {
         RaiseError(ErrTooManyVariables);
       }
     }
@@ -173,7 +234,10 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
   }
 
   CurrentLine = savedLine;
-  if (!ErrorFlag) CurrentStatement = savedStatement;
+  if (!ErrorFlag) {
+    CurrentStatement = savedStatement;
+    RespaceCurrentStatement = savedRespace;
+  }
   SemicolonEnds = savedSemicolonEnds;
   KeepLastItem = savedKeepLastItem;
   ElementReference = savedElementReference;

@@ -46,6 +46,10 @@ int Interpreter::FindVariable(const Str255& name) {
 
 int Interpreter::FindCallable(const Str255& name) {
   if (const int builtin = FindBuiltinFunction(name)) return builtin;
+  return FindUserCallable(name);
+}
+
+int Interpreter::FindUserCallable(const Str255& name) {
   for (int i = ArrayCount; i >= 1; --i) {
     const Str255& entry = ArrayNames[static_cast<size_t>(i)];
     if (entry == name) return kBuiltinCallables + i;
@@ -150,6 +154,7 @@ void Interpreter::EraseArrays(const Str255& list) {
       RaiseError(ErrEraseMissingArray);
       return;
     }
+    NameTablesChanged();
     for (int i = index; i < ArrayCount; ++i) {
       ArrayNames[static_cast<size_t>(i)] = ArrayNames[static_cast<size_t>(i) + 1];
       ArrayObjects[static_cast<size_t>(i)] = std::move(ArrayObjects[static_cast<size_t>(i) + 1]);

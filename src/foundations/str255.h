@@ -75,9 +75,17 @@ class Str255 {
   friend Str255 operator+(const char* a, const Str255& b) { return Str255(a) += b; }
 
   friend bool operator==(const Str255& a, const Str255& b) {
-    // The first bytes decide most comparisons of names without a call.
-    return a.len_ == b.len_ && (a.len_ == 0 || (a.data_[0] == b.data_[0] &&
-                                                std::memcmp(a.data_, b.data_, a.len_) == 0));
+    // The first bytes decide most comparisons of names without a call; short texts
+    // (names, most statements) are compared in place.
+    if (a.len_ != b.len_) return false;
+    if (a.len_ == 0) return true;
+    if (a.data_[0] != b.data_[0]) return false;
+    constexpr int kComparedInPlace = 16;
+    if (a.len_ > kComparedInPlace) return std::memcmp(a.data_, b.data_, a.len_) == 0;
+    for (int i = 1; i < a.len_; ++i) {
+      if (a.data_[i] != b.data_[i]) return false;
+    }
+    return true;
   }
   friend bool operator==(const Str255& a, const char* b) { return a.View() == std::string_view(b); }
   // Byte-wise order: the first differing byte decides (unsigned), a proper prefix first.

@@ -36,6 +36,8 @@ class StringCollection : public Matrix {
   // Copy of the text at (r, 1) or (r, c); empty when the cell does not exist or is nil.
   Str255 GetString(int32_t r) const { return GetString(r, 1); }
   Str255 GetString(int32_t r, int32_t c) const;
+  // The characters of the text at (r, 1), valid until the collection changes.
+  std::string_view TextView(int32_t r) const { return TextOf(HandleAt(CellIndex(r, 1))); }
   // Releases the old text of the cell and stores a copy of s; nothing when the cell
   // does not exist.
   void SetString(const Str255& s, int32_t r) { SetString(s, r, 1); }

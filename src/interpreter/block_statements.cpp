@@ -31,10 +31,17 @@ void Interpreter::ElseIfStatement(const Str255& arguments) {
   if (ConditionHolds(arguments)) BlockStack.Set(BlockStack.Length(), kIfHeld);
 }
 
-void Interpreter::EndStatement(Str255& text) {
+EndWord Interpreter::EndWordOf(const Str255& arguments) {
+  const Str255 word = FirstWord(arguments);
+  if (word == "DEF" || word == "FUNCTION") return EndWord::kFunction;
+  return word == "SUB" ? EndWord::kSub : EndWord::kOther;
+}
+
+void Interpreter::EndStatement(Str255& text) { EndStatement(text, EndWordOf(text)); }
+
+void Interpreter::EndStatement(Str255& text, EndWord word) {
   const unsigned char innermost = InnermostBlock();
-  const Str255 word = FirstWord(text);
-  const bool endsFunction = word == "DEF" || word == "FUNCTION";
+  const bool endsFunction = word == EndWord::kFunction;
   if (Executing || (SkipDepth == 0 && innermost != kDeclarationPass)) {
     if (endsFunction) {
       // The end of a function body ends the nested run that CallUserFunction started.
@@ -47,7 +54,7 @@ void Interpreter::EndStatement(Str255& text) {
         // Back to the WHILE line, or to the line after the CALL.
         CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
         --ReturnDepth;
-        if (innermost == kSubBody && word == "SUB") ReturnFromSub();
+        if (innermost == kSubBody && word == EndWord::kSub) ReturnFromSub();
       }
     }
   } else {

@@ -80,6 +80,7 @@ void Interpreter::ExecuteCommandText(std::string_view command) {
   ErrorFlag = false;
   CurrentLine = LineCount() + 1;
   CurrentStatement = Str255(command);
+  RespaceCurrentStatement = false;
   RaiseError(ErrLineTooLong);
   ErrorFlag = false;
 }

@@ -145,6 +145,7 @@ void Interpreter::DimensionArray(const Str255& item, bool redim) {
   }
   if (redim) {
     if (const int index = ArrayIndexOf(FindCallable(name))) {
+      NameTablesChanged();  // the store's shape, and maybe the name's letter case
       std::shared_ptr<ArrayStore>& entry = ArrayObjects[static_cast<size_t>(index)];
       // In place: a caller that passed this array to the running SUB shares the
       // store and sees the new one at once.

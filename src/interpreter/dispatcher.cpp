@@ -115,7 +115,10 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   if (ErrorFlag || IsStopSentinel(text)) return;
   // The calculator's error reports show the statement; operators stored as one-byte
   // codes are shown as written.
-  if (CalculatorMode) CurrentStatement = RespaceLine(text);
+  if (CalculatorMode) {
+    CurrentStatement = text;
+    RespaceCurrentStatement = true;
+  }
   if (CompileRows && RunCompiledRow(text)) return;
 
   Str255 token;
@@ -130,6 +133,7 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
                                        : IsOperatorChar(first) || IsNameStart(first);
   if (!canStart) {
     CurrentStatement = text;
+    RespaceCurrentStatement = false;
     RaiseError(ErrBadChar);
     return;
   }

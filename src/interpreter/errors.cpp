@@ -48,7 +48,7 @@ void Interpreter::ReportError(int number) {
     }
   } else {
     WriteMessage(" string : ");
-    WriteMessageLine(CurrentStatement);
+    WriteMessageLine(RespaceCurrentStatement ? RespaceLine(CurrentStatement) : CurrentStatement);
   }
   ErrorFlag = true;
   host_->ErrorReported(ErrorPosition(), number, MessageText(number));

@@ -8,6 +8,7 @@
 #include "engine/name_tables.h"
 #include "foundations/code_pages.h"
 #include "interpreter/error_messages.h"
+#include "interpreter/function_headers.h"
 #include "interpreter/row_cache.h"
 #include "plot/graphics_surface.h"
 
@@ -68,6 +69,7 @@ void Interpreter::Create() {
 
 void Interpreter::ResetRunState() {
   ++RunGeneration;
+  NameTablesChanged();
   StopRequested = false;
   ForgetRowSources();
   VariableCapacity = kTableCapacity;
@@ -127,9 +129,11 @@ void Interpreter::ResetRunState() {
 }
 
 void Interpreter::ReleaseRunState() {
+  NameTablesChanged();
   EraseArrays("ALL");
   if (CompiledRows) CompiledRows->Clear();
   if (CompiledExpressions) CompiledExpressions->Clear();
+  if (FunctionHeaders) FunctionHeaders->Clear();
   ForgetRowSources();
   VariableNames.clear();
   VariableValues.clear();
@@ -220,7 +224,11 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
   if (static_cast<int>(VariableIsConstant.size()) <= VariableCount) {
     VariableIsConstant.resize(static_cast<size_t>(VariableCount) + 1, 0);
   }
-  VariableNames[static_cast<size_t>(VariableCount)] = name;
+  Str255& slot = VariableNames[static_cast<size_t>(VariableCount)];
+  if (!(slot == name)) {
+    NameTablesChanged();
+    slot = name;
+  }
   VariableValues[static_cast<size_t>(VariableCount)] = value;
   VariableIsConstant[static_cast<size_t>(VariableCount)] = 0;
   return VariableCount;
@@ -233,8 +241,13 @@ int Interpreter::AppendArray(const Str255& name, std::shared_ptr<ArrayStore> sto
     ArrayNames.resize(static_cast<size_t>(ArrayCount) + 1);
     ArrayObjects.resize(static_cast<size_t>(ArrayCount) + 1);
   }
-  ArrayNames[static_cast<size_t>(ArrayCount)] = name;
-  ArrayObjects[static_cast<size_t>(ArrayCount)] = std::move(store);
+  Str255& slot = ArrayNames[static_cast<size_t>(ArrayCount)];
+  std::shared_ptr<ArrayStore>& object = ArrayObjects[static_cast<size_t>(ArrayCount)];
+  if (!(slot == name) || object != store) {
+    NameTablesChanged();
+    slot = name;
+  }
+  object = std::move(store);
   return ArrayCount;
 }
 
@@ -247,6 +260,7 @@ void Interpreter::CutArrays(int count) {
 }
 
 void Interpreter::AppendFunction(const Str255& name, int startLine, int parameterCount) {
+  NameTablesChanged();
   ++FunctionCount;
   FunctionNames.resize(static_cast<size_t>(FunctionCount) + 1);
   FunctionStartLines.resize(static_cast<size_t>(FunctionCount) + 1, 0);

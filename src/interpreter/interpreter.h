@@ -75,6 +75,8 @@ namespace orvanta {
 class ArrayStore;
 class GraphicsSurface;
 class RowCache;
+class FunctionHeaderCache;
+struct FunctionHeader;
 class ExpressionCache;
 struct PostfixProgress;
 class ProgramFile;
@@ -86,6 +88,9 @@ enum class GraphViewChange : uint8_t;
 enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore };
 // The word a token is (in either letter case), kNone for any other token.
 DialectWord DialectWordOf(const Str255& token);
+
+// The word after END that decides what the END closes.
+enum class EndWord : uint8_t { kOther, kFunction, kSub };
 
 // A statement text of this one character ends the run loop after the statement.
 inline constexpr unsigned char kStopSentinelChar = 27;
@@ -254,6 +259,9 @@ class Interpreter {
   // END and WEND; text comes back as the stop sentinel at the end of a function
   // body and when the block stack has become empty.
   void EndStatement(Str255& text);
+  // The same with the word after END (or WEND) already read from text.
+  void EndStatement(Str255& text, EndWord word);
+  EndWord EndWordOf(const Str255& arguments);
   // END alone: text comes back as the stop sentinel while executing.
   void EndOfRunStatement(Str255& text);
 
@@ -365,6 +373,8 @@ class Interpreter {
   // ---- Variables and arrays --------------------------------------------------
   int FindVariable(const Str255& name);
   int FindCallable(const Str255& name);
+  // FindCallable of a name that is no built-in function.
+  int FindUserCallable(const Str255& name);
   int ArgumentCount(int number);
   int FindConstant(const Str255& name) const;
   double ConstantValue(const Str255& name) const;
@@ -565,6 +575,9 @@ class Interpreter {
   std::vector<ForLoop> OpenForLoops;
   int CurrentLine = 1;
   Str255 CurrentStatement;  // shown by error reports when no stored line applies
+  // CurrentStatement is a calculator statement as stored: a report shows it respaced
+  // (operators stored as one-byte codes as written). Respaced only when reported.
+  bool RespaceCurrentStatement = false;
   Str255 BlockStack;
   int SkipDepth = 0;
   std::vector<int> ReturnStack;  // rows 1..ReturnDepth: return line numbers
@@ -630,11 +643,19 @@ class Interpreter {
   // that the tables it held indexes into were replaced (RESTART inside a function).
   uint32_t RunGeneration = 0;
 
+  // Changed whenever an entry of the variable, array or function table changes what
+  // it holds (its name, its array store or the store's shape, a function's
+  // parameters): appends that write what a slot held before and cuts do not change
+  // it. With the three counts it tells that every name lookup answers as before.
+  uint64_t NameTablesStamp = 1;
+  void NameTablesChanged() { ++NameTablesStamp; }
+
   // The compiled forms of the stored rows (see row_cache.h); CompileRows false runs
   // every row through the text path (set from ORVANTA_NO_COMPILE when created).
   bool CompileRows = true;
   std::unique_ptr<RowCache> CompiledRows;
   std::unique_ptr<ExpressionCache> CompiledExpressions;  // of the texts Evaluate is given
+  std::unique_ptr<FunctionHeaderCache> FunctionHeaders;  // read by the calls of functions
   // Runs text (stored row CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.
   bool RunCompiledRow(Str255& text);
@@ -643,6 +664,12 @@ class Interpreter {
   void ShowProgressBar();
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
+  // The header of the function whose header is row line, read again only when the
+  // row or the reading switches changed.
+  FunctionHeader& ReadFunctionHeader(int line);
+  // The parameter names ToPostfix left in the postfix list, kept with the header
+  // when none names a callable.
+  void KeepParameterNames(FunctionHeader& header, int names);
   void ConditionValue(const Str255& condition, unsigned char holds, unsigned char fails);
 
   Host* host_;

@@ -98,6 +98,7 @@ void Interpreter::RefuseLongLine(const Str255& kept, StringCollection& rows) {
   const int row = rows.AddString(kept);
   CurrentLine = row;
   CurrentStatement = kept;  // the calculator's report shows the line
+  RespaceCurrentStatement = false;
   RaiseError(ErrLineTooLong);
   CurrentLine = savedLine;
   rows.FreeString(row);

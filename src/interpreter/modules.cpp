@@ -169,6 +169,7 @@ void Interpreter::OpenStatement(Str255& arguments) {
     }
     if (file.LastLineCutLosesText()) {
       CurrentStatement = line;  // refused like a typed command of that length
+      RespaceCurrentStatement = false;
       RaiseError(ErrLineTooLong);
       ErrorFlag = false;
       continue;

@@ -87,6 +87,7 @@ void LinePreprocessor::RemoveNewRows() {
 
 bool LinePreprocessor::Fail(int error) {
   in_.CurrentStatement = working_;  // the calculator's report shows the line
+  in_.RespaceCurrentStatement = false;
   in_.RaiseError(error);
   RemoveNewRows();
   return false;
@@ -103,6 +104,7 @@ bool LinePreprocessor::IncludeDirective(int position) {
   // The file name keeps its case. A report about the directive shows its line.
   in_.NextToken(working_, position, token, kind);
   in_.CurrentStatement = working_;
+  in_.RespaceCurrentStatement = false;
   if (kind != kStringToken || token.Length() < 2 || token.Last() != '"') {
     in_.RaiseError(ErrModuleNameQuotes);
     return true;
@@ -225,6 +227,7 @@ bool LinePreprocessor::Statement() {
       const int savedLine = in_.CurrentLine;
       in_.CurrentLine = rows_.AddString(working_);
       in_.CurrentStatement = working_;
+      in_.RespaceCurrentStatement = false;
       in_.RaiseError(ErrOnlyDouble);
       in_.CurrentLine = savedLine;
       RemoveNewRows();

@@ -106,6 +106,7 @@ void Interpreter::CallSub(const Str255& arguments) {
 
   // Looked up by name: an ERASE in a function called by an argument may have moved
   // the array entries.
+  NameTablesChanged();  // the binding markers become frame markers
   if (const int marker = InnermostEntry(VariableNames, VariableCount, kBindingMarker)) {
     VariableNames[static_cast<size_t>(marker)] = Str255(kProcedureMarker);
   }
@@ -127,6 +128,7 @@ void Interpreter::ReturnFromSub() {
   const bool withoutCall = UpperCase866(token) != "CALL" && FindSub(token) != 0;
   if (withoutCall) position = 1;
   if (withoutCall || UpperCase866(token) == "CALL") {
+    NameTablesChanged();
     if (variableMarker) VariableNames[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
     if (arrayMarker) ArrayNames[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
     Str255 actuals, formals;

@@ -101,7 +101,10 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
       if (inner == 0 || outer == 0) continue;
       std::shared_ptr<ArrayStore>& callerStore = ArrayObjects[static_cast<size_t>(outer)];
       const std::shared_ptr<ArrayStore>& parameterStore = ArrayObjects[static_cast<size_t>(inner)];
-      if (parameterStore && callerStore != parameterStore) callerStore = parameterStore;
+      if (parameterStore && callerStore != parameterStore) {
+        NameTablesChanged();
+        callerStore = parameterStore;
+      }
       continue;
     }
     if (!IsBareName(actual)) continue;  // an expression, or an array passed by name()

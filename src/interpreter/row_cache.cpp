@@ -15,6 +15,7 @@
 #include "foundations/short_strings.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/preprocess_rewrites.h"
 
 namespace orvanta {
 
@@ -90,15 +91,74 @@ Str255 IfCondition(Interpreter& in, const Str255& arguments) {
   }
 }
 
+// The operands of "v TO b STEP s" as SteppedForTest finds them; false when the text
+// path would report a syntax error.
+bool SteppedOperands(const Str255& arguments, Str255 (&operands)[3]) {
+  const Str255 upper = UpperCase866(arguments);
+  const int end = arguments.Length() + 1;
+  const int to = FindWordAtDepthZero(upper, "TO", 1, end);
+  const int step = to != 0 ? StepPosition(arguments, to + 2, end) : 0;
+  if (step == 0) return false;
+  operands[0] = TrimSpaces(Copy(arguments, 1, to - 1));
+  operands[1] = TrimSpaces(Copy(arguments, to + 2, step - to - 2));
+  operands[2] = TrimSpaces(CopyFrom(arguments, step + 4));
+  return true;
+}
+
+bool CompileLoopOperand(Interpreter& in, const Str255& operand, CompiledRow& row,
+                        CompiledRow::LoopOperand& compiled) {
+  using Source = CompiledRow::LoopOperand::Source;
+  if (IsNameStart(operand[1])) {
+    const int slot = row.names.Find(operand);
+    if (slot >= 0) {
+      const NameMeaning& meaning = row.names.Meaning(slot);
+      if (meaning.variable && meaning.callable == NameMeaning::kNone && meaning.constant == 0) {
+        compiled.source = Source::kVariable;
+        compiled.slot = slot;
+        return true;
+      }
+    }
+  } else if (IsNumberText(operand)) {
+    compiled.source = Source::kNumber;
+    compiled.number = TextToNumber(operand);
+    return true;
+  }
+  compiled.source = Source::kExpression;
+  // A user function called by an operand may change what the names mean.
+  return compiled.expression.Compile(in, operand, row.names) && !compiled.expression.HasCall();
+}
+
+void CompileSteppedTest(Interpreter& in, CompiledRow& row, NameBindings& bindings) {
+  Str255 operands[3];
+  if (!SteppedOperands(row.arguments, operands)) return;
+  int unused = 0;
+  for (const Str255& operand : operands) {
+    if (!CollectNames(in, operand, row.names, Str255(), unused)) return;
+  }
+  row.names.Capture(in, bindings);
+  row.kind = Kind::kNotCovered;
+  if (!CompileLoopOperand(in, operands[0], row, row.current) ||
+      !CompileLoopOperand(in, operands[1], row, row.limit) ||
+      !CompileLoopOperand(in, operands[2], row, row.step)) {
+    return;
+  }
+  row.kind = Kind::kSteppedFor;
+}
+
 void CompileKeywordRow(Interpreter& in, CompiledRow& row, NameBindings& bindings) {
   if (row.keyword == "ELSE" || row.keyword == "END" || row.keyword == "WEND") {
     row.kind = Kind::kBlockKeyword;
     row.blockWord = row.keyword == "ELSE"                             ? CompiledRow::BlockWord::kElse
                     : row.keyword == "END" && row.arguments.Empty() ? CompiledRow::BlockWord::kEndOfRun
                                                                     : CompiledRow::BlockWord::kEnd;
+    if (row.blockWord == CompiledRow::BlockWord::kEnd) row.endWord = in.EndWordOf(row.arguments);
     return;
   }
   if (row.keyword != "IF" && row.keyword != "WHILE") return;
+  if (row.keyword == "WHILE" && row.steppedTest) {
+    CompileSteppedTest(in, row, bindings);
+    return;
+  }
   const Str255 condition = row.keyword == "IF" ? IfCondition(in, row.arguments) : row.arguments;
   int unused = 0;
   if (!CollectNames(in, condition, row.names, Str255(), unused)) return;
@@ -151,6 +211,7 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   row->lowerCase = in.LowerCaseDialect;
   row->calculator = in.CalculatorMode;
   row->truth = in.ConstantValue("TRUE");
+  row->steppedTest = in.ForTestAt(in.CurrentLine) == ForTest::kStepped;
 
   Str255 token;
   uint8_t kind = 0;
@@ -180,9 +241,10 @@ bool Interpreter::RunCompiledRow(Str255& text) {
 
   NameBindings bindings;
   const bool same = cached && cached->text == text && cached->dialect == ActiveDialect() &&
-                    cached->lowerCase == LowerCaseDialect && cached->calculator == CalculatorMode;
+                    cached->lowerCase == LowerCaseDialect && cached->calculator == CalculatorMode &&
+                    cached->steppedTest == (ForTestAt(CurrentLine) == ForTest::kStepped);
   if (same && !Executing && (IsAssignment(cached->kind) || cached->kind == Kind::kIf ||
-                             cached->kind == Kind::kWhile)) {
+                             cached->kind == Kind::kWhile || cached->kind == Kind::kSteppedFor)) {
     // Skipped: nothing of the row runs.
     if (!IsAssignment(cached->kind)) {
       SetText(text, cached->arguments);
@@ -224,10 +286,42 @@ bool Interpreter::RunCompiledRow(Str255& text) {
       } else if (row->blockWord == CompiledRow::BlockWord::kEndOfRun) {
         EndOfRunStatement(text);
       } else {
-        EndStatement(text);
+        EndStatement(text, row->endWord);
       }
       Executing = IsExecuting();
       return true;
+
+    case Kind::kSteppedFor: {
+      // What SteppedForTest does: the step first, then the variable and the limit.
+      SetText(text, row->arguments);
+      auto read = [&](const CompiledRow::LoopOperand& operand, double& value) {
+        switch (operand.source) {
+          case CompiledRow::LoopOperand::Source::kVariable:
+            value = VariableValues[static_cast<size_t>(bindings.variables[operand.slot])];
+            return true;
+          case CompiledRow::LoopOperand::Source::kNumber:
+            value = operand.number;
+            return true;
+          case CompiledRow::LoopOperand::Source::kExpression:
+            return operand.expression.Run(*this, row->names, bindings, value) && !ErrorFlag;
+        }
+        return false;
+      };
+      double step = 0;
+      double current = 0;
+      double limit = 0;
+      if (!Executing) {
+        ++SkipDepth;
+      } else if (read(row->step, step)) {
+        if (step == 0) {
+          RaiseError(ErrZeroStep);
+        } else if (read(row->current, current) && read(row->limit, limit)) {
+          PushLoop(step > 0 ? current <= limit : step < 0 && current >= limit);
+        }
+      }
+      Executing = IsExecuting();
+      return true;
+    }
 
     case Kind::kIf:
     case Kind::kWhile:

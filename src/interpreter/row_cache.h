@@ -7,8 +7,8 @@
 // something they do not cover) run through the text path of the dispatcher.
 //
 // Covered: assignments to a variable (one that exists or one the assignment
-// creates) and to an array element, IF and WHILE with their conditions, and ELSE,
-// END and WEND.
+// creates) and to an array element, IF and WHILE with their conditions, ELSE,
+// END and WEND, and the test of a FOR whose STEP is computed.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "engine/compiled_expression.h"
 #include "engine/name_tables.h"
 #include "foundations/str255.h"
+#include "interpreter/interpreter.h"
 
 namespace orvanta {
 
@@ -32,15 +33,18 @@ struct CompiledRow {
     kIf,
     kWhile,
     kBlockKeyword,    // ELSE, END, WEND: the keyword and its arguments, as read
+    kSteppedFor,      // WHILE v TO b STEP s: the test of a FOR with a computed STEP
   };
   Kind kind = Kind::kTextPath;
   // kBlockKeyword: ELSE, END alone (the end of the run), END with a word or WEND.
   enum class BlockWord : uint8_t { kElse, kEndOfRun, kEnd };
   BlockWord blockWord = BlockWord::kEnd;
+  EndWord endWord = EndWord::kOther;  // kEnd: the word after END
   Str255 text;
   Dialect dialect = Dialect::kNone;
   bool lowerCase = false;
   bool calculator = false;
+  bool steppedTest = false;  // the row is the test of a FOR with a computed STEP
 
   RowNames names;
   int target = -1;      // slot of the assigned name
@@ -50,6 +54,18 @@ struct CompiledRow {
   Str255 subscripts;    // kAssignElement: "(subscripts)" as written
   CompiledExpression value;    // right-hand side or condition
   CompiledExpression element;  // kAssignElement: name(subscripts), located
+
+  // kSteppedFor: the variable, the limit and the step, each read as the text path
+  // reads a loop operand: a variable directly, a number as written, anything else
+  // evaluated.
+  struct LoopOperand {
+    enum class Source : uint8_t { kVariable, kNumber, kExpression };
+    Source source = Source::kExpression;
+    int slot = -1;       // kVariable
+    double number = 0;   // kNumber
+    CompiledExpression expression;
+  };
+  LoopOperand current, limit, step;
 };
 
 class RowCache {

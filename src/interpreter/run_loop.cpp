@@ -16,8 +16,13 @@ void Interpreter::RunLoop() {
     if (!CalculatorMode && ShowPosition) ReportErrorPosition();
     if (ErrorFlag) break;
 
-    statement = ProgramLines.GetString(CurrentLine);
-    CurrentStatement = statement;
+    // Only the characters are copied (a whole Str255 is 256 bytes).
+    const std::string_view row = ProgramLines.TextView(CurrentLine);
+    statement.Clear();
+    statement += row;
+    CurrentStatement.Clear();
+    CurrentStatement += row;
+    RespaceCurrentStatement = false;
     host_->ProcessPendingEvents();
     DispatchStatement(statement, Str255::kCapacity);
 

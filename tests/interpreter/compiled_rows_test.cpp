@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/loading_files.h"
 #include "engine/expression_cache.h"
+#include "engine/lexer.h"
 #include "interpreter/row_cache.h"
 
 namespace orvanta {
@@ -35,6 +37,27 @@ class CompiledRowsTest : public InterpreterTest {
     StoreProgram(rows);
     interpreter.RunProgram();
     return Collect();
+  }
+
+  // The rows as a program file's lines: FOR ... NEXT rewritten.
+  Outcome SourceProgram(bool compiled, std::initializer_list<const char*> lines) {
+    interpreter.CompileRows = compiled;
+    host.reportedErrors.clear();
+    ClearOutput();
+    StartProgramMode();
+    for (const char* line : lines) {
+      interpreter.PreprocessLine(CanonicalLine(Str255(line)), interpreter.ProgramLines);
+    }
+    interpreter.RunProgram();
+    return Collect();
+  }
+
+  std::string SameBothWaysFromSource(std::initializer_list<const char*> lines) {
+    const Outcome text = SourceProgram(false, lines);
+    const Outcome compiled = SourceProgram(true, lines);
+    EXPECT_EQ(compiled.output, text.output);
+    EXPECT_EQ(compiled.errors, text.errors);
+    return compiled.output;
   }
 
   Outcome Collect() {
@@ -157,6 +180,86 @@ TEST_F(CompiledRowsTest, ErrorsAtEachKindOfCompiledRow) {
   SameBothWays(std::vector<std::string>{
       "dim s(3)", "e(x)=5 mod x", "e(1)", "e(2)", "e(0)", "g(x)=s(x)", "g(1)", "g(2)", "g(9)",
       "h(x)=s(x)+e(x)", "h(1)", "h(2)", "h(0)", "h(7)"});
+}
+
+TEST_F(CompiledRowsTest, TheTestOfAComputedStepFollowsItsOperands) {
+  // The step changes sign and becomes 0 inside the loop; the limit is an array
+  // element that is redimensioned; in the calculator the step's name is erased and
+  // made an array, then a function, between runs of the same row.
+  const std::string output = SameBothWaysFromSource({
+      "DIM L(3)", "L(1) = 9", "D = 2", "N = 0",
+      "FOR I = 1 TO L(1) STEP D", "  N = N + 1", "  IF N = 3 THEN D = -1", "  IF N = 3 THEN L(1) = -3",
+      "  IF N = 6 THEN REDIM L(3)", "  IF N > 7 THEN D = 0", "  PRINT I; D; N", "NEXT I",
+      "FOR K = 10 TO 1 STEP D * 3", "PRINT K", "NEXT K",
+  });
+  EXPECT_NE(output.find(" 0.00000000000E+0000  0.00000000000E+0000  8.00000000000E+0000"),
+            std::string::npos) << output;
+  EXPECT_FALSE(host.reportedErrors.empty());
+  SameBothWays(std::vector<std::string>{
+      "s=2", "for i=1 to 7 step s : print i : next i", "for i=1 to 7 step s : print i : next i",
+      "erase s", "dim s(3)", "for i=1 to 7 step s : print i : next i", "erase s",
+      "s(x)=x+1", "for i=1 to 7 step s(1) : print i : next i",
+      "for i=1 to 7 step s : print i : next i", "q=3", "for i=9 to q step -q : print i : next i",
+      "for i=9 to q step -q : print i : next i"});
+}
+
+TEST_F(CompiledRowsTest, AFunctionHeaderIsReadAgainWhenItsRowOrItsNamesChange) {
+  // Redefined with other parameters at the same rows; a parameter name made an
+  // array of the caller, then a function; RESTART; a module with a function of the
+  // same name loaded twice, its header changed in between.
+  TempFiles files;
+  const std::string first = files.Write("m.bas", "def g(x)\ng=x*10\nend def\n");
+  const std::string output = SameBothWays(std::vector<std::string>{
+      "f(x)=x*2", "f(3)", "f(4)", "restart", "f(x,y)=x*y", "f(3,4)", "f(5,6)", "restart",
+      "h(a)=a+1", "h(1)", "h(2)", "dim a(3)", "a(1)=7", "h(2)", "h(2)", "erase a", "h(2)",
+      "a(x)=x*100", "h(2)", "h(2)", "load \"" + first + "\"", "g(2)", "g(3)"});
+  EXPECT_NE(output.find("ans =     12"), std::string::npos) << output;
+  EXPECT_NE(output.find("ans =     30"), std::string::npos) << output;
+  files.Write("m.bas", "def g(x, y)\ng=x+y\nend def\n");
+  const std::vector<std::string> again = {"load \"" + first + "\"", "g(2, 5)", "g(3, 5)"};
+  EXPECT_NE(SameBothWays(again).find("ans =      8"), std::string::npos);
+  // A program: array parameters and scalar ones, the header row read from call to call.
+  SameBothWays({
+      "FUNCTION S(V(), N)", "  S = V(N) + N", "END FUNCTION",
+      "FUNCTION T(P, Q)", "  IF P > 0 THEN", "    T = T(P - 1, Q) + Q", "  ELSE", "    T = 0",
+      "  END IF", "END FUNCTION",
+      "DIM W(5)", "W(2) = 3", "PRINT S(W(), 2); S(W(), 2); T(4, 2); T(3, 3)",
+  });
+}
+
+TEST_F(CompiledRowsTest, TablesOfTheSameSizeWithOtherNames) {
+  // The same text in two SUBs whose frames are as large but hold other names: in Q,
+  // X is the module's.
+  const std::string subs = SameBothWays({
+      "SUB P(X)", "  PRINT X * 2", "  Y = X + 1", "  PRINT Y", "END SUB",
+      "SUB Q(Z)", "  PRINT X * 2", "  Y = X + 1", "  PRINT Y", "END SUB",
+      "X = 7", "CALL P(3)", "CALL Q(4)", "CALL P(5)", "CALL Q(6)", "CALL P(3)",
+  });
+  EXPECT_NE(subs.find(" 1.40000000000E+0001"), std::string::npos) << subs;
+  const std::string functions = SameBothWays({
+      "FUNCTION P(X)", "  PRINT X * 2", "  P = X + 1", "END FUNCTION",
+      "FUNCTION Q(Z)", "  PRINT X * 2", "  Q = X + 1", "END FUNCTION",
+      "X = 7", "PRINT P(3)", "PRINT Q(4)", "PRINT P(5)", "PRINT Q(6)", "PRINT P(3)",
+      "DIM R(2)", "R(1) = P(3) + Q(4) + P(5) + Q(6)", "PRINT R(1)",
+  });
+  EXPECT_NE(functions.find(" 1.40000000000E+0001"), std::string::npos) << functions;
+  EXPECT_NE(functions.find(" 8.00000000000E+0000"), std::string::npos) << functions;
+  // Array parameters of other names at the same slot.
+  const std::string arrays = SameBothWays({
+      "FUNCTION S(V(), N)", "  S = V(N) + W(N)", "END FUNCTION",
+      "FUNCTION T(W(), N)", "  T = V(N) + W(N)", "END FUNCTION",
+      "DIM V(3)", "DIM W(3)", "DIM U(3)", "V(1) = 1", "W(1) = 10", "U(1) = 100",
+      "PRINT S(U(), 1); T(U(), 1); S(U(), 1); T(U(), 1)",
+      "DIM M(2, 2)", "M(1, 1) = 1000", "PRINT S(U(), 1); S(U(), 1)", "PRINT S(M(), 1)",
+      "PRINT S(U(), 1)",
+  });
+  EXPECT_NE(arrays.find(" 1.10000000000E+0002  1.01000000000E+0002  1.10000000000E+0002"),
+            std::string::npos) << arrays;
+  // An ERASE moves the arrays after it down: as many arrays, each in another slot.
+  SameBothWays(std::vector<std::string>{
+      "dim a(3)", "dim b(3)", "b(1)=5", "a(1)=2", "x=b(1)+1", "x=b(1)+1", "b(1)+a(1)",
+      "b(1)+a(1)", "erase a", "dim a(2,2)", "x=b(1)+1", "x=b(1)+1", "b(1)+a(1)", "b(1)+a(1,1)",
+      "redim b(4,4)", "x=b(1)+1", "x=b(1,1)+1", "erase b", "dim b(2)", "x=b(1)+1"});
 }
 
 TEST_F(CompiledRowsTest, ValuesCarriedAsTheirTextsCarryThem) {

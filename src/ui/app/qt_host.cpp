@@ -38,8 +38,8 @@ class TrackedCommandProgress : public CommandProgressForm {
   QtHost& host_;
 };
 
-// A monotonic clock cheap enough to read after every statement: the coarse clock
-// where the system has one (a few milliseconds of resolution are plenty here).
+// A monotonic clock, read every few hundred statements: the coarse clock where the
+// system has one (a few milliseconds of resolution are plenty here).
 qint64 MonotonicNanoseconds() {
 #if defined(CLOCK_MONOTONIC_COARSE)
   timespec now;
@@ -262,6 +262,8 @@ void QtHost::RunEvents() {
 }
 
 void QtHost::ProcessPendingEvents() {
+  if (--statementsToClockReading_ > 0) return;
+  statementsToClockReading_ = kStatementsPerClockReading;
   if (MonotonicNanoseconds() - lastEvents_ < kEventIntervalNs) return;
   RunEvents();
 }

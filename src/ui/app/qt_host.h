@@ -27,6 +27,8 @@ class QtHost : public Host {
  public:
   // How often pending window events are processed during a run.
   static constexpr qint64 kEventIntervalNs = 15'000'000;
+  // Statements between two readings of the clock that decides it.
+  static constexpr int kStatementsPerClockReading = 256;
 
   explicit QtHost(UserDialogs& dialogs);
   ~QtHost() override;
@@ -106,6 +108,7 @@ class QtHost : public Host {
   size_t pendingAfterLastEnd_ = 0;
   bool pendingEndsWithCr_ = false;
   qint64 lastEvents_ = 0;
+  int statementsToClockReading_ = 0;
   CommandProgressForm* activeProgress_ = nullptr;
   // The control's caret, as last asked.
   bool caretKnown_ = false;

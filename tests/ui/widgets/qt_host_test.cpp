@@ -132,21 +132,31 @@ class QtHostTest : public QObject {
   }
 
   void EventsAreProcessedAtMostEvery15Milliseconds() {
+    // The clock is read at the first statement and then once every
+    // kStatementsPerClockReading statements.
     Fixture f;
     int fired = 0;
-    QTimer::singleShot(0, [&] { ++fired; });
+    QObject timers;  // a timer still pending at the end goes with it
+    QTimer::singleShot(0, &timers, [&] { ++fired; });
     QThread::msleep(20);
     f.host.ProcessPendingEvents();  // due: processes the timer
     QCOMPARE(fired, 1);
     f.host.Write("soon");
-    QTimer::singleShot(0, [&] { ++fired; });
+    QTimer::singleShot(0, &timers, [&] { ++fired; });
     f.host.ProcessPendingEvents();  // too early: nothing happens
     QCOMPARE(fired, 1);
     QCOMPARE(f.edit.toPlainText(), QString());
     QThread::msleep(20);
-    f.host.ProcessPendingEvents();  // due: the output is shown, the timer runs
+    // Due, but the clock is not read before the counted statements have run.
+    for (int i = 2; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
+    QCOMPARE(fired, 1);
+    f.host.ProcessPendingEvents();  // the clock is read: the output is shown, the timer runs
     QCOMPARE(fired, 2);
     QCOMPARE(f.edit.toPlainText(), QStringLiteral("soon"));
+    // Read again after as many statements: too early now.
+    QTimer::singleShot(0, &timers, [&] { ++fired; });
+    for (int i = 0; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
+    QCOMPARE(fired, 2);
   }
 
   void ProgressWindowShowsFiguresAndStops() {
