@@ -22,7 +22,9 @@ def run(command):
     return time.perf_counter() - start, done.stdout.decode("utf-8", "replace")
 
 def values(text):
-    return [float(m) for m in number.findall(text)]
+    # The console's own lines about the file it opens name its path, digits and all.
+    lines = [l for l in text.splitlines() if not l.startswith(("Открытие ", "Загрузка с "))]
+    return [float(m) for m in number.findall("\n".join(lines))]
 
 def same(a, b):
     return len(a) == len(b) and all(math.isclose(x, y, rel_tol=1e-12, abs_tol=0) for x, y in zip(a, b))
