@@ -36,10 +36,17 @@ std::string SettingsFileBesideProgram(const std::string& executablePath) {
 }
 
 std::string SettingsFilePath(const std::string& executablePath, const std::string& configFolder) {
+  return SettingsFilePath(executablePath, configFolder, [](const std::string& folder) {
+    return ::access(folder.c_str(), W_OK) == 0;
+  });
+}
+
+std::string SettingsFilePath(const std::string& executablePath, const std::string& configFolder,
+                             const std::function<bool(const std::string& folder)>& folderWritable) {
   std::string beside = SettingsFileBesideProgram(executablePath);
   PathState state = StateOf(beside);
   if (state == PathState::Other) return beside;
-  bool besideUsable = state == PathState::Missing && ::access(FolderOf(beside).c_str(), W_OK) == 0;
+  bool besideUsable = state == PathState::Missing && folderWritable(FolderOf(beside));
   if (besideUsable || configFolder.empty()) return beside;
   if (configFolder.back() == '/') return configFolder + kConfigFileName;
   return configFolder + "/" + kConfigFileName;

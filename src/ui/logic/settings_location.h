@@ -1,6 +1,7 @@
 #pragma once
 // Where the desktop program keeps its settings file.
 
+#include <functional>
 #include <string>
 
 namespace orvanta {
@@ -15,5 +16,9 @@ std::string SettingsFileBesideProgram(const std::string& executablePath);
 // it is empty the file beside the program is the answer anyway). Paths are this
 // system's (UTF-8).
 std::string SettingsFilePath(const std::string& executablePath, const std::string& configFolder);
+
+// The same, with the caller's answer to whether a folder may be written into.
+std::string SettingsFilePath(const std::string& executablePath, const std::string& configFolder,
+                             const std::function<bool(const std::string& folder)>& folderWritable);
 
 }  // namespace orvanta

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ui/logic/temp_folder.h"
 
@@ -50,6 +52,28 @@ TEST(SettingsLocation, ReadOnlyProgramFolderUsesAnExistingFileOrTheConfiguration
   ASSERT_EQ(::chmod((folder / "bin").c_str(), 0555), 0);
   EXPECT_EQ(SettingsFilePath(folder / "bin/orvanta", folder / "config"), folder / "bin/orvanta.ini");
   ::chmod((folder / "bin").c_str(), 0755);
+}
+
+// The same rule with the folder's writability answered by the test, so that it is
+// checked also where the tests run as root.
+TEST(SettingsLocation, FolderThatCannotBeWrittenUsesAnExistingFileOrTheConfigurationFolder) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "bin");
+  std::vector<std::string> asked;
+  const auto readOnly = [&](const std::string& path) {
+    asked.push_back(path);
+    return false;
+  };
+  EXPECT_EQ(SettingsFilePath(folder / "bin/orvanta", folder / "config", readOnly),
+            folder / "config/orvanta.ini");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], folder / "bin");
+  const auto writable = [](const std::string&) { return true; };
+  EXPECT_EQ(SettingsFilePath(folder / "bin/orvanta", folder / "config", writable),
+            folder / "bin/orvanta.ini");
+  folder.Write("bin/orvanta.ini", "fpGraph=1\n");
+  EXPECT_EQ(SettingsFilePath(folder / "bin/orvanta", folder / "config", readOnly),
+            folder / "bin/orvanta.ini");
 }
 
 TEST(SettingsLocation, ExistingFileBesideProgramIsUsedEvenWhereNothingCanBeWritten) {
