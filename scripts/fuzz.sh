@@ -31,7 +31,10 @@ failed=()
 for name in "${targets[@]}"; do
   mkdir -p "$build_dir/corpus/$name"
   echo "== fuzz_$name for ${seconds}s"
-  if ! "$build_dir/bin/fuzz_$name" "$build_dir/corpus/$name" "fuzz/corpus/$name" \
+  seeds=("fuzz/corpus/$name")
+  # The program target also starts from the programs the project keeps.
+  [ "$name" = program ] && seeds+=(examples tests/cli/programs)
+  if ! "$build_dir/bin/fuzz_$name" "$build_dir/corpus/$name" "${seeds[@]}" \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=4096 \
       -artifact_prefix="$build_dir/crashes/$name-" -print_final_stats=1; then
     failed+=("$name")

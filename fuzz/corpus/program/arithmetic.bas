@@ -1,3 +1,0 @@
-x = 2
-PRINT x * 3; "ok"
-END
