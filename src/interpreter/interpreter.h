@@ -75,6 +75,8 @@ namespace orvanta {
 class ArrayStore;
 class GraphicsSurface;
 class RowCache;
+struct CompiledRow;
+struct NameBindings;
 class FunctionHeaderCache;
 struct FunctionHeader;
 class ExpressionCache;
@@ -606,11 +608,6 @@ class Interpreter {
   uint8_t TargetCodePage = 2;  // code page the engine works in
   Str255 ProgramFileName;
 
-  // The output caret as taken after each statement (the host's CaretColumn() and
-  // CaretRow() answer the current one).
-  int LastCaretColumn = 1;
-  int LastCaretRow = 2;
-
   OutputFormat Format;
   // The last PLOT and the view of the graph window.
   PlotState Plot;
@@ -659,9 +656,14 @@ class Interpreter {
   // Runs text (stored row CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.
   bool RunCompiledRow(Str255& text);
+  // The run loop's first try: stored row CurrentLine run from its compiled form when
+  // the form still holds, without its text being copied; text is what the dispatcher
+  // would leave of it. False when the row must go through DispatchStatement.
+  bool RunStoredCompiledRow(Str255& text);
 
  private:
   void ShowProgressBar();
+  bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   // The header of the function whose header is row line, read again only when the

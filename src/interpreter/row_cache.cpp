@@ -37,6 +37,16 @@ bool RowCache::RanBefore(int line, const Str255& text) {
   return false;
 }
 
+CompiledRow* RowCache::Find(int line) const {
+  const auto at = static_cast<size_t>(line);
+  return at < rows_.size() ? rows_[at].get() : nullptr;
+}
+
+std::shared_ptr<CompiledRow> RowCache::Shared(int line) const {
+  const auto at = static_cast<size_t>(line);
+  return at < rows_.size() ? rows_[at] : nullptr;
+}
+
 size_t RowCache::CompiledCount() const {
   size_t count = 0;
   for (const auto& row : rows_) count += row ? 1 : 0;
@@ -56,6 +66,9 @@ void SetText(Str255& text, const Str255& source) {
 bool NeedsNames(Kind kind) {
   return kind != Kind::kTextPath && kind != Kind::kBlockKeyword;
 }
+
+// Every kind with a compiled form: the stored row runs without its text.
+bool IsFastKind(Kind kind) { return kind != Kind::kTextPath && kind != Kind::kNotCovered; }
 
 bool IsAssignment(Kind kind) {
   return kind == Kind::kAssignVariable || kind == Kind::kAssignNew ||
@@ -228,6 +241,7 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   } else if (kind != kDelimiterToken && IsNameStart(first)) {
     CompileAssignment(in, *row, bindings);
   }
+  row->hasCall = row->value.HasCall() || row->element.HasCall();
   return row;
 }
 
@@ -259,8 +273,45 @@ bool Interpreter::RunCompiledRow(Str255& text) {
   if (!same || (NeedsNames(cached->kind) && !cached->names.Bind(*this, bindings))) {
     cached = CompileRow(*this, text, bindings);
   }
-  // Kept while it runs: the statements it runs may compile this row again.
-  const std::shared_ptr<CompiledRow> row = cached;
+  // Kept while it runs when a call it makes may compile this row again.
+  std::shared_ptr<CompiledRow> kept;
+  if (cached->hasCall) kept = cached;
+  return ExecuteCompiledRow(*cached, bindings, text);
+}
+
+bool Interpreter::RunStoredCompiledRow(Str255& text) {
+  if (!CompileRows || !CompiledRows || SemicolonEnds || KeepLastItem) return false;
+  CompiledRow* row = CompiledRows->Find(CurrentLine);
+  if (!row || !IsFastKind(row->kind) || row->dialect != ActiveDialect() ||
+      row->lowerCase != LowerCaseDialect || row->calculator != CalculatorMode ||
+      row->steppedTest != (ForTestAt(CurrentLine) == ForTest::kStepped) ||
+      row->text.View() != ProgramLines.TextView(CurrentLine)) {
+    return false;
+  }
+  const bool skipped = !Executing && row->kind != Kind::kBlockKeyword;
+  NameBindings bindings;
+  if (!skipped && NeedsNames(row->kind) && !row->names.Bind(*this, bindings)) return false;
+  // What the dispatcher does before it runs a row.
+  ElementReference = false;
+  if (CalculatorMode) RespaceCurrentStatement = true;
+  text.Clear();
+  if (skipped) {
+    // Nothing of the row runs.
+    if (!IsAssignment(row->kind)) {
+      SetText(text, row->arguments);
+      ++SkipDepth;
+      Executing = IsExecuting();
+    }
+    return true;
+  }
+  std::shared_ptr<CompiledRow> kept;
+  if (row->hasCall) kept = CompiledRows->Shared(CurrentLine);
+  return ExecuteCompiledRow(*row, bindings, text);
+}
+
+bool Interpreter::ExecuteCompiledRow(const CompiledRow& compiled, NameBindings& bindings,
+                                     Str255& text) {
+  const CompiledRow* row = &compiled;
   static const Str255 kNoName{};
   const Str255& name = row->target >= 0 ? row->names.Name(row->target) : kNoName;
 
