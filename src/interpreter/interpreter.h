@@ -663,7 +663,10 @@ class Interpreter {
 
  private:
   void ShowProgressBar();
-  bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text);
+  // Runs row; text becomes what the dispatcher leaves of the statement, the
+  // arguments of a keyword only when leaveArguments.
+  bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text,
+                          bool leaveArguments);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   // The header of the function whose header is row line, read again only when the

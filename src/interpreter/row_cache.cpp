@@ -276,7 +276,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
   // Kept while it runs when a call it makes may compile this row again.
   std::shared_ptr<CompiledRow> kept;
   if (cached->hasCall) kept = cached;
-  return ExecuteCompiledRow(*cached, bindings, text);
+  return ExecuteCompiledRow(*cached, bindings, text, true);
 }
 
 bool Interpreter::RunStoredCompiledRow(Str255& text) {
@@ -284,9 +284,13 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
   CompiledRow* row = CompiledRows->Find(CurrentLine);
   if (!row || !IsFastKind(row->kind) || row->dialect != ActiveDialect() ||
       row->lowerCase != LowerCaseDialect || row->calculator != CalculatorMode ||
-      row->steppedTest != (ForTestAt(CurrentLine) == ForTest::kStepped) ||
-      row->text.View() != ProgramLines.TextView(CurrentLine)) {
+      row->steppedTest != (ForTestAt(CurrentLine) == ForTest::kStepped)) {
     return false;
+  }
+  // The row's text is compared only when the store may have changed since.
+  if (row->rowsRevision != ProgramLines.Revision()) {
+    if (row->text.View() != ProgramLines.TextView(CurrentLine)) return false;
+    row->rowsRevision = ProgramLines.Revision();
   }
   const bool skipped = !Executing && row->kind != Kind::kBlockKeyword;
   NameBindings bindings;
@@ -298,7 +302,6 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
   if (skipped) {
     // Nothing of the row runs.
     if (!IsAssignment(row->kind)) {
-      SetText(text, row->arguments);
       ++SkipDepth;
       Executing = IsExecuting();
     }
@@ -306,11 +309,13 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
   }
   std::shared_ptr<CompiledRow> kept;
   if (row->hasCall) kept = CompiledRows->Shared(CurrentLine);
-  return ExecuteCompiledRow(*row, bindings, text);
+  // The run loop reads what is left of the text only for the end of a nested run,
+  // which only a block keyword's handler makes.
+  return ExecuteCompiledRow(*row, bindings, text, row->kind == Kind::kBlockKeyword);
 }
 
 bool Interpreter::ExecuteCompiledRow(const CompiledRow& compiled, NameBindings& bindings,
-                                     Str255& text) {
+                                     Str255& text, bool leaveArguments) {
   const CompiledRow* row = &compiled;
   static const Str255 kNoName{};
   const Str255& name = row->target >= 0 ? row->names.Name(row->target) : kNoName;
@@ -344,7 +349,7 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& compiled, NameBindings& 
 
     case Kind::kSteppedFor: {
       // What SteppedForTest does: the step first, then the variable and the limit.
-      SetText(text, row->arguments);
+      if (leaveArguments) SetText(text, row->arguments);
       auto read = [&](const CompiledRow::LoopOperand& operand, double& value) {
         switch (operand.source) {
           case CompiledRow::LoopOperand::Source::kVariable:
@@ -380,7 +385,7 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& compiled, NameBindings& 
       if (row->kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
         return false;
       }
-      SetText(text, row->arguments);
+      if (leaveArguments) SetText(text, row->arguments);
       if (!Executing) {
         ++SkipDepth;
       } else if (row->kind == Kind::kIf) {

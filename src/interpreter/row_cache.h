@@ -46,6 +46,8 @@ struct CompiledRow {
   bool calculator = false;
   bool steppedTest = false;  // the row is the test of a FOR with a computed STEP
   bool hasCall = false;      // calls a user function, which may compile the row again
+  // The revision of the stored rows when the row's text was last found unchanged.
+  uint64_t rowsRevision = 0;
 
   RowNames names;
   int target = -1;      // slot of the assigned name
