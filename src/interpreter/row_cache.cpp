@@ -455,8 +455,11 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& compiled, NameBindings& 
         RaiseError(ErrBadExpression);
         return true;
       }
-      // The located element is of the row's array (its last step reads it).
-      std::vector<int64_t> subscripts;
+      // The located element is of the row's array (its last step reads it). Without
+      // a call no other assignment can run meanwhile, and one buffer serves them all.
+      static std::vector<int64_t> shared;
+      std::vector<int64_t> own;
+      std::vector<int64_t>& subscripts = row->hasCall ? own : shared;
       subscripts.swap(PendingElement.subscripts);
       clearPending();
 
@@ -470,7 +473,9 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& compiled, NameBindings& 
         if (!ErrorFlag) value = TextToNumber(result);
       }
       if (ErrorFlag || generation != RunGeneration) return true;
-      ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(name)));
+      // Without a call the array is where the names were bound.
+      const int callable = row->hasCall ? FindCallable(name) : bindings.callables[row->target];
+      ArrayStore* store = ArrayAt(ArrayIndexOf(callable));
       if (!store || store->OutOfRange(subscripts) != 0) {
         RaiseError(ErrBadIndex);
         EchoAssignments = false;
