@@ -192,11 +192,6 @@ void Interpreter::DeleteLines(int first, int last) {
   }
 }
 
-ForTest Interpreter::ForTestAt(int row) const {
-  return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
-                                                                 : ForTest::kNone;
-}
-
 void Interpreter::MarkForTest(int row, ForTest test) {
   if (row < 1) return;
   if (static_cast<int>(ForTestRows.size()) <= row) ForTestRows.resize(static_cast<size_t>(row) + 1);

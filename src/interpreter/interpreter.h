@@ -227,7 +227,10 @@ class Interpreter {
   // The program text of the host's editor into ProgramLines.
   void LoadEditorText();
   // Stored rows that are the loop tests of FOR loops, and how they test.
-  ForTest ForTestAt(int row) const;
+  ForTest ForTestAt(int row) const {
+    return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
+                                                                   : ForTest::kNone;
+  }
   void MarkForTest(int row, ForTest test);
   // Rows from firstRemoved on are going: their marks go with them.
   void ForgetRowMarks(int firstRemoved);
@@ -667,6 +670,13 @@ class Interpreter {
   // arguments of a keyword only when leaveArguments.
   bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text,
                           bool leaveArguments);
+  // The kinds of compiled rows (row_cache_run.cpp).
+  void RunCompiledBlockWord(const CompiledRow& row, Str255& text);
+  void RunCompiledSteppedTest(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledCondition(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings);
+  void EchoCompiledAssignment(const Str255& target);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   // The header of the function whose header is row line, read again only when the
