@@ -457,6 +457,10 @@ class Interpreter {
 
   // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  // The calculator's echo of an assignment to target (a name, or a name with its
+  // subscripts as written): what PRINT " target =";target writes. A variable with
+  // a finite value is written straight; anything else goes through PRINT.
+  void EchoAssignment(const Str255& target, bool plainVariable);
   // PRINT's "," moves the output to the start of the next zone of 14 columns.
   void MoveToNextPrintZone();
   // A TAB(n) or SPC(n) item is written; false when the item is none.
@@ -676,7 +680,6 @@ class Interpreter {
   void RunCompiledCondition(const CompiledRow& row, NameBindings& bindings);
   void RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings);
   void RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings);
-  void EchoCompiledAssignment(const Str255& target);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   // The header of the function whose header is row line, read again only when the
