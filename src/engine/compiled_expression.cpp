@@ -366,7 +366,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         const Str255& name = names.Name(op.slot);
         double result = 0;
         if (op.arity == 0) {
-          result = ApplyFunction0(name, in.LowerCaseDialect, *in.Random);
+          result = ApplyFunction0(name, *in.Random);
         } else if (op.arity == 1) {
           result = ApplyFunction1(name, stack[depth - 1], in.LowerCaseDialect);
         } else {

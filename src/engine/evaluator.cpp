@@ -389,7 +389,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
     if (number <= kBuiltinCallables) {
       double result = 0;
       if (arguments == 0) {
-        result = ApplyFunction0(item, LowerCaseDialect, *Random);
+        result = ApplyFunction0(item, *Random);
       } else if (arguments == 1) {
         result = ApplyFunction1(item, value(top), LowerCaseDialect);
       } else {
@@ -427,7 +427,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
       last = NumberToText(ConstantValue(last));
     } else if (const int number = FindCallable(last); number != 0 && ArgumentCount(number) == 0) {
       if (number <= kBuiltinCallables) {
-        last = NumberToText(ApplyFunction0(last, LowerCaseDialect, *Random));
+        last = NumberToText(ApplyFunction0(last, *Random));
       } else if (ArrayIndexOf(number) == 0) {
         const Str255 name = last;
         LivePostfixCount = count;

@@ -111,11 +111,6 @@ unsigned char SymbolOf(const Str255& text) { return text.Length() == 1 ? text[1]
 
 }  // namespace
 
-bool Interpreter::IsAllowedSequence(const Str255& previous, const Str255& current,
-                                    bool headerMode) const {
-  return IsAllowedPair(SymbolOf(previous), SymbolOf(current), headerMode);
-}
-
 int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
   const bool savedSemicolonEnds = SemicolonEnds;
   SemicolonEnds = false;

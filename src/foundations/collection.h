@@ -82,10 +82,6 @@ class Collection {
   int SegmentBytes() const { return segmentBytes_; }
   int SegmentCount() const;
   const SegmentEntry* Segments() const { return segments_; }  // nil when empty
-  bool Initialised() const { return itemSize_ != 0; }
-
- protected:
-  uint8_t* Scratch() { return scratch_; }
 
  private:
   bool EnsureStarted();

@@ -18,7 +18,8 @@
 //   command.cpp             ExecuteCommandLine, RunCommand, the command progress
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
-//   dispatcher.cpp          DispatchStatement, the keyword table, the shorthands
+//   dispatcher.cpp          DispatchStatement, the words of the extended dialect,
+//                           the shorthands
 //   block_statements.cpp    ELSE, ELSEIF, END and WEND
 //   loop_statements.cpp     the test of a computed FOR STEP, DO ... LOOP, EXIT
 //   const_statement.cpp     CONST
@@ -232,7 +233,7 @@ class Interpreter {
 
   // ---- Statement dispatcher -------------------------------------------------------
   // Executes one stored statement; text may come back as the stop sentinel.
-  void DispatchStatement(Str255& text, int maxLength = Str255::kCapacity);
+  void DispatchStatement(Str255& text);
   // The first token of a text, as written and upper-cased.
   Str255 FirstToken(const Str255& text);
   Str255 FirstWord(const Str255& text);
@@ -351,8 +352,6 @@ class Interpreter {
   // "_CheckFun"); 1 general error, 2 wrong number of arguments, 10 a character
   // outside the alphabet.
   int CheckSyntax(const Str255& expression, const Str255& mode);
-  bool IsAllowedSequence(const Str255& previous, const Str255& current, bool headerMode) const;
-  int ReservedArity(const Str255& /*name*/) const { return 0; }
   // At position: "(" and ")" followed by "," or ")" (a whole array written name() as
   // an argument); position then moves past the ")". False, position unchanged, else.
   bool SkipEmptyParentheses(const Str255& expression, int& position);
@@ -498,9 +497,7 @@ class Interpreter {
   Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
-  void ShowHelpTopic(const Str255& topic) { host_->ShowHelpTopic(topic); }
   void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }
-  void ClearToLineEnd() { host_->ClearToLineEnd(); }
   void BeforeProgramLoad() { host_->BeforeProgramLoad(); }
   void AfterProgramRun() { host_->AfterProgramRun(); }
   void AfterRunMessage() { host_->AfterRunMessage(); }

@@ -24,7 +24,7 @@ void Interpreter::RunLoop() {
     CurrentStatement += row;
     RespaceCurrentStatement = false;
     host_->ProcessPendingEvents();
-    DispatchStatement(statement, Str255::kCapacity);
+    DispatchStatement(statement);
 
     if (CalculatorMode && !GraphOutputActive) {
       if (++ProgressState.position > ProgressState.maximum) {
