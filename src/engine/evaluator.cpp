@@ -130,7 +130,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
   Str255 token;
   unsigned char previous = '(';  // first character of the last token; the start
                                  // counts as "after an operator"
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   // 1: the last callable was UBOUND, LBOUND or DIMENS; 2: and "(" followed it.
   int boundState = 0;
 
@@ -195,7 +195,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
   while (!ErrorFlag) {
     NextToken(expression, position, token, kind);
     const int callable = LastTokenCallable;
-    const bool delimiter = kind == kDelimiterToken && token.Length() == 1;
+    const bool delimiter = kind == TokenKind::kDelimiter && token.Length() == 1;
     if (delimiter && token[1] == ':') {
       handleOperator(token);  // flushes the whole stack
       break;
@@ -203,15 +203,15 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
     if (delimiter && token[1] == '-' && !IsOperandStart(previous)) token.Set(1, kUnaryMinusCode);
     const unsigned char thisFirst = token[1];
     switch (kind) {
-      case kVariableToken:
-      case kNumberToken:
-      case kConstantToken:
-      case kOtherToken:
-      case kStringToken:
+      case TokenKind::kVariable:
+      case TokenKind::kNumber:
+      case TokenKind::kConstant:
+      case TokenKind::kOther:
+      case TokenKind::kString:
         output(token.View());
         boundState = 0;
         break;
-      case kCallableToken:
+      case TokenKind::kCallable:
         if (ArrayIndexOf(callable) != 0 && (previous == '(' || previous == ',') &&
             InUserFunctionArguments(stack) && SkipEmptyParentheses(expression, position)) {
           // A whole array as an argument: passed by name, as to UBOUND.
@@ -227,7 +227,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
           boundState = bound ? 1 : 0;
         }
         break;
-      case kDelimiterToken:
+      case TokenKind::kDelimiter:
         if (delimiter && thisFirst == '(' && boundState >= 1) {
           boundState = 2;
         } else {
@@ -247,7 +247,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
 bool Interpreter::SkipEmptyParentheses(const Str255& expression, int& position) {
   int ahead = position;
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   NextToken(expression, ahead, token, kind);
   if (token != "(") return false;
   NextToken(expression, ahead, token, kind);

@@ -116,7 +116,7 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
   SemicolonEnds = false;
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(mode, position, token, kind);
 
@@ -143,40 +143,37 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
   while (!ended && result == 0) {
     NextToken(expression, position, token, kind);
     const int callable = LastTokenCallable;
-    ended = kind == kDelimiterToken && token.Length() == 1 && token[1] == ':';
+    ended = kind == TokenKind::kDelimiter && token.Length() == 1 && token[1] == ':';
     const unsigned char first = token[1];
 
     if (headerMode) {
-      if (kind == kVariableToken) {
+      if (kind == TokenKind::kVariable) {
         if (previous == ':') {
           result = 1;
           break;
         }
-        kind = kOtherToken;
-      } else if (kind == kNumberToken || kind == kCallableToken || kind == kConstantToken) {
+        kind = TokenKind::kOther;
+      } else if (kind == TokenKind::kNumber || kind == TokenKind::kCallable ||
+                 kind == TokenKind::kConstant) {
         result = 1;
         break;
       }
     }
-    if (afterEquals && kind == kOtherToken) kind = kVariableToken;
+    if (afterEquals && kind == TokenKind::kOther) kind = TokenKind::kVariable;
     if (!headerMode && IsBase(groups, 0, '=') && first != '=' && first != '(') {
       result = 1;
       break;
     }
 
     switch (kind) {
-      case kVariableToken:
+      case TokenKind::kVariable:
         current = kVariable;
         if (previous == ':') groups.Set(2, '=');
         break;
-      case kNumberToken:
-      case kConstantToken:
-        current = kNumber;
-        break;
-      case kStringToken:
-        current = kString;
-        break;
-      case kOtherToken:
+      case TokenKind::kNumber:
+      case TokenKind::kConstant: current = kNumber; break;
+      case TokenKind::kString: current = kString; break;
+      case TokenKind::kOther:
         if (!IsOperatorChar(first) && !IsLanguageChar(first)) {
           result = 10;
         } else {
@@ -184,7 +181,7 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
           groups.Set(2, '=');
         }
         break;
-      case kCallableToken: {
+      case TokenKind::kCallable: {
         if (previous == ':' && FindVariable(token) != 0) {
           current = kVariable;
           break;
@@ -213,7 +210,7 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
       }
       default:  // keywords and delimiters stand for themselves
         current = SymbolOf(token);
-        if (kind != kDelimiterToken) break;
+        if (kind != TokenKind::kDelimiter) break;
         if (first == '(') {
           if (headerMode && !IsBase(groups, 0, '=')) {
             result = 1;

@@ -46,7 +46,7 @@ DialectWord DialectWordOf(const Str255& token) {
 // UNTIL never is one.
 bool Interpreter::MeansSomethingElse(const Str255& text, int afterWord) {
   Str255 next;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   NextToken(text, afterWord, next, kind);
   const Str255 upper = UpperCase866(next);
   if (upper == "WHILE" || upper == "UNTIL") return false;
@@ -102,7 +102,7 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
 
 Str255 Interpreter::FirstToken(const Str255& text) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, token, kind);
   return token;
@@ -122,7 +122,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   if (CompileRows && RunCompiledRow(text)) return;
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
 
@@ -140,7 +140,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   if (ErrorFlag) return;
   token = TrimSpaces(token);
 
-  if (kind == kKeywordToken) {
+  if (kind == TokenKind::kKeyword) {
     const Str255 keyword = UpperCase866(token);
     text = TrimSpaces(CopyFrom(text, position));
     if (Executing) ExecuteKeyword(keyword, text);
@@ -192,7 +192,7 @@ void Interpreter::AssignmentStatement(const Str255& text) {
     return;
   }
   Str255 name;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, name, kind);
   Assign(name, CopyFrom(text, position));

@@ -62,6 +62,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/lexer_token_kinds.h"
 #include "engine/output_format.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
@@ -347,7 +348,7 @@ class Interpreter {
   // The same, answering the empty text after an error.
   Str255 Evaluate(const Str255& expression);
   // One token from position (1-based); position moves past it.
-  void NextToken(const Str255& text, int& position, Str255& token, uint8_t& kind);
+  void NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind);
   // 0 when the token sequence is acceptable in the mode (":", "=", ";" or
   // "_CheckFun"); 1 general error, 2 wrong number of arguments, 10 a character
   // outside the alphabet.

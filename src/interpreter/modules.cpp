@@ -33,11 +33,11 @@ bool IsRegularFile(const std::string& path) {
 // of the statement the name is the end token itself (nothing opens under it).
 bool QuotedName(Interpreter& in, const Str255& arguments, Str255& name, bool& present) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(arguments, position, token, kind);
-  present = !(kind == kDelimiterToken && token == ":");
-  if (present && kind != kStringToken) {
+  present = !(kind == TokenKind::kDelimiter && token == ":");
+  if (present && kind != TokenKind::kString) {
     in.RaiseError(ErrQuotedArgExpected);
     return false;
   }

@@ -15,8 +15,8 @@ namespace orvanta {
 
 namespace {
 
-bool IsEndToken(const Str255& token, uint8_t kind) {
-  return kind == kDelimiterToken && token == ":";
+bool IsEndToken(const Str255& token, TokenKind kind) {
+  return kind == TokenKind::kDelimiter && token == ":";
 }
 
 // The text between the quotes of a string item (an unclosed one runs to its end).
@@ -123,7 +123,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   }
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, token, kind);
   const Str255 word = UpperCase866(token);

@@ -350,22 +350,31 @@ TEST_F(CalculatorEvaluatorTest, NextTokenClassifiesNames) {
   struct TokenCase {
     const char* text;
     const char* token;
-    uint8_t kind;
+    TokenKind kind;
   };
   const TokenCase cases[] = {
-      {"  v", "v", kVariableToken},  {"sin", "sin", kCallableToken}, {"pi", "pi", kConstantToken},
-      {"PRINT", "PRINT", kKeywordToken}, {"newname", "newname", kOtherToken},
-      {"x1.5+2", "x1.5", kOtherToken}, {"mod", "\xBA", kDelimiterToken},
-      {"Xor", "\xC5", kDelimiterToken}, {">=", "\xF2", kDelimiterToken},
-      {":=", "=", kDelimiterToken},   {"\"a:b\"", "\"a:b\"", kStringToken},
-      {"\"open", "\"open", kStringToken}, {"'note", ":", kDelimiterToken},
-      {"", ":", kDelimiterToken},     {"1.2.3", "1.2", kNumberToken},
-      {".25", "0.25", kNumberToken},  {"1e", "1", kNumberToken},
-      {"@", "@", kOtherToken},
+      {"  v", "v", TokenKind::kVariable},
+      {"sin", "sin", TokenKind::kCallable},
+      {"pi", "pi", TokenKind::kConstant},
+      {"PRINT", "PRINT", TokenKind::kKeyword},
+      {"newname", "newname", TokenKind::kOther},
+      {"x1.5+2", "x1.5", TokenKind::kOther},
+      {"mod", "\xBA", TokenKind::kDelimiter},
+      {"Xor", "\xC5", TokenKind::kDelimiter},
+      {">=", "\xF2", TokenKind::kDelimiter},
+      {":=", "=", TokenKind::kDelimiter},
+      {"\"a:b\"", "\"a:b\"", TokenKind::kString},
+      {"\"open", "\"open", TokenKind::kString},
+      {"'note", ":", TokenKind::kDelimiter},
+      {"", ":", TokenKind::kDelimiter},
+      {"1.2.3", "1.2", TokenKind::kNumber},
+      {".25", "0.25", TokenKind::kNumber},
+      {"1e", "1", TokenKind::kNumber},
+      {"@", "@", TokenKind::kOther},
   };
   for (const TokenCase& c : cases) {
     Str255 token;
-    uint8_t kind = 99;
+    TokenKind kind = static_cast<TokenKind>(99);
     int position = 1;
     interpreter.NextToken(c.text, position, token, kind);
     EXPECT_EQ(token, c.token) << c.text;
