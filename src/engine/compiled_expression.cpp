@@ -140,7 +140,10 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
   texts_.clear();
   hasCall_ = false;
   if (in.ErrorFlag || in.KeepLastItem || expression.Length() > kLongestCompiled) return false;
-  if (in.CheckSyntax(expression, in.SemicolonEnds ? ";" : "=") != 0) return false;
+  if (!in.SyntaxAccepts(expression,
+                        in.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+    return false;
+  }
   int count = 0;
   int position = 1;
   in.ToPostfix(expression, count, position);

@@ -106,7 +106,10 @@ void Interpreter::Evaluate(const Str255& expression, Str255& result) {
     if (!CompiledExpressions) CompiledExpressions = std::make_unique<ExpressionCache>();
     if (CompiledExpressions->Evaluate(*this, expression, result)) return;
   }
-  if (CheckSyntax(expression, SemicolonEnds ? ";" : "=") != 0) RaiseError(ErrBadExpression);
+  if (!SyntaxAccepts(expression,
+                     SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+    RaiseError(ErrBadExpression);
+  }
   if (ErrorFlag) return;
   int count = 0;
   int position = 1;

@@ -109,38 +109,38 @@ bool IsAllowedPair(unsigned char previous, unsigned char current, bool headerMod
 
 unsigned char SymbolOf(const Str255& text) { return text.Length() == 1 ? text[1] : kNoSymbol; }
 
+// The symbol the text is read as following.
+unsigned char SymbolBefore(SyntaxMode mode) {
+  switch (mode) {
+    case SyntaxMode::kStatement:
+    case SyntaxMode::kFunctionDefinition: return ':';
+    case SyntaxMode::kExpression: return '=';
+    case SyntaxMode::kPrintItems: return ';';
+  }
+  return kNoSymbol;
+}
+
 }  // namespace
 
-int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
+SyntaxResult Interpreter::CheckSyntax(const Str255& expression, SyntaxMode mode) {
   const bool savedSemicolonEnds = SemicolonEnds;
   SemicolonEnds = false;
 
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
-  int position = 1;
-  NextToken(mode, position, token, kind);
-
-  unsigned char previous = kNoSymbol;
+  unsigned char previous = SymbolBefore(mode);
   unsigned char current = kNoSymbol;
+  bool headerMode = mode == SyntaxMode::kFunctionDefinition;
   Str255 groups;
-  bool headerMode = false;
+  groups += static_cast<unsigned char>(0);
+  groups += static_cast<unsigned char>(headerMode ? '=' : 0);
   bool afterEquals = false;
   bool afterBoundFunction = false;
-  if (token.Length() == 9 && UpperCase866(token) == "_CHECKFUN") {
-    previous = ':';
-    headerMode = true;
-    groups += static_cast<unsigned char>(0);
-    groups += '=';
-  } else {
-    previous = SymbolOf(token);
-    groups += static_cast<unsigned char>(0);
-    groups += static_cast<unsigned char>(0);
-  }
 
-  int result = 0;
+  SyntaxResult result = SyntaxResult::kAcceptable;
   bool ended = false;
-  position = 1;
-  while (!ended && result == 0) {
+  int position = 1;
+  while (!ended && result == SyntaxResult::kAcceptable) {
     NextToken(expression, position, token, kind);
     const int callable = LastTokenCallable;
     ended = kind == TokenKind::kDelimiter && token.Length() == 1 && token[1] == ':';
@@ -149,19 +149,19 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
     if (headerMode) {
       if (kind == TokenKind::kVariable) {
         if (previous == ':') {
-          result = 1;
+          result = SyntaxResult::kMalformed;
           break;
         }
         kind = TokenKind::kOther;
       } else if (kind == TokenKind::kNumber || kind == TokenKind::kCallable ||
                  kind == TokenKind::kConstant) {
-        result = 1;
+        result = SyntaxResult::kMalformed;
         break;
       }
     }
     if (afterEquals && kind == TokenKind::kOther) kind = TokenKind::kVariable;
     if (!headerMode && IsBase(groups, 0, '=') && first != '=' && first != '(') {
-      result = 1;
+      result = SyntaxResult::kMalformed;
       break;
     }
 
@@ -175,7 +175,7 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
       case TokenKind::kString: current = kString; break;
       case TokenKind::kOther:
         if (!IsOperatorChar(first) && !IsLanguageChar(first)) {
-          result = 10;
+          result = SyntaxResult::kForeignCharacter;
         } else {
           current = kNewName;
           groups.Set(2, '=');
@@ -203,7 +203,9 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
         } else {
           current = isArray ? kArray : kFunction;
           const bool userFunction = !isArray && callable > kBuiltinCallables;
-          if (!PushGroup(groups, count - 1, userFunction ? kUserFunctionGroup : kGroupOpen)) result = 1;
+          if (!PushGroup(groups, count - 1, userFunction ? kUserFunctionGroup : kGroupOpen)) {
+            result = SyntaxResult::kMalformed;
+          }
           if (previous == ':') groups.Set(2, '=');
         }
         break;
@@ -213,11 +215,11 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
         if (kind != TokenKind::kDelimiter) break;
         if (first == '(') {
           if (headerMode && !IsBase(groups, 0, '=')) {
-            result = 1;
+            result = SyntaxResult::kMalformed;
           } else if (afterBoundFunction && previous == '(') {
-            result = 1;
+            result = SyntaxResult::kMalformed;
           } else if (previous != kArray && previous != kFunction) {
-            if (!PushGroup(groups, 0)) result = 1;
+            if (!PushGroup(groups, 0)) result = SyntaxResult::kMalformed;
           }
         } else {
           if (first == ',') {
@@ -225,14 +227,14 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
           } else if (first == ')') {
             const int n = groups.Length();
             if (n < 3) {
-              result = 1;
+              result = SyntaxResult::kMalformed;
             } else if (!headerMode && groups[n] != groups[n - 1]) {
-              result = 2;
+              result = SyntaxResult::kWrongArgumentCount;
             } else {
               groups.SetLength(n - 3);
             }
           } else if (first == ':' || first == ';') {
-            if (!IsBase(groups, 0, 0)) result = 1;
+            if (!IsBase(groups, 0, 0)) result = SyntaxResult::kMalformed;
           } else if (first == '=') {
             if (headerMode) {
               headerMode = false;
@@ -246,8 +248,10 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
         break;
     }
 
-    if (result == 0 && !IsAllowedPair(previous, current, headerMode)) result = 1;
-    if (result == 0) previous = current;
+    if (result == SyntaxResult::kAcceptable && !IsAllowedPair(previous, current, headerMode)) {
+      result = SyntaxResult::kMalformed;
+    }
+    if (result == SyntaxResult::kAcceptable) previous = current;
   }
 
   SemicolonEnds = savedSemicolonEnds;

@@ -19,7 +19,8 @@ bool Interpreter::DataItems(int row, Str255& items) {
   int position = 1;
   NextToken(text, position, token, kind);
   if (kind == TokenKind::kKeyword || DialectWordOf(token) != DialectWord::kData) return false;
-  if (CheckSyntax(text, ":") == 0) return false;  // an assignment to a variable DATA
+  if (SyntaxAccepts(text, SyntaxMode::kStatement))
+    return false;  // an assignment to a variable DATA
   items = TrimSpaces(CopyFrom(text, position));
   return true;
 }

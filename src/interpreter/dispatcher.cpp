@@ -50,12 +50,14 @@ bool Interpreter::MeansSomethingElse(const Str255& text, int afterWord) {
   NextToken(text, afterWord, next, kind);
   const Str255 upper = UpperCase866(next);
   if (upper == "WHILE" || upper == "UNTIL") return false;
-  return CheckSyntax(text, ":") == 0 || (CalculatorMode && CheckSyntax(text, "=") == 0) ||
+  return SyntaxAccepts(text, SyntaxMode::kStatement) ||
+         (CalculatorMode && SyntaxAccepts(text, SyntaxMode::kExpression)) ||
          IsFunctionShorthand(text);
 }
 
 bool Interpreter::IsFunctionShorthand(const Str255& text) {
-  return CalculatorMode && Pos('=', text) != 0 && CheckSyntax(text, "_CheckFun") == 0;
+  return CalculatorMode && Pos('=', text) != 0 &&
+         SyntaxAccepts(text, SyntaxMode::kFunctionDefinition);
 }
 
 void Interpreter::BlockWordStatement(DialectWord word, const Str255& arguments) {
@@ -159,16 +161,16 @@ void Interpreter::DispatchStatement(Str255& text) {
   }
   if (!Executing) return;
 
-  if (CheckSyntax(text, ":") == 0) {
+  if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
-  } else if (CalculatorMode && CheckSyntax(text, "=") == 0) {
+  } else if (CalculatorMode && SyntaxAccepts(text, SyntaxMode::kExpression)) {
     // A bare expression: its value goes to ans and is shown.
     if (!EchoAssignments) {
       RaiseError(ErrBadExpression);
       return;
     }
     text = "ans=" + Copy(text, 1, 254);
-    if (CheckSyntax(text, ":") != 0) {
+    if (!SyntaxAccepts(text, SyntaxMode::kStatement)) {
       RaiseError(ErrBadExpression);
       return;
     }

@@ -64,6 +64,7 @@
 
 #include "engine/lexer_token_kinds.h"
 #include "engine/output_format.h"
+#include "engine/syntax_check.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
 #include "interpreter/error_messages.h"
@@ -315,9 +316,9 @@ class Interpreter {
   void DiffStatement(Str255& arguments);
   // SIMPLIFY formula: prints the simplified formula in the result colour.
   void SimplifyStatement(Str255& arguments);
-  // CheckSyntax in expression mode, with the names the formula introduces taken
+  // Whether the formula is a well-formed expression, the names it introduces taken
   // for variables.
-  int CheckFormulaSyntax(const Str255& formula);
+  bool IsWellFormedFormula(const Str255& formula);
   // Re-indents the program text of the host's editor: the text is loaded into the
   // stored program, the indent width is asked for, and the editor receives the
   // stored rows, indented. The editor keeps its text when the loading fails or the
@@ -349,10 +350,12 @@ class Interpreter {
   Str255 Evaluate(const Str255& expression);
   // One token from position (1-based); position moves past it.
   void NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind);
-  // 0 when the token sequence is acceptable in the mode (":", "=", ";" or
-  // "_CheckFun"); 1 general error, 2 wrong number of arguments, 10 a character
-  // outside the alphabet.
-  int CheckSyntax(const Str255& expression, const Str255& mode);
+  // Whether the token sequence is acceptable read as the mode says, and if not, the
+  // kind of fault.
+  SyntaxResult CheckSyntax(const Str255& expression, SyntaxMode mode);
+  bool SyntaxAccepts(const Str255& expression, SyntaxMode mode) {
+    return CheckSyntax(expression, mode) == SyntaxResult::kAcceptable;
+  }
   // At position: "(" and ")" followed by "," or ")" (a whole array written name() as
   // an argument); position then moves past the ")". False, position unchanged, else.
   bool SkipEmptyParentheses(const Str255& expression, int& position);

@@ -78,7 +78,7 @@ bool Interpreter::HasZonesOrSpacing(const Str255& text) {
     if (rest[end] == ',') extended = true;
     if (IsSpacingItem(item)) {
       extended = true;
-    } else if (!item.Empty() && CheckSyntax(item, ";") != 0) {
+    } else if (!item.Empty() && !SyntaxAccepts(item, SyntaxMode::kPrintItems)) {
       return false;
     }
     if (rest[end] != ';' && rest[end] != ',') return extended;

@@ -181,7 +181,7 @@ void CompileAssignment(Interpreter& in, CompiledRow& row, NameBindings& bindings
   if (row.target < 0) return;
   row.names.Capture(in, bindings);
   row.kind = Kind::kNotCovered;
-  if (in.CheckSyntax(row.text, ":") != 0) return;
+  if (!in.SyntaxAccepts(row.text, SyntaxMode::kStatement)) return;
   const int equals = Pos('=', rest);
   if (equals == 0) return;
 

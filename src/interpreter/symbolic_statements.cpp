@@ -67,7 +67,7 @@ bool TranslateFunctionNames(const Str255& text, bool toCalculator, Str255& resul
 // A formula names its variables freely: the check takes every name that is not
 // known yet for a variable, as the formula's own. The names are declared only for
 // the check.
-int Interpreter::CheckFormulaSyntax(const Str255& formula) {
+bool Interpreter::IsWellFormedFormula(const Str255& formula) {
   const int32_t savedCount = VariableCount;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -79,13 +79,13 @@ int Interpreter::CheckFormulaSyntax(const Str255& formula) {
       if (AppendVariable(token, 0.0) == 0) break;  // the table is full: the check fails
     }
   }
-  const int result = CheckSyntax(formula, "=");
+  const bool wellFormed = SyntaxAccepts(formula, SyntaxMode::kExpression);
   VariableCount = savedCount;
-  return result;
+  return wellFormed;
 }
 
 void Interpreter::SimplifyStatement(Str255& arguments) {
-  if (CheckFormulaSyntax(arguments) != 0) {
+  if (!IsWellFormedFormula(arguments)) {
     RaiseError(ErrBadExpression);
     return;
   }
@@ -125,8 +125,7 @@ void Interpreter::DiffStatement(Str255& arguments) {
   const bool endsThere =
       afterKind == TokenKind::kDelimiter && after == ":" && position > rest.Length();
   if (ErrorFlag) return;
-  if (CheckFormulaSyntax(formula) != 0 || CheckFormulaSyntax(variable) != 0 || !isName ||
-      !endsThere) {
+  if (!IsWellFormedFormula(formula) || !IsWellFormedFormula(variable) || !isName || !endsThere) {
     RaiseError(ErrBadExpression);
     return;
   }
