@@ -65,6 +65,7 @@
 #include "engine/lexer_token_kinds.h"
 #include "engine/output_format.h"
 #include "engine/syntax_check.h"
+#include "foundations/code_pages.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
 #include "interpreter/error_messages.h"
@@ -603,8 +604,8 @@ class Interpreter {
   bool CalculatorMode = false;
   bool StopRequested = false;
 
-  uint8_t SourceCodePage = 2;  // code page of files read from disk
-  uint8_t TargetCodePage = 2;  // code page the engine works in
+  CodePage SourceCodePage = CodePage::kCp866;  // code page of files read from disk
+  CodePage TargetCodePage = CodePage::kCp866;  // code page the engine works in
   Str255 ProgramFileName;
 
   // The output caret as taken after each statement (the host's CaretColumn() and

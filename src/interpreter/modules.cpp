@@ -149,8 +149,8 @@ void Interpreter::OpenStatement(Str255& arguments) {
   const int savedLine = CurrentLine;
   const int savedSkipDepth = SkipDepth;
   const int savedReturnDepth = ReturnDepth;
-  const CodePage from = file.IsUtf8() ? WIN : static_cast<CodePage>(SourceCodePage);
-  const auto to = static_cast<CodePage>(TargetCodePage);
+  const CodePage from = file.IsUtf8() ? CodePage::kWindows1251 : SourceCodePage;
+  const CodePage to = TargetCodePage;
   Str255 line;
   while (!QuitRequested && !StopRequested && file.ReadLine(line)) {
     const int old = LineCount();
