@@ -119,6 +119,14 @@ struct ActiveTables {
   NameIndex keywordIndex;
 };
 
+}  // namespace
+
+namespace detail {
+Dialect activeDialect = Dialect::kNone;
+}
+
+namespace {
+
 ActiveTables& Active() {
   static ActiveTables tables;
   return tables;
@@ -137,6 +145,7 @@ std::array<std::string_view, kKeywordCount> KeywordsOf(Dialect dialect) {
 void Select(Dialect dialect, const FunctionNames& functions, const ConstantNames& constants) {
   ActiveTables& t = Active();
   t.dialect = dialect;
+  detail::activeDialect = dialect;
   t.functions = &functions;
   t.constants = &constants;
   t.functionIndex.Build(functions, false);
@@ -154,7 +163,6 @@ void SelectCalculatorDialect() {
   Select(Dialect::kCalculator, kCalculatorFunctionNames, kCalculatorConstantNames);
 }
 
-Dialect ActiveDialect() { return Active().dialect; }
 
 int FindKeyword(const Str255& name) { return Active().keywordIndex.Find(name, false); }
 

@@ -38,7 +38,10 @@ extern const KeywordTable kKeywords;
 
 void SelectProgramDialect();
 void SelectCalculatorDialect();
-Dialect ActiveDialect();
+namespace detail {
+extern Dialect activeDialect;  // set by the Select functions
+}
+inline Dialect ActiveDialect() { return detail::activeDialect; }
 
 // Position 1..49 of the name in the keyword table, ignoring letter case; 0 when
 // absent or not a keyword of the active dialect.

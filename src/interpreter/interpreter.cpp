@@ -107,8 +107,6 @@ void Interpreter::ResetRunState() {
   SkipDepth = 0;
   CallDepth = 0;
   Executing = IsExecuting();
-  LastCaretColumn = 1;
-  LastCaretRow = 2;
   OptionExplicit = false;
   ElementReference = false;
 
@@ -192,11 +190,6 @@ void Interpreter::DeleteLines(int first, int last) {
     ProgramLines.FreeString(row);
     ProgramLines.DeleteRow(row);
   }
-}
-
-ForTest Interpreter::ForTestAt(int row) const {
-  return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
-                                                                 : ForTest::kNone;
 }
 
 void Interpreter::MarkForTest(int row, ForTest test) {

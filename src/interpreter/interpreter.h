@@ -79,6 +79,8 @@ namespace orvanta {
 class ArrayStore;
 class GraphicsSurface;
 class RowCache;
+struct CompiledRow;
+struct NameBindings;
 class FunctionHeaderCache;
 struct FunctionHeader;
 class ExpressionCache;
@@ -229,7 +231,10 @@ class Interpreter {
   // The program text of the host's editor into ProgramLines.
   void LoadEditorText();
   // Stored rows that are the loop tests of FOR loops, and how they test.
-  ForTest ForTestAt(int row) const;
+  ForTest ForTestAt(int row) const {
+    return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
+                                                                   : ForTest::kNone;
+  }
   void MarkForTest(int row, ForTest test);
   // Rows from firstRemoved on are going: their marks go with them.
   void ForgetRowMarks(int firstRemoved);
@@ -608,11 +613,6 @@ class Interpreter {
   CodePage TargetCodePage = CodePage::kCp866;  // code page the engine works in
   Str255 ProgramFileName;
 
-  // The output caret as taken after each statement (the host's CaretColumn() and
-  // CaretRow() answer the current one).
-  int LastCaretColumn = 1;
-  int LastCaretRow = 2;
-
   OutputFormat Format;
   // The last PLOT and the view of the graph window.
   PlotState Plot;
@@ -661,9 +661,24 @@ class Interpreter {
   // Runs text (stored row CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.
   bool RunCompiledRow(Str255& text);
+  // The run loop's first try: stored row CurrentLine run from its compiled form when
+  // the form still holds, without its text being copied; text is what the dispatcher
+  // would leave of it. False when the row must go through DispatchStatement.
+  bool RunStoredCompiledRow(Str255& text);
 
  private:
   void ShowProgressBar();
+  // Runs row; text becomes what the dispatcher leaves of the statement, the
+  // arguments of a keyword only when leaveArguments.
+  bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text,
+                          bool leaveArguments);
+  // The kinds of compiled rows (row_cache_run.cpp).
+  void RunCompiledBlockWord(const CompiledRow& row, Str255& text);
+  void RunCompiledSteppedTest(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledCondition(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings);
+  void EchoCompiledAssignment(const Str255& target);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   // The header of the function whose header is row line, read again only when the

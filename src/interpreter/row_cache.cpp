@@ -37,6 +37,16 @@ bool RowCache::RanBefore(int line, const Str255& text) {
   return false;
 }
 
+CompiledRow* RowCache::Find(int line) const {
+  const auto at = static_cast<size_t>(line);
+  return at < rows_.size() ? rows_[at].get() : nullptr;
+}
+
+std::shared_ptr<CompiledRow> RowCache::Shared(int line) const {
+  const auto at = static_cast<size_t>(line);
+  return at < rows_.size() ? rows_[at] : nullptr;
+}
+
 size_t RowCache::CompiledCount() const {
   size_t count = 0;
   for (const auto& row : rows_) count += row ? 1 : 0;
@@ -56,6 +66,9 @@ void SetText(Str255& text, const Str255& source) {
 bool NeedsNames(Kind kind) {
   return kind != Kind::kTextPath && kind != Kind::kBlockKeyword;
 }
+
+// Every kind with a compiled form: the stored row runs without its text.
+bool IsFastKind(Kind kind) { return kind != Kind::kTextPath && kind != Kind::kNotCovered; }
 
 bool IsAssignment(Kind kind) {
   return kind == Kind::kAssignVariable || kind == Kind::kAssignNew ||
@@ -229,6 +242,7 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   } else if (kind != TokenKind::kDelimiter && IsNameStart(first)) {
     CompileAssignment(in, *row, bindings);
   }
+  row->hasCall = row->value.HasCall() || row->element.HasCall();
   return row;
 }
 
@@ -260,173 +274,54 @@ bool Interpreter::RunCompiledRow(Str255& text) {
   if (!same || (NeedsNames(cached->kind) && !cached->names.Bind(*this, bindings))) {
     cached = CompileRow(*this, text, bindings);
   }
-  // Kept while it runs: the statements it runs may compile this row again.
-  const std::shared_ptr<CompiledRow> row = cached;
-  static const Str255 kNoName{};
-  const Str255& name = row->target >= 0 ? row->names.Name(row->target) : kNoName;
+  // Kept while it runs when a call it makes may compile this row again.
+  std::shared_ptr<CompiledRow> kept;
+  if (cached->hasCall) kept = cached;
+  return ExecuteCompiledRow(*cached, bindings, text, true);
+}
 
-  auto echo = [&](const Str255& target) {
-    if (CalculatorMode && EchoAssignments) PrintStatement("\" " + target + " =\";" + target);
-  };
-  auto condition = [&](unsigned char holds, unsigned char fails) {
-    double value = 0;
-    const bool evaluated = row->value.Run(*this, row->names, bindings, value);
-    PushBlock(evaluated && !ErrorFlag && value == row->truth ? holds : fails);
-  };
-
-  switch (row->kind) {
-    case Kind::kTextPath:
-    case Kind::kNotCovered:
-      return false;
-
-    case Kind::kBlockKeyword:
-      // What BlockStatement does with these words (ExecuteKeyword has none of them).
-      SetText(text, row->arguments);
-      if (row->blockWord == CompiledRow::BlockWord::kElse) {
-        ElseStatement();
-      } else if (row->blockWord == CompiledRow::BlockWord::kEndOfRun) {
-        EndOfRunStatement(text);
-      } else {
-        EndStatement(text, row->endWord);
-      }
-      Executing = IsExecuting();
-      return true;
-
-    case Kind::kSteppedFor: {
-      // What SteppedForTest does: the step first, then the variable and the limit.
-      SetText(text, row->arguments);
-      auto read = [&](const CompiledRow::LoopOperand& operand, double& value) {
-        switch (operand.source) {
-          case CompiledRow::LoopOperand::Source::kVariable:
-            value = VariableValues[static_cast<size_t>(bindings.variables[operand.slot])];
-            return true;
-          case CompiledRow::LoopOperand::Source::kNumber:
-            value = operand.number;
-            return true;
-          case CompiledRow::LoopOperand::Source::kExpression:
-            return operand.expression.Run(*this, row->names, bindings, value) && !ErrorFlag;
-        }
-        return false;
-      };
-      double step = 0;
-      double current = 0;
-      double limit = 0;
-      if (!Executing) {
-        ++SkipDepth;
-      } else if (read(row->step, step)) {
-        if (step == 0) {
-          RaiseError(ErrZeroStep);
-        } else if (read(row->current, current) && read(row->limit, limit)) {
-          PushLoop(step > 0 ? current <= limit : step < 0 && current >= limit);
-        }
-      }
-      Executing = IsExecuting();
-      return true;
-    }
-
-    case Kind::kIf:
-    case Kind::kWhile:
-      // The test of a FOR with a computed STEP is worked out by the text path.
-      if (row->kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
-        return false;
-      }
-      SetText(text, row->arguments);
-      if (!Executing) {
-        ++SkipDepth;
-      } else if (row->kind == Kind::kIf) {
-        condition(kIfHeld, kIfFailed);
-      } else {
-        const int depth = BlockStack.Length();
-        condition(kWhileHeld, kWhileFailed);
-        if (BlockStack.Length() > depth && InnermostBlock() == kWhileHeld) {
-          ++ReturnDepth;
-          if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
-          ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
-        }
-      }
-      Executing = IsExecuting();
-      return true;
-
-    case Kind::kAssignVariable:
-    case Kind::kAssignNew: {
-      if (!Executing) return true;
-      int variable = bindings.variables[row->target];
-      if (row->kind == Kind::kAssignNew) {
-        if (OptionExplicit) {
-          RaiseError(ErrExplicit);
-          return true;
-        }
-        if (name[1] == '_') {
-          RaiseError(ErrUnderscoreName);
-          return true;
-        }
-        variable = AppendVariable(name, 0);
-        if (variable == 0) {
-          RaiseError(ErrTooManyVariables);
-          return true;
-        }
-      }
-      if (IsConstantVariable(variable)) {
-        RaiseError(ErrConstAssignment);
-        return true;
-      }
-      const uint32_t generation = RunGeneration;
-      double value = 0;
-      if (!row->value.Run(*this, row->names, bindings, value)) return true;
-      if (ErrorFlag || generation != RunGeneration) return true;
-      if (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name) {
-        VariableValues[static_cast<size_t>(variable)] = value;
-      }
-      echo(name);
-      return true;
-    }
-
-    case Kind::kAssignElement: {
-      if (!Executing) return true;
-      const uint32_t generation = RunGeneration;
-      // PendingElement emptied, as Assign empties it, without building a new one.
-      auto clearPending = [&] {
-        PendingElement.found = false;
-        PendingElement.name.Clear();
-        PendingElement.subscripts.clear();
-      };
-      clearPending();
-      ElementReference = true;
-      double located = 0;
-      row->element.Run(*this, row->names, bindings, located);
-      ElementReference = false;
-      if (ErrorFlag) return true;
-      if (!PendingElement.found) {
-        RaiseError(ErrBadExpression);
-        return true;
-      }
-      // The located element is of the row's array (its last step reads it).
-      std::vector<int64_t> subscripts;
-      subscripts.swap(PendingElement.subscripts);
-      clearPending();
-
-      double value = 0;
-      if (!row->element.HasCall() || row->names.Bind(*this, bindings)) {
-        if (!row->value.Run(*this, row->names, bindings, value)) return true;
-      } else {
-        // A function of the subscripts changed what the names stand for.
-        Str255 result;
-        Evaluate(row->value.Source(), result);
-        if (!ErrorFlag) value = TextToNumber(result);
-      }
-      if (ErrorFlag || generation != RunGeneration) return true;
-      ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(name)));
-      if (!store || store->OutOfRange(subscripts) != 0) {
-        RaiseError(ErrBadIndex);
-        EchoAssignments = false;
-        return true;
-      }
-      store->SetElement(store->ElementIndex(subscripts), value);
-      echo(name + row->subscripts);
-      return true;
+bool Interpreter::RunStoredCompiledRow(Str255& text) {
+  if (!CompileRows || !CompiledRows || SemicolonEnds || KeepLastItem) return false;
+  CompiledRow* row = CompiledRows->Find(CurrentLine);
+  if (!row || !IsFastKind(row->kind) || row->dialect != ActiveDialect() ||
+      row->lowerCase != LowerCaseDialect || row->calculator != CalculatorMode ||
+      row->steppedTest != (ForTestAt(CurrentLine) == ForTest::kStepped)) {
+    return false;
+  }
+  // The row's text is compared only when the store may have changed since.
+  if (row->rowsRevision != ProgramLines.Revision()) {
+    if (row->text.View() != ProgramLines.TextView(CurrentLine)) return false;
+    row->rowsRevision = ProgramLines.Revision();
+  }
+  const bool skipped = !Executing && row->kind != Kind::kBlockKeyword;
+  // A row that calls no function leaves its bindings as they are, so it runs on
+  // those its names keep; a call may bind them anew, and the row again.
+  NameBindings own;
+  NameBindings* bindings = &own;
+  if (!skipped && NeedsNames(row->kind)) {
+    bindings = row->hasCall ? nullptr : row->names.Bound(*this);
+    if (!bindings) {
+      bindings = &own;
+      if (!row->names.Bind(*this, own)) return false;
     }
   }
-  return false;
+  // What the dispatcher does before it runs a row.
+  ElementReference = false;
+  if (CalculatorMode) RespaceCurrentStatement = true;
+  text.Clear();
+  if (skipped) {
+    // Nothing of the row runs.
+    if (!IsAssignment(row->kind)) {
+      ++SkipDepth;
+      Executing = IsExecuting();
+    }
+    return true;
+  }
+  std::shared_ptr<CompiledRow> kept;
+  if (row->hasCall) kept = CompiledRows->Shared(CurrentLine);
+  // The run loop reads what is left of the text only for the end of a nested run,
+  // which only a block keyword's handler makes.
+  return ExecuteCompiledRow(*row, *bindings, text, row->kind == Kind::kBlockKeyword);
 }
 
 }  // namespace orvanta
