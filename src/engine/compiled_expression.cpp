@@ -147,7 +147,10 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
   hasCall_ = false;
   shape_ = Shape::kGeneral;
   if (in.ErrorFlag || in.KeepLastItem || expression.Length() > kLongestCompiled) return false;
-  if (in.CheckSyntax(expression, in.SemicolonEnds ? ";" : "=") != 0) return false;
+  if (!in.SyntaxAccepts(expression,
+                        in.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+    return false;
+  }
   int count = 0;
   int position = 1;
   in.ToPostfix(expression, count, position);
@@ -408,7 +411,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         const Str255& name = names.Name(op.slot);
         double result = 0;
         if (op.arity == 0) {
-          result = ApplyFunction0(name, in.LowerCaseDialect, *in.Random);
+          result = ApplyFunction0(name, *in.Random);
         } else if (op.arity == 1) {
           result = ApplyFunction1(name, stack[depth - 1], in.LowerCaseDialect);
         } else {

@@ -46,16 +46,18 @@ DialectWord DialectWordOf(const Str255& token) {
 // UNTIL never is one.
 bool Interpreter::MeansSomethingElse(const Str255& text, int afterWord) {
   Str255 next;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   NextToken(text, afterWord, next, kind);
   const Str255 upper = UpperCase866(next);
   if (upper == "WHILE" || upper == "UNTIL") return false;
-  return CheckSyntax(text, ":") == 0 || (CalculatorMode && CheckSyntax(text, "=") == 0) ||
+  return SyntaxAccepts(text, SyntaxMode::kStatement) ||
+         (CalculatorMode && SyntaxAccepts(text, SyntaxMode::kExpression)) ||
          IsFunctionShorthand(text);
 }
 
 bool Interpreter::IsFunctionShorthand(const Str255& text) {
-  return CalculatorMode && Pos('=', text) != 0 && CheckSyntax(text, "_CheckFun") == 0;
+  return CalculatorMode && Pos('=', text) != 0 &&
+         SyntaxAccepts(text, SyntaxMode::kFunctionDefinition);
 }
 
 void Interpreter::BlockWordStatement(DialectWord word, const Str255& arguments) {
@@ -102,7 +104,7 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
 
 Str255 Interpreter::FirstToken(const Str255& text) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, token, kind);
   return token;
@@ -110,7 +112,7 @@ Str255 Interpreter::FirstToken(const Str255& text) {
 
 Str255 Interpreter::FirstWord(const Str255& text) { return UpperCase866(FirstToken(text)); }
 
-void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
+void Interpreter::DispatchStatement(Str255& text) {
   ElementReference = false;
   if (ErrorFlag || IsStopSentinel(text)) return;
   // The calculator's error reports show the statement; operators stored as one-byte
@@ -122,7 +124,7 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   if (CompileRows && RunCompiledRow(text)) return;
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
 
@@ -140,7 +142,7 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   if (ErrorFlag) return;
   token = TrimSpaces(token);
 
-  if (kind == kKeywordToken) {
+  if (kind == TokenKind::kKeyword) {
     const Str255 keyword = UpperCase866(token);
     text = TrimSpaces(CopyFrom(text, position));
     if (Executing) ExecuteKeyword(keyword, text);
@@ -159,16 +161,16 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   }
   if (!Executing) return;
 
-  if (CheckSyntax(text, ":") == 0) {
+  if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
-  } else if (CalculatorMode && CheckSyntax(text, "=") == 0) {
+  } else if (CalculatorMode && SyntaxAccepts(text, SyntaxMode::kExpression)) {
     // A bare expression: its value goes to ans and is shown.
     if (!EchoAssignments) {
       RaiseError(ErrBadExpression);
       return;
     }
     text = "ans=" + Copy(text, 1, 254);
-    if (CheckSyntax(text, ":") != 0) {
+    if (!SyntaxAccepts(text, SyntaxMode::kStatement)) {
       RaiseError(ErrBadExpression);
       return;
     }
@@ -192,7 +194,7 @@ void Interpreter::AssignmentStatement(const Str255& text) {
     return;
   }
   Str255 name;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, name, kind);
   Assign(name, CopyFrom(text, position));

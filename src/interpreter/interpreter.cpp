@@ -58,8 +58,8 @@ Interpreter::~Interpreter() = default;
 void Interpreter::SetHost(Host* host) { host_ = host ? host : &Silent(); }
 
 void Interpreter::Create() {
-  SourceCodePage = DOS;
-  TargetCodePage = DOS;
+  SourceCodePage = CodePage::kCp866;
+  TargetCodePage = CodePage::kCp866;
   Format = OutputFormat();
   Plot = PlotState();
   Progress.reset();
@@ -318,9 +318,13 @@ void Interpreter::SetProgramFormat() {
 
 // ---- Host operations ----------------------------------------------------------------------
 
-void Interpreter::WriteDosText(const Str255& text) { host_->WriteDosText(ConvertText(text, DOS, WIN)); }
+void Interpreter::WriteDosText(const Str255& text) {
+  host_->WriteDosText(ConvertText(text, CodePage::kCp866, CodePage::kWindows1251));
+}
 
-void Interpreter::WriteDosLine(const Str255& text) { host_->WriteDosLine(ConvertText(text, DOS, WIN)); }
+void Interpreter::WriteDosLine(const Str255& text) {
+  host_->WriteDosLine(ConvertText(text, CodePage::kCp866, CodePage::kWindows1251));
+}
 
 void Interpreter::LineRel(int16_t dx, int16_t dy) {
   if (GraphicsSurface* g = host_->Graphics()) g->LineRel(dx, dy);

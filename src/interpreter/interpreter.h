@@ -18,7 +18,8 @@
 //   command.cpp             ExecuteCommandLine, RunCommand, the command progress
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
-//   dispatcher.cpp          DispatchStatement, the keyword table, the shorthands
+//   dispatcher.cpp          DispatchStatement, the words of the extended dialect,
+//                           the shorthands
 //   block_statements.cpp    ELSE, ELSEIF, END and WEND
 //   loop_statements.cpp     the test of a computed FOR STEP, DO ... LOOP, EXIT
 //   const_statement.cpp     CONST
@@ -61,7 +62,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/lexer_token_kinds.h"
 #include "engine/output_format.h"
+#include "engine/syntax_check.h"
+#include "foundations/code_pages.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
 #include "interpreter/error_messages.h"
@@ -237,7 +241,7 @@ class Interpreter {
 
   // ---- Statement dispatcher -------------------------------------------------------
   // Executes one stored statement; text may come back as the stop sentinel.
-  void DispatchStatement(Str255& text, int maxLength = Str255::kCapacity);
+  void DispatchStatement(Str255& text);
   // The first token of a text, as written and upper-cased.
   Str255 FirstToken(const Str255& text);
   Str255 FirstWord(const Str255& text);
@@ -318,9 +322,9 @@ class Interpreter {
   void DiffStatement(Str255& arguments);
   // SIMPLIFY formula: prints the simplified formula in the result colour.
   void SimplifyStatement(Str255& arguments);
-  // CheckSyntax in expression mode, with the names the formula introduces taken
+  // Whether the formula is a well-formed expression, the names it introduces taken
   // for variables.
-  int CheckFormulaSyntax(const Str255& formula);
+  bool IsWellFormedFormula(const Str255& formula);
   // Re-indents the program text of the host's editor: the text is loaded into the
   // stored program, the indent width is asked for, and the editor receives the
   // stored rows, indented. The editor keeps its text when the loading fails or the
@@ -351,13 +355,13 @@ class Interpreter {
   // The same, answering the empty text after an error.
   Str255 Evaluate(const Str255& expression);
   // One token from position (1-based); position moves past it.
-  void NextToken(const Str255& text, int& position, Str255& token, uint8_t& kind);
-  // 0 when the token sequence is acceptable in the mode (":", "=", ";" or
-  // "_CheckFun"); 1 general error, 2 wrong number of arguments, 10 a character
-  // outside the alphabet.
-  int CheckSyntax(const Str255& expression, const Str255& mode);
-  bool IsAllowedSequence(const Str255& previous, const Str255& current, bool headerMode) const;
-  int ReservedArity(const Str255& /*name*/) const { return 0; }
+  void NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind);
+  // Whether the token sequence is acceptable read as the mode says, and if not, the
+  // kind of fault.
+  SyntaxResult CheckSyntax(const Str255& expression, SyntaxMode mode);
+  bool SyntaxAccepts(const Str255& expression, SyntaxMode mode) {
+    return CheckSyntax(expression, mode) == SyntaxResult::kAcceptable;
+  }
   // At position: "(" and ")" followed by "," or ")" (a whole array written name() as
   // an argument); position then moves past the ")". False, position unchanged, else.
   bool SkipEmptyParentheses(const Str255& expression, int& position);
@@ -507,9 +511,7 @@ class Interpreter {
   Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
-  void ShowHelpTopic(const Str255& topic) { host_->ShowHelpTopic(topic); }
   void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }
-  void ClearToLineEnd() { host_->ClearToLineEnd(); }
   void BeforeProgramLoad() { host_->BeforeProgramLoad(); }
   void AfterProgramRun() { host_->AfterProgramRun(); }
   void AfterRunMessage() { host_->AfterRunMessage(); }
@@ -611,8 +613,8 @@ class Interpreter {
   bool CalculatorMode = false;
   bool StopRequested = false;
 
-  uint8_t SourceCodePage = 2;  // code page of files read from disk
-  uint8_t TargetCodePage = 2;  // code page the engine works in
+  CodePage SourceCodePage = CodePage::kCp866;  // code page of files read from disk
+  CodePage TargetCodePage = CodePage::kCp866;  // code page the engine works in
   Str255 ProgramFileName;
 
   OutputFormat Format;

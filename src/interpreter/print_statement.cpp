@@ -16,8 +16,8 @@ namespace orvanta {
 
 namespace {
 
-bool IsEndToken(const Str255& token, uint8_t kind) {
-  return kind == kDelimiterToken && token == ":";
+bool IsEndToken(const Str255& token, TokenKind kind) {
+  return kind == TokenKind::kDelimiter && token == ":";
 }
 
 // The text between the quotes of a string item (an unclosed one runs to its end).
@@ -79,7 +79,7 @@ bool Interpreter::HasZonesOrSpacing(const Str255& text) {
     if (rest[end] == ',') extended = true;
     if (IsSpacingItem(item)) {
       extended = true;
-    } else if (!item.Empty() && CheckSyntax(item, ";") != 0) {
+    } else if (!item.Empty() && !SyntaxAccepts(item, SyntaxMode::kPrintItems)) {
       return false;
     }
     if (rest[end] != ';' && rest[end] != ',') return extended;
@@ -124,7 +124,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   }
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, token, kind);
   const Str255 word = UpperCase866(token);

@@ -80,12 +80,13 @@ bool IsAssignment(Kind kind) {
 bool CollectNames(Interpreter& in, const Str255& text, RowNames& names, const Str255& counted,
                   int& count) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   count = 0;
   while (position <= text.Length()) {
     in.NextToken(text, position, token, kind);
-    if (kind == kKeywordToken || kind == kDelimiterToken || !IsNameStart(token[1])) continue;
+    if (kind == TokenKind::kKeyword || kind == TokenKind::kDelimiter || !IsNameStart(token[1]))
+      continue;
     if (names.Add(token) < 0) return false;
     if (token == counted) ++count;
   }
@@ -95,11 +96,11 @@ bool CollectNames(Interpreter& in, const Str255& text, RowNames& names, const St
 // The IF condition: the arguments up to THEN, when there is one.
 Str255 IfCondition(Interpreter& in, const Str255& arguments) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   for (;;) {
     in.NextToken(arguments, position, token, kind);
-    if (kind == kDelimiterToken && token == ":") return arguments;
+    if (kind == TokenKind::kDelimiter && token == ":") return arguments;
     if (EqualsIgnoreCase866(token, "THEN")) return Copy(arguments, 1, position - token.Length() - 1);
   }
 }
@@ -183,7 +184,7 @@ void CompileKeywordRow(Interpreter& in, CompiledRow& row, NameBindings& bindings
 
 void CompileAssignment(Interpreter& in, CompiledRow& row, NameBindings& bindings) {
   Str255 name;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(row.text, position, name, kind);
   const Str255 rest = CopyFrom(row.text, position);
@@ -193,7 +194,7 @@ void CompileAssignment(Interpreter& in, CompiledRow& row, NameBindings& bindings
   if (row.target < 0) return;
   row.names.Capture(in, bindings);
   row.kind = Kind::kNotCovered;
-  if (in.CheckSyntax(row.text, ":") != 0) return;
+  if (!in.SyntaxAccepts(row.text, SyntaxMode::kStatement)) return;
   const int equals = Pos('=', rest);
   if (equals == 0) return;
 
@@ -227,18 +228,18 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   row->steppedTest = in.ForTestAt(in.CurrentLine) == ForTest::kStepped;
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(in.LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
   const unsigned char first = token[1];
   const bool canStart = in.CalculatorMode ? IsLanguageChar(first) || IsOperatorChar(first)
                                           : IsOperatorChar(first) || IsNameStart(first);
   if (!canStart) return row;
-  if (kind == kKeywordToken) {
+  if (kind == TokenKind::kKeyword) {
     row->keyword = UpperCase866(TrimSpaces(token));
     row->arguments = TrimSpaces(CopyFrom(text, position));
     CompileKeywordRow(in, *row, bindings);
-  } else if (kind != kDelimiterToken && IsNameStart(first)) {
+  } else if (kind != TokenKind::kDelimiter && IsNameStart(first)) {
     CompileAssignment(in, *row, bindings);
   }
   row->hasCall = row->value.HasCall() || row->element.HasCall();

@@ -38,7 +38,6 @@ class QtHost : public Host {
   void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
   // Where text goes; null discards it. Pending text goes to the old control first.
   void SetOutputControl(OutputControl* control);
-  OutputControl* CurrentOutputControl() const { return output_; }
   // The control holding the program text of the editor.
   void SetSourceControl(OutputControl* control) { source_ = control; }
   void SetGraphLink(GraphLink* graph) { graph_ = graph; }
