@@ -64,6 +64,7 @@
 
 #include "engine/lexer_token_kinds.h"
 #include "engine/output_format.h"
+#include "engine/name_tables.h"
 #include "engine/syntax_check.h"
 #include "foundations/code_pages.h"
 #include "foundations/str255.h"
@@ -250,9 +251,9 @@ class Interpreter {
   // The calculator's f(x)=expression: a DEF block of three new rows.
   void DefineFunctionShorthand(const Str255& text);
   // Keyword statements that run only while executing; arguments may be replaced.
-  void ExecuteKeyword(const Str255& keyword, Str255& arguments);
+  void ExecuteKeyword(Keyword keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
-  void BlockStatement(const Str255& keyword, Str255& arguments);
+  void BlockStatement(Keyword keyword, Str255& arguments);
   // Whether a text starting with a dialect word is an assignment (or, in the
   // calculator, an expression); afterWord is the position after the word.
   bool MeansSomethingElse(const Str255& text, int afterWord);
