@@ -147,7 +147,7 @@ void Interpreter::DispatchStatement(Str255& text) {
     text = TrimSpaces(CopyFrom(text, position));
     if (Executing) ExecuteKeyword(keyword, text);
     BlockStatement(keyword, text);
-    Executing = IsExecuting();
+    Executing = Blocks.IsExecuting();
     return;
   }
 
@@ -156,7 +156,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   const DialectWord word = DialectWordOf(token);
   if (OpensOrClosesBlock(word) && !MeansSomethingElse(text, position)) {
     BlockWordStatement(word, TrimSpaces(CopyFrom(text, position)));
-    Executing = IsExecuting();
+    Executing = Blocks.IsExecuting();
     return;
   }
   if (!Executing) return;
@@ -246,14 +246,14 @@ void Interpreter::ExecuteKeyword(const Str255& keyword, Str255& arguments) {
   } else if (keyword == "DIM") {
     DimStatement(arguments);
   } else if (keyword == "SHARED") {
-    if (BlockStack != Str255("1")) {
+    if (!Blocks.IsTopLevel()) {
       RaiseError(ErrSharedInProcedure);
     } else {
       SharedStatement(arguments);
     }
   } else if (keyword == "LOCAL") {
-    const unsigned char innermost = InnermostBlock();
-    if (innermost != kSubBody && innermost != kFunctionBody) {
+    const BlockState innermost = Blocks.Innermost();
+    if (innermost != BlockState::kSubBody && innermost != BlockState::kFunctionBody) {
       RaiseError(ErrLocalOutsideProcedure);
     } else {
       LocalStatement(arguments);
