@@ -32,7 +32,7 @@ const std::array<uint8_t, kFunctionCount> kFunctionArity = {
 const ConstantNames kProgramConstantNames = {"PI", "TRUE", "FALSE", "INF", "NAN"};
 const ConstantNames kCalculatorConstantNames = {"pi", "true", "false", "inf", "nan"};
 
-const KeywordTable kKeywords = {{
+constexpr KeywordTable kKeywordTable = {{
     {"REM"},           {"DEF"},           {"SUB"},           {"CALL"},          {"END"},
     {"DIM"},           {"REDIM"},         {"SHARED"},        {"LOCAL"},         {"ERASE"},
     {"ALL"},           {"OPTION"},        {"EXPLICIT"},      {"DEFDBL"},        {"FUNCTION"},
@@ -44,6 +44,15 @@ const KeywordTable kKeywords = {{
     {"DIFF"},          {"PLOT"},          {"SAVE"},          {"RESTART"},       {"QUIT"},
     {"EXEC"},          {"OPEN"},          {"DIARY"},         {"ABOUT"},
 }};
+
+const KeywordTable kKeywords = kKeywordTable;
+
+// Keyword numbers the table's positions.
+static_assert(static_cast<int>(Keyword::kAbout) == kKeywordCount);
+static_assert(kKeywordTable[static_cast<size_t>(Keyword::kIf) - 1].text == "IF");
+static_assert(kKeywordTable[static_cast<size_t>(Keyword::kFormats) - 1].text == "FORMATS");
+static_assert(kKeywordTable[static_cast<size_t>(Keyword::kQuestionMark) - 1].text == "?");
+static_assert(kKeywordTable[static_cast<size_t>(Keyword::kAbout) - 1].text == "ABOUT");
 
 namespace {
 

@@ -21,6 +21,22 @@ enum class Dialect : uint8_t { kNone, kProgram, kCalculator };
 
 using FunctionNames = std::array<std::string_view, kFunctionCount>;
 using ConstantNames = std::array<std::string_view, kConstantCount>;
+// The keywords by their position in kKeywords (from 1); kNone for a word that is
+// no keyword.
+enum class Keyword : uint8_t {
+  kNone,
+  kRem, kDef, kSub, kCall, kEnd,
+  kDim, kRedim, kShared, kLocal, kErase,
+  kAll, kOption, kExplicit, kDefdbl, kFunction,
+  kDeclare, kStatic, kIf, kElse, kThen,
+  kWhile, kWend, kFor, kNext, kRandomize,
+  kSwap, kPrint, kUsing, kInput, kCls,
+  kLocate, kLoad, kBeep, kShell, kWait,
+  kFormat, kFormats, kQuestionMark, kHelp, kSimplify,
+  kDiff, kPlot, kSave, kRestart, kQuit,
+  kExec, kOpen, kDiary, kAbout,
+};
+
 struct KeywordEntry {
   std::string_view text;  // upper case
   bool programOnly = false;
@@ -46,6 +62,8 @@ inline Dialect ActiveDialect() { return detail::activeDialect; }
 // Position 1..49 of the name in the keyword table, ignoring letter case; 0 when
 // absent or not a keyword of the active dialect.
 int FindKeyword(const Str255& name);
+// The keyword name is, in the active dialect; Keyword::kNone when none.
+inline Keyword KeywordOf(const Str255& name) { return static_cast<Keyword>(FindKeyword(name)); }
 // Position 1..5 in the active constant table, ignoring letter case, searched from
 // the last entry; 0 when absent.
 int FindConstantName(const Str255& name);

@@ -143,7 +143,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   token = TrimSpaces(token);
 
   if (kind == TokenKind::kKeyword) {
-    const Str255 keyword = UpperCase866(token);
+    const Keyword keyword = KeywordOf(token);
     text = TrimSpaces(CopyFrom(text, position));
     if (Executing) ExecuteKeyword(keyword, text);
     BlockStatement(keyword, text);
@@ -219,95 +219,141 @@ void Interpreter::DefineFunctionShorthand(const Str255& text) {
 
 // ---- Keyword statements that run only while executing ----------------------------------
 
-void Interpreter::ExecuteKeyword(const Str255& keyword, Str255& arguments) {
-  if (keyword == "CALL") {
-    CallStatement(arguments);
-  } else if (keyword == "WAIT") {
-    WaitForUser();
-  } else if (keyword == "ERASE") {
-    EraseArrays(arguments);
-  } else if (keyword == "RANDOMIZE") {
-    Random->Randomize();
-  } else if (keyword == "PRINT") {
-    PrintStatement(arguments);
-  } else if (keyword == "INPUT") {
-    EchoAssignments = false;
-    InputStatement(arguments);
-  } else if (keyword == "FORMAT") {
-    ExecuteFormat(arguments);
-  } else if (keyword == "CLS") {
-    ClearScreen();
-  } else if (keyword == "LOCATE") {
-    LocateStatement(arguments);
-  } else if (keyword == "BEEP") {
-    host_->Beep();
-  } else if (keyword == "REDIM") {
-    RedimStatement(arguments);
-  } else if (keyword == "DIM") {
-    DimStatement(arguments);
-  } else if (keyword == "SHARED") {
-    if (!Blocks.IsTopLevel()) {
-      RaiseError(ErrSharedInProcedure);
-    } else {
-      SharedStatement(arguments);
+void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
+  switch (keyword) {
+    case Keyword::kCall:
+      CallStatement(arguments);
+      break;
+    case Keyword::kWait:
+      WaitForUser();
+      break;
+    case Keyword::kErase:
+      EraseArrays(arguments);
+      break;
+    case Keyword::kRandomize:
+      Random->Randomize();
+      break;
+    case Keyword::kPrint:
+      PrintStatement(arguments);
+      break;
+    case Keyword::kInput:
+      EchoAssignments = false;
+      InputStatement(arguments);
+      break;
+    case Keyword::kFormat:
+      ExecuteFormat(arguments);
+      break;
+    case Keyword::kCls:
+      ClearScreen();
+      break;
+    case Keyword::kLocate:
+      LocateStatement(arguments);
+      break;
+    case Keyword::kBeep:
+      host_->Beep();
+      break;
+    case Keyword::kRedim:
+      RedimStatement(arguments);
+      break;
+    case Keyword::kDim:
+      DimStatement(arguments);
+      break;
+    case Keyword::kShared:
+      if (!Blocks.IsTopLevel()) {
+        RaiseError(ErrSharedInProcedure);
+      } else {
+        SharedStatement(arguments);
+      }
+      break;
+    case Keyword::kLocal: {
+      const BlockState innermost = Blocks.Innermost();
+      if (innermost != BlockState::kSubBody && innermost != BlockState::kFunctionBody) {
+        RaiseError(ErrLocalOutsideProcedure);
+      } else {
+        LocalStatement(arguments);
+      }
+      break;
     }
-  } else if (keyword == "LOCAL") {
-    const BlockState innermost = Blocks.Innermost();
-    if (innermost != BlockState::kSubBody && innermost != BlockState::kFunctionBody) {
-      RaiseError(ErrLocalOutsideProcedure);
-    } else {
-      LocalStatement(arguments);
-    }
-  } else if (keyword == "SIMPLIFY") {
-    SimplifyStatement(arguments);
-  } else if (keyword == "DIFF") {
-    DiffStatement(arguments);
-  } else if (keyword == "PLOT") {
-    EchoAssignments = false;
-    PlotStatement(arguments);
-  } else if (keyword == "RESTART") {
-    RestartStatement();
-  } else if (keyword == "QUIT") {
-    if (QuitStatement()) arguments = StopSentinel();
-  } else if (keyword == "OPEN" || keyword == "LOAD") {
-    // Performed once: when the stored rows are passed again, the line is a comment.
-    ProgramLines.SetString("REM #" + ProgramLines.GetString(CurrentLine), CurrentLine);
-    if (keyword == "OPEN") {
-      OpenStatement(arguments);
-    } else {
-      LoadStatement(arguments);
-    }
-  } else if (keyword == "EXEC" || keyword == "SHELL") {
-    ExecStatement(arguments);
-  } else if (keyword == "DIARY") {
-    SaveDiary(arguments);
-  } else if (keyword == "ABOUT") {
-    ShowAbout();
-  } else if (keyword == "SWAP") {
-    SwapStatement(arguments);
+    case Keyword::kSimplify:
+      SimplifyStatement(arguments);
+      break;
+    case Keyword::kDiff:
+      DiffStatement(arguments);
+      break;
+    case Keyword::kPlot:
+      EchoAssignments = false;
+      PlotStatement(arguments);
+      break;
+    case Keyword::kRestart:
+      RestartStatement();
+      break;
+    case Keyword::kQuit:
+      if (QuitStatement()) arguments = StopSentinel();
+      break;
+    case Keyword::kOpen:
+    case Keyword::kLoad:
+      // Performed once: when the stored rows are passed again, the line is a comment.
+      ProgramLines.SetString("REM #" + ProgramLines.GetString(CurrentLine), CurrentLine);
+      if (keyword == Keyword::kOpen) {
+        OpenStatement(arguments);
+      } else {
+        LoadStatement(arguments);
+      }
+      break;
+    case Keyword::kExec:
+    case Keyword::kShell:
+      ExecStatement(arguments);
+      break;
+    case Keyword::kDiary:
+      SaveDiary(arguments);
+      break;
+    case Keyword::kAbout:
+      ShowAbout();
+      break;
+    case Keyword::kSwap:
+      SwapStatement(arguments);
+      break;
+    default:
+      // HELP takes its argument and shows nothing; the block keywords follow.
+      break;
   }
-  // HELP takes its argument and shows nothing.
 }
 
 // ---- Statements that run in every state ---------------------------------------------
 
-void Interpreter::BlockStatement(const Str255& keyword, Str255& arguments) {
-  if (keyword == "OPTION") {
-    OptionStatement(arguments);
-  } else if (keyword == "SUB") {
-    SubStatement(arguments);
-  } else if (keyword == "DEF" || keyword == "FUNCTION") {
-    DefStatement(arguments);
-  } else if (keyword == "IF") {
-    IfStatement(arguments);
-  } else if (keyword == "ELSE") {
-    ElseStatement();
-  } else if (keyword == "WHILE") {
-    WhileStatement(arguments);
-  } else if (keyword == "END" && arguments.Empty()) {
-    EndOfRunStatement(arguments);
-  } else if (keyword == "END" || keyword == "WEND") {
-    EndStatement(arguments);
+void Interpreter::BlockStatement(Keyword keyword, Str255& arguments) {
+  switch (keyword) {
+    case Keyword::kOption:
+      OptionStatement(arguments);
+      break;
+    case Keyword::kSub:
+      SubStatement(arguments);
+      break;
+    case Keyword::kDef:
+    case Keyword::kFunction:
+      DefStatement(arguments);
+      break;
+    case Keyword::kIf:
+      IfStatement(arguments);
+      break;
+    case Keyword::kElse:
+      ElseStatement();
+      break;
+    case Keyword::kWhile:
+      WhileStatement(arguments);
+      break;
+    case Keyword::kEnd:
+      if (arguments.Empty()) {
+        EndOfRunStatement(arguments);
+      } else {
+        EndStatement(arguments);
+      }
+      break;
+    case Keyword::kWend:
+      EndStatement(arguments);
+      break;
+    default:
+      break;
   }
 }
 

@@ -46,11 +46,13 @@
 //   modules.cpp             LOAD and OPEN
 //   source_map.cpp          the source file and line each stored row came from
 //   plot_statement.cpp      PLOT, Replot and the graph window's pan and zoom keys
-//   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
-//                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
-//   engine/variables*.cpp   name lookups, Assign, ArrayElement, EraseArrays
-//   row_cache.cpp           RunCompiledRow: stored rows run from compiled forms
-//   engine/compiled_expression.cpp, engine/expression_cache.cpp
+//   evaluator*.cpp          NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
+//                           ApplyOperator, CallUserFunction
+//   block_conditions.cpp    IF and WHILE: their conditions and the blocks they open
+//   variables*.cpp          name lookups, Assign, ArrayElement, EraseArrays
+//   row_cache.cpp           RunCompiledRow: stored rows compiled, their forms kept
+//   row_cache_run.cpp       the compiled rows run, one function a kind
+//   compiled_expression.cpp, expression_cache.cpp
 //                           compiled expressions, and those of the texts Evaluate
 //                           is given
 
@@ -64,6 +66,7 @@
 
 #include "engine/lexer_token_kinds.h"
 #include "engine/output_format.h"
+#include "engine/name_tables.h"
 #include "engine/syntax_check.h"
 #include "foundations/code_pages.h"
 #include "foundations/str255.h"
@@ -232,9 +235,9 @@ class Interpreter {
   // The calculator's f(x)=expression: a DEF block of three new rows.
   void DefineFunctionShorthand(const Str255& text);
   // Keyword statements that run only while executing; arguments may be replaced.
-  void ExecuteKeyword(const Str255& keyword, Str255& arguments);
+  void ExecuteKeyword(Keyword keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
-  void BlockStatement(const Str255& keyword, Str255& arguments);
+  void BlockStatement(Keyword keyword, Str255& arguments);
   // Whether a text starting with a dialect word is an assignment (or, in the
   // calculator, an expression); afterWord is the position after the word.
   bool MeansSomethingElse(const Str255& text, int afterWord);
@@ -443,6 +446,10 @@ class Interpreter {
 
   // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  // The calculator's echo of an assignment to target (a name, or a name with its
+  // subscripts as written): what PRINT " target =";target writes. A variable with
+  // a finite value is written straight; anything else goes through PRINT.
+  void EchoAssignment(const Str255& target, bool plainVariable);
   // PRINT's "," moves the output to the start of the next zone of 14 columns.
   void MoveToNextPrintZone();
   // A TAB(n) or SPC(n) item is written; false when the item is none.
@@ -660,7 +667,6 @@ class Interpreter {
   void RunCompiledCondition(const CompiledRow& row, NameBindings& bindings);
   void RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings);
   void RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings);
-  void EchoCompiledAssignment(const Str255& target);
   double BoundFunction(const Str255& upperName, int firstArgument);
   double RunUserFunction(const Str255& name, int firstArgument);
   // The header of the function whose header is row line, read again only when the

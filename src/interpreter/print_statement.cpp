@@ -3,6 +3,7 @@
 // blank; a trailing ";" keeps the output on the line. PRINT ALL lists the variables.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/lexer.h"
 #include "engine/number_text.h"
@@ -195,6 +196,22 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   if (lineEnd) WriteLine("");
   SemicolonEnds = false;
   if (CalculatorMode) SetTextColor(7);
+}
+
+void Interpreter::EchoAssignment(const Str255& target, bool plainVariable) {
+  if (!(CalculatorMode && EchoAssignments)) return;
+  // PRINT reads a lone name as a variable first, and its value through its text.
+  const int variable = plainVariable ? FindVariable(target) : 0;
+  if (variable == 0 || !std::isfinite(VariableValues[static_cast<size_t>(variable)])) {
+    PrintStatement("\" " + target + " =\";" + target);
+    return;
+  }
+  const double value = TextToNumber(NumberToText(VariableValues[static_cast<size_t>(variable)]));
+  SetTextColor(3);
+  Write(" " + target + " = ");
+  Write(FormatNumber(value) + " ");
+  WriteLine("");
+  SetTextColor(7);
 }
 
 }  // namespace orvanta

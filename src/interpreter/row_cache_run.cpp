@@ -30,10 +30,6 @@ const Str255& TargetName(const CompiledRow& row) {
 
 }  // namespace
 
-void Interpreter::EchoCompiledAssignment(const Str255& target) {
-  if (CalculatorMode && EchoAssignments) PrintStatement("\" " + target + " =\";" + target);
-}
-
 bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings,
                                      Str255& text, bool leaveArguments) {
   switch (row.kind) {
@@ -161,7 +157,7 @@ void Interpreter::RunCompiledAssignment(const CompiledRow& row, NameBindings& bi
   if (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name) {
     VariableValues[static_cast<size_t>(variable)] = value;
   }
-  EchoCompiledAssignment(name);
+  EchoAssignment(name, true);
 }
 
 void Interpreter::RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings) {
@@ -210,7 +206,7 @@ void Interpreter::RunCompiledElementAssignment(const CompiledRow& row, NameBindi
     return;
   }
   store->SetElement(store->ElementIndex(subscripts), value);
-  EchoCompiledAssignment(name + row.subscripts);
+  EchoAssignment(name + row.subscripts, false);
 }
 
 }  // namespace orvanta
