@@ -162,7 +162,7 @@ class Interpreter {
   Interpreter& operator=(const Interpreter&) = delete;
 
   // ---- Construction and wiring ----------------------------------------------
-  // Back to the state of a new document: code pages 2, calculator output format,
+  // Back to the state of a new document: code pages CP866, calculator output format,
   // no tables. The host then sets the code pages and binds itself.
   void Create();
   void SetHost(Host* host);  // null binds a host that discards everything
