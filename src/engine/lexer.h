@@ -13,7 +13,7 @@ class StringCollection;
 // Reads one token from position (1-based) and moves position past it. Blanks
 // (space, tab, carriage return) in front are skipped. The end of the text, an
 // apostrophe, a ":" not followed by "=", and ";" when semicolonEnds is set give
-// the end token ":" (kind 0) and advance by one. A string without its closing
+// the end token ":" (a delimiter) and advance by one. A string without its closing
 // quote runs to the end of the text. A name runs up to a blank, a separator
 // character or the end; its kind comes from the active name tables.
 void ScanToken(const Str255& text, int& position, TokenKind& kind, Str255& token,

@@ -39,10 +39,10 @@ unsigned char WordOperatorCode(unsigned char first, unsigned char second);
 unsigned char MapSingleCharCode(unsigned char ch);
 Str255 MapSingleChar(unsigned char ch);
 
-// Turns a delimiter token (kind 0) back into its written form: the word
-// operators become AND, OR, NOT, IMP, MOD, XOR, EQV with the keyword kind (7),
-// the range, unary minus and comparison codes become "..", "-", ">=", "<=", "<>"
-// and stay of kind 0. Every other token passes unchanged.
+// Turns a delimiter token back into its written form: the word operators become
+// AND, OR, NOT, IMP, MOD, XOR, EQV of kind TokenKind::kKeyword, the range, unary
+// minus and comparison codes become "..", "-", ">=", "<=", "<>" and stay delimiters.
+// Every other token passes unchanged.
 Str255 DecodeOperator(const Str255& token, TokenKind& kind);
 // The same without a copy: the written form, viewing either a fixed text or the
 // token itself (valid while the token is).

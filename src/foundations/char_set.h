@@ -31,10 +31,6 @@ class CharSet {
     bits_[ch >> 6] |= uint64_t{1} << (ch & 63);
     return *this;
   }
-  constexpr CharSet& Remove(unsigned char ch) {
-    bits_[ch >> 6] &= ~(uint64_t{1} << (ch & 63));
-    return *this;
-  }
   constexpr bool Empty() const { return !(bits_[0] | bits_[1] | bits_[2] | bits_[3]); }
 
   constexpr CharSet& operator|=(const CharSet& other) {

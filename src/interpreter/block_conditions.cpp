@@ -9,8 +9,7 @@
 
 namespace orvanta {
 
-void Interpreter::ConditionValue(const Str255& condition, unsigned char holds,
-                                 unsigned char fails) {
+void Interpreter::ConditionValue(const Str255& condition, BlockState holds, BlockState fails) {
   Str255 value;
   Evaluate(condition, value);
   const bool held = !ErrorFlag && TextToNumber(value) == ConstantValue("TRUE");
@@ -35,7 +34,7 @@ void Interpreter::IfStatement(const Str255& arguments) {
       break;
     }
   }
-  ConditionValue(condition, kIfHeld, kIfFailed);
+  ConditionValue(condition, BlockState::kIfHeld, BlockState::kIfFailed);
 }
 
 void Interpreter::WhileStatement(const Str255& arguments) {
@@ -43,13 +42,13 @@ void Interpreter::WhileStatement(const Str255& arguments) {
     ++SkipDepth;
     return;
   }
-  const int depth = BlockStack.Length();
+  const int depth = Blocks.Depth();
   if (ForTestAt(CurrentLine) == ForTest::kStepped) {
     SteppedForTest(arguments);
     return;
   }
-  ConditionValue(arguments, kWhileHeld, kWhileFailed);
-  if (BlockStack.Length() > depth && InnermostBlock() == kWhileHeld) {
+  ConditionValue(arguments, BlockState::kWhileHeld, BlockState::kWhileFailed);
+  if (Blocks.Depth() > depth && Blocks.Innermost() == BlockState::kWhileHeld) {
     ++ReturnDepth;
     if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
     ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;

@@ -8,27 +8,27 @@
 namespace orvanta {
 
 void Interpreter::ElseStatement() {
-  const unsigned char innermost = InnermostBlock();
-  if (!Executing && !(innermost == kIfFailed && SkipDepth == 0)) return;
-  if (innermost == kIfHeld) BlockStack.Set(BlockStack.Length(), kElseOfHeldIf);
-  if (innermost == kIfFailed) BlockStack.Set(BlockStack.Length(), kElseOfFailedIf);
+  const BlockState innermost = Blocks.Innermost();
+  if (!Executing && !(innermost == BlockState::kIfFailed && SkipDepth == 0)) return;
+  if (innermost == BlockState::kIfHeld) Blocks.SetInnermost(BlockState::kElseOfHeldIf);
+  if (innermost == BlockState::kIfFailed) Blocks.SetInnermost(BlockState::kElseOfFailedIf);
 }
 
-// ELSEIF condition: of an IF whose branches have not run yet ('3', met while
+// ELSEIF condition: of an IF whose branches have not run yet (kIfFailed, met while
 // skipping with no skipped block open) the branch runs when the condition holds;
-// after a branch that ran ('2') the rest of the IF is skipped, its ELSE included.
+// after a branch that ran (kIfHeld) the rest of the IF is skipped, its ELSE included.
 void Interpreter::ElseIfStatement(const Str255& arguments) {
-  const unsigned char innermost = InnermostBlock();
+  const BlockState innermost = Blocks.Innermost();
   if (Executing) {
-    if (innermost == kIfHeld) {
-      BlockStack.Set(BlockStack.Length(), kElseOfHeldIf);
+    if (innermost == BlockState::kIfHeld) {
+      Blocks.SetInnermost(BlockState::kElseOfHeldIf);
     } else {
       RaiseError(ErrSyntax);  // outside an IF, or after its ELSE
     }
     return;
   }
-  if (innermost != kIfFailed || SkipDepth != 0) return;
-  if (ConditionHolds(arguments)) BlockStack.Set(BlockStack.Length(), kIfHeld);
+  if (innermost != BlockState::kIfFailed || SkipDepth != 0) return;
+  if (ConditionHolds(arguments)) Blocks.SetInnermost(BlockState::kIfHeld);
 }
 
 EndWord Interpreter::EndWordOf(const Str255& arguments) {
@@ -40,33 +40,33 @@ EndWord Interpreter::EndWordOf(const Str255& arguments) {
 void Interpreter::EndStatement(Str255& text) { EndStatement(text, EndWordOf(text)); }
 
 void Interpreter::EndStatement(Str255& text, EndWord word) {
-  const unsigned char innermost = InnermostBlock();
+  const BlockState innermost = Blocks.Innermost();
   const bool endsFunction = word == EndWord::kFunction;
-  if (Executing || (SkipDepth == 0 && innermost != kDeclarationPass)) {
+  if (Executing || (SkipDepth == 0 && innermost != BlockState::kDeclarationPass)) {
     if (endsFunction) {
       // The end of a function body ends the nested run that CallUserFunction started.
       if (Executing) text = StopSentinel();
-      PopBlock();
+      Blocks.Pop();
     } else {
-      PopBlock();
-      if ((innermost == kWhileHeld || innermost == kSubBody) && ReturnDepth >= 1 &&
-          ReturnDepth < static_cast<int>(ReturnStack.size())) {
+      Blocks.Pop();
+      if ((innermost == BlockState::kWhileHeld || innermost == BlockState::kSubBody) &&
+          ReturnDepth >= 1 && ReturnDepth < static_cast<int>(ReturnStack.size())) {
         // Back to the WHILE line, or to the line after the CALL.
         CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
         --ReturnDepth;
-        if (innermost == kSubBody && word == EndWord::kSub) ReturnFromSub();
+        if (innermost == BlockState::kSubBody && word == EndWord::kSub) ReturnFromSub();
       }
     }
   } else {
     // A DEF or FUNCTION header pushes its character wherever it is met, so its end
     // removes that character and leaves the count of skipped blocks alone.
-    if ((innermost == kFunctionSkipped && SkipDepth == 0) || endsFunction) {
-      PopBlock();
+    if ((innermost == BlockState::kFunctionSkipped && SkipDepth == 0) || endsFunction) {
+      Blocks.Pop();
     } else if (SkipDepth > 0) {
       --SkipDepth;
     }
   }
-  if (BlockStack.Empty()) text = StopSentinel();
+  if (Blocks.Empty()) text = StopSentinel();
 }
 
 // END without a word ends the run wherever it stands: inside an IF, a loop or a SUB

@@ -41,7 +41,7 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
   } else {
     EchoAssignments = true;
   }
-  SetBlockStack("1");
+  SetBlocks(BlockStack::TopLevel());
 
   if (line.Length() == 2 && line[1] == 0 && line[2] == 27) {
     QuitStatement();
@@ -89,12 +89,12 @@ bool Interpreter::RunCommand(const Str255& line) {
   if (LineCount() - oldCount > 1) EchoAssignments = false;
 
   if (ErrorFlag) return true;
-  SetBlockStack("1");
+  SetBlocks(BlockStack::TopLevel());
   CurrentLine = oldCount + 1;
   RunLoop();
 
   if (ErrorFlag) return true;
-  SetBlockStack("0");
+  SetBlocks(BlockStack::DeclarationPass());
   ProgressState.maximum = std::max(LineCount(), ProgressState.minimum + 1);
   ShowProgressBar();
   CurrentLine = oldCount + 1;

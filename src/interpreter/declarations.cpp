@@ -44,7 +44,7 @@ Str255 WithoutLeadingWord(Interpreter& in, const Str255& list) {
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(text, position, word, kind);
-  const bool topLevel = in.BlockStack == "1";
+  const bool topLevel = in.Blocks.IsTopLevel();
   if (UpperCase866(word) == "SHARED" || (!topLevel && kind == TokenKind::kKeyword)) {
     return TrimSpaces(CopyFrom(text, position));
   }
@@ -173,7 +173,7 @@ void Interpreter::RedimStatement(Str255& arguments) {
 }
 
 void Interpreter::SharedStatement(Str255& arguments) {
-  if (BlockStack != "1") {
+  if (!Blocks.IsTopLevel()) {
     RaiseError(ErrSharedInProcedure);
     return;
   }
@@ -181,8 +181,8 @@ void Interpreter::SharedStatement(Str255& arguments) {
 }
 
 void Interpreter::LocalStatement(Str255& arguments) {
-  const unsigned char innermost = InnermostBlock();
-  if (innermost != kSubBody && innermost != kFunctionBody) {
+  const BlockState innermost = Blocks.Innermost();
+  if (innermost != BlockState::kSubBody && innermost != BlockState::kFunctionBody) {
     RaiseError(ErrLocalOutsideProcedure);
     return;
   }

@@ -147,7 +147,7 @@ void Interpreter::DispatchStatement(Str255& text) {
     text = TrimSpaces(CopyFrom(text, position));
     if (Executing) ExecuteKeyword(keyword, text);
     BlockStatement(keyword, text);
-    Executing = IsExecuting();
+    Executing = Blocks.IsExecuting();
     return;
   }
 
@@ -156,7 +156,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   const DialectWord word = DialectWordOf(token);
   if (OpensOrClosesBlock(word) && !MeansSomethingElse(text, position)) {
     BlockWordStatement(word, TrimSpaces(CopyFrom(text, position)));
-    Executing = IsExecuting();
+    Executing = Blocks.IsExecuting();
     return;
   }
   if (!Executing) return;
@@ -259,15 +259,15 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
       DimStatement(arguments);
       break;
     case Keyword::kShared:
-      if (BlockStack != Str255("1")) {
+      if (!Blocks.IsTopLevel()) {
         RaiseError(ErrSharedInProcedure);
       } else {
         SharedStatement(arguments);
       }
       break;
     case Keyword::kLocal: {
-      const unsigned char innermost = InnermostBlock();
-      if (innermost != kSubBody && innermost != kFunctionBody) {
+      const BlockState innermost = Blocks.Innermost();
+      if (innermost != BlockState::kSubBody && innermost != BlockState::kFunctionBody) {
         RaiseError(ErrLocalOutsideProcedure);
       } else {
         LocalStatement(arguments);

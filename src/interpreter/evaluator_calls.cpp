@@ -215,7 +215,7 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
 
   // The body runs until END DEF or END FUNCTION. Whatever blocks it leaves open (an
   // error, a body without its END) are closed with it.
-  const Str255 savedBlocks = BlockStack;
+  const BlockStack savedBlocks = Blocks;
   const int savedSkipDepth = SkipDepth;
   const int savedReturnDepth = ReturnDepth;
   // The switches of the evaluation in progress (a PRINT item, an element being
@@ -227,8 +227,8 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
   KeepLastItem = false;
   if (!ErrorFlag) {
     CurrentLine = startLine + 1;
-    if (PushBlock(kFunctionBody)) {
-      Executing = IsExecuting();
+    if (PushBlock(BlockState::kFunctionBody)) {
+      Executing = Blocks.IsExecuting();
       RunLoop();
     }
   }
@@ -241,7 +241,7 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
   SemicolonEnds = savedSemicolonEnds;
   KeepLastItem = savedKeepLastItem;
   ElementReference = savedElementReference;
-  BlockStack = savedBlocks;
+  Blocks = savedBlocks;
   SkipDepth = savedSkipDepth;
   ReturnDepth = savedReturnDepth;
   if (generation != RunGeneration) {
@@ -283,7 +283,7 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
       break;
     }
   }
-  Executing = IsExecuting();
+  Executing = Blocks.IsExecuting();
   return result;
 }
 

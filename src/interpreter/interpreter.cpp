@@ -99,14 +99,14 @@ void Interpreter::ResetRunState() {
 
   CurrentLine = 1;
   VariableCount = 0;
-  BlockStack.Clear();
+  Blocks.Clear();
   ReturnDepth = 0;
   ArrayCount = 0;
   FunctionCount = 0;
   SubCount = 0;
   SkipDepth = 0;
   CallDepth = 0;
-  Executing = IsExecuting();
+  Executing = Blocks.IsExecuting();
   OptionExplicit = false;
   ElementReference = false;
 
@@ -117,8 +117,8 @@ void Interpreter::ResetRunState() {
                              "lbound(array,dimen)", "DIMENS(array)", "dimens(array)"}) {
     DefineFunction(header);
   }
-  BlockStack.Clear();
-  Executing = IsExecuting();
+  Blocks.Clear();
+  Executing = Blocks.IsExecuting();
 
   if (CalculatorMode) {
     EchoAssignments = false;
@@ -157,7 +157,7 @@ void Interpreter::ReleaseRunState() {
   ForTestRows.clear();
   OpenForLoops.clear();
   CurrentLine = 1;
-  BlockStack.Clear();
+  Blocks.Clear();
   Executing = false;
 }
 
@@ -169,7 +169,7 @@ void Interpreter::StartCalculator() {
   CalculatorMode = true;
   ProgramFileName = "Con";
   ResetRunState();
-  SetBlockStack("1");
+  SetBlocks(BlockStack::TopLevel());
   CurrentLine = 2;
   GraphOutputActive = false;
   ClearScreenForStart();
@@ -273,34 +273,17 @@ void Interpreter::AppendSub(const Str255& name, int startLine) {
 
 // ---- Block stack ----------------------------------------------------------------------
 
-bool Interpreter::IsExecuting() const {
-  switch (BlockStack.Last()) {
-    case kTopLevel:
-    case kIfHeld:
-    case kElseOfFailedIf:
-    case kWhileHeld:
-    case kSubBody:
-    case kFunctionBody:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool Interpreter::PushBlock(unsigned char state) {
-  if (BlockStack.Length() >= kMaxBlockDepth) {
+bool Interpreter::PushBlock(BlockState state) {
+  if (!Blocks.Push(state)) {
     RaiseError(ErrStructure);
     return false;
   }
-  BlockStack += state;
   return true;
 }
 
-void Interpreter::PopBlock() { BlockStack.SetLength(BlockStack.Length() - 1); }
-
-void Interpreter::SetBlockStack(const Str255& states) {
-  BlockStack = states;
-  Executing = IsExecuting();
+void Interpreter::SetBlocks(const BlockStack& blocks) {
+  Blocks = blocks;
+  Executing = Blocks.IsExecuting();
 }
 
 // ---- Number format ----------------------------------------------------------------------

@@ -71,6 +71,7 @@
 #include "foundations/code_pages.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
+#include "interpreter/block_stack.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
 #include "interpreter/preprocess_rewrites.h"
@@ -112,27 +113,11 @@ inline bool IsStopSentinel(const Str255& text) {
 inline constexpr std::string_view kProcedureMarker = "__";
 inline constexpr std::string_view kArrayFrameMarker = "___";
 
-// Block stack states (the innermost block is the last character).
-inline constexpr unsigned char kDeclarationPass = '0';
-inline constexpr unsigned char kTopLevel = '1';
-inline constexpr unsigned char kIfHeld = '2';
-inline constexpr unsigned char kIfFailed = '3';
-inline constexpr unsigned char kElseOfFailedIf = '4';
-inline constexpr unsigned char kElseOfHeldIf = '5';
-inline constexpr unsigned char kWhileHeld = '6';
-inline constexpr unsigned char kWhileFailed = '7';
-inline constexpr unsigned char kSubBody = '8';
-inline constexpr unsigned char kSubSkipped = '9';
-inline constexpr unsigned char kFunctionBody = 'A';
-inline constexpr unsigned char kFunctionSkipped = 'B';
-
 // Number of built-in functions: callables 1..46 are built-ins, then the arrays,
 // then the user functions.
 inline constexpr int kBuiltinCallables = 46;
 // Entries of the evaluator's work lists (postfix list and value stack).
 inline constexpr int kEvaluatorListSize = 255;
-// Open blocks, active calls included: the block stack is a Str255.
-inline constexpr int kMaxBlockDepth = 255;
 // Nesting of user-function calls inside expressions. Each level runs the program
 // recursively, so the depth is bounded well inside the machine stack.
 inline constexpr int kMaxCallDepth = 120;
@@ -177,7 +162,7 @@ class Interpreter {
   Interpreter& operator=(const Interpreter&) = delete;
 
   // ---- Construction and wiring ----------------------------------------------
-  // Back to the state of a new document: code pages 2, calculator output format,
+  // Back to the state of a new document: code pages CP866, calculator output format,
   // no tables. The host then sets the code pages and binds itself.
   void Create();
   void SetHost(Host* host);  // null binds a host that discards everything
@@ -206,7 +191,8 @@ class Interpreter {
   // Empties RowSources (the rows are about to go).
   void ForgetRowSources();
   // Preprocesses a command line into new stored rows and executes them (one pass
-  // with block stack "1", one with "0"). False when the preprocessing failed.
+  // at the top level, one in the declaration pass). False when the preprocessing
+  // failed.
   bool RunCommand(const Str255& line);
   // Executes stored lines from CurrentLine on until a statement comes back as the
   // stop sentinel, the program ends, an error is raised or Stop is pressed.
@@ -217,14 +203,10 @@ class Interpreter {
   int LineCount() const { return ProgramLines.RowCount(); }
 
   // ---- Block stack ------------------------------------------------------------
-  bool IsExecuting() const;
   // Pushes a state; more than kMaxBlockDepth open blocks raise error 50 and push
   // nothing (answer false).
-  bool PushBlock(unsigned char state);
-  // The innermost state, 0 when the stack is empty.
-  unsigned char InnermostBlock() const { return BlockStack.Last(); }
-  void PopBlock();
-  void SetBlockStack(const Str255& states);  // and refreshes Executing
+  bool PushBlock(BlockState state);
+  void SetBlocks(const BlockStack& blocks);  // and refreshes Executing
 
   // ---- Preprocessing -------------------------------------------------------------
   // Splits one normalised source line into statements appended to rows; false after
@@ -592,7 +574,7 @@ class Interpreter {
   // CurrentStatement is a calculator statement as stored: a report shows it respaced
   // (operators stored as one-byte codes as written). Respaced only when reported.
   bool RespaceCurrentStatement = false;
-  Str255 BlockStack;
+  BlockStack Blocks;
   int SkipDepth = 0;
   std::vector<int> ReturnStack;  // rows 1..ReturnDepth: return line numbers
   // Where READ goes on: the stored row and the item of its DATA list.
@@ -603,7 +585,7 @@ class Interpreter {
   // Flags.
   bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
   bool LowerCaseDialect = false;  // calculator dialect
-  bool Executing = false;         // cached IsExecuting()
+  bool Executing = false;         // cached Blocks.IsExecuting()
   bool ErrorFlag = false;
   bool ShowPosition = false;      // program mode: file and line to the status hook
   bool Formatting = false;        // loading only to re-indent: FOR/NEXT kept
@@ -693,7 +675,7 @@ class Interpreter {
   // The parameter names ToPostfix left in the postfix list, kept with the header
   // when none names a callable.
   void KeepParameterNames(FunctionHeader& header, int names);
-  void ConditionValue(const Str255& condition, unsigned char holds, unsigned char fails);
+  void ConditionValue(const Str255& condition, BlockState holds, BlockState fails);
 
   Host* host_;
 };

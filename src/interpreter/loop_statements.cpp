@@ -23,7 +23,7 @@ bool IsEndToken(const Str255& token, TokenKind kind) {
 }  // namespace
 
 void Interpreter::PushLoop(bool goesOn) {
-  if (!PushBlock(goesOn ? kWhileHeld : kWhileFailed) || !goesOn) return;
+  if (!PushBlock(goesOn ? BlockState::kWhileHeld : BlockState::kWhileFailed) || !goesOn) return;
   ++ReturnDepth;
   if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
     ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);
@@ -118,23 +118,23 @@ void Interpreter::DoStatement(const Str255& arguments) {
 // LOOP, LOOP WHILE condition, LOOP UNTIL condition: the condition is tested after
 // each pass. Going on means going back to the DO row, which tests its own condition.
 void Interpreter::LoopStatement(const Str255& arguments) {
-  const unsigned char innermost = InnermostBlock();
+  const BlockState innermost = Blocks.Innermost();
   if (!Executing) {
     if (SkipDepth > 0) {
       --SkipDepth;
-    } else if (innermost == kWhileFailed) {
-      PopBlock();  // a DO whose condition failed, or a loop left by EXIT
+    } else if (innermost == BlockState::kWhileFailed) {
+      Blocks.Pop();  // a DO whose condition failed, or a loop left by EXIT
     }
     return;
   }
-  if (innermost != kWhileHeld || ReturnDepth < 1 ||
+  if (innermost != BlockState::kWhileHeld || ReturnDepth < 1 ||
       !IsDoRow(ReturnStack[static_cast<size_t>(ReturnDepth)])) {
     RaiseError(ErrSyntax);  // LOOP without its DO
     return;
   }
   const bool goesOn = LoopGoesOn(arguments);
   if (ErrorFlag) return;
-  PopBlock();
+  Blocks.Pop();
   if (goesOn) CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
   --ReturnDepth;
 }
@@ -164,34 +164,35 @@ void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
   }
 
   int returnDepth = ReturnDepth;
-  for (int at = BlockStack.Length(); at >= 1; --at) {
-    const unsigned char state = BlockStack[at];
-    if (state == kIfHeld || state == kElseOfFailedIf) continue;
-    if (state == kWhileHeld) {
+  for (int at = Blocks.Depth(); at >= 1; --at) {
+    const BlockState state = Blocks.At(at);
+    if (state == BlockState::kIfHeld || state == BlockState::kElseOfFailedIf) continue;
+    if (state == BlockState::kWhileHeld) {
       const int loopRow = returnDepth >= 1 ? ReturnStack[static_cast<size_t>(returnDepth)] : 0;
       const bool found = (word == "FOR" && ForTestAt(loopRow) != ForTest::kNone) ||
                          (word == "DO" && IsDoRow(loopRow));
       --returnDepth;
       if (!found) continue;
-      for (int inner = at; inner <= BlockStack.Length(); ++inner) {
-        const unsigned char c = BlockStack[inner];
-        BlockStack.Set(inner, c == kWhileHeld ? kWhileFailed : kElseOfHeldIf);
+      for (int inner = at; inner <= Blocks.Depth(); ++inner) {
+        const BlockState c = Blocks.At(inner);
+        Blocks.Set(inner, c == BlockState::kWhileHeld ? BlockState::kWhileFailed
+                                                      : BlockState::kElseOfHeldIf);
       }
       ReturnDepth = returnDepth;
-      Executing = IsExecuting();
+      Executing = Blocks.IsExecuting();
       return;
     }
-    if (state == kSubBody && leavesSub) {
+    if (state == BlockState::kSubBody && leavesSub) {
       // As END SUB: back to the row of the call, the results copied out.
-      BlockStack.SetLength(at - 1);
+      Blocks.CutTo(at - 1);
       ReturnDepth = returnDepth;
       CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
       --ReturnDepth;
       ReturnFromSub();
-      Executing = IsExecuting();
+      Executing = Blocks.IsExecuting();
       return;
     }
-    if (state == kFunctionBody && leavesFunction) {
+    if (state == BlockState::kFunctionBody && leavesFunction) {
       // The nested run of the body ends; the call puts the blocks back as they were.
       text = StopSentinel();
       return;

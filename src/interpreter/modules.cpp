@@ -74,7 +74,7 @@ void Interpreter::LeaveModule() {
 }
 
 void Interpreter::LoadStatement(Str255& arguments) {
-  const Str255 savedBlocks = BlockStack;
+  const BlockStack savedBlocks = Blocks;
   const bool savedExecuting = Executing;
   const int savedLine = CurrentLine;
   const int savedSkipDepth = SkipDepth;
@@ -101,21 +101,21 @@ void Interpreter::LoadStatement(Str255& arguments) {
   const int subs = SubCount;
   const int functions = FunctionCount;
   EchoAssignments = false;
-  SetBlockStack("0");
+  SetBlocks(BlockStack::DeclarationPass());
   LoadFile(ProgramLines, name, LoadKind::kModule);
   if (!ErrorFlag && EnterModule(path)) {
     // The declaration pass over the module registers its procedures; the second
     // pass runs its top-level statements.
     CurrentLine = first;
     RunLoop();
-    SetBlockStack("1");
+    SetBlocks(BlockStack::TopLevel());
     CurrentLine = first;
     RunLoop();
     LeaveModule();
   }
   // A calculator command ends after LOAD; a program goes on after it.
   CurrentLine = CalculatorMode ? LineCount() : savedLine;
-  BlockStack = savedBlocks;
+  Blocks = savedBlocks;
   Executing = savedExecuting;
   SkipDepth = savedSkipDepth;
   ReturnDepth = savedReturnDepth;
@@ -143,7 +143,7 @@ void Interpreter::OpenStatement(Str255& arguments) {
   }
   if (!EnterModule(path)) return;
 
-  const Str255 savedBlocks = BlockStack;
+  const BlockStack savedBlocks = Blocks;
   const int savedLine = CurrentLine;
   const int savedSkipDepth = SkipDepth;
   const int savedReturnDepth = ReturnDepth;
@@ -173,7 +173,7 @@ void Interpreter::OpenStatement(Str255& arguments) {
       continue;
     }
     EchoAssignments = true;
-    SetBlockStack("1");
+    SetBlocks(BlockStack::TopLevel());
     CurrentLine = LineCount() + 1;
     if (!line.Empty()) RunCommand(line);
     if (ErrorFlag) {
@@ -188,10 +188,10 @@ void Interpreter::OpenStatement(Str255& arguments) {
   // A calculator command ends after OPEN; a program goes on after it, in the
   // blocks it was in.
   if (CalculatorMode) {
-    SetBlockStack("1");
+    SetBlocks(BlockStack::TopLevel());
     CurrentLine = LineCount();
   } else {
-    SetBlockStack(savedBlocks);
+    SetBlocks(savedBlocks);
     CurrentLine = savedLine;
     SkipDepth = savedSkipDepth;
     ReturnDepth = savedReturnDepth;

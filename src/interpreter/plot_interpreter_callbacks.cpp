@@ -108,11 +108,11 @@ void InterpreterPlotCallbacks::WriteOutput(const Str255& text) { interpreter_.Wr
 
 // The formulas run as top-level statements would, whatever block the PLOT is in.
 void InterpreterPlotCallbacks::BeginDrawing() {
-  savedBlockStack_ = interpreter_.BlockStack;
-  interpreter_.SetBlockStack("1");
+  savedBlocks_ = interpreter_.Blocks;
+  interpreter_.SetBlocks(BlockStack::TopLevel());
 }
 
-void InterpreterPlotCallbacks::EndDrawing() { interpreter_.SetBlockStack(savedBlockStack_); }
+void InterpreterPlotCallbacks::EndDrawing() { interpreter_.SetBlocks(savedBlocks_); }
 
 void InterpreterPlotCallbacks::OpenProgress() {
   progress_ = interpreter_.host().CreatePlotProgress(&interpreter_.StopRequested);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "interpreter/block_stack.h"
 #include "interpreter/host.h"
 #include "plot/plot_callbacks.h"
 
@@ -53,7 +54,7 @@ class InterpreterPlotCallbacks : public PlotCallbacks {
   void ShowBar();
 
   Interpreter& interpreter_;
-  Str255 savedBlockStack_;
+  BlockStack savedBlocks_;
   std::unique_ptr<PlotProgress> progress_;
   int barMinimum_ = 0;
   int barMaximum_ = 0;

@@ -17,7 +17,7 @@ namespace orvanta {
 
 void Interpreter::SubStatement(const Str255& header) {
   if (Executing) {
-    PushBlock(kSubSkipped);
+    PushBlock(BlockState::kSubSkipped);
   } else {
     // Registered, and its body counted as a skipped block, which its END SUB counts off.
     RegisterSub(header);
@@ -30,7 +30,7 @@ void Interpreter::RegisterSub(const Str255& header) { AppendSub(FirstToken(heade
 void Interpreter::DefStatement(Str255& header) { DefineFunction(header); }
 
 void Interpreter::DefineFunction(const Str255& header) {
-  PushBlock(kFunctionSkipped);
+  PushBlock(BlockState::kFunctionSkipped);
   if (Executing) return;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -83,7 +83,7 @@ void Interpreter::CreateResultVariables(const Str255& actuals, const Str255& for
 
 void Interpreter::CallSub(const Str255& arguments) {
   EchoAssignments = false;
-  if (!PushBlock(kSubBody)) return;  // the block stack is full: error 50
+  if (!PushBlock(BlockState::kSubBody)) return;  // the block stack is full: error 50
   ++ReturnDepth;
   if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
     ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);

@@ -264,7 +264,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
     if (!IsAssignment(cached->kind)) {
       SetText(text, cached->arguments);
       ++SkipDepth;
-      Executing = IsExecuting();
+      Executing = Blocks.IsExecuting();
     }
     return true;
   }
@@ -313,7 +313,7 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
     // Nothing of the row runs.
     if (!IsAssignment(row->kind)) {
       ++SkipDepth;
-      Executing = IsExecuting();
+      Executing = Blocks.IsExecuting();
     }
     return true;
   }

@@ -73,7 +73,7 @@ void Interpreter::RunCompiledBlockWord(const CompiledRow& row, Str255& text) {
   } else {
     EndStatement(text, row.endWord);
   }
-  Executing = IsExecuting();
+  Executing = Blocks.IsExecuting();
 }
 
 void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& bindings) {
@@ -103,11 +103,11 @@ void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& b
       PushLoop(step > 0 ? current <= limit : step < 0 && current >= limit);
     }
   }
-  Executing = IsExecuting();
+  Executing = Blocks.IsExecuting();
 }
 
 void Interpreter::RunCompiledCondition(const CompiledRow& row, NameBindings& bindings) {
-  auto condition = [&](unsigned char holds, unsigned char fails) {
+  auto condition = [&](BlockState holds, BlockState fails) {
     double value = 0;
     const bool evaluated = row.value.Run(*this, row.names, bindings, value);
     PushBlock(evaluated && !ErrorFlag && value == row.truth ? holds : fails);
@@ -115,17 +115,17 @@ void Interpreter::RunCompiledCondition(const CompiledRow& row, NameBindings& bin
   if (!Executing) {
     ++SkipDepth;
   } else if (row.kind == Kind::kIf) {
-    condition(kIfHeld, kIfFailed);
+    condition(BlockState::kIfHeld, BlockState::kIfFailed);
   } else {
-    const int depth = BlockStack.Length();
-    condition(kWhileHeld, kWhileFailed);
-    if (BlockStack.Length() > depth && InnermostBlock() == kWhileHeld) {
+    const int depth = Blocks.Depth();
+    condition(BlockState::kWhileHeld, BlockState::kWhileFailed);
+    if (Blocks.Depth() > depth && Blocks.Innermost() == BlockState::kWhileHeld) {
       ++ReturnDepth;
       if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
       ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
     }
   }
-  Executing = IsExecuting();
+  Executing = Blocks.IsExecuting();
 }
 
 void Interpreter::RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings) {

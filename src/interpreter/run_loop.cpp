@@ -53,15 +53,14 @@ void Interpreter::RunLoop() {
 
 void Interpreter::RunProgram() {
   // The first pass registers the procedures; the second, which runs only when the
-  // first leaves the block stack exactly "0", executes.
-  BlockStack.Clear();
+  // first leaves nothing but the declaration pass open, executes.
   for (int pass = 1; pass <= 2; ++pass) {
     CurrentLine = 2;
-    BlockStack = BlockStack.Empty() ? "0" : "1";
+    Blocks = pass == 1 ? BlockStack::DeclarationPass() : BlockStack::TopLevel();
     if (ErrorFlag) return;
-    Executing = IsExecuting();
+    Executing = Blocks.IsExecuting();
     RunLoop();
-    if (BlockStack != Str255("0")) return;
+    if (!Blocks.IsDeclarationPass()) return;
   }
 }
 

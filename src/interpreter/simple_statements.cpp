@@ -114,7 +114,7 @@ void Interpreter::ExecStatement(const Str255& arguments) {
 void Interpreter::RestartStatement() {
   ReleaseRunState();
   ResetRunState();
-  SetBlockStack("1");
+  SetBlocks(BlockStack::TopLevel());
 }
 
 // The two arguments are evaluated, for their errors; the position is the host's.

@@ -23,6 +23,23 @@ TEST(NameTables, EveryKeywordIsFoundAtItsOwnPosition) {
   }
 }
 
+TEST(NameTables, KeywordsAreNumberedAsTheTableIsOrdered) {
+  // The dispatcher runs a statement by the keyword's position in the table.
+  EXPECT_EQ(static_cast<int>(Keyword::kAbout), kKeywordCount);
+  SelectProgramDialect();
+  struct Case {
+    const char* text;
+    Keyword keyword;
+  };
+  const Case cases[] = {
+      {"REM", Keyword::kRem},        {"end", Keyword::kEnd},       {"If", Keyword::kIf},
+      {"PRINT", Keyword::kPrint},    {"FORMAT", Keyword::kFormat}, {"FORMATS", Keyword::kFormats},
+      {"?", Keyword::kQuestionMark}, {"HELP", Keyword::kHelp},     {"ABOUT", Keyword::kAbout},
+      {"GOTO", Keyword::kNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeywordOf(Str255(c.text)), c.keyword) << c.text;
+}
+
 TEST(NameTables, BothDialectsKnowTheSameWordsButFormats) {
   for (bool program : {true, false}) {
     program ? SelectProgramDialect() : SelectCalculatorDialect();

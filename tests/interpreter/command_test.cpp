@@ -26,7 +26,7 @@ TEST_F(CommandTest, StartingTheCalculatorPreparesAnEmptyRunState) {
   EXPECT_EQ(interpreter.ProgramFileName, "Con");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z"}));
   EXPECT_EQ(interpreter.CurrentLine, 2);
-  EXPECT_EQ(interpreter.BlockStack, "1");
+  EXPECT_EQ(interpreter.Blocks.States(), "1");
   EXPECT_EQ(interpreter.FunctionCount, 6);  // UBOUND, LBOUND, DIMENS in both cases
   EXPECT_EQ(host.clearScreens, 1);
 }
@@ -42,7 +42,7 @@ TEST_F(CommandTest, ABareExpressionIsAssignedToAnsAndShown) {
   Command("x=1;");  // a trailing ";" switches the echo off
   EXPECT_EQ(Output(), " x =     10 \r\n");
   EXPECT_EQ(Variable("x"), 1);
-  EXPECT_EQ(interpreter.BlockStack, "0");  // left by the declaration pass
+  EXPECT_EQ(interpreter.Blocks.States(), "0");  // left by the declaration pass
 }
 
 TEST_F(CommandTest, AnEmptyCommandChangesNothing) {

@@ -68,7 +68,7 @@ TEST_F(DispatcherRobustnessTest, ProgramsWithUnbalancedBlocksEnd) {
   for (const auto& program : programs) {
     host.sourceLines = program;
     interpreter.RunEditorProgram();
-    EXPECT_TRUE(interpreter.BlockStack.Empty());
+    EXPECT_TRUE(interpreter.Blocks.Empty());
   }
   StartCalculator();
   ExpectHealthy("programs");

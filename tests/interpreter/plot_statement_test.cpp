@@ -445,11 +445,13 @@ TEST_F(PlotStatementTest, StopEndsTheCurveAndTheItemsAfterIt) {
 
 TEST_F(PlotStatementTest, DrawingRunsAtTheTopLevelAndRestoresTheBlockStack) {
   Command("x=0");
-  interpreter.SetBlockStack("16");
+  BlockStack inWhile = BlockStack::TopLevel();
+  inWhile.Push(BlockState::kWhileHeld);
+  interpreter.SetBlocks(inWhile);
   Str255 text = "(x,x=0" + Str255::Of(kRangeCode) + "1,y=0" + Str255::Of(kRangeCode) + "1)";
   interpreter.PlotStatement(text);
   EXPECT_FALSE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.BlockStack, "16");
+  EXPECT_EQ(interpreter.Blocks.States(), "16");
   EXPECT_EQ(plot.ItemCount(), 1);
 }
 

@@ -33,12 +33,12 @@ TEST_F(CalculatorProcedureTest, ASubOfAnEarlierCommandChangesTheArgument) {
 TEST_F(CalculatorProcedureTest, CallOfAnUnknownSub) {
   Command("call nosuch(x)");
   EXPECT_EQ(Output(), CalculatorReport(13, "Internal Error", "call nosuch(x)"));
-  EXPECT_EQ(interpreter.BlockStack, "18");  // left as the error found it
+  EXPECT_EQ(interpreter.Blocks.States(), "18");  // left as the error found it
   ClearOutput();
   Command("call inc(x)");  // the next command starts afresh
   EXPECT_EQ(Output(), "");
   EXPECT_EQ(Variable("x"), 2);
-  EXPECT_EQ(interpreter.BlockStack, "0");
+  EXPECT_EQ(interpreter.Blocks.States(), "0");
 }
 
 TEST_F(CalculatorProcedureTest, AFailedCallLeavesNoFrameBehind) {

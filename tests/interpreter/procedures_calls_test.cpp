@@ -27,7 +27,7 @@ class ProcedureCallTest : public InterpreterTest {
     EXPECT_EQ(interpreter.ArrayCount, arrays);
     EXPECT_EQ(interpreter.ReturnDepth, 0);
     EXPECT_EQ(interpreter.CallDepth, 0);
-    EXPECT_EQ(interpreter.BlockStack, "1");
+    EXPECT_EQ(interpreter.Blocks.States(), "1");
   }
 };
 

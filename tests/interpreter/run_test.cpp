@@ -39,7 +39,7 @@ TEST_F(RunTest, TheFirstPassRegistersTheSecondExecutes) {
 TEST_F(RunTest, AProgramWithAnUnclosedBlockIsNotExecuted) {
   Run({"PRINT 1", "DEF FNA(X)", "FNA=X"});
   EXPECT_EQ(Output(), "");
-  EXPECT_EQ(interpreter.BlockStack, "0B");
+  EXPECT_EQ(interpreter.Blocks.States(), "0B");
 }
 
 TEST_F(RunTest, EndAtTopLevelStopsTheRun) {
@@ -77,7 +77,7 @@ TEST_F(RunTest, RecursiveFunctionsCloseEveryFrame) {
   EXPECT_EQ(interpreter.VariableCount, 1);  // K alone
   EXPECT_EQ(interpreter.ArrayCount, 0);
   EXPECT_EQ(interpreter.CallDepth, 0);
-  EXPECT_EQ(interpreter.BlockStack, "1");
+  EXPECT_EQ(interpreter.Blocks.States(), "1");
 }
 
 TEST_F(RunTest, FunctionBodiesSeeTheirParametersAndTheModuleLevel) {
@@ -104,7 +104,7 @@ TEST_F(RunTest, MoreThan255OpenBlocksAreAnError) {
   interpreter.ProgramLines.AddString("PRINT 1");
   interpreter.RunProgram();
   EXPECT_TRUE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.BlockStack.Length(), kMaxBlockDepth);
+  EXPECT_EQ(interpreter.Blocks.Depth(), kMaxBlockDepth);
   EXPECT_NE(Output().find("Строка :    256 (Внутренняя нумерация)"), std::string::npos) << Output();
   EXPECT_NE(Output().find("50;"), std::string::npos);
   EXPECT_EQ(Output().find(Printed(1)), std::string::npos);
@@ -114,7 +114,7 @@ TEST_F(RunTest, ManyPassesThroughLoopsKeepTheStacksBalanced) {
   Run({"I=0", "WHILE I<300", "IF I>=0", "J=0", "WHILE J<2", "J=J+1", "WEND", "END IF", "I=I+1",
        "WEND", "PRINT I; J"});
   EXPECT_EQ(Output(), Printed(300) + Printed(2) + "\r\n");
-  EXPECT_EQ(interpreter.BlockStack, "1");
+  EXPECT_EQ(interpreter.Blocks.States(), "1");
   EXPECT_EQ(interpreter.ReturnDepth, 0);
 }
 
