@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundations/utf8.h"
+#include "param_text.h"
 
 namespace orvanta {
 namespace {
@@ -16,6 +17,10 @@ struct ErrorLineCase {
   const char* message;  // UTF-8, as the report shows it
   const char* expected;
 };
+
+void PrintTo(const ErrorLineCase& c, std::ostream* os) {
+  *os << orvanta::testing::Quoted(c.file) << " line " << c.line << " error " << c.number;
+}
 
 class ErrorLineTest : public ::testing::TestWithParam<ErrorLineCase> {};
 

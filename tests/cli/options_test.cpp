@@ -60,6 +60,10 @@ struct IndentCase {
   bool fails;
 };
 
+void PrintTo(const IndentCase& c, std::ostream* os) {
+  *os << orvanta::testing::QuotedList(c.arguments);
+}
+
 class IndentOptionTest : public ::testing::TestWithParam<IndentCase> {};
 
 TEST_P(IndentOptionTest, TakesAWidthFrom0To8WithFormat) {

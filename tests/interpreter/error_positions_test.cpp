@@ -26,6 +26,8 @@ struct PositionCase {
   int number;
 };
 
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.title; }
+
 class ErrorPositionTest : public InterpreterTest,
                           public ::testing::WithParamInterface<PositionCase> {
  protected:

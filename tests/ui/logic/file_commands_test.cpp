@@ -1,4 +1,5 @@
 #include "ui/logic/file_commands.h"
+#include "param_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ struct FileCase {
   FileAction action;
   const char* command;  // empty when the action is not a command
 };
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << (c.calculator ? "calculator " : "editor ") << orvanta::testing::Quoted(c.name);
+}
 
 class OpenCommands : public ::testing::TestWithParam<FileCase> {};
 class SaveCommands : public ::testing::TestWithParam<FileCase> {};

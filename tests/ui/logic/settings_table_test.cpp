@@ -8,6 +8,7 @@
 #include "foundations/utf8.h"
 #include "ui/logic/remembered_settings.h"
 #include "ui/logic/temp_folder.h"
+#include "param_text.h"
 
 namespace orvanta {
 namespace {
@@ -31,6 +32,8 @@ struct LineCase {
   int calculatorFlag;
   const char* menuFile;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << orvanta::testing::Quoted(c.file); }
 
 class SettingsLines : public ::testing::TestWithParam<LineCase> {};
 
