@@ -11,6 +11,8 @@
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
 #include "engine/char_classes.h"
+#include "foundations/deep_stack.h"
+#include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/function_headers.h"
 #include "interpreter/interpreter.h"
@@ -105,7 +107,8 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     RaiseError(ErrInternal);
     return 0;
   }
-  if (CallDepth >= kMaxCallDepth) {
+  // Each level runs the program recursively on the machine stack.
+  if (OpenCalls() >= kMaxCallDepth || StackLeft() < kCallStackReserve) {
     RaiseError(ErrStructure);
     return 0;
   }
@@ -130,36 +133,7 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     arrayArguments[static_cast<size_t>(k)] = ArrayObjects[static_cast<size_t>(index)];
   }
 
-  const bool savedEcho = EchoAssignments;
-  EchoAssignments = false;
-  ++CallDepth;
-  const uint32_t generation = RunGeneration;
-
-  // The frame: both markers and the result variable.
-  const int variableMarker = AppendVariable(Str255(kProcedureMarker), 0);
-  const int arrayMarker = AppendArray(Str255(kArrayFrameMarker), nullptr);
-  const int resultVariable = AppendVariable(name, 0);
-  if (variableMarker == 0 || arrayMarker == 0 || resultVariable == 0) {
-    RaiseError(ErrTooManyVariables);
-  }
-
-  const int savedLine = CurrentLine;
-  const Str255 savedStatement = CurrentStatement;
-  const bool savedRespace = RespaceCurrentStatement;
-  const int savedColumn = CaretColumn();
-  const int savedRow = CaretRow();
-
-  // The outer evaluation's live work lists: postfix items up to its count, values up
-  // to the arguments of this call.
-  SavedWorkLists saved;
-  const int liveValues = firstArgument - 1 + parameterCount;
-  const int livePostfix = std::max(0, std::min(LivePostfixCount, kEvaluatorListSize));
-  LivePostfixCount = kEvaluatorListSize;
-  saved.postfix.assign(PostfixList.begin() + 1, PostfixList.begin() + 1 + livePostfix);
-  saved.values.assign(ValueStack.begin() + 1,
-                      ValueStack.begin() + 1 + std::max(0, std::min(liveValues, kEvaluatorListSize)));
-  SavedLists.push_back(std::move(saved));
-  const size_t savedDepth = SavedLists.size();
+  CallFrame frame(*this, name, firstArgument, parameterCount);
 
   if (!ErrorFlag && !arrayArguments.empty()) {
     // A header with array parameters: the names are read from its list.
@@ -213,78 +187,9 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     }
   }
 
-  // The body runs until END DEF or END FUNCTION. Whatever blocks it leaves open (an
-  // error, a body without its END) are closed with it.
-  const Str255 savedBlocks = BlockStack;
-  const int savedSkipDepth = SkipDepth;
-  const int savedReturnDepth = ReturnDepth;
-  // The switches of the evaluation in progress (a PRINT item, an element being
-  // located) must not reach the statements of the body, nor be lost by them.
-  const bool savedSemicolonEnds = SemicolonEnds;
-  const bool savedKeepLastItem = KeepLastItem;
-  const bool savedElementReference = ElementReference;
-  SemicolonEnds = false;
-  KeepLastItem = false;
-  if (!ErrorFlag) {
-    CurrentLine = startLine + 1;
-    if (PushBlock(kFunctionBody)) {
-      Executing = IsExecuting();
-      RunLoop();
-    }
-  }
-
-  CurrentLine = savedLine;
-  if (!ErrorFlag) {
-    CurrentStatement = savedStatement;
-    RespaceCurrentStatement = savedRespace;
-  }
-  SemicolonEnds = savedSemicolonEnds;
-  KeepLastItem = savedKeepLastItem;
-  ElementReference = savedElementReference;
-  BlockStack = savedBlocks;
-  SkipDepth = savedSkipDepth;
-  ReturnDepth = savedReturnDepth;
-  if (generation != RunGeneration) {
-    // The body released the run state (RESTART): the frame and the saved lists
-    // are gone with it.
-    --CallDepth;
-    if (CallDepth < 0) CallDepth = 0;
-    EchoAssignments = savedEcho;
-    return 0;
-  }
-  if (SavedLists.size() == savedDepth) {
-    const SavedWorkLists& lists = SavedLists.back();
-    std::copy(lists.postfix.begin(), lists.postfix.end(), PostfixList.begin() + 1);
-    std::copy(lists.values.begin(), lists.values.end(), ValueStack.begin() + 1);
-    SavedLists.pop_back();
-  }
-  --CallDepth;
-
-  // The result is the variable named like the function in the current frame.
-  double result = 0;
-  for (int i = VariableCount; i > variableMarker && variableMarker > 0; --i) {
-    if (VariableNames[static_cast<size_t>(i)] == name) {
-      result = VariableValues[static_cast<size_t>(i)];
-      break;
-    }
-  }
-
-  const int column = CaretColumn();
-  const int row = CaretRow();
-  if (row < savedRow || (row == savedRow && column <= savedColumn)) MoveCaret(savedColumn, savedRow);
-
-  EchoAssignments = savedEcho;
-  // Close the frame: its variables, its arrays and both markers.
-  if (variableMarker > 0 && VariableCount >= variableMarker) VariableCount = variableMarker - 1;
-  // ERASE of an outer array moves the entries above it down, the marker included.
-  for (int i = std::min(arrayMarker, ArrayCount); i >= 1; --i) {
-    if (ArrayNames[static_cast<size_t>(i)].View() == kArrayFrameMarker) {
-      CutArrays(i - 1);
-      break;
-    }
-  }
-  Executing = IsExecuting();
-  return result;
+  // The body runs until END DEF or END FUNCTION; the frame closes when it goes.
+  frame.RunBody(startLine);
+  return frame.Result();
 }
 
 }  // namespace orvanta

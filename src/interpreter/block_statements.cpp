@@ -49,6 +49,7 @@ void Interpreter::EndStatement(Str255& text, EndWord word) {
       PopBlock();
     } else {
       PopBlock();
+      if (innermost == kSubBody) LeaveSubBody();
       if ((innermost == kWhileHeld || innermost == kSubBody) && ReturnDepth >= 1 &&
           ReturnDepth < static_cast<int>(ReturnStack.size())) {
         // Back to the WHILE line, or to the line after the CALL.

@@ -62,8 +62,10 @@
 #include <vector>
 
 #include "engine/output_format.h"
+#include "foundations/deep_stack.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
+#include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
 #include "interpreter/preprocess_rewrites.h"
@@ -124,9 +126,17 @@ inline constexpr int kBuiltinCallables = 46;
 inline constexpr int kEvaluatorListSize = 255;
 // Open blocks, active calls included: the block stack is a Str255.
 inline constexpr int kMaxBlockDepth = 255;
-// Nesting of user-function calls inside expressions. Each level runs the program
-// recursively, so the depth is bounded well inside the machine stack.
-inline constexpr int kMaxCallDepth = 120;
+// Procedure calls open at once (FUNCTION, DEF and SUB frames together); one more
+// is error 50. A function call runs the program recursively on the machine stack:
+// the entry points run on a deep stack (foundations/deep_stack.h) sized for this.
+inline constexpr int kMaxCallDepth = 20000;
+// Machine stack a function call needs below it to run its body and, deeper down,
+// to report an error; with less left the call is error 50.
+#if defined(ORVANTA_DEEP_STACK_SANITIZED)
+inline constexpr size_t kCallStackReserve = size_t{2} << 20;
+#else
+inline constexpr size_t kCallStackReserve = size_t{512} << 10;
+#endif
 // Modules and command files read or run inside one another (LOAD, INCLUDE, OPEN).
 inline constexpr int kMaxModuleDepth = 16;
 // Rows of the variable, array and return tables.
@@ -435,6 +445,9 @@ class Interpreter {
   void CreateResultVariables(const Str255& actuals, const Str255& formals);
   bool ReadCallTarget(const Str255& text, int position, Str255& actuals, Str255& formals,
                       int& start);
+  // The innermost '8' has been removed: the caller's block stack comes back when it
+  // was the one of the SUB's body.
+  void LeaveSubBody();
   // After END SUB has jumped back to the CALL line: results out, frame closed.
   void ReturnFromSub();
   enum class BindMode { kCall, kReturn };
@@ -555,7 +568,10 @@ class Interpreter {
   std::array<Str255, kEvaluatorListSize + 1> ValueStack;
   // Work lists of the outer evaluations while user functions run, innermost last.
   std::vector<SavedWorkLists> SavedLists;
-  int CallDepth = 0;
+  int CallDepth = 0;  // function frames open
+  // The SUB frames open, innermost last.
+  std::vector<SubFrame> SubFrames;
+  int OpenCalls() const { return CallDepth + static_cast<int>(SubFrames.size()); }
   // Postfix entries the running evaluation still needs when it calls a user function.
   int LivePostfixCount = kEvaluatorListSize;
   // Set by ArrayElement when a reference was asked for.

@@ -8,6 +8,7 @@
 #include "engine/lexer.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
+#include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/procedures_text.h"
@@ -83,7 +84,16 @@ void Interpreter::CreateResultVariables(const Str255& actuals, const Str255& for
 
 void Interpreter::CallSub(const Str255& arguments) {
   EchoAssignments = false;
-  if (!PushBlock(kSubBody)) return;  // the block stack is full: error 50
+  // The block stack is full, or too many calls are open: error 50.
+  if (OpenCalls() >= kMaxCallDepth) {
+    RaiseError(ErrStructure);
+    return;
+  }
+  const unsigned char callerInnermost = InnermostBlock();
+  if (!PushBlock(kSubBody)) return;
+  // The body's blocks start a block stack of their own.
+  SubFrames.push_back(SubFrame{BlockStack});
+  SetBlockStack(BodyBlocks(callerInnermost, kSubBody));
   ++ReturnDepth;
   if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
     ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);
@@ -113,6 +123,14 @@ void Interpreter::CallSub(const Str255& arguments) {
   if (const int marker = InnermostEntry(ArrayNames, ArrayCount, kBindingArrayMarker)) {
     ArrayNames[static_cast<size_t>(marker)] = Str255(kArrayFrameMarker);
   }
+}
+
+void Interpreter::LeaveSubBody() {
+  if (BlockStack.Length() > 1 || SubFrames.empty()) return;
+  Str255 blocks = SubFrames.back().callerBlocks;
+  SubFrames.pop_back();
+  blocks.SetLength(blocks.Length() - 1);  // the '8' of the call
+  SetBlockStack(blocks);
 }
 
 void Interpreter::ReturnFromSub() {
