@@ -28,7 +28,12 @@ double Interpreter::CallUserFunction(const Str255& name, int firstArgument) {
       return BoundFunction(upper, firstArgument);
     }
   }
-  return RunUserFunction(name, firstArgument);
+  return RunUserFunction(name, FindCallable(name), firstArgument, nullptr, 0);
+}
+
+double Interpreter::CallUserFunction(const Str255& name, int callable, const double* arguments,
+                                     int count) {
+  return RunUserFunction(name, callable, 1, arguments, count);
 }
 
 double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
@@ -54,14 +59,14 @@ double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
 
 FunctionHeader& Interpreter::ReadFunctionHeader(int line) {
   if (!FunctionHeaders) FunctionHeaders = std::make_unique<FunctionHeaderCache>();
-  const Str255 text = ProgramLines.GetString(line);
+  const std::string_view text = ProgramLines.TextView(line);
   FunctionHeader* known = FunctionHeaders->Find(line);
-  if (known && known->text == text && known->dialect == ActiveDialect() &&
+  if (known && known->text.View() == text && known->dialect == ActiveDialect() &&
       known->lowerCase == LowerCaseDialect && known->semicolonEnds == SemicolonEnds) {
     return *known;
   }
   FunctionHeader& header = FunctionHeaders->Store(line);
-  header.text = text;
+  header.text = Str255(text);
   header.dialect = ActiveDialect();
   header.lowerCase = LowerCaseDialect;
   header.semicolonEnds = SemicolonEnds;
@@ -94,8 +99,8 @@ void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
   header.namesValid = true;
 }
 
-double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
-  const int number = FindCallable(name);
+double Interpreter::RunUserFunction(const Str255& name, int number, int firstArgument,
+                                    const double* arguments, int argumentCount) {
   const int function = number - kBuiltinCallables - ArrayCount;
   if (function < 1 || function > FunctionCount) {
     RaiseError(ErrSyntax);
@@ -115,6 +120,15 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
 
   // Read before the body runs: a call inside it may read the header again.
   FunctionHeader& header = ReadFunctionHeader(startLine);
+  if (arguments && header.hasArrayParameter) {
+    // An array parameter finds its array by the argument's text, as the text path
+    // hands it (a number's text names no array).
+    for (int a = 0; a < argumentCount && a < kEvaluatorListSize; ++a) {
+      ValueStack[static_cast<size_t>(a) + 1] = NumberToText(arguments[a]);
+    }
+    firstArgument = 1;
+    arguments = nullptr;
+  }
 
   // Array parameters, written name() in the header, share the caller's array: its
   // store is found in the caller's scope, before the frame opens.
@@ -133,23 +147,28 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     arrayArguments[static_cast<size_t>(k)] = ArrayObjects[static_cast<size_t>(index)];
   }
 
-  CallFrame frame(*this, name, firstArgument, parameterCount);
+  // Values handed in binary need not be kept: the caller's evaluation holds them.
+  CallFrame frame(*this, name, firstArgument, arguments ? 0 : parameterCount);
+  const std::vector<Str255>& values = SavedLists.back().values;
+  // The value of argument k (from 1); 0 for one the call does not give.
+  auto argumentValue = [&](int k) {
+    if (arguments) return k <= argumentCount ? arguments[k - 1] : 0.0;
+    const int argument = firstArgument + k - 1;
+    return argument >= 1 && argument <= static_cast<int>(values.size())
+               ? TextToNumber(values[static_cast<size_t>(argument) - 1])
+               : 0.0;
+  };
 
   if (!ErrorFlag && !arrayArguments.empty()) {
     // A header with array parameters: the names are read from its list.
-    const std::vector<Str255>& values = SavedLists.back().values;
     for (int k = 1; k <= parameterCount && !ErrorFlag; ++k) {
       const Str255& parameter = header.formalNames[static_cast<size_t>(std::min(k, header.formalCount + 1))];
       const size_t slot = static_cast<size_t>(k);
-      const int argument = firstArgument + k - 1;
       int appended = 0;
       if (slot < arrayArguments.size() && arrayArguments[slot]) {
         appended = AppendArray(parameter, arrayArguments[slot]);
       } else {
-        const double value = argument >= 1 && argument <= static_cast<int>(values.size())
-                                 ? TextToNumber(values[static_cast<size_t>(argument) - 1])
-                                 : 0.0;
-        appended = AppendVariable(parameter, value);
+        appended = AppendVariable(parameter, argumentValue(k));
       }
       if (appended == 0) RaiseError(ErrTooManyVariables);
     }
@@ -172,13 +191,8 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
       ToPostfix(header.text, names, position);
       KeepParameterNames(header, names);
     }
-    const std::vector<Str255>& values = SavedLists.back().values;
     for (int i = 1; i <= names && i <= parameterCount && !ErrorFlag; ++i) {
-      const int argument = firstArgument + i - 1;
-      const double value =
-          argument >= 1 && argument <= static_cast<int>(values.size())
-              ? TextToNumber(values[static_cast<size_t>(argument) - 1])
-              : 0.0;
+      const double value = argumentValue(i);
       const Str255& parameter = known ? header.names[static_cast<size_t>(i) - 1]
                                       : PostfixList[static_cast<size_t>(i)];
       if (AppendVariable(parameter, value) == 0) {

@@ -376,6 +376,10 @@ class Interpreter {
   // A user function (or UBOUND, LBOUND, DIMENS) with its arguments in
   // ValueStack[firstArgument ...].
   double CallUserFunction(const Str255& name, int firstArgument);
+  // The same from a compiled expression: callable is the function's number as the
+  // names stand now; the arguments are values as the text path would read them from
+  // their texts.
+  double CallUserFunction(const Str255& name, int callable, const double* arguments, int count);
   // The IF and WHILE statements: their condition decides the block pushed.
   void IfStatement(const Str255& arguments);
   void WhileStatement(const Str255& arguments);
@@ -679,7 +683,10 @@ class Interpreter {
  private:
   void ShowProgressBar();
   double BoundFunction(const Str255& upperName, int firstArgument);
-  double RunUserFunction(const Str255& name, int firstArgument);
+  // The arguments are arguments[0 .. argumentCount - 1] or, when it is null, the
+  // value-stack entries from firstArgument on.
+  double RunUserFunction(const Str255& name, int callable, int firstArgument,
+                         const double* arguments, int argumentCount);
   // The header of the function whose header is row line, read again only when the
   // row or the reading switches changed.
   FunctionHeader& ReadFunctionHeader(int line);
