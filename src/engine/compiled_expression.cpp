@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/array_store.h"
+#include "engine/binary_operators.h"
 #include "engine/builtins.h"
 #include "engine/char_classes.h"
 #include "engine/integer_conversion.h"
@@ -357,8 +358,12 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         const double right = stack[depth - 1];
         const double left = stack[depth - 2];
         depth -= 2;
-        const double result = in.ApplyOperator(op.code, left, right);
-        if (in.ErrorFlag) return false;
+        bool divisionByZero = false;
+        const double result = ApplyBinaryOperator(op.code, left, right, divisionByZero);
+        if (divisionByZero) {
+          in.RaiseError(ErrDivisionByZero);
+          return false;
+        }
         pushCarried(result);
         break;
       }

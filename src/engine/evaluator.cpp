@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/array_store.h"
+#include "engine/binary_operators.h"
 #include "engine/builtins.h"
 #include "engine/char_classes.h"
 #include "engine/expression_cache.h"
@@ -91,10 +92,6 @@ int TrailingNameStart(const Str255& stack) {
   return i < stack.Length() ? i + 1 : 0;
 }
 
-// NAN compares as equal to, and less than, every value.
-bool Equal(double a, double b) { return std::isnan(a) || std::isnan(b) || a == b; }
-bool Less(double a, double b) { return std::isnan(a) || std::isnan(b) || a < b; }
-double Truth(bool holds) { return holds ? -1.0 : 0.0; }
 
 }  // namespace
 
@@ -443,56 +440,10 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
 // ---- ApplyOperator -----------------------------------------------------------------------
 
 double Interpreter::ApplyOperator(unsigned char code, double left, double right) {
-  const long double l = left;
-  const long double r = right;
-  switch (code) {
-    case '+':
-      return static_cast<double>(l + r);
-    case '-':
-      return static_cast<double>(l - r);
-    case '*':
-      return static_cast<double>(l * r);
-    case '/':
-      return static_cast<double>(l / r);
-    case '\\':
-      return static_cast<double>(TruncToInt64(static_cast<double>(l / r)));
-    case kModCode: {
-      const int64_t divisor = TruncToInt64(right);
-      const int64_t dividend = TruncToInt64(left);
-      if (divisor == 0) {
-        RaiseError(ErrDivisionByZero);
-        return 0;
-      }
-      if (divisor == -1) return 0;  // also the one quotient that would overflow
-      return static_cast<double>(dividend % divisor);
-    }
-    case '^':
-      return Power(left, right);
-    case '=':
-      return Truth(Equal(left, right));
-    case kNotEqualCode:
-      return Truth(!Equal(left, right));
-    case '<':
-      return Truth(Less(left, right));
-    case kLessEqualCode:
-      return Truth(Less(left, right) || Equal(left, right));
-    case '>':
-      return Truth(!Less(left, right) && !Equal(left, right));
-    case kGreaterEqualCode:
-      return Truth(!Less(left, right));
-    case kAndCode:
-      return Truth(Equal(left, -1) && Equal(right, -1));
-    case kOrCode:
-      return Truth(!(Equal(left, 0) && Equal(right, 0)));
-    case kXorCode:
-      return Truth(!Equal(left, right));
-    case kEqvCode:
-      return Truth(Equal(left, right));
-    case kImpCode:
-      return Truth(!(Equal(left, -1) && Equal(right, 0)));
-    default:
-      return 0;
-  }
+  bool divisionByZero = false;
+  const double result = ApplyBinaryOperator(code, left, right, divisionByZero);
+  if (divisionByZero) RaiseError(ErrDivisionByZero);
+  return result;
 }
 
 }  // namespace orvanta

@@ -133,6 +133,14 @@ struct ActiveTables {
   NameIndex keywordIndex;
 };
 
+}  // namespace
+
+namespace detail {
+Dialect activeDialect = Dialect::kNone;
+}
+
+namespace {
+
 ActiveTables& Active() {
   static ActiveTables tables;
   return tables;
@@ -142,6 +150,7 @@ void Select(Dialect dialect, const FunctionNames& functions, const ConstantNames
             const KeywordNames& keywords) {
   ActiveTables& t = Active();
   t.dialect = dialect;
+  detail::activeDialect = dialect;
   t.functions = &functions;
   t.constants = &constants;
   t.keywords = &keywords;
@@ -161,7 +170,6 @@ void SelectCalculatorDialect() {
          kCalculatorKeywords);
 }
 
-Dialect ActiveDialect() { return Active().dialect; }
 
 int FindKeyword(const Str255& name) { return Active().keywordIndex.Find(name, false); }
 

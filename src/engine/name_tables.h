@@ -34,7 +34,10 @@ extern const KeywordNames kCalculatorKeywords;
 
 void SelectProgramDialect();
 void SelectCalculatorDialect();
-Dialect ActiveDialect();
+namespace detail {
+extern Dialect activeDialect;  // set by the Select functions
+}
+inline Dialect ActiveDialect() { return detail::activeDialect; }
 
 // Position 1..78 of the name in the active keyword table, ignoring letter case;
 // 0 when absent.

@@ -35,6 +35,7 @@ int Collection::Compare(const void*, const void*) const { return 0; }
 bool Collection::Equal(const void*, const void*) const { return false; }
 
 void Collection::Init(int itemSize) {
+  Touch();
   if (itemSize < 1 || itemSize > kMaxSegmentBytes) throw std::invalid_argument("collection item size out of range");
   FreeStorage();
   itemSize_ = static_cast<uint16_t>(itemSize);
@@ -47,6 +48,7 @@ void Collection::Init(int itemSize) {
 }
 
 void Collection::FreeStorage() {
+  Touch();
   FreeAll();
   std::free(scratch_);
   scratch_ = nullptr;
@@ -62,6 +64,7 @@ bool Collection::EnsureStarted() {
 int Collection::SegmentCount() const { return count_ == 0 ? 0 : (count_ - 1) / perSegment_ + 1; }
 
 void Collection::FreeAll() {
+  Touch();
   const int segments = SegmentCount();
   for (int s = 0; s < segments; ++s) std::free(segments_[s].data);
   std::free(segments_);
@@ -70,6 +73,7 @@ void Collection::FreeAll() {
 }
 
 void Collection::SetCount(int32_t n) {
+  Touch();
   FreeAll();
   if (n <= 0 || !EnsureStarted()) return;
   const int segments = (n - 1) / perSegment_ + 1;
@@ -88,7 +92,10 @@ uint8_t* Collection::ItemAddress(int32_t i) const {
   return segments_[index / perSegment_].data + static_cast<size_t>(index % perSegment_) * itemSize_;
 }
 
-void* Collection::At(int32_t i) { return ItemAddress(i); }
+void* Collection::At(int32_t i) {
+  Touch();
+  return ItemAddress(i);
+}
 
 const void* Collection::At(int32_t i) const { return ItemAddress(i); }
 
@@ -107,6 +114,7 @@ void Collection::ResizeTable(int entries) {
 }
 
 void Collection::Append(const void* item) {
+  Touch();
   if (!EnsureStarted() || count_ == INT32_MAX) return;
   // The item may lie in the last segment, which is about to move.
   std::memmove(scratch_, item, itemSize_);
@@ -123,17 +131,20 @@ void Collection::Append(const void* item) {
 }
 
 void Collection::AppendZero() {
+  Touch();
   if (!EnsureStarted()) return;
   std::memset(scratch_, 0, itemSize_);
   Append(scratch_);
 }
 
 void Collection::PutAt(const void* item, int32_t i) {
+  Touch();
   uint8_t* target = ItemAddress(i);
   if (target) std::memmove(target, item, itemSize_);
 }
 
 void Collection::Delete(int32_t i) {
+  Touch();
   if (i < 1 || i > count_) return;
   const size_t size = itemSize_;
   const int segments = SegmentCount();
@@ -159,6 +170,7 @@ void Collection::Delete(int32_t i) {
 }
 
 void Collection::Exchange(int32_t i, int32_t j) {
+  Touch();
   uint8_t* a = ItemAddress(i);
   uint8_t* b = ItemAddress(j);
   if (!a || !b || a == b) return;

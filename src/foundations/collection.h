@@ -83,9 +83,14 @@ class Collection {
   int SegmentCount() const;
   const SegmentEntry* Segments() const { return segments_; }  // nil when empty
   bool Initialised() const { return itemSize_ != 0; }
+  // Changes whenever an item may have changed (every change goes through the
+  // members below, or through the address the writable At hands out): a reader
+  // that saw the same revision sees the same items.
+  uint64_t Revision() const { return revision_; }
 
  protected:
   uint8_t* Scratch() { return scratch_; }
+  void Touch() { ++revision_; }
 
  private:
   bool EnsureStarted();
@@ -99,6 +104,7 @@ class Collection {
   uint16_t itemSize_ = 0;
   uint16_t segmentBytes_ = 0;
   uint16_t lastItemSize_ = 0;
+  uint64_t revision_ = 1;
 };
 
 }  // namespace orvanta

@@ -52,6 +52,7 @@ StringCollection::Handle StringCollection::NewBlock(const Str255& s) {
 }
 
 void StringCollection::ReleaseBlock(Handle h) {
+  Touch();
   if (h == 0 || h > blocks_.size() || !blocks_[h - 1]) return;
   std::free(blocks_[h - 1]);
   blocks_[h - 1] = nullptr;
@@ -59,6 +60,7 @@ void StringCollection::ReleaseBlock(Handle h) {
 }
 
 void StringCollection::ReleaseEveryBlock() {
+  Touch();
   for (uint8_t* block : blocks_) std::free(block);
   blocks_.clear();
   freeHandles_.clear();

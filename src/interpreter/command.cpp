@@ -42,8 +42,6 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
   } else {
     EchoAssignments = true;
   }
-  LastCaretColumn = CaretColumn();
-  LastCaretRow = CaretRow();
   SetBlockStack("1");
 
   if (line.Length() == 2 && line[1] == 0 && line[2] == 27) {

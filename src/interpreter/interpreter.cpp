@@ -108,8 +108,6 @@ void Interpreter::ResetRunState() {
   SkipDepth = 0;
   CallDepth = 0;
   Executing = IsExecuting();
-  LastCaretColumn = 1;
-  LastCaretRow = 2;
   OptionExplicit = false;
   ElementReference = false;
 

@@ -77,6 +77,8 @@ namespace orvanta {
 class ArrayStore;
 class GraphicsSurface;
 class RowCache;
+struct CompiledRow;
+struct NameBindings;
 class FunctionHeaderCache;
 struct FunctionHeader;
 class ExpressionCache;
@@ -626,11 +628,6 @@ class Interpreter {
   uint8_t TargetCodePage = 2;  // code page the engine works in
   Str255 ProgramFileName;
 
-  // The output caret as taken after each statement (the host's CaretColumn() and
-  // CaretRow() answer the current one).
-  int LastCaretColumn = 1;
-  int LastCaretRow = 2;
-
   OutputFormat Format;
   // The last PLOT and the view of the graph window.
   PlotState Plot;
@@ -679,9 +676,17 @@ class Interpreter {
   // Runs text (stored row CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.
   bool RunCompiledRow(Str255& text);
+  // The run loop's first try: stored row CurrentLine run from its compiled form when
+  // the form still holds, without its text being copied; text is what the dispatcher
+  // would leave of it. False when the row must go through DispatchStatement.
+  bool RunStoredCompiledRow(Str255& text);
 
  private:
   void ShowProgressBar();
+  // Runs row; text becomes what the dispatcher leaves of the statement, the
+  // arguments of a keyword only when leaveArguments.
+  bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text,
+                          bool leaveArguments);
   double BoundFunction(const Str255& upperName, int firstArgument);
   // The arguments are arguments[0 .. argumentCount - 1] or, when it is null, the
   // value-stack entries from firstArgument on.

@@ -115,8 +115,6 @@ void Interpreter::LoadStatement(Str255& arguments) {
   }
   // A calculator command ends after LOAD; a program goes on after it.
   CurrentLine = CalculatorMode ? LineCount() : savedLine;
-  LastCaretColumn = CaretColumn();
-  LastCaretRow = CaretRow();
   BlockStack = savedBlocks;
   Executing = savedExecuting;
   SkipDepth = savedSkipDepth;
@@ -175,8 +173,6 @@ void Interpreter::OpenStatement(Str255& arguments) {
       continue;
     }
     EchoAssignments = true;
-    LastCaretColumn = CaretColumn();
-    LastCaretRow = CaretRow();
     SetBlockStack("1");
     CurrentLine = LineCount() + 1;
     if (!line.Empty()) RunCommand(line);
@@ -200,8 +196,6 @@ void Interpreter::OpenStatement(Str255& arguments) {
     SkipDepth = savedSkipDepth;
     ReturnDepth = savedReturnDepth;
   }
-  LastCaretColumn = CaretColumn();
-  LastCaretRow = CaretRow();
 }
 
 }  // namespace orvanta

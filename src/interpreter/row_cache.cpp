@@ -37,6 +37,16 @@ bool RowCache::RanBefore(int line, const Str255& text) {
   return false;
 }
 
+CompiledRow* RowCache::Find(int line) const {
+  const auto at = static_cast<size_t>(line);
+  return at < rows_.size() ? rows_[at].get() : nullptr;
+}
+
+std::shared_ptr<CompiledRow> RowCache::Shared(int line) const {
+  const auto at = static_cast<size_t>(line);
+  return at < rows_.size() ? rows_[at] : nullptr;
+}
+
 size_t RowCache::CompiledCount() const {
   size_t count = 0;
   for (const auto& row : rows_) count += row ? 1 : 0;
@@ -56,6 +66,9 @@ void SetText(Str255& text, const Str255& source) {
 bool NeedsNames(Kind kind) {
   return kind != Kind::kTextPath && kind != Kind::kBlockKeyword;
 }
+
+// Every kind with a compiled form: the stored row runs without its text.
+bool IsFastKind(Kind kind) { return kind != Kind::kTextPath && kind != Kind::kNotCovered; }
 
 bool IsAssignment(Kind kind) {
   return kind == Kind::kAssignVariable || kind == Kind::kAssignNew ||
@@ -228,6 +241,7 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   } else if (kind != kDelimiterToken && IsNameStart(first)) {
     CompileAssignment(in, *row, bindings);
   }
+  row->hasCall = row->value.HasCall() || row->element.HasCall();
   return row;
 }
 
@@ -259,8 +273,50 @@ bool Interpreter::RunCompiledRow(Str255& text) {
   if (!same || (NeedsNames(cached->kind) && !cached->names.Bind(*this, bindings))) {
     cached = CompileRow(*this, text, bindings);
   }
-  // Kept while it runs: the statements it runs may compile this row again.
-  const std::shared_ptr<CompiledRow> row = cached;
+  // Kept while it runs when a call it makes may compile this row again.
+  std::shared_ptr<CompiledRow> kept;
+  if (cached->hasCall) kept = cached;
+  return ExecuteCompiledRow(*cached, bindings, text, true);
+}
+
+bool Interpreter::RunStoredCompiledRow(Str255& text) {
+  if (!CompileRows || !CompiledRows || SemicolonEnds || KeepLastItem) return false;
+  CompiledRow* row = CompiledRows->Find(CurrentLine);
+  if (!row || !IsFastKind(row->kind) || row->dialect != ActiveDialect() ||
+      row->lowerCase != LowerCaseDialect || row->calculator != CalculatorMode ||
+      row->steppedTest != (ForTestAt(CurrentLine) == ForTest::kStepped)) {
+    return false;
+  }
+  // The row's text is compared only when the store may have changed since.
+  if (row->rowsRevision != ProgramLines.Revision()) {
+    if (row->text.View() != ProgramLines.TextView(CurrentLine)) return false;
+    row->rowsRevision = ProgramLines.Revision();
+  }
+  const bool skipped = !Executing && row->kind != Kind::kBlockKeyword;
+  NameBindings bindings;
+  if (!skipped && NeedsNames(row->kind) && !row->names.Bind(*this, bindings)) return false;
+  // What the dispatcher does before it runs a row.
+  ElementReference = false;
+  if (CalculatorMode) RespaceCurrentStatement = true;
+  text.Clear();
+  if (skipped) {
+    // Nothing of the row runs.
+    if (!IsAssignment(row->kind)) {
+      ++SkipDepth;
+      Executing = IsExecuting();
+    }
+    return true;
+  }
+  std::shared_ptr<CompiledRow> kept;
+  if (row->hasCall) kept = CompiledRows->Shared(CurrentLine);
+  // The run loop reads what is left of the text only for the end of a nested run,
+  // which only a block keyword's handler makes.
+  return ExecuteCompiledRow(*row, bindings, text, row->kind == Kind::kBlockKeyword);
+}
+
+bool Interpreter::ExecuteCompiledRow(const CompiledRow& compiled, NameBindings& bindings,
+                                     Str255& text, bool leaveArguments) {
+  const CompiledRow* row = &compiled;
   static const Str255 kNoName{};
   const Str255& name = row->target >= 0 ? row->names.Name(row->target) : kNoName;
 
@@ -293,7 +349,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
 
     case Kind::kSteppedFor: {
       // What SteppedForTest does: the step first, then the variable and the limit.
-      SetText(text, row->arguments);
+      if (leaveArguments) SetText(text, row->arguments);
       auto read = [&](const CompiledRow::LoopOperand& operand, double& value) {
         switch (operand.source) {
           case CompiledRow::LoopOperand::Source::kVariable:
@@ -329,7 +385,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
       if (row->kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
         return false;
       }
-      SetText(text, row->arguments);
+      if (leaveArguments) SetText(text, row->arguments);
       if (!Executing) {
         ++SkipDepth;
       } else if (row->kind == Kind::kIf) {
@@ -399,8 +455,11 @@ bool Interpreter::RunCompiledRow(Str255& text) {
         RaiseError(ErrBadExpression);
         return true;
       }
-      // The located element is of the row's array (its last step reads it).
-      std::vector<int64_t> subscripts;
+      // The located element is of the row's array (its last step reads it). Without
+      // a call no other assignment can run meanwhile, and one buffer serves them all.
+      static std::vector<int64_t> shared;
+      std::vector<int64_t> own;
+      std::vector<int64_t>& subscripts = row->hasCall ? own : shared;
       subscripts.swap(PendingElement.subscripts);
       clearPending();
 
@@ -414,7 +473,9 @@ bool Interpreter::RunCompiledRow(Str255& text) {
         if (!ErrorFlag) value = TextToNumber(result);
       }
       if (ErrorFlag || generation != RunGeneration) return true;
-      ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(name)));
+      // Without a call the array is where the names were bound.
+      const int callable = row->hasCall ? FindCallable(name) : bindings.callables[row->target];
+      ArrayStore* store = ArrayAt(ArrayIndexOf(callable));
       if (!store || store->OutOfRange(subscripts) != 0) {
         RaiseError(ErrBadIndex);
         EchoAssignments = false;

@@ -45,6 +45,9 @@ struct CompiledRow {
   bool lowerCase = false;
   bool calculator = false;
   bool steppedTest = false;  // the row is the test of a FOR with a computed STEP
+  bool hasCall = false;      // calls a user function, which may compile the row again
+  // The revision of the stored rows when the row's text was last found unchanged.
+  uint64_t rowsRevision = 0;
 
   RowNames names;
   int target = -1;      // slot of the assigned name
@@ -73,6 +76,9 @@ class RowCache {
   // The compiled form of row line (from 1) of a program of lineCount rows; the
   // forms of rows beyond the program are dropped.
   std::shared_ptr<CompiledRow>& At(int line, int lineCount);
+  // The compiled form of row line as it stands; nil when there is none.
+  CompiledRow* Find(int line) const;
+  std::shared_ptr<CompiledRow> Shared(int line) const;
   // Whether row line ran with this text before (as At left the rows); notes it
   // when not. A row is compiled the second time it runs: most calculator commands
   // run once, and their rows stay stored.

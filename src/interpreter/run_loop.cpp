@@ -16,15 +16,19 @@ void Interpreter::RunLoop() {
     if (!CalculatorMode && ShowPosition) ReportErrorPosition();
     if (ErrorFlag) break;
 
-    // Only the characters are copied (a whole Str255 is 256 bytes).
-    const std::string_view row = ProgramLines.TextView(CurrentLine);
-    statement.Clear();
-    statement += row;
-    CurrentStatement.Clear();
-    CurrentStatement += row;
-    RespaceCurrentStatement = false;
+    // Error reports show a calculator statement as stored; a program's row is shown
+    // from its store. Only the characters are copied (a whole Str255 is 256 bytes).
+    if (CalculatorMode || CurrentLine <= 1) {
+      CurrentStatement.Clear();
+      CurrentStatement += ProgramLines.TextView(CurrentLine);
+      RespaceCurrentStatement = false;
+    }
     host_->ProcessPendingEvents();
-    DispatchStatement(statement, Str255::kCapacity);
+    if (!RunStoredCompiledRow(statement)) {
+      statement.Clear();
+      statement += ProgramLines.TextView(CurrentLine);
+      DispatchStatement(statement, Str255::kCapacity);
+    }
 
     if (CalculatorMode && !GraphOutputActive) {
       if (++ProgressState.position > ProgressState.maximum) {
@@ -44,10 +48,6 @@ void Interpreter::RunLoop() {
     }
 
     ++CurrentLine;
-    if (!(CalculatorMode && GraphOutputActive)) {
-      LastCaretColumn = CaretColumn();
-      LastCaretRow = CaretRow();
-    }
   }
 }
 

@@ -142,5 +142,36 @@ TEST(StringCollection, DoneKeepsTextsFreeAllStringsReleasesThem) {
   EXPECT_EQ(sc.OwnedTextCount(), 1);  // released by the destructor at the latest
 }
 
+// Readers that keep what they derived from the texts (the compiled rows) trust an
+// unchanged revision: every kind of change must move it, and reading must not.
+TEST(StringCollection, EveryChangeMovesTheRevision) {
+  struct Change {
+    const char* name;
+    void (*apply)(StringCollection&);
+  };
+  const Change changes[] = {
+      {"SetString", [](StringCollection& sc) { sc.SetString(Str255("x"), 2); }},
+      {"SetString of the same text", [](StringCollection& sc) { sc.SetString(Str255("b"), 2); }},
+      {"FreeString", [](StringCollection& sc) { sc.FreeString(1); }},
+      {"AddString", [](StringCollection& sc) { sc.AddString(Str255("d")); }},
+      {"DeleteRow", [](StringCollection& sc) { sc.DeleteRow(3); }},
+      {"ExchangeLines", [](StringCollection& sc) { sc.ExchangeLines(1, 1, 2); }},
+      {"FreeAllStrings", [](StringCollection& sc) { sc.FreeAllStrings(); }},
+      {"MakeNilList", [](StringCollection& sc) { sc.MakeNilList(2); }},
+      {"Init", [](StringCollection& sc) { sc.Init(); }},
+  };
+  for (const Change& change : changes) {
+    StringCollection sc;
+    for (const char* text : {"a", "b", "c"}) sc.AddString(Str255(text));
+    const uint64_t before = sc.Revision();
+    EXPECT_EQ(sc.GetString(2), "b");
+    EXPECT_EQ(sc.TextView(3), "c");
+    EXPECT_TRUE(sc.IsNil(4));
+    EXPECT_EQ(sc.Revision(), before) << "reading moved it";
+    change.apply(sc);
+    EXPECT_NE(sc.Revision(), before) << change.name;
+  }
+}
+
 }  // namespace
 }  // namespace orvanta
