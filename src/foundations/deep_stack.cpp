@@ -10,6 +10,7 @@
 
 #ifdef ORVANTA_DEEP_STACK_SANITIZED
 #include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace orvanta {
@@ -182,12 +183,20 @@ bool RunOnDeepStack(void (*body)(void*), void* context) {
   stack.lowestSeen = stack.high;
   void* top = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(stack.high) & ~uintptr_t{15});
 #ifdef ORVANTA_DEEP_STACK_SANITIZED
+  // The leak checker scans the stack in use; the caller's frames still hold what
+  // they own when the process ends from inside the body (std::exit).
+  if (!stack.threadKnown) stack.KnowThreadStack();
+  char* const callerFrame = static_cast<char*>(__builtin_frame_address(0));
+  const bool callerKnown = callerFrame >= stack.threadLow && callerFrame < stack.threadHigh;
+  const size_t callerLive = callerKnown ? static_cast<size_t>(stack.threadHigh - callerFrame) : 0;
+  if (callerKnown) __lsan_register_root_region(callerFrame, callerLive);
   void* fakeStack = nullptr;
   __sanitizer_start_switch_fiber(&fakeStack, stack.low, static_cast<size_t>(stack.high - stack.low));
 #endif
   orvanta_call_on_stack(&entry, RunEntry, top);
 #ifdef ORVANTA_DEEP_STACK_SANITIZED
   __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
+  if (callerKnown) __lsan_unregister_root_region(callerFrame, callerLive);
 #endif
   stack.active = false;
   stack.Release();
