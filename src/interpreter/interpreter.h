@@ -30,6 +30,7 @@
 //   procedures.cpp          SUB and DEF/FUNCTION headers, CALL and END SUB
 //   procedures_parameters.cpp  BindParameters: arguments in, results out
 //   procedures_text.cpp     reading parameter and declaration lists
+//   call_frame.cpp          what a FUNCTION or SUB call keeps of its caller
 //   scopes.cpp              frame markers: finding, closing, abandoned frames
 //   declarations.cpp        DIM, REDIM, SHARED, LOCAL: Declare, DimensionArray
 //   print_statement.cpp     PrintStatement, print zones, TAB and SPC
