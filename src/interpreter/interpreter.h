@@ -78,6 +78,7 @@ namespace orvanta {
 class ArrayStore;
 class GraphicsSurface;
 class RowCache;
+struct ListItem;
 struct CompiledRow;
 struct NameBindings;
 class FunctionHeaderCache;
@@ -461,6 +462,8 @@ class Interpreter {
   // kCall: first = actual arguments, second = formal parameters; kReturn the other
   // way round. Both lists keep their parentheses.
   void BindParameters(const Str255& first, const Str255& second, BindMode mode);
+  // One scalar parameter of a SUB declared in the new frame with its value.
+  void DeclareParameter(const ListItem& formal, double value);
   // DIM, SHARED, LOCAL and parameter binding: variables and arrays of the frame.
   void Declare(const Str255& list);
   // One array item name(bounds); with redim an existing array is replaced in place,

@@ -11,6 +11,7 @@
 #include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/parsed_lists.h"
 #include "interpreter/procedures_text.h"
 #include "interpreter/scopes.h"
 
@@ -71,12 +72,12 @@ void Interpreter::CallStatement(Str255& arguments) {
 }
 
 void Interpreter::CreateResultVariables(const Str255& actuals, const Str255& formals) {
-  const Str255 actualList = WithoutOuterParens(actuals);
-  const Str255 formalList = WithoutOuterParens(formals);
-  const int count = std::min(CountListItems(actualList), CountListItems(formalList));
+  const std::shared_ptr<const ParsedList> actualList = ParseList(actuals);
+  const std::shared_ptr<const ParsedList> formalList = ParseList(formals);
+  const int count = std::min(actualList->Count(), formalList->Count());
   for (int k = 1; k <= count && !ErrorFlag; ++k) {
-    const Str255 actual = TrimSpaces(NthListItem(actualList, k));
-    if (!IsBareName(actual) || IsArrayParameter(NthListItem(formalList, k))) continue;
+    const Str255& actual = actualList->Item(k).trimmed;
+    if (!actualList->Item(k).bareName || formalList->Item(k).rawHasParen) continue;
     if (FindVariable(actual) != 0 || FindCallable(actual) != 0 || FindConstant(actual) != 0) continue;
     Assign(actual, "=0");  // as an assignment would: refused under OPTION EXPLICIT
   }
