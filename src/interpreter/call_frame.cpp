@@ -37,6 +37,7 @@ CallFrame::CallFrame(Interpreter& in, const Str255& name, int firstArgument, int
   savedBlocks_ = in.BlockStack;
   savedSkipDepth_ = in.SkipDepth;
   savedReturnDepth_ = in.ReturnDepth;
+  savedSubFrames_ = in.SubFrames.size();
   savedSemicolonEnds_ = in.SemicolonEnds;
   savedKeepLastItem_ = in.KeepLastItem;
   savedElementReference_ = in.ElementReference;
@@ -88,6 +89,9 @@ CallFrame::~CallFrame() {
   in.BlockStack = savedBlocks_;
   in.SkipDepth = savedSkipDepth_;
   in.ReturnDepth = savedReturnDepth_;
+  // SUBs the body entered and did not leave (an error, a stray END FUNCTION) go
+  // with it, as their rows on the return stack do.
+  if (in.SubFrames.size() > savedSubFrames_) in.SubFrames.resize(savedSubFrames_);
   if (generation_ != in.RunGeneration) {
     // The body released the run state (RESTART): the frame and the saved lists
     // are gone with it.

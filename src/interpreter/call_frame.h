@@ -30,6 +30,7 @@ Str255 BodyBlocks(unsigned char callerInnermost, unsigned char body);
 
 struct SubFrame {
   Str255 callerBlocks;  // the caller's block stack, the '8' of the call included
+  int callDepth = 0;    // the function calls open at the CALL
 };
 
 class CallFrame {
@@ -56,6 +57,7 @@ class CallFrame {
   int arrayMarker_ = 0;
   uint32_t generation_ = 0;
   size_t savedDepth_ = 0;
+  size_t savedSubFrames_ = 0;
 
   int savedLine_ = 0;
   Str255 savedStatement_;

@@ -93,7 +93,7 @@ void Interpreter::CallSub(const Str255& arguments) {
   const unsigned char callerInnermost = InnermostBlock();
   if (!PushBlock(kSubBody)) return;
   // The body's blocks start a block stack of their own.
-  SubFrames.push_back(SubFrame{BlockStack});
+  SubFrames.push_back(SubFrame{BlockStack, CallDepth});
   SetBlockStack(BodyBlocks(callerInnermost, kSubBody));
   ++ReturnDepth;
   if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
@@ -127,7 +127,8 @@ void Interpreter::CallSub(const Str255& arguments) {
 }
 
 void Interpreter::LeaveSubBody() {
-  if (BlockStack.Length() > 1 || SubFrames.empty()) return;
+  // Only the SUB entered in the run of this function body (or of the top level).
+  if (BlockStack.Length() > 1 || SubFrames.empty() || SubFrames.back().callDepth != CallDepth) return;
   Str255 blocks = SubFrames.back().callerBlocks;
   SubFrames.pop_back();
   blocks.SetLength(blocks.Length() - 1);  // the '8' of the call

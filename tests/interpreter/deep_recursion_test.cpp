@@ -106,6 +106,40 @@ TEST_F(DeepRecursionTest, ASubRecursesTenThousandLevelsAndReturnsToEachCaller) {
   EXPECT_EQ(interpreter.BlockStack, "1");
 }
 
+TEST_F(DeepRecursionTest, AFunctionAndASubCallingEachOtherNestTenThousandCalls) {
+  // Each body starts a block stack of its own; the caller's comes back after it,
+  // compiled or not.
+  for (const bool compile : {true, false}) {
+    SCOPED_TRACE(compile);
+    interpreter.CompileRows = compile;
+    EXPECT_EQ(RunFileKeepingTables("FUNCTION F(N)\n"
+                                   "  IF N = 0 THEN\n"
+                                   "    F = 0\n"
+                                   "  ELSE\n"
+                                   "    CALL S(N - 1)\n"
+                                   "    F = G + 1\n"
+                                   "  END IF\n"
+                                   "END FUNCTION\n"
+                                   "SUB S(N)\n"
+                                   "  G = F(N)\n"
+                                   "END SUB\n"
+                                   "G = 0\n"
+                                   "I = 0\n"
+                                   "WHILE I < 2\n"
+                                   "  IF I = 1 THEN\n"
+                                   "    PRINT F(5000)\n"
+                                   "  END IF\n"
+                                   "  I = I + 1\n"
+                                   "WEND\n"),
+              Printed(5000));
+    EXPECT_FALSE(interpreter.ErrorFlag);
+    EXPECT_TRUE(interpreter.SubFrames.empty());
+    EXPECT_EQ(interpreter.CallDepth, 0);
+    EXPECT_EQ(interpreter.VariableCount, 2);  // G and I
+    ClearOutput();
+  }
+}
+
 TEST_F(DeepRecursionTest, TwentyThousandCallsNestOneMoreIsError50) {
   struct Case {
     const char* program;
