@@ -46,7 +46,8 @@ BENCHMARK(BM_AppendRows)->Arg(1000)->Arg(20000);
 void BM_ConvertText(benchmark::State& state) {
   Str255 line;
   for (int i = 0; i < 255; ++i) line += static_cast<unsigned char>(i);
-  for (auto _ : state) benchmark::DoNotOptimize(ConvertText(line, DOS, WIN));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ConvertText(line, CodePage::kCp866, CodePage::kWindows1251));
 }
 BENCHMARK(BM_ConvertText);
 

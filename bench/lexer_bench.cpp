@@ -13,7 +13,7 @@ void BM_ScanLine(benchmark::State& state) {
   orvanta::SelectProgramDialect();
   for (auto _ : state) {
     int position = 1;
-    uint8_t kind = 0;
+    orvanta::TokenKind kind = orvanta::TokenKind::kDelimiter;
     Str255 token;
     while (position <= kLine.Length()) {
       orvanta::ScanToken(kLine, position, kind, token, false);

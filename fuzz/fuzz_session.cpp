@@ -20,8 +20,8 @@ void FuzzHost::ProcessPendingEvents() {
 FuzzSession::FuzzSession() : interpreter(&host) {
   InitFloatingPoint();
   SetArrayMemoryLimit(kArrayBudget);
-  interpreter.TargetCodePage = WIN;
-  interpreter.SourceCodePage = WIN;
+  interpreter.TargetCodePage = CodePage::kWindows1251;
+  interpreter.SourceCodePage = CodePage::kWindows1251;
   host.stopFlag = &interpreter.StopRequested;
 }
 

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int tokens = 0;
   while (position <= line.Length()) {
     const int before = position;
-    uint8_t kind = 0;
+    orvanta::TokenKind kind = orvanta::TokenKind::kDelimiter;
     orvanta::Str255 token;
     orvanta::ScanToken(line, position, kind, token, semicolonEnds);
     Require(position > before);

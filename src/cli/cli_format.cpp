@@ -74,7 +74,8 @@ bool ReadSourceLines(const std::string& fileName, CodePage codePage, std::vector
   while (std::getline(file, raw)) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     Str255 line(raw);
-    if (codePage != WIN) line = ConvertText(line, codePage, WIN);
+    if (codePage != CodePage::kWindows1251)
+      line = ConvertText(line, codePage, CodePage::kWindows1251);
     lines.push_back(line);
   }
   return true;

@@ -9,7 +9,7 @@ namespace orvanta {
 
 void BindConsole(Interpreter& interpreter, ConsoleHost& host, CodePage sourceCodePage) {
   interpreter.SetHost(&host);
-  interpreter.TargetCodePage = WIN;
+  interpreter.TargetCodePage = CodePage::kWindows1251;
   interpreter.SourceCodePage = sourceCodePage;
   host.BindStopFlag(&interpreter.StopRequested);
 }

@@ -23,7 +23,10 @@ std::string StoreCodePage(CliOptions& options, const std::string& value) {
   static const struct {
     const char* word;
     CodePage page;
-  } kPages[] = {{"win", WIN}, {"dos", DOS}, {"koi8", KOI8}, {"iso", ISO}};
+  } kPages[] = {{"win", CodePage::kWindows1251},
+                {"dos", CodePage::kCp866},
+                {"koi8", CodePage::kKoi8R},
+                {"iso", CodePage::kIso8859_5}};
   for (const auto& entry : kPages) {
     if (value == entry.word) {
       options.codePage = entry.page;

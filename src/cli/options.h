@@ -12,7 +12,7 @@ namespace orvanta {
 
 struct CliOptions {
   // Code page of the program and command files read.
-  CodePage codePage = WIN;
+  CodePage codePage = CodePage::kWindows1251;
   // The program file to run; empty: a calculator session on standard input.
   std::string programFile;
   // The program file to print re-indented (--format); empty: none.

@@ -98,7 +98,7 @@ void RandomGenerator::Randomize() {
   seed = static_cast<uint32_t>(static_cast<uint64_t>(ticks));
 }
 
-double ApplyFunction0(const Str255& name, bool /*lowerCaseDialect*/, RandomGenerator& random) {
+double ApplyFunction0(const Str255& name, RandomGenerator& random) {
   if (KeyOf(name) == Key("RND")) return random.Next();
   return 0;
 }

@@ -64,8 +64,9 @@ std::vector<int64_t>& SubscriptScratch() {
 // own 15-digit text. Zero's text has no sign: -0 comes back as 0.
 inline double Carry(double x) {
   constexpr double kWholeLimit = 1e15;
-  if (x == 0) return 0.0;
-  if (std::fabs(x) < kWholeLimit && x == std::trunc(x)) return x;
+  if (std::fabs(x) < kWholeLimit && x == static_cast<double>(static_cast<int64_t>(x))) {
+    return x == 0 ? 0.0 : x;
+  }
   return Round15(x);
 }
 
@@ -112,6 +113,10 @@ void RowNames::Capture(Interpreter& in, NameBindings& bindings) {
   Remember(in, bindings);
 }
 
+NameBindings* RowNames::Bound(const Interpreter& in) const {
+  return boundState_ == StateOf(in) ? &bound_ : nullptr;
+}
+
 bool RowNames::Bind(Interpreter& in, NameBindings& bindings) const {
   if (boundState_ == StateOf(in)) {
     for (int i = 0; i < Count(); ++i) {
@@ -140,8 +145,12 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
   items_.clear();
   texts_.clear();
   hasCall_ = false;
+  shape_ = Shape::kGeneral;
   if (in.ErrorFlag || in.KeepLastItem || expression.Length() > kLongestCompiled) return false;
-  if (in.CheckSyntax(expression, in.SemicolonEnds ? ";" : "=") != 0) return false;
+  if (!in.SyntaxAccepts(expression,
+                        in.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+    return false;
+  }
   int count = 0;
   int position = 1;
   in.ToPostfix(expression, count, position);
@@ -164,7 +173,7 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
       op.number = TextToNumber(item);
       op.literal = addText(item);
       ops_.push_back(op);
-      return true;
+      return Classified();
     }
     const int slot = names.Find(item);
     if (slot < 0) return false;
@@ -186,7 +195,7 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
       return false;
     }
     ops_.push_back(op);
-    return true;
+    return Classified();
   }
 
   // The evaluation loop of the text path, followed with the stack depth only: an
@@ -279,7 +288,17 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
     }
     if (depth > kMaxDepth) return false;
   }
-  return depth == 1 && resultPending;
+  return depth == 1 && resultPending && Classified();
+}
+
+bool CompiledExpression::Classified() {
+  auto isOperand = [](const Op& op) { return op.kind == OpKind::kNumber || op.kind == OpKind::kVariable; };
+  shape_ = Shape::kGeneral;
+  if (ops_.size() == 1 && isOperand(ops_[0])) shape_ = Shape::kOperand;
+  if (ops_.size() == 3 && isOperand(ops_[0]) && isOperand(ops_[1]) && ops_[2].kind == OpKind::kBinary) {
+    shape_ = Shape::kBinaryOfOperands;
+  }
+  return true;
 }
 
 bool CompiledExpression::EndsWithElementOf(int slot) const {
@@ -318,6 +337,27 @@ bool CompiledExpression::HandOver(Interpreter& in, int from, const Str255* repla
 
 bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBindings& bindings,
                              double& value, Str255* text) const {
+  // The commonest shapes, a value alone and an operator between two, straight.
+  if (shape_ != Shape::kGeneral && !text) {
+    auto operand = [&](const Op& op) {
+      return op.kind == OpKind::kNumber
+                 ? op.number
+                 : Carry(in.VariableValues[static_cast<size_t>(bindings.variables[op.slot])]);
+    };
+    if (shape_ == Shape::kOperand) {
+      value = operand(ops_[0]);
+      return true;
+    }
+    bool divisionByZero = false;
+    const double result =
+        ApplyBinaryOperator(ops_[2].code, operand(ops_[0]), operand(ops_[1]), divisionByZero);
+    if (divisionByZero) {
+      in.RaiseError(ErrDivisionByZero);
+      return false;
+    }
+    value = Carry(result);
+    return true;
+  }
   double stack[kMaxDepth];
   int16_t literals[kMaxDepth];
   stack[0] = 0;
@@ -371,7 +411,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         const Str255& name = names.Name(op.slot);
         double result = 0;
         if (op.arity == 0) {
-          result = ApplyFunction0(name, in.LowerCaseDialect, *in.Random);
+          result = ApplyFunction0(name, *in.Random);
         } else if (op.arity == 1) {
           result = ApplyFunction1(name, stack[depth - 1], in.LowerCaseDialect);
         } else {

@@ -56,6 +56,10 @@ class RowNames {
   // stand now. While the tables are as they were at the last success (the same
   // counts and Interpreter::NameTablesStamp) the names are not looked up again.
   bool Bind(Interpreter& in, NameBindings& bindings) const;
+  // Where the names stand while the tables are as they were at the last success of
+  // Bind or Capture; nil otherwise (Bind then looks them up). Valid until the next
+  // Bind or Capture.
+  NameBindings* Bound(const Interpreter& in) const;
 
  private:
   struct TablesState {
@@ -111,6 +115,10 @@ class CompiledExpression {
     double number = 0;     // kNumber: the value pushed
   };
   static constexpr int kMaxDepth = 64;
+  // kOperand: one number or variable; kBinaryOfOperands: two of them and an operator.
+  enum class Shape : uint8_t { kGeneral, kOperand, kBinaryOfOperands };
+  // Notes the shape of the ops made; true.
+  bool Classified();
 
   // The text path from item `from` on, the stack holding depth values.
   bool HandOver(Interpreter& in, int from, const Str255* replacement, const double* stack,
@@ -122,6 +130,7 @@ class CompiledExpression {
   std::vector<Str255> items_;  // the postfix list, items 1..count at 0..count-1
   std::vector<Str255> texts_;  // texts of literal numbers and the operator items
   bool hasCall_ = false;
+  Shape shape_ = Shape::kGeneral;
 };
 
 }  // namespace orvanta

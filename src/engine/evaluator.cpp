@@ -103,7 +103,10 @@ void Interpreter::Evaluate(const Str255& expression, Str255& result) {
     if (!CompiledExpressions) CompiledExpressions = std::make_unique<ExpressionCache>();
     if (CompiledExpressions->Evaluate(*this, expression, result)) return;
   }
-  if (CheckSyntax(expression, SemicolonEnds ? ";" : "=") != 0) RaiseError(ErrBadExpression);
+  if (!SyntaxAccepts(expression,
+                     SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+    RaiseError(ErrBadExpression);
+  }
   if (ErrorFlag) return;
   int count = 0;
   int position = 1;
@@ -127,7 +130,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
   Str255 token;
   unsigned char previous = '(';  // first character of the last token; the start
                                  // counts as "after an operator"
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   // 1: the last callable was UBOUND, LBOUND or DIMENS; 2: and "(" followed it.
   int boundState = 0;
 
@@ -192,7 +195,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
   while (!ErrorFlag) {
     NextToken(expression, position, token, kind);
     const int callable = LastTokenCallable;
-    const bool delimiter = kind == kDelimiterToken && token.Length() == 1;
+    const bool delimiter = kind == TokenKind::kDelimiter && token.Length() == 1;
     if (delimiter && token[1] == ':') {
       handleOperator(token);  // flushes the whole stack
       break;
@@ -200,15 +203,15 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
     if (delimiter && token[1] == '-' && !IsOperandStart(previous)) token.Set(1, kUnaryMinusCode);
     const unsigned char thisFirst = token[1];
     switch (kind) {
-      case kVariableToken:
-      case kNumberToken:
-      case kConstantToken:
-      case kOtherToken:
-      case kStringToken:
+      case TokenKind::kVariable:
+      case TokenKind::kNumber:
+      case TokenKind::kConstant:
+      case TokenKind::kOther:
+      case TokenKind::kString:
         output(token.View());
         boundState = 0;
         break;
-      case kCallableToken:
+      case TokenKind::kCallable:
         if (ArrayIndexOf(callable) != 0 && (previous == '(' || previous == ',') &&
             InUserFunctionArguments(stack) && SkipEmptyParentheses(expression, position)) {
           // A whole array as an argument: passed by name, as to UBOUND.
@@ -224,7 +227,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
           boundState = bound ? 1 : 0;
         }
         break;
-      case kDelimiterToken:
+      case TokenKind::kDelimiter:
         if (delimiter && thisFirst == '(' && boundState >= 1) {
           boundState = 2;
         } else {
@@ -244,7 +247,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
 bool Interpreter::SkipEmptyParentheses(const Str255& expression, int& position) {
   int ahead = position;
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   NextToken(expression, ahead, token, kind);
   if (token != "(") return false;
   NextToken(expression, ahead, token, kind);
@@ -386,7 +389,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
     if (number <= kBuiltinCallables) {
       double result = 0;
       if (arguments == 0) {
-        result = ApplyFunction0(item, LowerCaseDialect, *Random);
+        result = ApplyFunction0(item, *Random);
       } else if (arguments == 1) {
         result = ApplyFunction1(item, value(top), LowerCaseDialect);
       } else {
@@ -424,7 +427,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
       last = NumberToText(ConstantValue(last));
     } else if (const int number = FindCallable(last); number != 0 && ArgumentCount(number) == 0) {
       if (number <= kBuiltinCallables) {
-        last = NumberToText(ApplyFunction0(last, LowerCaseDialect, *Random));
+        last = NumberToText(ApplyFunction0(last, *Random));
       } else if (ArrayIndexOf(number) == 0) {
         const Str255 name = last;
         LivePostfixCount = count;

@@ -184,7 +184,7 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
       names = static_cast<int>(header.names.size());
     } else {
       Str255 token;
-      uint8_t kind = 0;
+      TokenKind kind = TokenKind::kDelimiter;
       int position = 1;
       NextToken(header.text, position, token, kind);
       NextToken(header.text, position, token, kind);

@@ -25,11 +25,11 @@ void Interpreter::IfStatement(const Str255& arguments) {
   // The condition ends before THEN, when there is one.
   Str255 condition = arguments;
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   for (;;) {
     NextToken(arguments, position, token, kind);
-    if (kind == kDelimiterToken && token == ":") break;
+    if (kind == TokenKind::kDelimiter && token == ":") break;
     if (EqualsIgnoreCase866(token, "THEN")) {
       condition = Copy(arguments, 1, position - token.Length() - 1);
       break;

@@ -109,87 +109,79 @@ bool IsAllowedPair(unsigned char previous, unsigned char current, bool headerMod
 
 unsigned char SymbolOf(const Str255& text) { return text.Length() == 1 ? text[1] : kNoSymbol; }
 
-}  // namespace
-
-bool Interpreter::IsAllowedSequence(const Str255& previous, const Str255& current,
-                                    bool headerMode) const {
-  return IsAllowedPair(SymbolOf(previous), SymbolOf(current), headerMode);
+// The symbol the text is read as following.
+unsigned char SymbolBefore(SyntaxMode mode) {
+  switch (mode) {
+    case SyntaxMode::kStatement:
+    case SyntaxMode::kFunctionDefinition: return ':';
+    case SyntaxMode::kExpression: return '=';
+    case SyntaxMode::kPrintItems: return ';';
+  }
+  return kNoSymbol;
 }
 
-int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
+}  // namespace
+
+SyntaxResult Interpreter::CheckSyntax(const Str255& expression, SyntaxMode mode) {
   const bool savedSemicolonEnds = SemicolonEnds;
   SemicolonEnds = false;
 
   Str255 token;
-  uint8_t kind = 0;
-  int position = 1;
-  NextToken(mode, position, token, kind);
-
-  unsigned char previous = kNoSymbol;
+  TokenKind kind = TokenKind::kDelimiter;
+  unsigned char previous = SymbolBefore(mode);
   unsigned char current = kNoSymbol;
+  bool headerMode = mode == SyntaxMode::kFunctionDefinition;
   Str255 groups;
-  bool headerMode = false;
+  groups += static_cast<unsigned char>(0);
+  groups += static_cast<unsigned char>(headerMode ? '=' : 0);
   bool afterEquals = false;
   bool afterBoundFunction = false;
-  if (token.Length() == 9 && UpperCase866(token) == "_CHECKFUN") {
-    previous = ':';
-    headerMode = true;
-    groups += static_cast<unsigned char>(0);
-    groups += '=';
-  } else {
-    previous = SymbolOf(token);
-    groups += static_cast<unsigned char>(0);
-    groups += static_cast<unsigned char>(0);
-  }
 
-  int result = 0;
+  SyntaxResult result = SyntaxResult::kAcceptable;
   bool ended = false;
-  position = 1;
-  while (!ended && result == 0) {
+  int position = 1;
+  while (!ended && result == SyntaxResult::kAcceptable) {
     NextToken(expression, position, token, kind);
     const int callable = LastTokenCallable;
-    ended = kind == kDelimiterToken && token.Length() == 1 && token[1] == ':';
+    ended = kind == TokenKind::kDelimiter && token.Length() == 1 && token[1] == ':';
     const unsigned char first = token[1];
 
     if (headerMode) {
-      if (kind == kVariableToken) {
+      if (kind == TokenKind::kVariable) {
         if (previous == ':') {
-          result = 1;
+          result = SyntaxResult::kMalformed;
           break;
         }
-        kind = kOtherToken;
-      } else if (kind == kNumberToken || kind == kCallableToken || kind == kConstantToken) {
-        result = 1;
+        kind = TokenKind::kOther;
+      } else if (kind == TokenKind::kNumber || kind == TokenKind::kCallable ||
+                 kind == TokenKind::kConstant) {
+        result = SyntaxResult::kMalformed;
         break;
       }
     }
-    if (afterEquals && kind == kOtherToken) kind = kVariableToken;
+    if (afterEquals && kind == TokenKind::kOther) kind = TokenKind::kVariable;
     if (!headerMode && IsBase(groups, 0, '=') && first != '=' && first != '(') {
-      result = 1;
+      result = SyntaxResult::kMalformed;
       break;
     }
 
     switch (kind) {
-      case kVariableToken:
+      case TokenKind::kVariable:
         current = kVariable;
         if (previous == ':') groups.Set(2, '=');
         break;
-      case kNumberToken:
-      case kConstantToken:
-        current = kNumber;
-        break;
-      case kStringToken:
-        current = kString;
-        break;
-      case kOtherToken:
+      case TokenKind::kNumber:
+      case TokenKind::kConstant: current = kNumber; break;
+      case TokenKind::kString: current = kString; break;
+      case TokenKind::kOther:
         if (!IsOperatorChar(first) && !IsLanguageChar(first)) {
-          result = 10;
+          result = SyntaxResult::kForeignCharacter;
         } else {
           current = kNewName;
           groups.Set(2, '=');
         }
         break;
-      case kCallableToken: {
+      case TokenKind::kCallable: {
         if (previous == ':' && FindVariable(token) != 0) {
           current = kVariable;
           break;
@@ -211,21 +203,23 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
         } else {
           current = isArray ? kArray : kFunction;
           const bool userFunction = !isArray && callable > kBuiltinCallables;
-          if (!PushGroup(groups, count - 1, userFunction ? kUserFunctionGroup : kGroupOpen)) result = 1;
+          if (!PushGroup(groups, count - 1, userFunction ? kUserFunctionGroup : kGroupOpen)) {
+            result = SyntaxResult::kMalformed;
+          }
           if (previous == ':') groups.Set(2, '=');
         }
         break;
       }
       default:  // keywords and delimiters stand for themselves
         current = SymbolOf(token);
-        if (kind != kDelimiterToken) break;
+        if (kind != TokenKind::kDelimiter) break;
         if (first == '(') {
           if (headerMode && !IsBase(groups, 0, '=')) {
-            result = 1;
+            result = SyntaxResult::kMalformed;
           } else if (afterBoundFunction && previous == '(') {
-            result = 1;
+            result = SyntaxResult::kMalformed;
           } else if (previous != kArray && previous != kFunction) {
-            if (!PushGroup(groups, 0)) result = 1;
+            if (!PushGroup(groups, 0)) result = SyntaxResult::kMalformed;
           }
         } else {
           if (first == ',') {
@@ -233,14 +227,14 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
           } else if (first == ')') {
             const int n = groups.Length();
             if (n < 3) {
-              result = 1;
+              result = SyntaxResult::kMalformed;
             } else if (!headerMode && groups[n] != groups[n - 1]) {
-              result = 2;
+              result = SyntaxResult::kWrongArgumentCount;
             } else {
               groups.SetLength(n - 3);
             }
           } else if (first == ':' || first == ';') {
-            if (!IsBase(groups, 0, 0)) result = 1;
+            if (!IsBase(groups, 0, 0)) result = SyntaxResult::kMalformed;
           } else if (first == '=') {
             if (headerMode) {
               headerMode = false;
@@ -254,8 +248,10 @@ int Interpreter::CheckSyntax(const Str255& expression, const Str255& mode) {
         break;
     }
 
-    if (result == 0 && !IsAllowedPair(previous, current, headerMode)) result = 1;
-    if (result == 0) previous = current;
+    if (result == SyntaxResult::kAcceptable && !IsAllowedPair(previous, current, headerMode)) {
+      result = SyntaxResult::kMalformed;
+    }
+    if (result == SyntaxResult::kAcceptable) previous = current;
   }
 
   SemicolonEnds = savedSemicolonEnds;

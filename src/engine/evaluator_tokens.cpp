@@ -41,7 +41,7 @@ constexpr int kLongestWordOperator = 3;
 
 }  // namespace
 
-void Interpreter::NextToken(const Str255& text, int& position, Str255& token, uint8_t& kind) {
+void Interpreter::NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind) {
   if (&text == &token) {  // the token is written while the text is still read
     const Str255 copy = text;
     NextToken(copy, position, token, kind);
@@ -55,7 +55,7 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
   // The end token: end of text, a comment mark, or ";" while it ends PRINT items.
   if (position > length || text[position] == '\'' || (text[position] == ';' && SemicolonEnds)) {
     SetToken(token, ':');
-    kind = kDelimiterToken;
+    kind = TokenKind::kDelimiter;
     ++position;
     return;
   }
@@ -69,7 +69,7 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
       if (position <= length) ++position;  // the closing quote
       SetToken(token, text.View().substr(static_cast<size_t>(start) - 1,
                                          static_cast<size_t>(position - start)));
-      kind = kStringToken;
+      kind = TokenKind::kString;
       return;
     }
     const unsigned char code = WordOperatorCode(ch, text[position + 1]);
@@ -80,7 +80,7 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
       SetToken(token, ch);
       ++position;
     }
-    kind = kDelimiterToken;
+    kind = TokenKind::kDelimiter;
     return;
   }
 
@@ -94,17 +94,17 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
         token.Length() <= kLongestWordOperator ? WordOperatorCode(UpperCase866(token)) : ' ';
     if (code != ' ') {
       SetToken(token, code);
-      kind = kDelimiterToken;
+      kind = TokenKind::kDelimiter;
     } else if (FindKeyword(token) != 0) {
-      kind = kKeywordToken;
+      kind = TokenKind::kKeyword;
     } else if (FindConstantName(token) != 0) {
-      kind = kConstantToken;
+      kind = TokenKind::kConstant;
     } else if ((LastTokenCallable = FindCallable(token)) != 0) {
-      kind = kCallableToken;
+      kind = TokenKind::kCallable;
     } else if (FindVariable(token) != 0) {
-      kind = kVariableToken;
+      kind = TokenKind::kVariable;
     } else {
-      kind = kOtherToken;
+      kind = TokenKind::kOther;
     }
     return;
   }
@@ -123,13 +123,13 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, ui
     } else if (value == 1.0) {
       SetToken(token, '1');
     }
-    kind = kNumberToken;
+    kind = TokenKind::kNumber;
     return;
   }
 
   SetToken(token, ch);
   ++position;
-  kind = kOtherToken;
+  kind = TokenKind::kOther;
 }
 
 }  // namespace orvanta

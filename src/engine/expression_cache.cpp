@@ -12,11 +12,12 @@ namespace {
 // Every name of the text; false when it has more than can be bound.
 bool CollectNames(Interpreter& in, const Str255& text, RowNames& names) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   while (position <= text.Length()) {
     in.NextToken(text, position, token, kind);
-    if (kind == kKeywordToken || kind == kDelimiterToken || !IsNameStart(token[1])) continue;
+    if (kind == TokenKind::kKeyword || kind == TokenKind::kDelimiter || !IsNameStart(token[1]))
+      continue;
     if (names.Add(token) < 0) return false;
   }
   return true;

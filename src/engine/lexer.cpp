@@ -16,9 +16,9 @@ namespace {
 
 constexpr unsigned char kNoOperator = ' ';
 
-inline void SetEndToken(int& position, uint8_t& kind, Str255& token) {
+inline void SetEndToken(int& position, TokenKind& kind, Str255& token) {
   token = Str255::Of(':');
-  kind = kDelimiterToken;
+  kind = TokenKind::kDelimiter;
   ++position;
 }
 
@@ -26,16 +26,16 @@ inline std::string_view Slice(const Str255& text, int from, int count) {
   return std::string_view(text.Data() + from - 1, static_cast<size_t>(count));
 }
 
-uint8_t NameKind(const Str255& name) {
-  if (FindKeyword(name) != 0) return kKeywordToken;
-  if (FindConstantName(name) != 0) return kConstantToken;
-  if (IsBuiltinName(name)) return kCallableToken;
-  return kOtherToken;
+TokenKind NameKind(const Str255& name) {
+  if (FindKeyword(name) != 0) return TokenKind::kKeyword;
+  if (FindConstantName(name) != 0) return TokenKind::kConstant;
+  if (IsBuiltinName(name)) return TokenKind::kCallable;
+  return TokenKind::kOther;
 }
 
 }  // namespace
 
-void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
+void ScanToken(const Str255& text, int& position, TokenKind& kind, Str255& token,
                bool semicolonEnds) {
   const int len = text.Length();
   if (position < 1) position = 1;
@@ -52,11 +52,11 @@ void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
       const int close = Pos('"', text, position + 1);
       const int end = close != 0 ? close : len;  // an open string runs to the end
       token = Str255(Slice(text, position, end - position + 1));
-      kind = kStringToken;
+      kind = TokenKind::kString;
       position = end + 1;
       return;
     }
-    kind = kDelimiterToken;
+    kind = TokenKind::kDelimiter;
     const unsigned char code = WordOperatorCode(ch, text[position + 1]);
     if (code != kNoOperator) {
       token = Str255::Of(code);
@@ -77,7 +77,7 @@ void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
     const unsigned char code = WordOperatorCode(token);
     if (code != kNoOperator) {
       token = Str255::Of(code);
-      kind = kDelimiterToken;
+      kind = TokenKind::kDelimiter;
     } else {
       kind = NameKind(token);
     }
@@ -91,13 +91,13 @@ void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
     token.Clear();
     if (ch == '.') token += '0';
     token += Slice(text, position, n);
-    kind = kNumberToken;
+    kind = TokenKind::kNumber;
     position += n;
     return;
   }
 
   token = Str255::Of(ch);
-  kind = kOtherToken;
+  kind = TokenKind::kOther;
   ++position;
 }
 
@@ -105,9 +105,10 @@ namespace {
 
 // Appends a decoded token with the blank rule: one blank between two tokens
 // that are both not delimiters.
-inline void AppendToken(Str255& result, std::string_view text, uint8_t kind, uint8_t& previousKind) {
+inline void AppendToken(Str255& result, std::string_view text, TokenKind kind,
+                        TokenKind& previousKind) {
   if (text.empty()) return;
-  if (previousKind != kDelimiterToken && kind != kDelimiterToken) result += ' ';
+  if (previousKind != TokenKind::kDelimiter && kind != TokenKind::kDelimiter) result += ' ';
   result += text;
   previousKind = kind;
 }
@@ -134,8 +135,8 @@ void TrimBlanks(Str255& text) {
 Str255 RespaceLine(const Str255& line) {
   Str255 result;
   Str255 token;
-  uint8_t kind = 0;
-  uint8_t previousKind = kDelimiterToken;
+  TokenKind kind = TokenKind::kDelimiter;
+  TokenKind previousKind = TokenKind::kDelimiter;
   int position = 1;
   while (position <= line.Length()) {
     ScanToken(line, position, kind, token, false);
@@ -149,8 +150,8 @@ Str255 RespaceLine(const Str255& line) {
 Str255 CanonicalLine(const Str255& line) {
   Str255 result;
   Str255 token;
-  uint8_t kind = 0;
-  uint8_t previousKind = kDelimiterToken;
+  TokenKind kind = TokenKind::kDelimiter;
+  TokenKind previousKind = TokenKind::kDelimiter;
   int position = 1;
   while (position <= line.Length()) {
     ScanToken(line, position, kind, token, false);
@@ -198,10 +199,10 @@ Str255 ProgramIndenter::IndentLine(const Str255& line) {
   auto shorten = [&] { indent_ = indent_ > unit_ ? indent_ - unit_ : 0; };
 
   int position = 1;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   Str255 token;
   ScanToken(body, position, kind, token, false);
-  if (kind == kKeywordToken) {
+  if (kind == TokenKind::kKeyword) {
     const Str255 word = UpperCase866(token);
     if (IsOneOf(word, {"ELSE", "DIM", "REDIM", "SHARED", "REM", "OPTION", "DECLARE", "LOCAL",
                        "DEFDBL"})) {
@@ -220,7 +221,7 @@ Str255 ProgramIndenter::IndentLine(const Str255& line) {
       if (indent_ < kIndentLimit) indent_ += unit_;
     }
     if (word == "IF") body += " THEN";
-  } else if (kind == kOtherToken) {
+  } else if (kind == TokenKind::kOther) {
     // The block words of the extended dialect, unless the line assigns to a variable
     // (or an element of an array) of that name.
     const Str255 word = UpperCase866(token);

@@ -16,7 +16,7 @@ class StringCollection;
 // the end token ":" (kind 0) and advance by one. A string without its closing
 // quote runs to the end of the text. A name runs up to a blank, a separator
 // character or the end; its kind comes from the active name tables.
-void ScanToken(const Str255& text, int& position, uint8_t& kind, Str255& token,
+void ScanToken(const Str255& text, int& position, TokenKind& kind, Str255& token,
                bool semicolonEnds);
 
 // The line re-spaced token by token: words separated by one blank, operators,

@@ -32,31 +32,27 @@ const std::array<uint8_t, kFunctionCount> kFunctionArity = {
 const ConstantNames kProgramConstantNames = {"PI", "TRUE", "FALSE", "INF", "NAN"};
 const ConstantNames kCalculatorConstantNames = {"pi", "true", "false", "inf", "nan"};
 
-const KeywordNames kProgramKeywords = {
-    "REM",      "DEF",      "SUB",     "CALL",   "END",       "DIM",     "REDIM",  "SHARED",
-    "LOCAL",    "ERASE",    "ALL",     "OPTION", "EXPLICIT",  "DEFDBL",  "FUNCTION",
-    "DECLARE",  "STATIC",   "IF",      "ELSE",   "THEN",      "WHILE",   "WEND",   "FOR",
-    "NEXT",     "RANDOMIZE", "SWAP",   "PRINT",  "USING",     "INPUT",   "CLS",    "LOCATE",
-    "LOAD",     "BEEP",     "SHELL",   "WAIT",   "wait",      "format",  "FORMATs", "rem",
-    "all",      "if",       "else",    "then",   "while",     "wend",    "end",    "declare",
-    "defdbl",   "sub",      "call",    "randomize", "print",  "using",   "?",      "help",
-    "cls",      "simplify", "diff",    "plot",   "dim",       "def",     "save",   "restart",
-    "quit",     "redim",    "exec",    "shared", "randomize", "erase",   "open",   "load",
-    "diary",    "for",      "next",    "swap",   "about",     "function", "input",
-};
+constexpr KeywordTable kKeywordTable = {{
+    {"REM"},           {"DEF"},           {"SUB"},           {"CALL"},          {"END"},
+    {"DIM"},           {"REDIM"},         {"SHARED"},        {"LOCAL"},         {"ERASE"},
+    {"ALL"},           {"OPTION"},        {"EXPLICIT"},      {"DEFDBL"},        {"FUNCTION"},
+    {"DECLARE"},       {"STATIC"},        {"IF"},            {"ELSE"},          {"THEN"},
+    {"WHILE"},         {"WEND"},          {"FOR"},           {"NEXT"},          {"RANDOMIZE"},
+    {"SWAP"},          {"PRINT"},         {"USING"},         {"INPUT"},         {"CLS"},
+    {"LOCATE"},        {"LOAD"},          {"BEEP"},          {"SHELL"},         {"WAIT"},
+    {"FORMAT"},        {"FORMATS", true}, {"?"},             {"HELP"},          {"SIMPLIFY"},
+    {"DIFF"},          {"PLOT"},          {"SAVE"},          {"RESTART"},       {"QUIT"},
+    {"EXEC"},          {"OPEN"},          {"DIARY"},         {"ABOUT"},
+}};
 
-const KeywordNames kCalculatorKeywords = {
-    "rem",      "all",      "if",      "else",   "then",      "while",   "wend",   "end",
-    "declare",  "defdbl",   "sub",     "call",   "randomize", "print",   "using",  "?",
-    "help",     "cls",      "simplify", "diff",  "plot",      "dim",     "def",    "save",
-    "restart",  "quit",     "redim",   "exec",   "shared",    "randomize", "erase", "open",
-    "load",     "diary",    "for",     "next",   "swap",      "about",   "function", "input",
-    "wait",     "wait",     "format",  "FORMAT", "REM",       "DEF",     "SUB",    "CALL",
-    "END",      "DIM",      "REDIM",   "SHARED", "LOCAL",     "ERASE",   "ALL",    "OPTION",
-    "EXPLICIT", "DEFDBL",   "FUNCTION", "DECLARE", "STATIC",  "IF",      "ELSE",   "THEN",
-    "WHILE",    "WEND",     "FOR",     "NEXT",   "RANDOMIZE", "SWAP",    "PRINT",  "USING",
-    "INPUT",    "CLS",      "LOCATE",  "LOAD",   "BEEP",      "SHELL",
-};
+const KeywordTable kKeywords = kKeywordTable;
+
+// Keyword numbers the table's positions.
+static_assert(static_cast<int>(Keyword::kAbout) == kKeywordCount);
+static_assert(kKeywordTable[static_cast<size_t>(Keyword::kIf) - 1].text == "IF");
+static_assert(kKeywordTable[static_cast<size_t>(Keyword::kFormats) - 1].text == "FORMATS");
+static_assert(kKeywordTable[static_cast<size_t>(Keyword::kQuestionMark) - 1].text == "?");
+static_assert(kKeywordTable[static_cast<size_t>(Keyword::kAbout) - 1].text == "ABOUT");
 
 namespace {
 
@@ -127,7 +123,6 @@ struct ActiveTables {
   Dialect dialect = Dialect::kNone;
   const FunctionNames* functions = nullptr;
   const ConstantNames* constants = nullptr;
-  const KeywordNames* keywords = nullptr;
   NameIndex functionIndex;
   NameIndex constantIndex;
   NameIndex keywordIndex;
@@ -146,28 +141,35 @@ ActiveTables& Active() {
   return tables;
 }
 
-void Select(Dialect dialect, const FunctionNames& functions, const ConstantNames& constants,
-            const KeywordNames& keywords) {
+// The keywords the dialect knows; the others are left empty, which no lookup finds.
+std::array<std::string_view, kKeywordCount> KeywordsOf(Dialect dialect) {
+  std::array<std::string_view, kKeywordCount> words;
+  for (int i = 0; i < kKeywordCount; ++i) {
+    const KeywordEntry& entry = kKeywords[static_cast<size_t>(i)];
+    if (dialect == Dialect::kProgram || !entry.programOnly) words[static_cast<size_t>(i)] = entry.text;
+  }
+  return words;
+}
+
+void Select(Dialect dialect, const FunctionNames& functions, const ConstantNames& constants) {
   ActiveTables& t = Active();
   t.dialect = dialect;
   detail::activeDialect = dialect;
   t.functions = &functions;
   t.constants = &constants;
-  t.keywords = &keywords;
   t.functionIndex.Build(functions, false);
   t.constantIndex.Build(constants, true);
-  t.keywordIndex.Build(keywords, true);
+  t.keywordIndex.Build(KeywordsOf(dialect), true);
 }
 
 }  // namespace
 
 void SelectProgramDialect() {
-  Select(Dialect::kProgram, kProgramFunctionNames, kProgramConstantNames, kProgramKeywords);
+  Select(Dialect::kProgram, kProgramFunctionNames, kProgramConstantNames);
 }
 
 void SelectCalculatorDialect() {
-  Select(Dialect::kCalculator, kCalculatorFunctionNames, kCalculatorConstantNames,
-         kCalculatorKeywords);
+  Select(Dialect::kCalculator, kCalculatorFunctionNames, kCalculatorConstantNames);
 }
 
 
@@ -191,12 +193,6 @@ std::string_view ActiveConstantName(int number) {
   const ActiveTables& t = Active();
   return t.constants && number >= 1 && number <= kConstantCount ? (*t.constants)[number - 1]
                                                                 : std::string_view();
-}
-
-std::string_view ActiveKeyword(int number) {
-  const ActiveTables& t = Active();
-  return t.keywords && number >= 1 && number <= kKeywordCount ? (*t.keywords)[number - 1]
-                                                              : std::string_view();
 }
 
 }  // namespace orvanta

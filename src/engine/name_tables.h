@@ -1,8 +1,9 @@
 #pragma once
 // The name tables of the two dialects and the lookups in the active ones.
-// Program mode and calculator mode each have a function table (46 entries), a
-// constant table (5) and a keyword table (78); selecting a dialect makes its
-// tables the active ones. Before the first selection the active tables are empty.
+// Program mode and calculator mode each have a function table (46 entries) and a
+// constant table (5); the keyword table (49) is one for both, FORMATS being a
+// keyword of the program dialect only. Selecting a dialect makes its tables the
+// active ones. Before the first selection the active tables are empty.
 
 #include <array>
 #include <cstdint>
@@ -14,13 +15,33 @@ namespace orvanta {
 
 inline constexpr int kFunctionCount = 46;
 inline constexpr int kConstantCount = 5;
-inline constexpr int kKeywordCount = 78;
+inline constexpr int kKeywordCount = 49;
 
 enum class Dialect : uint8_t { kNone, kProgram, kCalculator };
 
 using FunctionNames = std::array<std::string_view, kFunctionCount>;
 using ConstantNames = std::array<std::string_view, kConstantCount>;
-using KeywordNames = std::array<std::string_view, kKeywordCount>;
+// The keywords by their position in kKeywords (from 1); kNone for a word that is
+// no keyword.
+enum class Keyword : uint8_t {
+  kNone,
+  kRem, kDef, kSub, kCall, kEnd,
+  kDim, kRedim, kShared, kLocal, kErase,
+  kAll, kOption, kExplicit, kDefdbl, kFunction,
+  kDeclare, kStatic, kIf, kElse, kThen,
+  kWhile, kWend, kFor, kNext, kRandomize,
+  kSwap, kPrint, kUsing, kInput, kCls,
+  kLocate, kLoad, kBeep, kShell, kWait,
+  kFormat, kFormats, kQuestionMark, kHelp, kSimplify,
+  kDiff, kPlot, kSave, kRestart, kQuit,
+  kExec, kOpen, kDiary, kAbout,
+};
+
+struct KeywordEntry {
+  std::string_view text;  // upper case
+  bool programOnly = false;
+};
+using KeywordTable = std::array<KeywordEntry, kKeywordCount>;
 
 extern const FunctionNames kProgramFunctionNames;
 extern const FunctionNames kCalculatorFunctionNames;
@@ -29,8 +50,7 @@ extern const FunctionNames kCalculatorFunctionNames;
 extern const std::array<uint8_t, kFunctionCount> kFunctionArity;
 extern const ConstantNames kProgramConstantNames;
 extern const ConstantNames kCalculatorConstantNames;
-extern const KeywordNames kProgramKeywords;
-extern const KeywordNames kCalculatorKeywords;
+extern const KeywordTable kKeywords;
 
 void SelectProgramDialect();
 void SelectCalculatorDialect();
@@ -39,9 +59,11 @@ extern Dialect activeDialect;  // set by the Select functions
 }
 inline Dialect ActiveDialect() { return detail::activeDialect; }
 
-// Position 1..78 of the name in the active keyword table, ignoring letter case;
-// 0 when absent.
+// Position 1..49 of the name in the keyword table, ignoring letter case; 0 when
+// absent or not a keyword of the active dialect.
 int FindKeyword(const Str255& name);
+// The keyword name is, in the active dialect; Keyword::kNone when none.
+inline Keyword KeywordOf(const Str255& name) { return static_cast<Keyword>(FindKeyword(name)); }
 // Position 1..5 in the active constant table, ignoring letter case, searched from
 // the last entry; 0 when absent.
 int FindConstantName(const Str255& name);
@@ -55,6 +77,5 @@ int FunctionArity(int number);
 // before the first selection.
 std::string_view ActiveFunctionName(int number);
 std::string_view ActiveConstantName(int number);
-std::string_view ActiveKeyword(int number);
 
 }  // namespace orvanta

@@ -71,20 +71,20 @@ unsigned char MapSingleCharCode(unsigned char ch) {
 
 Str255 MapSingleChar(unsigned char ch) { return Str255::Of(MapSingleCharCode(ch)); }
 
-std::string_view DecodedOperatorText(const Str255& token, uint8_t& kind) {
-  if (kind != kDelimiterToken || token.Length() != 1) return token.View();
+std::string_view DecodedOperatorText(const Str255& token, TokenKind& kind) {
+  if (kind != TokenKind::kDelimiter || token.Length() != 1) return token.View();
   switch (token[1]) {
     case kRangeCode: return "..";
     case '&':
-    case kAndCode: kind = kKeywordToken; return "AND";
+    case kAndCode: kind = TokenKind::kKeyword; return "AND";
     case '|':
-    case kOrCode: kind = kKeywordToken; return "OR";
-    case kNotCode: kind = kKeywordToken; return "NOT";
-    case kImpCode: kind = kKeywordToken; return "IMP";
-    case kModCode: kind = kKeywordToken; return "MOD";
+    case kOrCode: kind = TokenKind::kKeyword; return "OR";
+    case kNotCode: kind = TokenKind::kKeyword; return "NOT";
+    case kImpCode: kind = TokenKind::kKeyword; return "IMP";
+    case kModCode: kind = TokenKind::kKeyword; return "MOD";
     case kUnaryMinusCode: return "-";
-    case kXorCode: kind = kKeywordToken; return "XOR";
-    case kEqvCode: kind = kKeywordToken; return "EQV";
+    case kXorCode: kind = TokenKind::kKeyword; return "XOR";
+    case kEqvCode: kind = TokenKind::kKeyword; return "EQV";
     case kGreaterEqualCode: return ">=";
     case kLessEqualCode: return "<=";
     case kNotEqualCode: return "<>";
@@ -92,7 +92,7 @@ std::string_view DecodedOperatorText(const Str255& token, uint8_t& kind) {
   }
 }
 
-Str255 DecodeOperator(const Str255& token, uint8_t& kind) {
+Str255 DecodeOperator(const Str255& token, TokenKind& kind) {
   return Str255(DecodedOperatorText(token, kind));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/lexer_token_kinds.h"
 #include "foundations/str255.h"
 
 namespace orvanta {
@@ -42,9 +43,9 @@ Str255 MapSingleChar(unsigned char ch);
 // operators become AND, OR, NOT, IMP, MOD, XOR, EQV with the keyword kind (7),
 // the range, unary minus and comparison codes become "..", "-", ">=", "<=", "<>"
 // and stay of kind 0. Every other token passes unchanged.
-Str255 DecodeOperator(const Str255& token, uint8_t& kind);
+Str255 DecodeOperator(const Str255& token, TokenKind& kind);
 // The same without a copy: the written form, viewing either a fixed text or the
 // token itself (valid while the token is).
-std::string_view DecodedOperatorText(const Str255& token, uint8_t& kind);
+std::string_view DecodedOperatorText(const Str255& token, TokenKind& kind);
 
 }  // namespace orvanta

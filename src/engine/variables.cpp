@@ -131,7 +131,7 @@ bool Interpreter::IsNameTaken(const Str255& name) {
 
 void Interpreter::EraseArrays(const Str255& list) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(list, position, token, kind);
   if (UpperCase866(token) == "ALL") {

@@ -94,9 +94,7 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
     echoTarget += subscriptText;
   }
 
-  if (CalculatorMode && EchoAssignments) {
-    PrintStatement("\" " + echoTarget + " =\";" + echoTarget);
-  }
+  EchoAssignment(echoTarget, variable != 0);
 }
 
 }  // namespace orvanta

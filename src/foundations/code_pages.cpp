@@ -93,13 +93,13 @@ constexpr Table kFromWindows[4] = {Identity(), Koi8FromWindows(), DosFromWindows
 }  // namespace
 
 unsigned char ToWindows(unsigned char ch, CodePage cp) {
-  if (ch < 128 || cp > ISO) return ch;
-  return kToWindows[cp][ch - 128];
+  if (ch < 128 || cp > CodePage::kIso8859_5) return ch;
+  return kToWindows[static_cast<size_t>(cp)][ch - 128];
 }
 
 unsigned char FromWindows(unsigned char ch, CodePage cp) {
-  if (ch < 128 || cp > ISO) return ch;
-  return kFromWindows[cp][ch - 128];
+  if (ch < 128 || cp > CodePage::kIso8859_5) return ch;
+  return kFromWindows[static_cast<size_t>(cp)][ch - 128];
 }
 
 unsigned char ConvertChar(unsigned char ch, CodePage from, CodePage to) {

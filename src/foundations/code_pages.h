@@ -10,7 +10,12 @@
 namespace orvanta {
 
 // Any other value means no conversion.
-enum CodePage : uint8_t { WIN = 0, KOI8 = 1, DOS = 2, ISO = 3 };
+enum class CodePage : uint8_t {
+  kWindows1251 = 0,
+  kKoi8R = 1,
+  kCp866 = 2,  // DOS
+  kIso8859_5 = 3,
+};
 
 // A byte of code page cp as Windows-1251.
 unsigned char ToWindows(unsigned char ch, CodePage cp);

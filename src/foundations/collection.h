@@ -82,14 +82,12 @@ class Collection {
   int SegmentBytes() const { return segmentBytes_; }
   int SegmentCount() const;
   const SegmentEntry* Segments() const { return segments_; }  // nil when empty
-  bool Initialised() const { return itemSize_ != 0; }
   // Changes whenever an item may have changed (every change goes through the
   // members below, or through the address the writable At hands out): a reader
   // that saw the same revision sees the same items.
   uint64_t Revision() const { return revision_; }
 
  protected:
-  uint8_t* Scratch() { return scratch_; }
   void Touch() { ++revision_; }
 
  private:

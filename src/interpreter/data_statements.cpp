@@ -15,11 +15,12 @@ namespace orvanta {
 bool Interpreter::DataItems(int row, Str255& items) {
   const Str255 text = ProgramLines.GetString(row);
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, token, kind);
-  if (kind == kKeywordToken || DialectWordOf(token) != DialectWord::kData) return false;
-  if (CheckSyntax(text, ":") == 0) return false;  // an assignment to a variable DATA
+  if (kind == TokenKind::kKeyword || DialectWordOf(token) != DialectWord::kData) return false;
+  if (SyntaxAccepts(text, SyntaxMode::kStatement))
+    return false;  // an assignment to a variable DATA
   items = TrimSpaces(CopyFrom(text, position));
   return true;
 }

@@ -41,11 +41,11 @@ int FindTo(const Str255& dimension) {
 Str255 WithoutLeadingWord(Interpreter& in, const Str255& list) {
   const Str255 text = TrimSpaces(list);
   Str255 word;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(text, position, word, kind);
   const bool topLevel = in.BlockStack == "1";
-  if (UpperCase866(word) == "SHARED" || (!topLevel && kind == kKeywordToken)) {
+  if (UpperCase866(word) == "SHARED" || (!topLevel && kind == TokenKind::kKeyword)) {
     return TrimSpaces(CopyFrom(text, position));
   }
   return text;
@@ -91,10 +91,10 @@ void Interpreter::Declare(const Str255& list) {
 
 void Interpreter::DimensionArray(const Str255& item, bool redim) {
   Str255 name;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(item, position, name, kind);
-  if (!redim && kind != kOtherToken && IsNameTaken(name)) {
+  if (!redim && kind != TokenKind::kOther && IsNameTaken(name)) {
     RaiseError(ErrArrayNameTaken);
     return;
   }

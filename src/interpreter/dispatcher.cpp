@@ -46,16 +46,18 @@ DialectWord DialectWordOf(const Str255& token) {
 // UNTIL never is one.
 bool Interpreter::MeansSomethingElse(const Str255& text, int afterWord) {
   Str255 next;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   NextToken(text, afterWord, next, kind);
   const Str255 upper = UpperCase866(next);
   if (upper == "WHILE" || upper == "UNTIL") return false;
-  return CheckSyntax(text, ":") == 0 || (CalculatorMode && CheckSyntax(text, "=") == 0) ||
+  return SyntaxAccepts(text, SyntaxMode::kStatement) ||
+         (CalculatorMode && SyntaxAccepts(text, SyntaxMode::kExpression)) ||
          IsFunctionShorthand(text);
 }
 
 bool Interpreter::IsFunctionShorthand(const Str255& text) {
-  return CalculatorMode && Pos('=', text) != 0 && CheckSyntax(text, "_CheckFun") == 0;
+  return CalculatorMode && Pos('=', text) != 0 &&
+         SyntaxAccepts(text, SyntaxMode::kFunctionDefinition);
 }
 
 void Interpreter::BlockWordStatement(DialectWord word, const Str255& arguments) {
@@ -102,7 +104,7 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
 
 Str255 Interpreter::FirstToken(const Str255& text) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, token, kind);
   return token;
@@ -110,7 +112,7 @@ Str255 Interpreter::FirstToken(const Str255& text) {
 
 Str255 Interpreter::FirstWord(const Str255& text) { return UpperCase866(FirstToken(text)); }
 
-void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
+void Interpreter::DispatchStatement(Str255& text) {
   ElementReference = false;
   if (ErrorFlag || IsStopSentinel(text)) return;
   // The calculator's error reports show the statement; operators stored as one-byte
@@ -122,7 +124,7 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   if (CompileRows && RunCompiledRow(text)) return;
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
 
@@ -140,8 +142,8 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   if (ErrorFlag) return;
   token = TrimSpaces(token);
 
-  if (kind == kKeywordToken) {
-    const Str255 keyword = UpperCase866(token);
+  if (kind == TokenKind::kKeyword) {
+    const Keyword keyword = KeywordOf(token);
     text = TrimSpaces(CopyFrom(text, position));
     if (Executing) ExecuteKeyword(keyword, text);
     BlockStatement(keyword, text);
@@ -159,16 +161,16 @@ void Interpreter::DispatchStatement(Str255& text, int /*maxLength*/) {
   }
   if (!Executing) return;
 
-  if (CheckSyntax(text, ":") == 0) {
+  if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
-  } else if (CalculatorMode && CheckSyntax(text, "=") == 0) {
+  } else if (CalculatorMode && SyntaxAccepts(text, SyntaxMode::kExpression)) {
     // A bare expression: its value goes to ans and is shown.
     if (!EchoAssignments) {
       RaiseError(ErrBadExpression);
       return;
     }
     text = "ans=" + Copy(text, 1, 254);
-    if (CheckSyntax(text, ":") != 0) {
+    if (!SyntaxAccepts(text, SyntaxMode::kStatement)) {
       RaiseError(ErrBadExpression);
       return;
     }
@@ -192,7 +194,7 @@ void Interpreter::AssignmentStatement(const Str255& text) {
     return;
   }
   Str255 name;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, name, kind);
   Assign(name, CopyFrom(text, position));
@@ -217,95 +219,141 @@ void Interpreter::DefineFunctionShorthand(const Str255& text) {
 
 // ---- Keyword statements that run only while executing ----------------------------------
 
-void Interpreter::ExecuteKeyword(const Str255& keyword, Str255& arguments) {
-  if (keyword == "CALL") {
-    CallStatement(arguments);
-  } else if (keyword == "WAIT") {
-    WaitForUser();
-  } else if (keyword == "ERASE") {
-    EraseArrays(arguments);
-  } else if (keyword == "RANDOMIZE") {
-    Random->Randomize();
-  } else if (keyword == "PRINT") {
-    PrintStatement(arguments);
-  } else if (keyword == "INPUT") {
-    EchoAssignments = false;
-    InputStatement(arguments);
-  } else if (keyword == "FORMAT") {
-    ExecuteFormat(arguments);
-  } else if (keyword == "CLS") {
-    ClearScreen();
-  } else if (keyword == "LOCATE") {
-    LocateStatement(arguments);
-  } else if (keyword == "BEEP") {
-    host_->Beep();
-  } else if (keyword == "REDIM") {
-    RedimStatement(arguments);
-  } else if (keyword == "DIM") {
-    DimStatement(arguments);
-  } else if (keyword == "SHARED") {
-    if (BlockStack != Str255("1")) {
-      RaiseError(ErrSharedInProcedure);
-    } else {
-      SharedStatement(arguments);
+void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
+  switch (keyword) {
+    case Keyword::kCall:
+      CallStatement(arguments);
+      break;
+    case Keyword::kWait:
+      WaitForUser();
+      break;
+    case Keyword::kErase:
+      EraseArrays(arguments);
+      break;
+    case Keyword::kRandomize:
+      Random->Randomize();
+      break;
+    case Keyword::kPrint:
+      PrintStatement(arguments);
+      break;
+    case Keyword::kInput:
+      EchoAssignments = false;
+      InputStatement(arguments);
+      break;
+    case Keyword::kFormat:
+      ExecuteFormat(arguments);
+      break;
+    case Keyword::kCls:
+      ClearScreen();
+      break;
+    case Keyword::kLocate:
+      LocateStatement(arguments);
+      break;
+    case Keyword::kBeep:
+      host_->Beep();
+      break;
+    case Keyword::kRedim:
+      RedimStatement(arguments);
+      break;
+    case Keyword::kDim:
+      DimStatement(arguments);
+      break;
+    case Keyword::kShared:
+      if (BlockStack != Str255("1")) {
+        RaiseError(ErrSharedInProcedure);
+      } else {
+        SharedStatement(arguments);
+      }
+      break;
+    case Keyword::kLocal: {
+      const unsigned char innermost = InnermostBlock();
+      if (innermost != kSubBody && innermost != kFunctionBody) {
+        RaiseError(ErrLocalOutsideProcedure);
+      } else {
+        LocalStatement(arguments);
+      }
+      break;
     }
-  } else if (keyword == "LOCAL") {
-    const unsigned char innermost = InnermostBlock();
-    if (innermost != kSubBody && innermost != kFunctionBody) {
-      RaiseError(ErrLocalOutsideProcedure);
-    } else {
-      LocalStatement(arguments);
-    }
-  } else if (keyword == "SIMPLIFY") {
-    SimplifyStatement(arguments);
-  } else if (keyword == "DIFF") {
-    DiffStatement(arguments);
-  } else if (keyword == "PLOT") {
-    EchoAssignments = false;
-    PlotStatement(arguments);
-  } else if (keyword == "RESTART") {
-    RestartStatement();
-  } else if (keyword == "QUIT") {
-    if (QuitStatement()) arguments = StopSentinel();
-  } else if (keyword == "OPEN" || keyword == "LOAD") {
-    // Performed once: when the stored rows are passed again, the line is a comment.
-    ProgramLines.SetString("REM #" + ProgramLines.GetString(CurrentLine), CurrentLine);
-    if (keyword == "OPEN") {
-      OpenStatement(arguments);
-    } else {
-      LoadStatement(arguments);
-    }
-  } else if (keyword == "EXEC" || keyword == "SHELL") {
-    ExecStatement(arguments);
-  } else if (keyword == "DIARY") {
-    SaveDiary(arguments);
-  } else if (keyword == "ABOUT") {
-    ShowAbout();
-  } else if (keyword == "SWAP") {
-    SwapStatement(arguments);
+    case Keyword::kSimplify:
+      SimplifyStatement(arguments);
+      break;
+    case Keyword::kDiff:
+      DiffStatement(arguments);
+      break;
+    case Keyword::kPlot:
+      EchoAssignments = false;
+      PlotStatement(arguments);
+      break;
+    case Keyword::kRestart:
+      RestartStatement();
+      break;
+    case Keyword::kQuit:
+      if (QuitStatement()) arguments = StopSentinel();
+      break;
+    case Keyword::kOpen:
+    case Keyword::kLoad:
+      // Performed once: when the stored rows are passed again, the line is a comment.
+      ProgramLines.SetString("REM #" + ProgramLines.GetString(CurrentLine), CurrentLine);
+      if (keyword == Keyword::kOpen) {
+        OpenStatement(arguments);
+      } else {
+        LoadStatement(arguments);
+      }
+      break;
+    case Keyword::kExec:
+    case Keyword::kShell:
+      ExecStatement(arguments);
+      break;
+    case Keyword::kDiary:
+      SaveDiary(arguments);
+      break;
+    case Keyword::kAbout:
+      ShowAbout();
+      break;
+    case Keyword::kSwap:
+      SwapStatement(arguments);
+      break;
+    default:
+      // HELP takes its argument and shows nothing; the block keywords follow.
+      break;
   }
-  // HELP takes its argument and shows nothing.
 }
 
 // ---- Statements that run in every state ---------------------------------------------
 
-void Interpreter::BlockStatement(const Str255& keyword, Str255& arguments) {
-  if (keyword == "OPTION") {
-    OptionStatement(arguments);
-  } else if (keyword == "SUB") {
-    SubStatement(arguments);
-  } else if (keyword == "DEF" || keyword == "FUNCTION") {
-    DefStatement(arguments);
-  } else if (keyword == "IF") {
-    IfStatement(arguments);
-  } else if (keyword == "ELSE") {
-    ElseStatement();
-  } else if (keyword == "WHILE") {
-    WhileStatement(arguments);
-  } else if (keyword == "END" && arguments.Empty()) {
-    EndOfRunStatement(arguments);
-  } else if (keyword == "END" || keyword == "WEND") {
-    EndStatement(arguments);
+void Interpreter::BlockStatement(Keyword keyword, Str255& arguments) {
+  switch (keyword) {
+    case Keyword::kOption:
+      OptionStatement(arguments);
+      break;
+    case Keyword::kSub:
+      SubStatement(arguments);
+      break;
+    case Keyword::kDef:
+    case Keyword::kFunction:
+      DefStatement(arguments);
+      break;
+    case Keyword::kIf:
+      IfStatement(arguments);
+      break;
+    case Keyword::kElse:
+      ElseStatement();
+      break;
+    case Keyword::kWhile:
+      WhileStatement(arguments);
+      break;
+    case Keyword::kEnd:
+      if (arguments.Empty()) {
+        EndOfRunStatement(arguments);
+      } else {
+        EndStatement(arguments);
+      }
+      break;
+    case Keyword::kWend:
+      EndStatement(arguments);
+      break;
+    default:
+      break;
   }
 }
 

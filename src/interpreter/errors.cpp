@@ -21,7 +21,9 @@ Str255 RightJustified(int n, int width) {
 // Labels of the report, in the display code page.
 Str255 Label(std::string_view utf8) { return Utf8ToStr255(utf8); }
 
-Str255 MessageText(int number) { return ConvertText(ErrorMessage(number), DOS, WIN); }
+Str255 MessageText(int number) {
+  return ConvertText(ErrorMessage(number), CodePage::kCp866, CodePage::kWindows1251);
+}
 
 }  // namespace
 

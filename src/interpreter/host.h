@@ -74,8 +74,6 @@ class Host {
   virtual void ClearScreenForStart(bool calculatorDialect) { ClearScreen(calculatorDialect); }
   virtual void SetTextColor(int /*colour*/) {}
   virtual void MoveCaret(int /*column*/, int /*row*/) {}
-  virtual void ClearToLineEnd() {}
-  virtual void ShowHelpTopic(const Str255& /*topic*/) {}
 
   // --- Input and dialogs ------------------------------------------------------
   // INPUT: asks for one line (caption " Input ", the prompt, empty default), echoes

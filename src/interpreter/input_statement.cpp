@@ -17,7 +17,7 @@ void Interpreter::InputStatement(Str255& arguments) {
   // A leading ";" keeps the output on the line after each answer.
   bool semicolon = false;
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(arguments, position, token, kind);
   if (token == ";") {

@@ -58,8 +58,8 @@ Interpreter::~Interpreter() = default;
 void Interpreter::SetHost(Host* host) { host_ = host ? host : &Silent(); }
 
 void Interpreter::Create() {
-  SourceCodePage = DOS;
-  TargetCodePage = DOS;
+  SourceCodePage = CodePage::kCp866;
+  TargetCodePage = CodePage::kCp866;
   Format = OutputFormat();
   Plot = PlotState();
   Progress.reset();
@@ -193,11 +193,6 @@ void Interpreter::DeleteLines(int first, int last) {
   }
 }
 
-ForTest Interpreter::ForTestAt(int row) const {
-  return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
-                                                                 : ForTest::kNone;
-}
-
 void Interpreter::MarkForTest(int row, ForTest test) {
   if (row < 1) return;
   if (static_cast<int>(ForTestRows.size()) <= row) ForTestRows.resize(static_cast<size_t>(row) + 1);
@@ -325,9 +320,13 @@ void Interpreter::SetProgramFormat() {
 
 // ---- Host operations ----------------------------------------------------------------------
 
-void Interpreter::WriteDosText(const Str255& text) { host_->WriteDosText(ConvertText(text, DOS, WIN)); }
+void Interpreter::WriteDosText(const Str255& text) {
+  host_->WriteDosText(ConvertText(text, CodePage::kCp866, CodePage::kWindows1251));
+}
 
-void Interpreter::WriteDosLine(const Str255& text) { host_->WriteDosLine(ConvertText(text, DOS, WIN)); }
+void Interpreter::WriteDosLine(const Str255& text) {
+  host_->WriteDosLine(ConvertText(text, CodePage::kCp866, CodePage::kWindows1251));
+}
 
 void Interpreter::LineRel(int16_t dx, int16_t dy) {
   if (GraphicsSurface* g = host_->Graphics()) g->LineRel(dx, dy);

@@ -18,7 +18,8 @@
 //   command.cpp             ExecuteCommandLine, RunCommand, the command progress
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
-//   dispatcher.cpp          DispatchStatement, the keyword table, the shorthands
+//   dispatcher.cpp          DispatchStatement, the words of the extended dialect,
+//                           the shorthands
 //   block_statements.cpp    ELSE, ELSEIF, END and WEND
 //   loop_statements.cpp     the test of a computed FOR STEP, DO ... LOOP, EXIT
 //   const_statement.cpp     CONST
@@ -62,7 +63,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/lexer_token_kinds.h"
 #include "engine/output_format.h"
+#include "engine/name_tables.h"
+#include "engine/syntax_check.h"
+#include "foundations/code_pages.h"
 #include "foundations/deep_stack.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
@@ -239,14 +244,17 @@ class Interpreter {
   // The program text of the host's editor into ProgramLines.
   void LoadEditorText();
   // Stored rows that are the loop tests of FOR loops, and how they test.
-  ForTest ForTestAt(int row) const;
+  ForTest ForTestAt(int row) const {
+    return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
+                                                                   : ForTest::kNone;
+  }
   void MarkForTest(int row, ForTest test);
   // Rows from firstRemoved on are going: their marks go with them.
   void ForgetRowMarks(int firstRemoved);
 
   // ---- Statement dispatcher -------------------------------------------------------
   // Executes one stored statement; text may come back as the stop sentinel.
-  void DispatchStatement(Str255& text, int maxLength = Str255::kCapacity);
+  void DispatchStatement(Str255& text);
   // The first token of a text, as written and upper-cased.
   Str255 FirstToken(const Str255& text);
   Str255 FirstWord(const Str255& text);
@@ -255,9 +263,9 @@ class Interpreter {
   // The calculator's f(x)=expression: a DEF block of three new rows.
   void DefineFunctionShorthand(const Str255& text);
   // Keyword statements that run only while executing; arguments may be replaced.
-  void ExecuteKeyword(const Str255& keyword, Str255& arguments);
+  void ExecuteKeyword(Keyword keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
-  void BlockStatement(const Str255& keyword, Str255& arguments);
+  void BlockStatement(Keyword keyword, Str255& arguments);
   // Whether a text starting with a dialect word is an assignment (or, in the
   // calculator, an expression); afterWord is the position after the word.
   bool MeansSomethingElse(const Str255& text, int afterWord);
@@ -327,9 +335,9 @@ class Interpreter {
   void DiffStatement(Str255& arguments);
   // SIMPLIFY formula: prints the simplified formula in the result colour.
   void SimplifyStatement(Str255& arguments);
-  // CheckSyntax in expression mode, with the names the formula introduces taken
+  // Whether the formula is a well-formed expression, the names it introduces taken
   // for variables.
-  int CheckFormulaSyntax(const Str255& formula);
+  bool IsWellFormedFormula(const Str255& formula);
   // Re-indents the program text of the host's editor: the text is loaded into the
   // stored program, the indent width is asked for, and the editor receives the
   // stored rows, indented. The editor keeps its text when the loading fails or the
@@ -360,13 +368,13 @@ class Interpreter {
   // The same, answering the empty text after an error.
   Str255 Evaluate(const Str255& expression);
   // One token from position (1-based); position moves past it.
-  void NextToken(const Str255& text, int& position, Str255& token, uint8_t& kind);
-  // 0 when the token sequence is acceptable in the mode (":", "=", ";" or
-  // "_CheckFun"); 1 general error, 2 wrong number of arguments, 10 a character
-  // outside the alphabet.
-  int CheckSyntax(const Str255& expression, const Str255& mode);
-  bool IsAllowedSequence(const Str255& previous, const Str255& current, bool headerMode) const;
-  int ReservedArity(const Str255& /*name*/) const { return 0; }
+  void NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind);
+  // Whether the token sequence is acceptable read as the mode says, and if not, the
+  // kind of fault.
+  SyntaxResult CheckSyntax(const Str255& expression, SyntaxMode mode);
+  bool SyntaxAccepts(const Str255& expression, SyntaxMode mode) {
+    return CheckSyntax(expression, mode) == SyntaxResult::kAcceptable;
+  }
   // At position: "(" and ")" followed by "," or ")" (a whole array written name() as
   // an argument); position then moves past the ")". False, position unchanged, else.
   bool SkipEmptyParentheses(const Str255& expression, int& position);
@@ -475,6 +483,10 @@ class Interpreter {
 
   // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  // The calculator's echo of an assignment to target (a name, or a name with its
+  // subscripts as written): what PRINT " target =";target writes. A variable with
+  // a finite value is written straight; anything else goes through PRINT.
+  void EchoAssignment(const Str255& target, bool plainVariable);
   // PRINT's "," moves the output to the start of the next zone of 14 columns.
   void MoveToNextPrintZone();
   // A TAB(n) or SPC(n) item is written; false when the item is none.
@@ -521,9 +533,7 @@ class Interpreter {
   Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
-  void ShowHelpTopic(const Str255& topic) { host_->ShowHelpTopic(topic); }
   void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }
-  void ClearToLineEnd() { host_->ClearToLineEnd(); }
   void BeforeProgramLoad() { host_->BeforeProgramLoad(); }
   void AfterProgramRun() { host_->AfterProgramRun(); }
   void AfterRunMessage() { host_->AfterRunMessage(); }
@@ -628,8 +638,8 @@ class Interpreter {
   bool CalculatorMode = false;
   bool StopRequested = false;
 
-  uint8_t SourceCodePage = 2;  // code page of files read from disk
-  uint8_t TargetCodePage = 2;  // code page the engine works in
+  CodePage SourceCodePage = CodePage::kCp866;  // code page of files read from disk
+  CodePage TargetCodePage = CodePage::kCp866;  // code page the engine works in
   Str255 ProgramFileName;
 
   OutputFormat Format;
@@ -691,6 +701,12 @@ class Interpreter {
   // arguments of a keyword only when leaveArguments.
   bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text,
                           bool leaveArguments);
+  // The kinds of compiled rows (row_cache_run.cpp).
+  void RunCompiledBlockWord(const CompiledRow& row, Str255& text);
+  void RunCompiledSteppedTest(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledCondition(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings);
+  void RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings);
   double BoundFunction(const Str255& upperName, int firstArgument);
   // The arguments are arguments[0 .. argumentCount - 1] or, when it is null, the
   // value-stack entries from firstArgument on.

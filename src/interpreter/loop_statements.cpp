@@ -16,8 +16,8 @@ namespace orvanta {
 
 namespace {
 
-bool IsEndToken(const Str255& token, uint8_t kind) {
-  return kind == kDelimiterToken && token == ":";
+bool IsEndToken(const Str255& token, TokenKind kind) {
+  return kind == TokenKind::kDelimiter && token == ":";
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ bool Interpreter::IsDoRow(int row) {
 // another word.
 bool Interpreter::LoopGoesOn(const Str255& arguments) {
   Str255 word;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(arguments, position, word, kind);
   if (IsEndToken(word, kind)) return true;
@@ -145,7 +145,7 @@ void Interpreter::LoopStatement(const Str255& arguments) {
 // each closing row removes its block. A SUB or function returns at once.
 void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
   Str255 word;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(arguments, position, word, kind);
   word = UpperCase866(word);

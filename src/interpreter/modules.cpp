@@ -33,11 +33,11 @@ bool IsRegularFile(const std::string& path) {
 // of the statement the name is the end token itself (nothing opens under it).
 bool QuotedName(Interpreter& in, const Str255& arguments, Str255& name, bool& present) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(arguments, position, token, kind);
-  present = !(kind == kDelimiterToken && token == ":");
-  if (present && kind != kStringToken) {
+  present = !(kind == TokenKind::kDelimiter && token == ":");
+  if (present && kind != TokenKind::kString) {
     in.RaiseError(ErrQuotedArgExpected);
     return false;
   }
@@ -147,8 +147,8 @@ void Interpreter::OpenStatement(Str255& arguments) {
   const int savedLine = CurrentLine;
   const int savedSkipDepth = SkipDepth;
   const int savedReturnDepth = ReturnDepth;
-  const CodePage from = file.IsUtf8() ? WIN : static_cast<CodePage>(SourceCodePage);
-  const auto to = static_cast<CodePage>(TargetCodePage);
+  const CodePage from = file.IsUtf8() ? CodePage::kWindows1251 : SourceCodePage;
+  const CodePage to = TargetCodePage;
   Str255 line;
   while (!QuitRequested && !StopRequested && file.ReadLine(line)) {
     const int old = LineCount();

@@ -79,7 +79,7 @@ void Interpreter::PlotStatement(Str255& arguments) {
   // Evaluates both ends of a range; false after an error.
   auto evaluateEnds = [&](const RangeArgument& range, double& low, double& high) {
     for (const Str255* end : {&range.low, &range.high}) {
-      if (CheckSyntax(*end, "=") != 0) {
+      if (!SyntaxAccepts(*end, SyntaxMode::kExpression)) {
         RaiseError(ErrBadExpression);
         return false;
       }
@@ -131,7 +131,7 @@ void Interpreter::PlotStatement(Str255& arguments) {
     for (int n = 1; n <= count && n <= PlotState::kMaxItems; ++n) {
       const Str255 item = TrimSpaces(NthListItem(items, n));
       PlotItemKind kind = PlotItemKind::kRefused;
-      if (!item.Empty() && CheckSyntax(item, "=") == 0) {
+      if (!item.Empty() && SyntaxAccepts(item, SyntaxMode::kExpression)) {
         kind = PlotItemKind::kFormula;
       } else if (ArrayIndexOf(FindCallable(item)) != 0) {
         kind = PlotItemKind::kArray;

@@ -42,7 +42,7 @@ class LinePreprocessor {
  private:
   // The next token: from the upper-cased line for a program, as typed in the
   // calculator. False after a character outside the language.
-  bool Read(int& position, Str255& token, uint8_t& kind);
+  bool Read(int& position, Str255& token, TokenKind& kind);
   // A comment (after REM or a comment mark) that is an INCLUDE directive is
   // performed here; true when it was one.
   bool IncludeDirective(int position);
@@ -66,7 +66,7 @@ class LinePreprocessor {
   ForTest pendingForTest_ = ForTest::kNone;
 };
 
-bool LinePreprocessor::Read(int& position, Str255& token, uint8_t& kind) {
+bool LinePreprocessor::Read(int& position, Str255& token, TokenKind& kind) {
   in_.NextToken(in_.CalculatorMode ? working_ : UpperCase866(working_), position, token, kind);
   if (IsForeignChar(token)) return Fail(ErrBadChar);
   return true;
@@ -95,7 +95,7 @@ bool LinePreprocessor::Fail(int error) {
 
 bool LinePreprocessor::IncludeDirective(int position) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   const Str255 upper = UpperCase866(working_);
   in_.NextToken(upper, position, token, kind);
   if (token != "$") return false;
@@ -105,7 +105,7 @@ bool LinePreprocessor::IncludeDirective(int position) {
   in_.NextToken(working_, position, token, kind);
   in_.CurrentStatement = working_;
   in_.RespaceCurrentStatement = false;
-  if (kind != kStringToken || token.Length() < 2 || token.Last() != '"') {
+  if (kind != TokenKind::kString || token.Length() < 2 || token.Last() != '"') {
     in_.RaiseError(ErrModuleNameQuotes);
     return true;
   }
@@ -124,11 +124,11 @@ bool LinePreprocessor::Statement() {
   const bool calculator = in_.CalculatorMode;
   Str255 statement;
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   bool awaitingThen = false;
   do {
     const int tokenStart = position_;
-    const uint8_t previousKind = kind;
+    const TokenKind previousKind = kind;
     const Str255 previousToken = token;
     if (!Read(position_, token, kind)) return false;
     Str255 word = UpperCase866(token);
@@ -137,11 +137,12 @@ bool LinePreprocessor::Statement() {
       if (!statement.Empty()) return Fail(ErrStatementPlacement);
       token = calculator ? "print" : "PRINT";
       word = "PRINT";
-      kind = kKeywordToken;
+      kind = TokenKind::kKeyword;
     }
     // After EXIT the words FOR, DEF and FUNCTION name the block to leave.
     const bool afterExit = UpperCase866(previousToken) == "EXIT";
-    if (!in_.Formatting && (word == "FOR" || word == "NEXT") && kind == kKeywordToken && !afterExit) {
+    if (!in_.Formatting && (word == "FOR" || word == "NEXT") && kind == TokenKind::kKeyword &&
+        !afterExit) {
       if (++rewrites_ > kMaxRewritesPerLine) return Fail(ErrSyntax);
       if (word == "FOR") {
         ForLoop loop;
@@ -155,7 +156,7 @@ bool LinePreprocessor::Statement() {
       }
       token = ":";
       word = token;
-      kind = kDelimiterToken;
+      kind = TokenKind::kDelimiter;
     }
     if (statement.Empty() && word == "IF" && UpperCase866(previousToken) != "END") {
       awaitingThen = true;
@@ -163,7 +164,7 @@ bool LinePreprocessor::Statement() {
     if ((word == "UBOUND" || word == "LBOUND") && !in_.Formatting) {
       AddDefaultDimension(working_, position_);
     }
-    if (word == "DEF" && kind == kKeywordToken && !defRewritten_ && !afterExit) {
+    if (word == "DEF" && kind == TokenKind::kKeyword && !defRewritten_ && !afterExit) {
       defRewritten_ = RewriteOneLineDef(working_, position_);
     }
     if (word == "IF" && UpperCase866(previousToken) != "END") ++pendingIfs_;
@@ -179,14 +180,14 @@ bool LinePreprocessor::Statement() {
         position_ = afterThen;
         token = ":";
       }
-      kind = kDelimiterToken;
+      kind = TokenKind::kDelimiter;
       word = token;
     }
     if (word == "ELSE" && !statement.Empty()) {
       position_ = tokenStart;  // ELSE starts the next statement
       token = ":";
       word = token;
-      kind = kDelimiterToken;
+      kind = TokenKind::kDelimiter;
     }
     if (word == "DEFDBL") {
       while (!IsEnd(token)) {
@@ -198,11 +199,11 @@ bool LinePreprocessor::Statement() {
       // ELSE always forms a statement of its own.
       int ahead = position_;
       Str255 next;
-      uint8_t nextKind = 0;
+      TokenKind nextKind = TokenKind::kDelimiter;
       if (!Read(ahead, next, nextKind)) return false;
       if (!IsEnd(next)) Insert(":", working_, position_);
     }
-    if (kind == kNumberToken) {
+    if (kind == TokenKind::kNumber) {
       // The number as written ("1.0" stays, it is not read as "1").
       token = Copy(working_, tokenStart, position_ - tokenStart);
       while (!token.Empty() && IsReaderBlank(token[1])) token = CopyFrom(token, 2);
@@ -215,7 +216,7 @@ bool LinePreprocessor::Statement() {
         return false;  // what the failed INCLUDE loaded stays
       }
       token = ":";
-      kind = kDelimiterToken;
+      kind = TokenKind::kDelimiter;
       working_.Clear();
     }
     if (token == "#") {
@@ -233,14 +234,16 @@ bool LinePreprocessor::Statement() {
       RemoveNewRows();
       return false;
     }
-    if (kind == kStringToken) {
+    if (kind == TokenKind::kString) {
       // Strings keep their case.
       int again = tokenStart;
-      uint8_t stringKind = 0;
+      TokenKind stringKind = TokenKind::kDelimiter;
       in_.NextToken(working_, again, token, stringKind);
       if (token.Length() < 2 || token.Last() != '"') return Fail(ErrUnclosedQuotes);
     }
-    if (!statement.Empty() && previousKind != 0 && kind != 0 && !IsEnd(token)) statement += ' ';
+    if (!statement.Empty() && previousKind != TokenKind::kDelimiter &&
+        kind != TokenKind::kDelimiter && !IsEnd(token))
+      statement += ' ';
     if (!IsEnd(token)) statement += token;
   } while (!IsEnd(token));
   // An IF needs its THEN: without it the block would not be one.

@@ -3,6 +3,7 @@
 // blank; a trailing ";" keeps the output on the line. PRINT ALL lists the variables.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/lexer.h"
 #include "engine/number_text.h"
@@ -15,8 +16,8 @@ namespace orvanta {
 
 namespace {
 
-bool IsEndToken(const Str255& token, uint8_t kind) {
-  return kind == kDelimiterToken && token == ":";
+bool IsEndToken(const Str255& token, TokenKind kind) {
+  return kind == TokenKind::kDelimiter && token == ":";
 }
 
 // The text between the quotes of a string item (an unclosed one runs to its end).
@@ -78,7 +79,7 @@ bool Interpreter::HasZonesOrSpacing(const Str255& text) {
     if (rest[end] == ',') extended = true;
     if (IsSpacingItem(item)) {
       extended = true;
-    } else if (!item.Empty() && CheckSyntax(item, ";") != 0) {
+    } else if (!item.Empty() && !SyntaxAccepts(item, SyntaxMode::kPrintItems)) {
       return false;
     }
     if (rest[end] != ';' && rest[end] != ',') return extended;
@@ -123,7 +124,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   }
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, token, kind);
   const Str255 word = UpperCase866(token);
@@ -195,6 +196,22 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   if (lineEnd) WriteLine("");
   SemicolonEnds = false;
   if (CalculatorMode) SetTextColor(7);
+}
+
+void Interpreter::EchoAssignment(const Str255& target, bool plainVariable) {
+  if (!(CalculatorMode && EchoAssignments)) return;
+  // PRINT reads a lone name as a variable first, and its value through its text.
+  const int variable = plainVariable ? FindVariable(target) : 0;
+  if (variable == 0 || !std::isfinite(VariableValues[static_cast<size_t>(variable)])) {
+    PrintStatement("\" " + target + " =\";" + target);
+    return;
+  }
+  const double value = TextToNumber(NumberToText(VariableValues[static_cast<size_t>(variable)]));
+  SetTextColor(3);
+  Write(" " + target + " = ");
+  Write(FormatNumber(value) + " ");
+  WriteLine("");
+  SetTextColor(7);
 }
 
 }  // namespace orvanta

@@ -35,14 +35,14 @@ void Interpreter::DefineFunction(const Str255& header) {
   PushBlock(kFunctionSkipped);
   if (Executing) return;
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(header, position, token, kind);
   const Str255 name = token;
   int parameters = 0;
   for (;;) {
     NextToken(header, position, token, kind);
-    if (kind == kDelimiterToken && token == ":") break;
+    if (kind == TokenKind::kDelimiter && token == ":") break;
     if (IsNameStart(token[1])) ++parameters;
   }
   AppendFunction(name, CurrentLine, parameters);
@@ -53,7 +53,7 @@ void Interpreter::DefineFunction(const Str255& header) {
 bool Interpreter::ReadCallTarget(const Str255& text, int position, Str255& actuals,
                                  Str255& formals, int& start) {
   Str255 name;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   NextToken(text, position, name, kind);
   actuals = CopyFrom(text, position);
   const int sub = FindSub(name);
@@ -141,7 +141,7 @@ void Interpreter::ReturnFromSub() {
   const int arrayMarker = InnermostEntry(ArrayNames, ArrayCount, kArrayFrameMarker);
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(callLine, position, token, kind);
   // A SUB called without CALL: the line starts with the SUB's name.

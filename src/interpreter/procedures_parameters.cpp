@@ -38,10 +38,10 @@ struct Argument {
 void Interpreter::DeclareParameter(const ListItem& formal, double value) {
   if (formal.plainName) {
     Str255 token;
-    uint8_t kind = 0;
+    TokenKind kind = TokenKind::kDelimiter;
     int position = 1;
     NextToken(formal.withoutAs, position, token, kind);
-    if (kind != kKeywordToken) {
+    if (kind != TokenKind::kKeyword) {
       // What Declare does with a name alone, and the value.
       if (AppendVariable(formal.withoutAs, value) == 0) RaiseError(ErrTooManyVariables);
       return;

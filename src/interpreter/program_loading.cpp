@@ -62,8 +62,8 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
 
 void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
   // A UTF-8 file arrives in Windows-1251; any other file is in the chosen code page.
-  const CodePage from = file.IsUtf8() ? WIN : static_cast<CodePage>(SourceCodePage);
-  const auto to = static_cast<CodePage>(TargetCodePage);
+  const CodePage from = file.IsUtf8() ? CodePage::kWindows1251 : SourceCodePage;
+  const CodePage to = TargetCodePage;
   // A line of the file that its cut to 255 characters would damage ends the
   // reading; it is refused once the lines before it are stored.
   bool damagedLine = false;

@@ -80,12 +80,13 @@ bool IsAssignment(Kind kind) {
 bool CollectNames(Interpreter& in, const Str255& text, RowNames& names, const Str255& counted,
                   int& count) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   count = 0;
   while (position <= text.Length()) {
     in.NextToken(text, position, token, kind);
-    if (kind == kKeywordToken || kind == kDelimiterToken || !IsNameStart(token[1])) continue;
+    if (kind == TokenKind::kKeyword || kind == TokenKind::kDelimiter || !IsNameStart(token[1]))
+      continue;
     if (names.Add(token) < 0) return false;
     if (token == counted) ++count;
   }
@@ -95,11 +96,11 @@ bool CollectNames(Interpreter& in, const Str255& text, RowNames& names, const St
 // The IF condition: the arguments up to THEN, when there is one.
 Str255 IfCondition(Interpreter& in, const Str255& arguments) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   for (;;) {
     in.NextToken(arguments, position, token, kind);
-    if (kind == kDelimiterToken && token == ":") return arguments;
+    if (kind == TokenKind::kDelimiter && token == ":") return arguments;
     if (EqualsIgnoreCase866(token, "THEN")) return Copy(arguments, 1, position - token.Length() - 1);
   }
 }
@@ -183,7 +184,7 @@ void CompileKeywordRow(Interpreter& in, CompiledRow& row, NameBindings& bindings
 
 void CompileAssignment(Interpreter& in, CompiledRow& row, NameBindings& bindings) {
   Str255 name;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(row.text, position, name, kind);
   const Str255 rest = CopyFrom(row.text, position);
@@ -193,7 +194,7 @@ void CompileAssignment(Interpreter& in, CompiledRow& row, NameBindings& bindings
   if (row.target < 0) return;
   row.names.Capture(in, bindings);
   row.kind = Kind::kNotCovered;
-  if (in.CheckSyntax(row.text, ":") != 0) return;
+  if (!in.SyntaxAccepts(row.text, SyntaxMode::kStatement)) return;
   const int equals = Pos('=', rest);
   if (equals == 0) return;
 
@@ -227,18 +228,18 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   row->steppedTest = in.ForTestAt(in.CurrentLine) == ForTest::kStepped;
 
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(in.LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
   const unsigned char first = token[1];
   const bool canStart = in.CalculatorMode ? IsLanguageChar(first) || IsOperatorChar(first)
                                           : IsOperatorChar(first) || IsNameStart(first);
   if (!canStart) return row;
-  if (kind == kKeywordToken) {
+  if (kind == TokenKind::kKeyword) {
     row->keyword = UpperCase866(TrimSpaces(token));
     row->arguments = TrimSpaces(CopyFrom(text, position));
     CompileKeywordRow(in, *row, bindings);
-  } else if (kind != kDelimiterToken && IsNameStart(first)) {
+  } else if (kind != TokenKind::kDelimiter && IsNameStart(first)) {
     CompileAssignment(in, *row, bindings);
   }
   row->hasCall = row->value.HasCall() || row->element.HasCall();
@@ -293,8 +294,17 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
     row->rowsRevision = ProgramLines.Revision();
   }
   const bool skipped = !Executing && row->kind != Kind::kBlockKeyword;
-  NameBindings bindings;
-  if (!skipped && NeedsNames(row->kind) && !row->names.Bind(*this, bindings)) return false;
+  // A row that calls no function leaves its bindings as they are, so it runs on
+  // those its names keep; a call may bind them anew, and the row again.
+  NameBindings own;
+  NameBindings* bindings = &own;
+  if (!skipped && NeedsNames(row->kind)) {
+    bindings = row->hasCall ? nullptr : row->names.Bound(*this);
+    if (!bindings) {
+      bindings = &own;
+      if (!row->names.Bind(*this, own)) return false;
+    }
+  }
   // What the dispatcher does before it runs a row.
   ElementReference = false;
   if (CalculatorMode) RespaceCurrentStatement = true;
@@ -311,182 +321,7 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
   if (row->hasCall) kept = CompiledRows->Shared(CurrentLine);
   // The run loop reads what is left of the text only for the end of a nested run,
   // which only a block keyword's handler makes.
-  return ExecuteCompiledRow(*row, bindings, text, row->kind == Kind::kBlockKeyword);
-}
-
-bool Interpreter::ExecuteCompiledRow(const CompiledRow& compiled, NameBindings& bindings,
-                                     Str255& text, bool leaveArguments) {
-  const CompiledRow* row = &compiled;
-  static const Str255 kNoName{};
-  const Str255& name = row->target >= 0 ? row->names.Name(row->target) : kNoName;
-
-  auto echo = [&](const Str255& target) {
-    if (CalculatorMode && EchoAssignments) PrintStatement("\" " + target + " =\";" + target);
-  };
-  auto condition = [&](unsigned char holds, unsigned char fails) {
-    double value = 0;
-    const bool evaluated = row->value.Run(*this, row->names, bindings, value);
-    PushBlock(evaluated && !ErrorFlag && value == row->truth ? holds : fails);
-  };
-
-  switch (row->kind) {
-    case Kind::kTextPath:
-    case Kind::kNotCovered:
-      return false;
-
-    case Kind::kBlockKeyword:
-      // What BlockStatement does with these words (ExecuteKeyword has none of them).
-      SetText(text, row->arguments);
-      if (row->blockWord == CompiledRow::BlockWord::kElse) {
-        ElseStatement();
-      } else if (row->blockWord == CompiledRow::BlockWord::kEndOfRun) {
-        EndOfRunStatement(text);
-      } else {
-        EndStatement(text, row->endWord);
-      }
-      Executing = IsExecuting();
-      return true;
-
-    case Kind::kSteppedFor: {
-      // What SteppedForTest does: the step first, then the variable and the limit.
-      if (leaveArguments) SetText(text, row->arguments);
-      auto read = [&](const CompiledRow::LoopOperand& operand, double& value) {
-        switch (operand.source) {
-          case CompiledRow::LoopOperand::Source::kVariable:
-            value = VariableValues[static_cast<size_t>(bindings.variables[operand.slot])];
-            return true;
-          case CompiledRow::LoopOperand::Source::kNumber:
-            value = operand.number;
-            return true;
-          case CompiledRow::LoopOperand::Source::kExpression:
-            return operand.expression.Run(*this, row->names, bindings, value) && !ErrorFlag;
-        }
-        return false;
-      };
-      double step = 0;
-      double current = 0;
-      double limit = 0;
-      if (!Executing) {
-        ++SkipDepth;
-      } else if (read(row->step, step)) {
-        if (step == 0) {
-          RaiseError(ErrZeroStep);
-        } else if (read(row->current, current) && read(row->limit, limit)) {
-          PushLoop(step > 0 ? current <= limit : step < 0 && current >= limit);
-        }
-      }
-      Executing = IsExecuting();
-      return true;
-    }
-
-    case Kind::kIf:
-    case Kind::kWhile:
-      // The test of a FOR with a computed STEP is worked out by the text path.
-      if (row->kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
-        return false;
-      }
-      if (leaveArguments) SetText(text, row->arguments);
-      if (!Executing) {
-        ++SkipDepth;
-      } else if (row->kind == Kind::kIf) {
-        condition(kIfHeld, kIfFailed);
-      } else {
-        const int depth = BlockStack.Length();
-        condition(kWhileHeld, kWhileFailed);
-        if (BlockStack.Length() > depth && InnermostBlock() == kWhileHeld) {
-          ++ReturnDepth;
-          if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
-          ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
-        }
-      }
-      Executing = IsExecuting();
-      return true;
-
-    case Kind::kAssignVariable:
-    case Kind::kAssignNew: {
-      if (!Executing) return true;
-      int variable = bindings.variables[row->target];
-      if (row->kind == Kind::kAssignNew) {
-        if (OptionExplicit) {
-          RaiseError(ErrExplicit);
-          return true;
-        }
-        if (name[1] == '_') {
-          RaiseError(ErrUnderscoreName);
-          return true;
-        }
-        variable = AppendVariable(name, 0);
-        if (variable == 0) {
-          RaiseError(ErrTooManyVariables);
-          return true;
-        }
-      }
-      if (IsConstantVariable(variable)) {
-        RaiseError(ErrConstAssignment);
-        return true;
-      }
-      const uint32_t generation = RunGeneration;
-      double value = 0;
-      if (!row->value.Run(*this, row->names, bindings, value)) return true;
-      if (ErrorFlag || generation != RunGeneration) return true;
-      if (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name) {
-        VariableValues[static_cast<size_t>(variable)] = value;
-      }
-      echo(name);
-      return true;
-    }
-
-    case Kind::kAssignElement: {
-      if (!Executing) return true;
-      const uint32_t generation = RunGeneration;
-      // PendingElement emptied, as Assign empties it, without building a new one.
-      auto clearPending = [&] {
-        PendingElement.found = false;
-        PendingElement.name.Clear();
-        PendingElement.subscripts.clear();
-      };
-      clearPending();
-      ElementReference = true;
-      double located = 0;
-      row->element.Run(*this, row->names, bindings, located);
-      ElementReference = false;
-      if (ErrorFlag) return true;
-      if (!PendingElement.found) {
-        RaiseError(ErrBadExpression);
-        return true;
-      }
-      // The located element is of the row's array (its last step reads it). Without
-      // a call no other assignment can run meanwhile, and one buffer serves them all.
-      static std::vector<int64_t> shared;
-      std::vector<int64_t> own;
-      std::vector<int64_t>& subscripts = row->hasCall ? own : shared;
-      subscripts.swap(PendingElement.subscripts);
-      clearPending();
-
-      double value = 0;
-      if (!row->element.HasCall() || row->names.Bind(*this, bindings)) {
-        if (!row->value.Run(*this, row->names, bindings, value)) return true;
-      } else {
-        // A function of the subscripts changed what the names stand for.
-        Str255 result;
-        Evaluate(row->value.Source(), result);
-        if (!ErrorFlag) value = TextToNumber(result);
-      }
-      if (ErrorFlag || generation != RunGeneration) return true;
-      // Without a call the array is where the names were bound.
-      const int callable = row->hasCall ? FindCallable(name) : bindings.callables[row->target];
-      ArrayStore* store = ArrayAt(ArrayIndexOf(callable));
-      if (!store || store->OutOfRange(subscripts) != 0) {
-        RaiseError(ErrBadIndex);
-        EchoAssignments = false;
-        return true;
-      }
-      store->SetElement(store->ElementIndex(subscripts), value);
-      echo(name + row->subscripts);
-      return true;
-    }
-  }
-  return false;
+  return ExecuteCompiledRow(*row, *bindings, text, row->kind == Kind::kBlockKeyword);
 }
 
 }  // namespace orvanta

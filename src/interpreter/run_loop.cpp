@@ -27,7 +27,7 @@ void Interpreter::RunLoop() {
     if (!RunStoredCompiledRow(statement)) {
       statement.Clear();
       statement += ProgramLines.TextView(CurrentLine);
-      DispatchStatement(statement, Str255::kCapacity);
+      DispatchStatement(statement);
     }
 
     if (CalculatorMode && !GraphOutputActive) {

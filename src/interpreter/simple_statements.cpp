@@ -12,8 +12,8 @@ namespace orvanta {
 
 namespace {
 
-bool IsEndToken(const Str255& token, uint8_t kind) {
-  return kind == kDelimiterToken && token == ":";
+bool IsEndToken(const Str255& token, TokenKind kind) {
+  return kind == TokenKind::kDelimiter && token == ":";
 }
 
 // "(...)" whose first parenthesis is closed by its last character.
@@ -31,7 +31,7 @@ bool IsOneParenthesizedGroup(const Str255& text) {
 
 void Interpreter::OptionStatement(const Str255& arguments) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(arguments, position, token, kind);
   if (UpperCase866(token) != "EXPLICIT") {
@@ -66,13 +66,13 @@ void Interpreter::SwapStatement(const Str255& arguments) {
   for (int i = 0; i < 2; ++i) {
     const Str255 item = TrimSpaces(NthListItem(arguments, i + 1));
     Str255 token;
-    uint8_t kind = 0;
+    TokenKind kind = TokenKind::kDelimiter;
     int position = 1;
     NextToken(item, position, names[i], kind);
-    const uint8_t nameKind = kind;
+    const TokenKind nameKind = kind;
     const int afterName = position;
     NextToken(item, position, token, kind);
-    if (nameKind == kVariableToken && IsEndToken(token, kind)) continue;
+    if (nameKind == TokenKind::kVariable && IsEndToken(token, kind)) continue;
     // An element: the name of an array, then its subscripts in parentheses to the end.
     subscripts[i] = TrimSpaces(CopyFrom(item, afterName));
     if (ArrayIndexOf(FindCallable(names[i])) == 0 || !IsOneParenthesizedGroup(subscripts[i])) {
@@ -98,10 +98,10 @@ void Interpreter::SwapStatement(const Str255& arguments) {
 
 void Interpreter::ExecStatement(const Str255& arguments) {
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(arguments, position, token, kind);
-  if (kind == kStringToken) {
+  if (kind == TokenKind::kString) {
     const int end = token.Length() > 1 && token.Last() == '"' ? token.Length() - 1 : token.Length();
     host_->StartProgram(Copy(token, 2, end - 1));
   } else if (!IsEndToken(token, kind)) {

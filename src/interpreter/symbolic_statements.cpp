@@ -67,25 +67,25 @@ bool TranslateFunctionNames(const Str255& text, bool toCalculator, Str255& resul
 // A formula names its variables freely: the check takes every name that is not
 // known yet for a variable, as the formula's own. The names are declared only for
 // the check.
-int Interpreter::CheckFormulaSyntax(const Str255& formula) {
+bool Interpreter::IsWellFormedFormula(const Str255& formula) {
   const int32_t savedCount = VariableCount;
   Str255 token;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   while (position <= formula.Length()) {
     NextToken(formula, position, token, kind);
-    if (kind == kDelimiterToken && token == ":") break;
-    if (kind == kOtherToken && IsNameStart(token[1]) && FindVariable(token) == 0) {
+    if (kind == TokenKind::kDelimiter && token == ":") break;
+    if (kind == TokenKind::kOther && IsNameStart(token[1]) && FindVariable(token) == 0) {
       if (AppendVariable(token, 0.0) == 0) break;  // the table is full: the check fails
     }
   }
-  const int result = CheckSyntax(formula, "=");
+  const bool wellFormed = SyntaxAccepts(formula, SyntaxMode::kExpression);
   VariableCount = savedCount;
-  return result;
+  return wellFormed;
 }
 
 void Interpreter::SimplifyStatement(Str255& arguments) {
-  if (CheckFormulaSyntax(arguments) != 0) {
+  if (!IsWellFormedFormula(arguments)) {
     RaiseError(ErrBadExpression);
     return;
   }
@@ -111,21 +111,21 @@ void Interpreter::DiffStatement(Str255& arguments) {
   const Str255 formula = Copy(inside, 1, comma - 1);
   const Str255 rest = CopyFrom(inside, comma + 1);
   Str255 variable;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(rest, position, variable, kind);
   variable = TrimSpaces(variable);
-  const bool isName = (kind == kVariableToken || kind == kOtherToken || kind == kCallableToken ||
-                       kind == kConstantToken) &&
+  const bool isName = (kind == TokenKind::kVariable || kind == TokenKind::kOther ||
+                       kind == TokenKind::kCallable || kind == TokenKind::kConstant) &&
                       !variable.Empty() && IsNameStart(variable[1]);
   // Nothing may follow the variable.
   Str255 after;
-  uint8_t afterKind = 0;
+  TokenKind afterKind = TokenKind::kDelimiter;
   NextToken(rest, position, after, afterKind);
-  const bool endsThere = afterKind == kDelimiterToken && after == ":" && position > rest.Length();
+  const bool endsThere =
+      afterKind == TokenKind::kDelimiter && after == ":" && position > rest.Length();
   if (ErrorFlag) return;
-  if (CheckFormulaSyntax(formula) != 0 || CheckFormulaSyntax(variable) != 0 || !isName ||
-      !endsThere) {
+  if (!IsWellFormedFormula(formula) || !IsWellFormedFormula(variable) || !isName || !endsThere) {
     RaiseError(ErrBadExpression);
     return;
   }

@@ -15,50 +15,24 @@ constexpr double kLargestView = 1e18;
 
 }  // namespace
 
-void Plotter::PanUp() {
+void Plotter::Pan(PanDirection direction) {
   PlotState& s = state_;
   if (s.polar) return;
-  if (s.yMin >= kPanLimit) {
+  const bool vertical = direction == PanDirection::kUp || direction == PanDirection::kDown;
+  const bool towardsLarger = direction == PanDirection::kUp || direction == PanDirection::kRight;
+  double& low = vertical ? s.yMin : s.xMin;
+  double& high = vertical ? s.yMax : s.xMax;
+  const double step = vertical ? s.panY : s.panX;
+  // The edge tested against the limit is the lower one, but the upper one going left.
+  const double edge = direction == PanDirection::kLeft ? high : low;
+  if (towardsLarger ? edge >= kPanLimit : edge <= -kPanLimit) {
     host_.WriteOutput(Str255::Of(7));
+  } else if (towardsLarger) {
+    low += step;
+    high += step;
   } else {
-    s.yMin += s.panY;
-    s.yMax += s.panY;
-  }
-  Replot();
-}
-
-void Plotter::PanDown() {
-  PlotState& s = state_;
-  if (s.polar) return;
-  if (s.yMin <= -kPanLimit) {
-    host_.WriteOutput(Str255::Of(7));
-  } else {
-    s.yMin -= s.panY;
-    s.yMax -= s.panY;
-  }
-  Replot();
-}
-
-void Plotter::PanRight() {
-  PlotState& s = state_;
-  if (s.polar) return;
-  if (s.xMin >= kPanLimit) {
-    host_.WriteOutput(Str255::Of(7));
-  } else {
-    s.xMin += s.panX;
-    s.xMax += s.panX;
-  }
-  Replot();
-}
-
-void Plotter::PanLeft() {
-  PlotState& s = state_;
-  if (s.polar) return;
-  if (s.xMax <= -kPanLimit) {
-    host_.WriteOutput(Str255::Of(7));
-  } else {
-    s.xMin -= s.panX;
-    s.xMax -= s.panX;
+    low -= step;
+    high -= step;
   }
   Replot();
 }
@@ -123,13 +97,13 @@ void Plotter::ResetView() {
 void Plotter::Change(GraphViewChange change) {
   switch (change) {
     case GraphViewChange::kPanUp:
-      return PanUp();
+      return Pan(PanDirection::kUp);
     case GraphViewChange::kPanDown:
-      return PanDown();
+      return Pan(PanDirection::kDown);
     case GraphViewChange::kPanLeft:
-      return PanLeft();
+      return Pan(PanDirection::kLeft);
     case GraphViewChange::kPanRight:
-      return PanRight();
+      return Pan(PanDirection::kRight);
     case GraphViewChange::kZoomIn:
       return ZoomIn();
     case GraphViewChange::kZoomOut:

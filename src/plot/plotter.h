@@ -21,6 +21,8 @@ enum class GraphViewChange : uint8_t {
   kReset,
 };
 
+enum class PanDirection : uint8_t { kUp, kDown, kLeft, kRight };
+
 class Plotter {
  public:
   Plotter(PlotState& state, GraphicsSurface& surface, PlotCallbacks& host)
@@ -33,11 +35,9 @@ class Plotter {
   void Replot();
 
   // The graph window's keys; each redraws (the pans of a polar plot do nothing).
-  // At a limit the view stays and a bell goes to the text output.
-  void PanUp();
-  void PanDown();
-  void PanLeft();
-  void PanRight();
+  // At a limit the view stays and a bell goes to the text output. A pan moves the
+  // view by its pan step, panX or panY.
+  void Pan(PanDirection direction);
   void ZoomIn();
   void ZoomOut();
   void ResetView();

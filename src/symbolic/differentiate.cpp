@@ -148,7 +148,8 @@ TokenMatch Differentiator::FindSign(int first, int last, const char* sign, bool 
     int start = pos;
     FormulaToken t = ReadFormulaToken(s_, pos, true);
     if (t.end > last) break;
-    if (depth == 0 && t.kind == 0 && t.text == sign && (afterOperand || atRangeStart)) {
+    if (depth == 0 && t.kind == TokenKind::kDelimiter && t.text == sign &&
+        (afterOperand || atRangeStart)) {
       match.found = true;
       match.tokenStart = start;
       match.tokenEnd = t.end;
@@ -171,7 +172,8 @@ bool Differentiator::HasTopLevelIntegerDivision(int first, int last) const {
     if (t.end > last) break;
     if (IsOpenToken(t)) ++depth;
     if (IsCloseToken(t)) --depth;
-    if (depth == 0 && ((t.kind == 0 && t.text == "\\") || IsModToken(t))) return true;
+    if (depth == 0 && ((t.kind == TokenKind::kDelimiter && t.text == "\\") || IsModToken(t)))
+      return true;
   }
   return false;
 }
@@ -206,7 +208,7 @@ class VariableRuleScope {
 bool IsVariableName(const Str255& variable) {
   int pos = 1;
   FormulaToken t = ReadFormulaToken(variable, pos, true);
-  return IsOperandToken(t) && t.kind != kNumberToken && t.kind != kStringToken &&
+  return IsOperandToken(t) && t.kind != TokenKind::kNumber && t.kind != TokenKind::kString &&
          AtFormulaEnd(variable, pos);
 }
 

@@ -25,7 +25,8 @@ bool IsSymbolicFormula(const Str255& f) {
   int pos = 1;
   while (!AtFormulaEnd(f, pos)) {
     FormulaToken t = ReadFormulaToken(f, pos, true);
-    if (t.kind == 0 && t.text.Length() == 1 && IsNonSymbolicChar(t.text[1])) return false;
+    if (t.kind == TokenKind::kDelimiter && t.text.Length() == 1 && IsNonSymbolicChar(t.text[1]))
+      return false;
     if (IsLogicalWordToken(t)) return false;
   }
   return true;
@@ -50,8 +51,8 @@ TokenMatch FindTopLevelToken(const Str255& f, int first, int last, const Str255&
       if (which == MatchWhich::kFirst) return match;
       continue;
     }
-    if (t.kind == 0 && t.text == "(") ++depth;
-    if (t.kind == 0 && t.text == ")") --depth;
+    if (t.kind == TokenKind::kDelimiter && t.text == "(") ++depth;
+    if (t.kind == TokenKind::kDelimiter && t.text == ")") --depth;
   }
   if (!match.found) match.tokenEnd = last + 1;
   return match;

@@ -26,7 +26,7 @@ bool AtFormulaEnd(const Str255& s, int pos) {
 }
 
 static bool IsDelimiter(const FormulaToken& t, char ch) {
-  return !t.atEnd && t.kind == kDelimiterToken && t.text.Length() == 1 &&
+  return !t.atEnd && t.kind == TokenKind::kDelimiter && t.text.Length() == 1 &&
          t.text[1] == static_cast<unsigned char>(ch);
 }
 
@@ -35,13 +35,13 @@ bool IsCloseToken(const FormulaToken& t) { return IsDelimiter(t, ')'); }
 bool IsSignToken(const FormulaToken& t) { return IsDelimiter(t, '+') || IsDelimiter(t, '-'); }
 
 bool IsNameToken(const FormulaToken& t) {
-  return !t.atEnd && t.kind != kDelimiterToken && t.kind != kNumberToken &&
-         t.kind != kStringToken && IsNameStart(t.text[1]);
+  return !t.atEnd && t.kind != TokenKind::kDelimiter && t.kind != TokenKind::kNumber &&
+         t.kind != TokenKind::kString && IsNameStart(t.text[1]);
 }
 
 bool IsModToken(const FormulaToken& t) {
   if (t.atEnd) return false;
-  if (t.kind == kDelimiterToken) return t.text.Length() == 1 && t.text[1] == kModCode;
+  if (t.kind == TokenKind::kDelimiter) return t.text.Length() == 1 && t.text[1] == kModCode;
   return IsNameToken(t) && EqualsIgnoreCase866(t.text, "MOD");
 }
 
@@ -54,14 +54,14 @@ bool IsLogicalWordToken(const FormulaToken& t) {
 
 bool IsOperandToken(const FormulaToken& t) {
   if (t.atEnd) return false;
-  if (t.kind == kNumberToken || t.kind == kStringToken) return true;
+  if (t.kind == TokenKind::kNumber || t.kind == TokenKind::kString) return true;
   return IsNameToken(t) && !IsModToken(t) && !IsLogicalWordToken(t);
 }
 
 int BinaryPrecedence(const FormulaToken& t) {
   if (t.atEnd) return 0;
   if (IsModToken(t)) return 5;
-  if (t.kind != kDelimiterToken) return 0;
+  if (t.kind != TokenKind::kDelimiter) return 0;
   if (t.text.Length() != 1) return 7;
   switch (t.text[1]) {
     case '^': return 2;
@@ -77,8 +77,8 @@ int BinaryPrecedence(const FormulaToken& t) {
 }
 
 Str255 WrittenToken(const FormulaToken& t) {
-  if (t.kind != kDelimiterToken) return t.text;
-  uint8_t kind = t.kind;
+  if (t.kind != TokenKind::kDelimiter) return t.text;
+  TokenKind kind = t.kind;
   return DecodeOperator(t.text, kind);
 }
 
@@ -111,7 +111,7 @@ static int SkipOperand(const Str255& s, int pos, bool semicolonEnds) {
   FormulaToken t = ReadFormulaToken(s, pos, semicolonEnds);
   while (IsSignToken(t)) t = ReadFormulaToken(s, pos, semicolonEnds);
   if (IsOpenToken(t)) return GroupEnd(s, t.start, semicolonEnds);
-  if (t.kind == kNumberToken) return pos;
+  if (t.kind == TokenKind::kNumber) return pos;
   if (!IsOperandToken(t)) return 0;
   int after = pos;
   FormulaToken next = ReadFormulaToken(s, after, semicolonEnds);
@@ -126,7 +126,7 @@ int PowerChainEnd(const Str255& s, int pos, bool semicolonEnds) {
   for (;;) {
     int p = end;
     FormulaToken t = ReadFormulaToken(s, p, semicolonEnds);
-    if (t.atEnd || t.kind != kDelimiterToken || t.text != "^") break;
+    if (t.atEnd || t.kind != TokenKind::kDelimiter || t.text != "^") break;
     int exponentEnd = SkipOperand(s, p, semicolonEnds);
     if (exponentEnd == 0) {
       chainEnd = t.end;  // "^" with nothing usable after it
@@ -145,7 +145,7 @@ bool IsSingleOperand(const Str255& s) {
   if (IsOpenToken(t)) {
     end = GroupEnd(s, t.start, false);
     if (end == 0) return false;
-  } else if (t.kind == kNumberToken || IsOperandToken(t)) {
+  } else if (t.kind == TokenKind::kNumber || IsOperandToken(t)) {
     end = pos;
   } else {
     return false;

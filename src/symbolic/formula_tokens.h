@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/lexer_token_kinds.h"
 #include "foundations/str255.h"
 
 namespace orvanta {
 
 struct FormulaToken {
   Str255 text;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   int start = 0;       // first character of the token (blanks in front skipped)
   int end = 0;         // last character of the token
   bool atEnd = false;  // nothing but blanks was left: the end token

@@ -88,9 +88,9 @@ std::string TermNormaliser::Level(bool top) {
     FormulaToken t = ReadFormulaToken(s_, pos_, false);
     bool wasZeroByLast = st.zeroByLast;
     st.zeroByLast = false;
-    bool divides = t.kind == kDelimiterToken && (t.text == "/" || t.text == "\\");
-    if (!divides && !IsSignToken(t) && t.kind != kNumberToken) st.divisorNext = false;
-    if (t.kind == kNumberToken) {
+    bool divides = t.kind == TokenKind::kDelimiter && (t.text == "/" || t.text == "\\");
+    if (!divides && !IsSignToken(t) && t.kind != TokenKind::kNumber) st.divisorNext = false;
+    if (t.kind == TokenKind::kNumber) {
       st.afterOperator = false;
       AppendToken(st.out, t.text);
       // A 0 makes the term 0, unless it is an exponent, a divisor or a base.
@@ -106,7 +106,8 @@ std::string TermNormaliser::Level(bool top) {
       st.divisorNext = false;
     } else if (IsSignToken(t)) {
       HandleSign(st, t);
-    } else if (t.kind == kDelimiterToken && (t.text == "*" || t.text == "/" || t.text == "\\")) {
+    } else if (t.kind == TokenKind::kDelimiter &&
+               (t.text == "*" || t.text == "/" || t.text == "\\")) {
       CloseIfPending(st);
       st.afterOperator = true;
       AppendToken(st.out, t.text);
@@ -134,7 +135,7 @@ std::string TermNormaliser::Level(bool top) {
       st.out += ')';
       st.nothingRead = false;
       break;
-    } else if (t.kind == kDelimiterToken && t.text == "^") {
+    } else if (t.kind == TokenKind::kDelimiter && t.text == "^") {
       if (wasZeroByLast) st.zeroTerm = false;  // 0^x is not 0 for every x
       HandlePower(st);
     } else {

@@ -246,7 +246,7 @@ bool RemoveRedundantParentheses(const Str255& s, Str255& result) {
   int pos = 1;
   while (!AtFormulaEnd(s, pos)) {
     FormulaToken t = ReadFormulaToken(s, pos, true);
-    if (t.kind == 0 && t.text == ":") break;
+    if (t.kind == TokenKind::kDelimiter && t.text == ":") break;
     w.tokens.push_back(t);
   }
   FirstWalk(w);

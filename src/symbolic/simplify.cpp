@@ -49,7 +49,7 @@ bool HoldsPower(const Str255& s) {
   int pos = 1;
   while (!AtFormulaEnd(s, pos)) {
     FormulaToken t = ReadFormulaToken(s, pos, false);
-    if (t.kind == 0 && t.text == "^") return true;
+    if (t.kind == TokenKind::kDelimiter && t.text == "^") return true;
   }
   return false;
 }

@@ -19,7 +19,7 @@ const std::string kInterrupted = "Код ошибки :       40;" + kInterrupte
 // simulated by the interrupt check.
 struct Session {
   explicit Session(bool terminal) : host(out, err, input, terminal) {
-    BindConsole(interpreter, host, WIN);
+    BindConsole(interpreter, host, CodePage::kWindows1251);
     host.SetInterruptCheck([this] {
       if (interruptAfter > 0 && --interruptAfter == 0) return true;
       return false;

@@ -36,23 +36,23 @@ TEST_P(ParseOptionsTest, ReadsTheCommandLine) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ParseOptionsTest,
     ::testing::Values(
-        OptionsCase{{}, WIN, "", false, false},
-        OptionsCase{{"prog.bas"}, WIN, "prog.bas", false, false},
-        OptionsCase{{"--codepage", "dos", "prog.bas"}, DOS, "prog.bas", false, false},
-        OptionsCase{{"prog.bas", "--codepage=koi8"}, KOI8, "prog.bas", false, false},
-        OptionsCase{{"--codepage", "iso"}, ISO, "", false, false},
-        OptionsCase{{"--codepage", "win"}, WIN, "", false, false},
-        OptionsCase{{"--help"}, WIN, "", true, false},
-        OptionsCase{{"-h"}, WIN, "", true, false},
-        OptionsCase{{"--", "-h"}, WIN, "-h", false, false},
-        OptionsCase{{"-x"}, WIN, "-x", false, false},
-        OptionsCase{{"--", "--help"}, WIN, "--help", false, false},
-        OptionsCase{{"-"}, WIN, "-", false, false},
-        OptionsCase{{"--codepage", "utf8"}, WIN, "", false, true},
-        OptionsCase{{"--codepage"}, WIN, "", false, true},
-        OptionsCase{{"--help=yes"}, WIN, "", false, true},
-        OptionsCase{{"--colour"}, WIN, "", false, true},
-        OptionsCase{{"a.bas", "b.bas"}, WIN, "", false, true}));
+        OptionsCase{{}, CodePage::kWindows1251, "", false, false},
+        OptionsCase{{"prog.bas"}, CodePage::kWindows1251, "prog.bas", false, false},
+        OptionsCase{{"--codepage", "dos", "prog.bas"}, CodePage::kCp866, "prog.bas", false, false},
+        OptionsCase{{"prog.bas", "--codepage=koi8"}, CodePage::kKoi8R, "prog.bas", false, false},
+        OptionsCase{{"--codepage", "iso"}, CodePage::kIso8859_5, "", false, false},
+        OptionsCase{{"--codepage", "win"}, CodePage::kWindows1251, "", false, false},
+        OptionsCase{{"--help"}, CodePage::kWindows1251, "", true, false},
+        OptionsCase{{"-h"}, CodePage::kWindows1251, "", true, false},
+        OptionsCase{{"--", "-h"}, CodePage::kWindows1251, "-h", false, false},
+        OptionsCase{{"-x"}, CodePage::kWindows1251, "-x", false, false},
+        OptionsCase{{"--", "--help"}, CodePage::kWindows1251, "--help", false, false},
+        OptionsCase{{"-"}, CodePage::kWindows1251, "-", false, false},
+        OptionsCase{{"--codepage", "utf8"}, CodePage::kWindows1251, "", false, true},
+        OptionsCase{{"--codepage"}, CodePage::kWindows1251, "", false, true},
+        OptionsCase{{"--help=yes"}, CodePage::kWindows1251, "", false, true},
+        OptionsCase{{"--colour"}, CodePage::kWindows1251, "", false, true},
+        OptionsCase{{"a.bas", "b.bas"}, CodePage::kWindows1251, "", false, true}));
 
 struct IndentCase {
   std::vector<std::string> arguments;

@@ -208,8 +208,8 @@ TEST(Power, GivesTheRealValueWithTheSignOfANegativeBase) {
 
 TEST(RandomGenerator, FirstValuesAfterStartAreAlwaysTheSame) {
   RandomGenerator fresh;
-  EXPECT_EQ(ApplyFunction0(Str255("RND"), kProgram, fresh), 1.0 / 4294967296.0);
-  EXPECT_EQ(ApplyFunction0(Str255("rnd"), kCalculator, fresh), 134775814.0 / 4294967296.0);
+  EXPECT_EQ(ApplyFunction0(Str255("RND"), fresh), 1.0 / 4294967296.0);
+  EXPECT_EQ(ApplyFunction0(Str255("rnd"), fresh), 134775814.0 / 4294967296.0);
   RandomGenerator again;
   EXPECT_EQ(again.Next(), 1.0 / 4294967296.0);
   EXPECT_EQ(again.seed, 1u);
@@ -228,8 +228,8 @@ TEST(RandomGenerator, StateWrapsModuloTwoToThe32) {
 
 TEST(RandomGenerator, OtherNamesDoNotDraw) {
   RandomGenerator g;
-  EXPECT_EQ(ApplyFunction0(Str255("SIN"), kProgram, g), 0);
-  EXPECT_EQ(ApplyFunction0(Str255("RNDX"), kProgram, g), 0);
+  EXPECT_EQ(ApplyFunction0(Str255("SIN"), g), 0);
+  EXPECT_EQ(ApplyFunction0(Str255("RNDX"), g), 0);
   EXPECT_EQ(g.seed, 0u);
 }
 

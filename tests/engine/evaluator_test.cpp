@@ -150,38 +150,41 @@ TEST_F(CalculatorEvaluatorTest, CheckSyntaxAnswersByKindOfFault) {
   interpreter.Assign("y", "=1");
   struct SyntaxCase {
     const char* text;
-    const char* mode;
-    int answer;
+    SyntaxMode mode;
+    SyntaxResult answer;
   };
+  using enum SyntaxMode;
+  using enum SyntaxResult;
   const SyntaxCase cases[] = {
-      {"max(1,2,3)", "=", 2},
-      {"sin(1,2)", "=", 2},
-      {"(1,2)", "=", 2},
-      {"()", "=", 1},
-      {"2 3", "=", 1},
-      {"1+@", "=", 10},
-      {"y+1", "=", 0},
-      {"max(max(1,2),min(3,4))", "=", 0},
+      {"max(1,2,3)", kExpression, kWrongArgumentCount},
+      {"sin(1,2)", kExpression, kWrongArgumentCount},
+      {"(1,2)", kExpression, kWrongArgumentCount},
+      {"()", kExpression, kMalformed},
+      {"2 3", kExpression, kMalformed},
+      {"1+@", kExpression, kForeignCharacter},
+      {"y+1", kExpression, kAcceptable},
+      {"max(max(1,2),min(3,4))", kExpression, kAcceptable},
       // statements: only an assignment is one
-      {"x=5", ":", 0},
-      {"y(1)=2", ":", 1},
-      {"5", ":", 1},
-      {"y", ":", 1},
-      {"x", ":", 1},
-      {"ans=sin(1)", ":", 0},
+      {"x=5", kStatement, kAcceptable},
+      {"y(1)=2", kStatement, kMalformed},
+      {"5", kStatement, kMalformed},
+      {"y", kStatement, kMalformed},
+      {"x", kStatement, kMalformed},
+      {"ans=sin(1)", kStatement, kAcceptable},
       // PRINT item lists: strings only as whole items
-      {"\"a\";y;\"b\"", ";", 0},
-      {"\"a\"+1", ";", 1},
-      {"y;;2", ";", 0},
+      {"\"a\";y;\"b\"", kPrintItems, kAcceptable},
+      {"\"a\"+1", kPrintItems, kMalformed},
+      {"y;;2", kPrintItems, kAcceptable},
       // one-line function definitions
-      {"f(x)=x^2", "_CheckFun", 0},
-      {"g(a,b)=a*b+y", "_CHECKFUN", 0},
-      {"f(1)=2", "_checkfun", 1},
-      {"y(x)=x", "_CheckFun", 1},  // y is a variable
-      {"sin(x)=x", "_CheckFun", 1},
+      {"f(x)=x^2", kFunctionDefinition, kAcceptable},
+      {"g(a,b)=a*b+y", kFunctionDefinition, kAcceptable},
+      {"f(1)=2", kFunctionDefinition, kMalformed},
+      {"y(x)=x", kFunctionDefinition, kMalformed},  // y is a variable
+      {"sin(x)=x", kFunctionDefinition, kMalformed},
   };
   for (const SyntaxCase& c : cases) {
-    EXPECT_EQ(interpreter.CheckSyntax(c.text, c.mode), c.answer) << c.text << " in " << c.mode;
+    EXPECT_EQ(interpreter.CheckSyntax(c.text, c.mode), c.answer)
+        << c.text << " in mode " << static_cast<int>(c.mode);
   }
   EXPECT_FALSE(interpreter.ErrorFlag);
 }
@@ -274,11 +277,13 @@ TEST_F(CalculatorEvaluatorTest, ParenthesesNestUpTo83Levels) {
   // The syntax check keeps three bytes per open parenthesis in a short string.
   EXPECT_EQ(Eval(std::string(83, '(') + "2" + std::string(83, ')')), "2");
   EXPECT_FALSE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.CheckSyntax(Str255(std::string(84, '(') + "2" + std::string(84, ')')), "="), 1);
-  EXPECT_EQ(interpreter.CheckSyntax(Str255(std::string(40, '(') + "max(1," + std::string(42, '(') + "2" +
-                                           std::string(43, ')') + std::string(40, ')')),
-                                    "="),
-            0);
+  EXPECT_EQ(interpreter.CheckSyntax(Str255(std::string(84, '(') + "2" + std::string(84, ')')),
+                                    SyntaxMode::kExpression),
+            SyntaxResult::kMalformed);
+  EXPECT_EQ(interpreter.CheckSyntax(Str255(std::string(40, '(') + "max(1," + std::string(42, '(') +
+                                           "2" + std::string(43, ')') + std::string(40, ')')),
+                                    SyntaxMode::kExpression),
+            SyntaxResult::kAcceptable);
 }
 
 TEST_F(CalculatorEvaluatorTest, WorkListsBeyondTheirSizeAreRefused) {
@@ -350,22 +355,31 @@ TEST_F(CalculatorEvaluatorTest, NextTokenClassifiesNames) {
   struct TokenCase {
     const char* text;
     const char* token;
-    uint8_t kind;
+    TokenKind kind;
   };
   const TokenCase cases[] = {
-      {"  v", "v", kVariableToken},  {"sin", "sin", kCallableToken}, {"pi", "pi", kConstantToken},
-      {"PRINT", "PRINT", kKeywordToken}, {"newname", "newname", kOtherToken},
-      {"x1.5+2", "x1.5", kOtherToken}, {"mod", "\xBA", kDelimiterToken},
-      {"Xor", "\xC5", kDelimiterToken}, {">=", "\xF2", kDelimiterToken},
-      {":=", "=", kDelimiterToken},   {"\"a:b\"", "\"a:b\"", kStringToken},
-      {"\"open", "\"open", kStringToken}, {"'note", ":", kDelimiterToken},
-      {"", ":", kDelimiterToken},     {"1.2.3", "1.2", kNumberToken},
-      {".25", "0.25", kNumberToken},  {"1e", "1", kNumberToken},
-      {"@", "@", kOtherToken},
+      {"  v", "v", TokenKind::kVariable},
+      {"sin", "sin", TokenKind::kCallable},
+      {"pi", "pi", TokenKind::kConstant},
+      {"PRINT", "PRINT", TokenKind::kKeyword},
+      {"newname", "newname", TokenKind::kOther},
+      {"x1.5+2", "x1.5", TokenKind::kOther},
+      {"mod", "\xBA", TokenKind::kDelimiter},
+      {"Xor", "\xC5", TokenKind::kDelimiter},
+      {">=", "\xF2", TokenKind::kDelimiter},
+      {":=", "=", TokenKind::kDelimiter},
+      {"\"a:b\"", "\"a:b\"", TokenKind::kString},
+      {"\"open", "\"open", TokenKind::kString},
+      {"'note", ":", TokenKind::kDelimiter},
+      {"", ":", TokenKind::kDelimiter},
+      {"1.2.3", "1.2", TokenKind::kNumber},
+      {".25", "0.25", TokenKind::kNumber},
+      {"1e", "1", TokenKind::kNumber},
+      {"@", "@", TokenKind::kOther},
   };
   for (const TokenCase& c : cases) {
     Str255 token;
-    uint8_t kind = 99;
+    TokenKind kind = static_cast<TokenKind>(99);
     int position = 1;
     interpreter.NextToken(c.text, position, token, kind);
     EXPECT_EQ(token, c.token) << c.text;

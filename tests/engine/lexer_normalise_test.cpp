@@ -28,9 +28,9 @@ TEST(DecodeOperator, WritesCodesBack) {
       {"~", 9, "~", 9},      {"\xF5\xF5", 0, "\xF5\xF5", 0},              {"", 0, "", 0},
   };
   for (const DecodeCase& c : cases) {
-    uint8_t kind = static_cast<uint8_t>(c.kindIn);
+    TokenKind kind = static_cast<TokenKind>(c.kindIn);
     EXPECT_EQ(DecodeOperator(Str255(c.token), kind).ToString(), c.text) << c.token;
-    EXPECT_EQ(kind, c.kindOut) << c.token;
+    EXPECT_EQ(static_cast<int>(kind), c.kindOut) << c.token;
   }
 }
 

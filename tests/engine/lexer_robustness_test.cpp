@@ -16,8 +16,18 @@
 namespace orvanta {
 namespace {
 
-bool IsKnownKind(uint8_t kind) {
-  return kind == 0 || kind == 2 || (kind >= 5 && kind <= 9);
+bool IsKnownKind(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::kDelimiter:
+    case TokenKind::kVariable:
+    case TokenKind::kNumber:
+    case TokenKind::kCallable:
+    case TokenKind::kConstant:
+    case TokenKind::kKeyword:
+    case TokenKind::kOther:
+    case TokenKind::kString: return true;
+  }
+  return false;
 }
 
 // Reads the whole text token by token from every starting point.
@@ -27,13 +37,13 @@ void CheckScanning(const Str255& text, bool semicolonEnds) {
     int calls = 0;
     while (position <= text.Length()) {
       const int before = position;
-      uint8_t kind = 255;
+      TokenKind kind = static_cast<TokenKind>(255);
       Str255 token;
       ScanToken(text, position, kind, token, semicolonEnds);
       ASSERT_GT(position, before) << "no progress in " << testing::PrintToString(text.ToString());
       ASSERT_FALSE(token.Empty());
-      ASSERT_TRUE(IsKnownKind(kind)) << int(kind);
-      uint8_t decodedKind = kind;
+      ASSERT_TRUE(IsKnownKind(kind)) << static_cast<int>(kind);
+      TokenKind decodedKind = kind;
       const Str255 decoded = DecodeOperator(token, decodedKind);
       ASSERT_FALSE(decoded.Empty());
       ASSERT_TRUE(IsKnownKind(decodedKind));

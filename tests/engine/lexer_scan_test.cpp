@@ -25,10 +25,10 @@ std::vector<Token> ScanAll(const std::string& text, bool semicolonEnds = false) 
   std::vector<Token> tokens;
   int position = 1;
   while (position <= line.Length()) {
-    uint8_t kind = 255;
+    TokenKind kind = static_cast<TokenKind>(255);
     Str255 token;
     ScanToken(line, position, kind, token, semicolonEnds);
-    tokens.push_back({token.ToString(), kind});
+    tokens.push_back({token.ToString(), static_cast<int>(kind)});
   }
   return tokens;
 }
@@ -133,11 +133,11 @@ TEST(ScanToken, EndTokenAdvancesByOne) {
   for (const Case& c : {Case{"", 1, 2}, Case{"ab", 3, 4}, Case{"ab", 9, 10}, Case{"a'b", 2, 3},
                         Case{"a:b", 2, 3}, Case{"a  ", 2, 5}}) {
     int position = c.start;
-    uint8_t kind = 255;
+    TokenKind kind = static_cast<TokenKind>(255);
     Str255 token("junk");
     ScanToken(Str255(c.text), position, kind, token, false);
     EXPECT_EQ(token, ":") << c.text;
-    EXPECT_EQ(kind, 0) << c.text;
+    EXPECT_EQ(kind, TokenKind::kDelimiter) << c.text;
     EXPECT_EQ(position, c.after) << c.text << " from " << c.start;
   }
 }
@@ -146,7 +146,7 @@ TEST(ScanToken, PositionFollowsEachToken) {
   SelectProgramDialect();
   const Str255 line("  ab<=12.5e3\"s\"");
   int position = 1;
-  uint8_t kind = 0;
+  TokenKind kind = TokenKind::kDelimiter;
   Str255 token;
   std::vector<int> ends;
   while (position <= line.Length()) {

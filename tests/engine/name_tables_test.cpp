@@ -2,7 +2,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/name_tables.h"
 #include "engine/string_primitives.h"
@@ -10,63 +9,51 @@
 namespace orvanta {
 namespace {
 
-std::set<std::string> DistinctUpper(const KeywordNames& table) {
+TEST(NameTables, EveryKeywordIsFoundAtItsOwnPosition) {
+  // A repeated or lower-case entry would be shadowed by an earlier one, or never
+  // found in upper case.
   std::set<std::string> words;
-  for (std::string_view w : table) words.insert(UpperCase866(Str255(w)).ToString());
-  return words;
-}
-
-TEST(NameTables, KeywordTablesAsStored) {
-  // Every entry is filled, and the tables hold the words in their stored order.
-  for (const KeywordNames* table : {&kProgramKeywords, &kCalculatorKeywords})
-    for (std::string_view w : *table) EXPECT_FALSE(w.empty());
-  EXPECT_EQ(kProgramKeywords[0], "REM");
-  EXPECT_EQ(kProgramKeywords[34], "WAIT");
-  EXPECT_EQ(kProgramKeywords[35], "wait");
-  EXPECT_EQ(kProgramKeywords[37], "FORMATs");
-  EXPECT_EQ(kProgramKeywords[53], "?");
-  EXPECT_EQ(kProgramKeywords[77], "input");
-  EXPECT_EQ(kCalculatorKeywords[0], "rem");
-  EXPECT_EQ(kCalculatorKeywords[39], "input");
-  EXPECT_EQ(kCalculatorKeywords[40], "wait");
-  EXPECT_EQ(kCalculatorKeywords[41], "wait");
-  EXPECT_EQ(kCalculatorKeywords[43], "FORMAT");
-  EXPECT_EQ(kCalculatorKeywords[77], "SHELL");
-  // Repeated entries: "randomize" twice in both tables, "wait" twice in the calculator's.
-  EXPECT_EQ(kProgramKeywords[50], "randomize");
-  EXPECT_EQ(kProgramKeywords[67], "randomize");
-  EXPECT_EQ(kCalculatorKeywords[12], "randomize");
-  EXPECT_EQ(kCalculatorKeywords[29], "randomize");
+  SelectProgramDialect();
+  for (int i = 0; i < kKeywordCount; ++i) {
+    const std::string_view text = kKeywords[static_cast<size_t>(i)].text;
+    ASSERT_FALSE(text.empty()) << i;
+    EXPECT_EQ(UpperCase866(Str255(text)).View(), text);
+    EXPECT_TRUE(words.insert(std::string(text)).second) << text;
+    EXPECT_EQ(FindKeyword(Str255(text)), i + 1) << text;
+  }
 }
 
 TEST(NameTables, BothDialectsKnowTheSameWordsButFormats) {
-  const std::set<std::string> program = DistinctUpper(kProgramKeywords);
-  const std::set<std::string> calculator = DistinctUpper(kCalculatorKeywords);
-  EXPECT_EQ(calculator.size(), 48u);
-  EXPECT_EQ(program.size(), 49u);
-  std::vector<std::string> onlyProgram;
-  for (const std::string& w : program)
-    if (!calculator.count(w)) onlyProgram.push_back(w);
-  EXPECT_EQ(onlyProgram, std::vector<std::string>{"FORMATS"});
+  for (bool program : {true, false}) {
+    program ? SelectProgramDialect() : SelectCalculatorDialect();
+    int known = 0;
+    for (const KeywordEntry& entry : kKeywords) known += FindKeyword(Str255(entry.text)) != 0;
+    EXPECT_EQ(known, program ? 49 : 48);
+    EXPECT_EQ(FindKeyword(Str255("FORMATS")) != 0, program);
+  }
 }
 
-TEST(NameTables, FindKeywordIgnoresCaseAndGivesTheFirstPosition) {
+TEST(NameTables, FindKeywordIgnoresCase) {
   struct Case {
     const char* name;
-    int program;
-    int calculator;
+    bool program;
+    bool calculator;
   };
   const Case cases[] = {
-      {"PRINT", 27, 14}, {"print", 27, 14}, {"Print", 27, 14}, {"REM", 1, 1},
-      {"FORMATs", 38, 0}, {"formats", 38, 0}, {"FORMAT", 37, 43}, {"wait", 35, 41},
-      {"?", 54, 16},     {"LOCATE", 31, 75}, {"randomize", 25, 13}, {"quit", 64, 26},
-      {"GOTO", 0, 0},    {"", 0, 0},         {"PRINTX", 0, 0},
+      {"PRINT", true, true},  {"print", true, true},   {"Print", true, true},
+      {"REM", true, true},    {"FORMATs", true, false}, {"formats", true, false},
+      {"FORMAT", true, true}, {"wait", true, true},     {"?", true, true},
+      {"LOCATE", true, true}, {"randomize", true, true}, {"quit", true, true},
+      {"GOTO", false, false}, {"", false, false},       {"PRINTX", false, false},
   };
   for (const Case& c : cases) {
+    const Str255 upper = UpperCase866(Str255(c.name));
     SelectProgramDialect();
-    EXPECT_EQ(FindKeyword(Str255(c.name)), c.program) << c.name;
+    EXPECT_EQ(FindKeyword(Str255(c.name)) != 0, c.program) << c.name;
+    EXPECT_EQ(FindKeyword(Str255(c.name)), FindKeyword(upper)) << c.name;
     SelectCalculatorDialect();
-    EXPECT_EQ(FindKeyword(Str255(c.name)), c.calculator) << c.name;
+    EXPECT_EQ(FindKeyword(Str255(c.name)) != 0, c.calculator) << c.name;
+    EXPECT_EQ(FindKeyword(Str255(c.name)), FindKeyword(upper)) << c.name;
   }
 }
 
@@ -127,13 +114,11 @@ TEST(NameTables, SelectionSwitchesTheActiveTables) {
   EXPECT_EQ(ActiveDialect(), Dialect::kProgram);
   EXPECT_EQ(ActiveFunctionName(28), "log");
   EXPECT_EQ(ActiveConstantName(1), "PI");
-  EXPECT_EQ(ActiveKeyword(1), "REM");
   SelectCalculatorDialect();
   EXPECT_EQ(ActiveDialect(), Dialect::kCalculator);
   EXPECT_EQ(ActiveFunctionName(28), "ln");
   EXPECT_EQ(ActiveConstantName(1), "pi");
-  EXPECT_EQ(ActiveKeyword(1), "rem");
-  EXPECT_EQ(ActiveKeyword(79), "");
+  EXPECT_EQ(ActiveConstantName(6), "");
   EXPECT_EQ(ActiveFunctionName(0), "");
 }
 

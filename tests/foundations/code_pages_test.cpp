@@ -51,9 +51,9 @@ std::vector<Page> Pages() {
   for (int b = 0xF0; b <= 0xFF; ++b) isoHigh.insert(b);
   for (int b = 0xB0; b <= 0xBF; ++b) winHigh.insert(b);
   return {
-      {KOI8, Koi8Alphabet(), {}, {0xA8, 0xB8}},
-      {DOS, DosAlphabet(), {0xF0, 0xF1, 0xC4, 0xFF}, {0xA8, 0xB8, 0x97, 0xA9}},
-      {ISO, IsoAlphabet(), isoHigh, winHigh},
+      {CodePage::kKoi8R, Koi8Alphabet(), {}, {0xA8, 0xB8}},
+      {CodePage::kCp866, DosAlphabet(), {0xF0, 0xF1, 0xC4, 0xFF}, {0xA8, 0xB8, 0x97, 0xA9}},
+      {CodePage::kIso8859_5, IsoAlphabet(), isoHigh, winHigh},
   };
 }
 
@@ -95,28 +95,28 @@ TEST(CodePages, AdditionalRules) {
     bool toWindows;  // false: the byte stays itself on the way to Windows
   };
   const Case cases[] = {
-      {KOI8, 0xB3, 0xA8, false},  // Ё goes to KOI-8 only
-      {KOI8, 0xA3, 0xB8, false},  // ё likewise
-      {DOS, 0xF0, 0xA8, true},   {DOS, 0xF1, 0xB8, true},
-      {DOS, 0xC4, 0x97, true},   {DOS, 0xFF, 0xA9, true},
-      {ISO, 0xF0, 0xB0, true},   {ISO, 0xFF, 0xBF, true},
-      {ISO, 0xF1, 0xB1, true},  // ISO ё is not Windows ё
+      {CodePage::kKoi8R, 0xB3, 0xA8, false},  // Ё goes to KOI-8 only
+      {CodePage::kKoi8R, 0xA3, 0xB8, false},  // ё likewise
+      {CodePage::kCp866, 0xF0, 0xA8, true},     {CodePage::kCp866, 0xF1, 0xB8, true},
+      {CodePage::kCp866, 0xC4, 0x97, true},     {CodePage::kCp866, 0xFF, 0xA9, true},
+      {CodePage::kIso8859_5, 0xF0, 0xB0, true}, {CodePage::kIso8859_5, 0xFF, 0xBF, true},
+      {CodePage::kIso8859_5, 0xF1, 0xB1, true},  // ISO ё is not Windows ё
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToWindows(c.own, c.cp), c.toWindows ? c.win : c.own) << int(c.cp) << " " << int(c.own);
     EXPECT_EQ(FromWindows(c.win, c.cp), c.own) << int(c.cp) << " " << int(c.win);
   }
-  EXPECT_EQ(ConvertChar(0xA8, WIN, KOI8), 0xB3);
-  EXPECT_EQ(ConvertChar(0xB3, KOI8, WIN), 0xB3);
-  EXPECT_EQ(ConvertChar(0xC4, DOS, WIN), 0x97);
-  EXPECT_EQ(ConvertChar(0x97, WIN, DOS), 0xC4);
-  EXPECT_EQ(ConvertChar(0xB0, WIN, ISO), 0xF0);
-  EXPECT_EQ(ConvertChar(0xF0, ISO, WIN), 0xB0);
+  EXPECT_EQ(ConvertChar(0xA8, CodePage::kWindows1251, CodePage::kKoi8R), 0xB3);
+  EXPECT_EQ(ConvertChar(0xB3, CodePage::kKoi8R, CodePage::kWindows1251), 0xB3);
+  EXPECT_EQ(ConvertChar(0xC4, CodePage::kCp866, CodePage::kWindows1251), 0x97);
+  EXPECT_EQ(ConvertChar(0x97, CodePage::kWindows1251, CodePage::kCp866), 0xC4);
+  EXPECT_EQ(ConvertChar(0xB0, CodePage::kWindows1251, CodePage::kIso8859_5), 0xF0);
+  EXPECT_EQ(ConvertChar(0xF0, CodePage::kIso8859_5, CodePage::kWindows1251), 0xB0);
   // DOS to DOS goes through Windows and is not always the identity.
-  EXPECT_EQ(ConvertChar(0xC0, DOS, DOS), 0x80);
-  EXPECT_EQ(ConvertChar(0x80, WIN, DOS), 0x80);
+  EXPECT_EQ(ConvertChar(0xC0, CodePage::kCp866, CodePage::kCp866), 0x80);
+  EXPECT_EQ(ConvertChar(0x80, CodePage::kWindows1251, CodePage::kCp866), 0x80);
   // Between two code pages: KOI-8 "А" is DOS 0x80.
-  EXPECT_EQ(ConvertChar(0xE1, KOI8, DOS), 0x80);
+  EXPECT_EQ(ConvertChar(0xE1, CodePage::kKoi8R, CodePage::kCp866), 0x80);
 }
 
 TEST(CodePages, UnknownCodePagesAndLowBytesDoNotConvert) {
@@ -124,10 +124,10 @@ TEST(CodePages, UnknownCodePagesAndLowBytesDoNotConvert) {
     const unsigned char ch = static_cast<unsigned char>(b);
     EXPECT_EQ(ToWindows(ch, static_cast<CodePage>(4)), ch);
     EXPECT_EQ(FromWindows(ch, static_cast<CodePage>(200)), ch);
-    EXPECT_EQ(ToWindows(ch, WIN), ch);
-    EXPECT_EQ(FromWindows(ch, WIN), ch);
+    EXPECT_EQ(ToWindows(ch, CodePage::kWindows1251), ch);
+    EXPECT_EQ(FromWindows(ch, CodePage::kWindows1251), ch);
     if (b >= 128) continue;
-    for (CodePage cp : {KOI8, DOS, ISO}) {
+    for (CodePage cp : {CodePage::kKoi8R, CodePage::kCp866, CodePage::kIso8859_5}) {
       EXPECT_EQ(ToWindows(ch, cp), ch);
       EXPECT_EQ(FromWindows(ch, cp), ch);
     }
@@ -137,21 +137,28 @@ TEST(CodePages, UnknownCodePagesAndLowBytesDoNotConvert) {
 TEST(ConvertText, KeepsLengthLineEndsAndAscii) {
   std::string ascii;
   for (int b = 0; b < 128; ++b) ascii += static_cast<char>(b);
-  const CodePage pages[] = {WIN, KOI8, DOS, ISO};
+  const CodePage pages[] = {CodePage::kWindows1251, CodePage::kKoi8R, CodePage::kCp866,
+                            CodePage::kIso8859_5};
   for (CodePage from : pages)
     for (CodePage to : pages) EXPECT_EQ(ConvertText(Str255(ascii), from, to), Str255(ascii));
 
   // "Привет, мир" in Windows-1251 through KOI-8 and back.
   const Str255 hello("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0\r\n");
-  const Str255 koi = ConvertText(hello, WIN, KOI8);
+  const Str255 koi = ConvertText(hello, CodePage::kWindows1251, CodePage::kKoi8R);
   EXPECT_EQ(koi, Str255("\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2\r\n"));
-  EXPECT_EQ(ConvertText(koi, KOI8, WIN), hello);
-  EXPECT_EQ(ConvertText(ConvertText(hello, WIN, DOS), DOS, WIN), hello);
-  EXPECT_EQ(ConvertText(ConvertText(hello, WIN, ISO), ISO, WIN), hello);
-  EXPECT_EQ(ConvertText(Str255(""), DOS, WIN), "");
+  EXPECT_EQ(ConvertText(koi, CodePage::kKoi8R, CodePage::kWindows1251), hello);
+  EXPECT_EQ(ConvertText(ConvertText(hello, CodePage::kWindows1251, CodePage::kCp866),
+                        CodePage::kCp866, CodePage::kWindows1251),
+            hello);
+  EXPECT_EQ(ConvertText(ConvertText(hello, CodePage::kWindows1251, CodePage::kIso8859_5),
+                        CodePage::kIso8859_5, CodePage::kWindows1251),
+            hello);
+  EXPECT_EQ(ConvertText(Str255(""), CodePage::kCp866, CodePage::kWindows1251), "");
 
   // A message stored in DOS: "Ошибка" shows as Windows-1251.
-  EXPECT_EQ(ConvertText(Str255("\x8E\xE8\xA8\xA1\xAA\xA0"), DOS, WIN), "\xCE\xF8\xE8\xE1\xEA\xE0");
+  EXPECT_EQ(
+      ConvertText(Str255("\x8E\xE8\xA8\xA1\xAA\xA0"), CodePage::kCp866, CodePage::kWindows1251),
+      "\xCE\xF8\xE8\xE1\xEA\xE0");
 }
 
 }  // namespace

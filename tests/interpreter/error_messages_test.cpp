@@ -14,7 +14,9 @@ namespace {
 // The expected texts are written here in UTF-8, as they appear on screen; the
 // stored messages must show them once converted from the DOS code page.
 
-std::string Shown(const Str255& message) { return ConvertText(message, DOS, WIN).ToString(); }
+std::string Shown(const Str255& message) {
+  return ConvertText(message, CodePage::kCp866, CodePage::kWindows1251).ToString();
+}
 
 struct MessageCase {
   int number;

@@ -30,8 +30,8 @@ class ErrorPositionTest : public InterpreterTest,
                           public ::testing::WithParamInterface<PositionCase> {
  protected:
   void SetUp() override {
-    interpreter.TargetCodePage = WIN;
-    interpreter.SourceCodePage = WIN;
+    interpreter.TargetCodePage = CodePage::kWindows1251;
+    interpreter.SourceCodePage = CodePage::kWindows1251;
   }
   TempFiles files;
 };
@@ -45,7 +45,8 @@ TEST_P(ErrorPositionTest, NamesTheSourceLine) {
   EXPECT_EQ(error.where.file.ToString(), files.Path(c.errorFile)) << Output();
   EXPECT_EQ(error.where.line, c.line) << Output();
   EXPECT_EQ(error.number, c.number) << Output();
-  EXPECT_EQ(error.message, ConvertText(ErrorMessage(c.number), DOS, WIN));
+  EXPECT_EQ(error.message,
+            ConvertText(ErrorMessage(c.number), CodePage::kCp866, CodePage::kWindows1251));
 }
 
 INSTANTIATE_TEST_SUITE_P(

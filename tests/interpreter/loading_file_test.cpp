@@ -82,7 +82,7 @@ class LoadingFileTest : public InterpreterTest {
  protected:
   void SetUp() override {
     StartProgramMode();
-    interpreter.TargetCodePage = WIN;
+    interpreter.TargetCodePage = CodePage::kWindows1251;
   }
   void LoadMain(const std::string& path) {
     interpreter.LoadFile(interpreter.ProgramLines, Str255(path), Interpreter::LoadKind::kMainProgram);
@@ -120,18 +120,25 @@ TEST_F(LoadingFileTest, Utf8FilesAndFilesInTheChosenCodePage) {
   struct Case {
     const char* what;
     std::string bytes;
-    uint8_t sourceCodePage;
+    CodePage sourceCodePage;
   };
   const Case cases[] = {
-      {"UTF-8, whatever the code page", "PRINT \"Привет\"", DOS},
-      {"DOS", "PRINT \"" + ConvertText(word, WIN, DOS).ToString() + "\"", DOS},
-      {"KOI-8", "PRINT \"" + ConvertText(word, WIN, KOI8).ToString() + "\"", KOI8},
-      {"ISO", "PRINT \"" + ConvertText(word, WIN, ISO).ToString() + "\"", ISO},
-      {"Windows", "PRINT \"" + word.ToString() + "\"", WIN},
+      {"UTF-8, whatever the code page", "PRINT \"Привет\"", CodePage::kCp866},
+      {"DOS",
+       "PRINT \"" + ConvertText(word, CodePage::kWindows1251, CodePage::kCp866).ToString() + "\"",
+       CodePage::kCp866},
+      {"KOI-8",
+       "PRINT \"" + ConvertText(word, CodePage::kWindows1251, CodePage::kKoi8R).ToString() + "\"",
+       CodePage::kKoi8R},
+      {"ISO",
+       "PRINT \"" + ConvertText(word, CodePage::kWindows1251, CodePage::kIso8859_5).ToString() +
+           "\"",
+       CodePage::kIso8859_5},
+      {"Windows", "PRINT \"" + word.ToString() + "\"", CodePage::kWindows1251},
   };
   for (const Case& c : cases) {
     StartProgramMode();
-    interpreter.TargetCodePage = WIN;
+    interpreter.TargetCodePage = CodePage::kWindows1251;
     interpreter.SourceCodePage = c.sourceCodePage;
     LoadMain(files.Write("page.bas", c.bytes));
     ASSERT_EQ(interpreter.LineCount(), 2) << c.what;

@@ -16,8 +16,8 @@ class ModuleTest : public InterpreterTest {
  protected:
   void SetUp() override {
     StartCalculator();
-    interpreter.TargetCodePage = WIN;
-    interpreter.SourceCodePage = WIN;
+    interpreter.TargetCodePage = CodePage::kWindows1251;
+    interpreter.SourceCodePage = CodePage::kWindows1251;
   }
   // The LOAD (or OPEN) command of a file of the folder.
   std::string Load(const std::string& verb, const std::string& path) {
@@ -86,7 +86,7 @@ TEST_F(ModuleTest, LoadErrors) {
     EXPECT_EQ(interpreter.FindVariable("y") != 0, c.goesOn) << c.command;
     EXPECT_EQ(interpreter.LineCount() > rows, c.goesOn) << c.command;  // failed: rows gone
     Command("restart");
-    interpreter.TargetCodePage = WIN;
+    interpreter.TargetCodePage = CodePage::kWindows1251;
     ClearOutput();
   }
 }

@@ -82,8 +82,8 @@ class LongProgramLineTest : public InterpreterTest {
  protected:
   void SetUp() override {
     StartProgramMode();
-    interpreter.TargetCodePage = WIN;
-    interpreter.SourceCodePage = WIN;
+    interpreter.TargetCodePage = CodePage::kWindows1251;
+    interpreter.SourceCodePage = CodePage::kWindows1251;
   }
   TempFiles files;
 };
@@ -131,8 +131,8 @@ TEST_F(LongProgramLineTest, AnIncludedModuleWithADamagedLineIsRefused) {
 }
 
 TEST_F(LongCommandTest, OpenRefusesADamagedCommandAndReplaysTheOthers) {
-  interpreter.TargetCodePage = WIN;
-  interpreter.SourceCodePage = WIN;
+  interpreter.TargetCodePage = CodePage::kWindows1251;
+  interpreter.SourceCodePage = CodePage::kWindows1251;
   TempFiles files;
   const std::string line = LongSum(140);
   const std::string path = files.Write("commands.txt", "a=1;\r\n" + line + "\r\nb=2;\r\n");

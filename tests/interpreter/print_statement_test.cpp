@@ -125,5 +125,34 @@ TEST_F(PrintStatementTest, ProgramModeUsesTheProgramFormat) {
   EXPECT_TRUE(host.colours.empty());  // colours belong to the calculator
 }
 
+// The echo of an assignment writes what PRINT " name =";name writes, colours and
+// all, whatever the value and in every output format.
+TEST_F(PrintStatementTest, TheEchoOfAnAssignmentIsThePrintItStandsFor) {
+  const char* values[] = {"0",        "-0",       "1/3",     "-2/3",      "0.1+0.2", "1e15-1",
+                          "1e15+1",   "2^53+1",   "1e300",   "-1e-300",   "1e-320",  "123456.785",
+                          "999999.995", "1/0",    "-1/0",    "0/0",       "-(0/0)",  "pi"};
+  const char* formats[] = {nullptr, "format \"##.####\"", "format \"#.###e+###\""};
+  for (const char* format : formats) {
+    if (format) Command(format);
+    for (const char* value : values) {
+      ClearOutput();
+      host.colours.clear();
+      Command(std::string("v=") + value);
+      const std::string echo = Output();
+      const std::vector<int> echoColours = host.colours;
+      const std::string print = Print("\" v =\";v");
+      SCOPED_TRACE(std::string(format ? format : "default format") + ", v=" + value);
+      EXPECT_EQ(echo, print);
+      EXPECT_EQ(echoColours, (std::vector<int>{3, 7}));
+    }
+  }
+  // An element, and a name in lower case, are echoed as written.
+  Command("dim a(3)");
+  ClearOutput();
+  Command("a(1+1)=7.5");
+  const std::string element = Output();
+  EXPECT_EQ(element, Print("\" a(1+1) =\";a(1+1)"));
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -46,7 +46,7 @@ class SymbolicStatementsTest : public InterpreterTest {
     }
     interpreter.ErrorFlag = false;
     const Str255 text = CanonicalLine(Utf8ToStr255(formula));
-    if (interpreter.CheckSyntax(text, "=") != 0) return std::nullopt;
+    if (!interpreter.SyntaxAccepts(text, SyntaxMode::kExpression)) return std::nullopt;
     const Str255 value = interpreter.Evaluate(text);
     if (interpreter.ErrorFlag) {
       interpreter.ErrorFlag = false;

@@ -53,21 +53,21 @@ TEST_F(PlotViewTest, SetUpGivesTheStartingValues) {
 TEST_F(PlotViewTest, CartesianKeysMoveAndScaleTheView) {
   struct Case {
     const char* name;
-    void (Plotter::*key)();
+    GraphViewChange key;
     View after;
   };
   const Case cases[] = {
-      {"up", &Plotter::PanUp, {-5, 5, -0.6, 1.4, 2, 0.4}},
-      {"down", &Plotter::PanDown, {-5, 5, -1.4, 0.6, 2, 0.4}},
-      {"right", &Plotter::PanRight, {-3, 7, -1, 1, 2, 0.4}},
-      {"left", &Plotter::PanLeft, {-7, 3, -1, 1, 2, 0.4}},
-      {"zoom in", &Plotter::ZoomIn, {-3, 3, -0.6, 0.6, 1.2, 0.24}},
-      {"zoom out", &Plotter::ZoomOut, {-7, 7, -1.4, 1.4, 2.8, 0.56}},
+      {"up", GraphViewChange::kPanUp, {-5, 5, -0.6, 1.4, 2, 0.4}},
+      {"down", GraphViewChange::kPanDown, {-5, 5, -1.4, 0.6, 2, 0.4}},
+      {"right", GraphViewChange::kPanRight, {-3, 7, -1, 1, 2, 0.4}},
+      {"left", GraphViewChange::kPanLeft, {-7, 3, -1, 1, 2, 0.4}},
+      {"zoom in", GraphViewChange::kZoomIn, {-3, 3, -0.6, 0.6, 1.2, 0.24}},
+      {"zoom out", GraphViewChange::kZoomOut, {-7, 7, -1.4, 1.4, 2.8, 0.56}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUpPlot(false);
-    (plotter.*c.key)();
+    plotter.Change(c.key);
     ExpectView(state, c.after);
     EXPECT_EQ(Redraws(), 1);
     EXPECT_TRUE(host.output.empty());
@@ -77,8 +77,8 @@ TEST_F(PlotViewTest, CartesianKeysMoveAndScaleTheView) {
 TEST_F(PlotViewTest, ResetReturnsToTheRangesOfThePlot) {
   SetUpPlot(false);
   plotter.ZoomIn();
-  plotter.PanLeft();
-  plotter.PanUp();
+  plotter.Pan(PanDirection::kLeft);
+  plotter.Pan(PanDirection::kUp);
   state.zoomFraction = 0.5;
   plotter.ResetView();
   ExpectView(state, {-5, 5, -1, 1, 2, 0.4});
@@ -89,18 +89,18 @@ TEST_F(PlotViewTest, ResetReturnsToTheRangesOfThePlot) {
 TEST_F(PlotViewTest, LimitsRingTheBellAndKeepTheViewButRedraw) {
   struct Case {
     const char* name;
-    void (Plotter::*key)();
+    GraphViewChange key;
     View before;
   };
   const Case cases[] = {
-      {"up", &Plotter::PanUp, {0, 1, 5e18, 6e18, 1, 1}},
-      {"down", &Plotter::PanDown, {0, 1, -6e18, -5e18, 1, 1}},
-      {"right", &Plotter::PanRight, {5e18, 6e18, 0, 1, 1, 1}},
-      {"left", &Plotter::PanLeft, {-6e18, -5e18, 0, 1, 1, 1}},
-      {"zoom in, narrow", &Plotter::ZoomIn, {0, 1e-10, 0, 1, 1, 1}},
-      {"zoom in, flat", &Plotter::ZoomIn, {0, 1, 0, 5e-11, 1, 1}},
-      {"zoom out, wide", &Plotter::ZoomOut, {-5e17, 5e17, 0, 1, 1, 1}},
-      {"zoom out, far", &Plotter::ZoomOut, {0, 1, -1e18, -1e18 + 1e6, 1, 1}},
+      {"up", GraphViewChange::kPanUp, {0, 1, 5e18, 6e18, 1, 1}},
+      {"down", GraphViewChange::kPanDown, {0, 1, -6e18, -5e18, 1, 1}},
+      {"right", GraphViewChange::kPanRight, {5e18, 6e18, 0, 1, 1, 1}},
+      {"left", GraphViewChange::kPanLeft, {-6e18, -5e18, 0, 1, 1, 1}},
+      {"zoom in, narrow", GraphViewChange::kZoomIn, {0, 1e-10, 0, 1, 1, 1}},
+      {"zoom in, flat", GraphViewChange::kZoomIn, {0, 1, 0, 5e-11, 1, 1}},
+      {"zoom out, wide", GraphViewChange::kZoomOut, {-5e17, 5e17, 0, 1, 1, 1}},
+      {"zoom out, far", GraphViewChange::kZoomOut, {0, 1, -1e18, -1e18 + 1e6, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +111,7 @@ TEST_F(PlotViewTest, LimitsRingTheBellAndKeepTheViewButRedraw) {
     state.yMax = c.before.yMax;
     state.panX = c.before.panX;
     state.panY = c.before.panY;
-    (plotter.*c.key)();
+    plotter.Change(c.key);
     ExpectView(state, c.before);
     ASSERT_EQ(host.output.size(), 1u);
     EXPECT_EQ(host.output[0], Str255::Of(7));
@@ -120,10 +120,11 @@ TEST_F(PlotViewTest, LimitsRingTheBellAndKeepTheViewButRedraw) {
 }
 
 TEST_F(PlotViewTest, PolarPansDoNothingAtAll) {
-  for (auto key : {&Plotter::PanUp, &Plotter::PanDown, &Plotter::PanLeft, &Plotter::PanRight}) {
+  for (PanDirection direction :
+       {PanDirection::kUp, PanDirection::kDown, PanDirection::kLeft, PanDirection::kRight}) {
     SetUpPlot(true, 0, 6, 0, 3);
     View before = ViewOf(state);
-    (plotter.*key)();
+    plotter.Pan(direction);
     ExpectView(state, before);
     EXPECT_EQ(Redraws(), 0);
     EXPECT_TRUE(host.output.empty());

@@ -271,7 +271,7 @@ class EngineFormulaValues : public FormulaValues {
     interpreter_.ErrorFlag = false;
     // As a typed command reaches the evaluator: normalised ("[" "]" and "**" read).
     const Str255 text = CanonicalLine(formula);
-    if (interpreter_.CheckSyntax(text, "=") != 0) return std::nullopt;
+    if (!interpreter_.SyntaxAccepts(text, SyntaxMode::kExpression)) return std::nullopt;
     const Str255 result = interpreter_.Evaluate(text);
     if (interpreter_.ErrorFlag || result.Empty()) {
       interpreter_.ErrorFlag = false;

@@ -27,10 +27,10 @@ TForm6::TForm6(QWidget* owner, CodePage current) : QDialog(owner), choice_(curre
     return button;
   };
   // Top to bottom as the user knows them; any other code page selects none.
-  RadioButtonDos = addButton("RadioButtonDos", "DOS", DOS);
-  RadioButtonWin = addButton("RadioButtonWin", "Win", WIN);
-  RadioButtonKoi8 = addButton("RadioButtonKoi8", "Koi-8", KOI8);
-  RadioButtonIso = addButton("RadioButtonIso", "ISO", ISO);
+  RadioButtonDos = addButton("RadioButtonDos", "DOS", CodePage::kCp866);
+  RadioButtonWin = addButton("RadioButtonWin", "Win", CodePage::kWindows1251);
+  RadioButtonKoi8 = addButton("RadioButtonKoi8", "Koi-8", CodePage::kKoi8R);
+  RadioButtonIso = addButton("RadioButtonIso", "ISO", CodePage::kIso8859_5);
 
   const ChoiceDialogButtons buttons = LayOutChoiceDialog(*this, *GroupBox1);
   Button1 = buttons.ok;

@@ -175,7 +175,7 @@ void TForm1::CreateInterpreter() {
   }
   if (graph_) graph_->SetInterpreter(nullptr);
   interpreter_ = std::make_unique<Interpreter>(&host_);
-  interpreter_->TargetCodePage = WIN;
+  interpreter_->TargetCodePage = CodePage::kWindows1251;
   host_.SetOutputControl(commandOutput_.get());
 
   // A new graph window for the new document.

@@ -96,7 +96,6 @@ class TForm1 : public QMainWindow {
   QtHost& Host() { return host_; }
   const RememberedSettings& Settings() const { return settings_; }
   const std::string& SettingsPath() const { return settingsPath_; }
-  const std::string& MenuCaptionFile() const { return menuCaptionFile_; }
   const StartOptions& Options() const { return options_; }
   StartMode CurrentStartMode() const { return startMode_; }
   TButtonPanel* Panel(MenuCommand toggle) const;

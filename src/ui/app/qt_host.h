@@ -4,7 +4,7 @@
 // questions go to dialogs; graphics go to the graph window.
 //
 // Text written during a run is collected and handed to the control whenever the
-// window system gets its turn (at most every 15 ms), before every dialog and when the
+// window system gets its turn (at most every 10 ms), before every dialog and when the
 // owner calls Flush after a command, so that long outputs cost one append per batch
 // and yet appear while the program runs.
 
@@ -26,7 +26,7 @@ class UserDialogs;
 class QtHost : public Host {
  public:
   // How often pending window events are processed during a run.
-  static constexpr qint64 kEventIntervalNs = 15'000'000;
+  static constexpr qint64 kEventIntervalNs = 10'000'000;
   // Statements between two readings of the clock that decides it.
   static constexpr int kStatementsPerClockReading = 256;
 
@@ -38,7 +38,6 @@ class QtHost : public Host {
   void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
   // Where text goes; null discards it. Pending text goes to the old control first.
   void SetOutputControl(OutputControl* control);
-  OutputControl* CurrentOutputControl() const { return output_; }
   // The control holding the program text of the editor.
   void SetSourceControl(OutputControl* control) { source_ = control; }
   void SetGraphLink(GraphLink* graph) { graph_ = graph; }

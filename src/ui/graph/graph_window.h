@@ -56,7 +56,6 @@ class TForm3 : public QMainWindow {
   // ---- Wiring by the main window -------------------------------------------------
   // Null unbinds (the main window does so when it closes).
   void SetInterpreter(Interpreter* interpreter);
-  Interpreter* BoundInterpreter() const { return interpreter_; }
   // The command window's busy flag, read here; null counts as not busy.
   void SetBusyFlag(const bool* busy) { busy_ = busy; }
   void SetBusyCallback(BusySwitch setBusy) { setBusy_ = std::move(setBusy); }
@@ -138,7 +137,6 @@ class TForm3 : public QMainWindow {
   void CreateMenus();
   void Redraw();
   bool MayDraw() const;
-  bool SaveSvg(const QString& fileName);
   void ShowMessage(const QString& text);
   void SetBusy(bool on);
 

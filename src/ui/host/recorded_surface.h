@@ -19,7 +19,6 @@ class RecordedSurface : public GraphicsSurface {
   void Forget();
   // Paints the remembered operations onto another surface.
   void Replay(GraphicsSurface& surface) const;
-  size_t OperationCount() const { return operations_.size(); }
 
   void LineRel(int16_t dx, int16_t dy) override;
   void Ellipse(int16_t cx, int16_t cy, int16_t rx, int16_t ry) override;

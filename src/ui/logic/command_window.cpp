@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr unsigned char kEnterChar = 13;
 constexpr unsigned char kBackspaceChar = 8;
-constexpr int kLastCodePage = ISO;
+constexpr CodePage kLastCodePage = CodePage::kIso8859_5;
 
 // Status texts (UTF-8 here, Windows-1251 on the way out).
 namespace status {
@@ -127,7 +127,7 @@ std::vector<std::string> CommandWindow::Lines() const {
 
 // --- Documents -------------------------------------------------------------------------
 
-bool CommandWindow::OpenDocument(const Str255& fileName, int codePage) {
+bool CommandWindow::OpenDocument(const Str255& fileName, CodePage codePage) {
   if (busy) return false;
   history.clear();
   for (int i = 0, count = control_.LineCount(); i < count; ++i) history.push_back(control_.Line(i));
@@ -147,14 +147,18 @@ bool CommandWindow::OpenDocument(const Str255& fileName, int codePage) {
       loaded = !file.Failed();
     }
   }
-  if (!loaded && OnMessage) OnMessage(ConvertText(ErrorMessage(ErrFileOpen), DOS, WIN) + fileName);
+  if (!loaded && OnMessage)
+    OnMessage(ConvertText(ErrorMessage(ErrFileOpen), CodePage::kCp866, CodePage::kWindows1251) +
+              fileName);
 
   control_.SetReadOnly(false);
-  documentCodePage = codePage > kLastCodePage || codePage < 0 ? WIN : static_cast<CodePage>(codePage);
+  documentCodePage = codePage > kLastCodePage ? CodePage::kWindows1251 : codePage;
   // A UTF-8 file arrives in Windows-1251 already.
-  if (documentCodePage != WIN && !utf8) {
+  if (documentCodePage != CodePage::kWindows1251 && !utf8) {
     for (std::string& line : lines) {
-      for (char& ch : line) ch = static_cast<char>(ConvertChar(static_cast<unsigned char>(ch), documentCodePage, WIN));
+      for (char& ch : line)
+        ch = static_cast<char>(
+            ConvertChar(static_cast<unsigned char>(ch), documentCodePage, CodePage::kWindows1251));
     }
   }
   control_.SetLines(lines);

@@ -75,7 +75,7 @@ class CommandWindow {
   bool multiLine = false;           // a multi-line command is being entered
   bool editorMode = false;
   bool busy = false;                // a command or program is executing
-  CodePage documentCodePage = WIN;
+  CodePage documentCodePage = CodePage::kWindows1251;
   int promptLength = 1;             // length of prompt, also of continuationPrefix
 
   // --- Callbacks -------------------------------------------------------------------
@@ -98,9 +98,9 @@ class CommandWindow {
   // Writes the prompt and makes the window ready for the next command.
   virtual void StartInput();
   // Editor mode with the file's text (an empty name gives an empty document). The file
-  // is converted from codePage unless it is UTF-8 or codePage is 0; pages above 3
-  // mean no conversion. False when the file cannot be read.
-  virtual bool OpenDocument(const Str255& fileName, int codePage);
+  // is converted from codePage unless it is UTF-8 or Windows-1251; a value naming no
+  // code page means no conversion. False when the file cannot be read.
+  virtual bool OpenDocument(const Str255& fileName, CodePage codePage);
   // The history (calculator) or the last run's output (editor), in a modal window.
   virtual void ShowOutputScreen();
   // Runs the document with its output in a new output window.

@@ -42,8 +42,8 @@ struct NameSets {
   std::set<std::string, std::less<>> functions;  // as written
 
   NameSets() {
-    for (std::string_view k : kProgramKeywords)
-      if (!k.empty() && IsAsciiLetter(static_cast<char16_t>(k[0]))) keywords.insert(UpperAscii(k));
+    for (const KeywordEntry& k : kKeywords)
+      if (IsAsciiLetter(static_cast<char16_t>(k.text[0]))) keywords.insert(std::string(k.text));
     // FOR's TO is read by the loop rewriting, not through the keyword table.
     keywords.insert("TO");
     for (std::string_view c : kProgramConstantNames) constants.insert(UpperAscii(c));

@@ -26,7 +26,10 @@ constexpr std::array<std::string_view, 6> kAcceptedWords = {"AH", "RUN", "DW", "
 
 // In the order they are looked for: the last one present wins.
 constexpr std::array<std::pair<std::string_view, CodePage>, 4> kCodePageWords = {
-    {{"DW", DOS}, {"KOIW", KOI8}, {"ISOW", ISO}, {"WW", WIN}}};
+    {{"DW", CodePage::kCp866},
+     {"KOIW", CodePage::kKoi8R},
+     {"ISOW", CodePage::kIso8859_5},
+     {"WW", CodePage::kWindows1251}}};
 
 constexpr const char* kUnknownParameterMessage = "unknouwn command line parameter ";
 

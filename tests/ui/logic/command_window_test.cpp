@@ -426,22 +426,23 @@ const std::string kWinHello = "\xCF\xD0\xC8\xC2\xC5\xD2";
 
 TEST_F(CommandWindowDocumentTest, OpeningADocumentConvertsItsCodePage) {
   struct Case {
-    int codePage;
+    CodePage codePage;
     CodePage kept;
     std::string firstLine;
   };
   const std::vector<Case> cases = {
-      {DOS, DOS, "PRINT \"" + kWinHello + "\""},
-      {4, WIN, "PRINT \"" + kDosHello + "\""},  // pages above 3: no conversion
-      {WIN, WIN, "PRINT \"" + kDosHello + "\""},
+      {CodePage::kCp866, CodePage::kCp866, "PRINT \"" + kWinHello + "\""},
+      {static_cast<CodePage>(4), CodePage::kWindows1251,
+       "PRINT \"" + kDosHello + "\""},  // pages above 3: no conversion
+      {CodePage::kWindows1251, CodePage::kWindows1251, "PRINT \"" + kDosHello + "\""},
   };
   const std::string path = WriteFile("hello.bas", "PRINT \"" + kDosHello + "\"\r\nEND\r\n");
   for (const Case& c : cases) {
     window.editorMode = false;
-    window.documentCodePage = KOI8;
+    window.documentCodePage = CodePage::kKoi8R;
     EXPECT_TRUE(window.OpenDocument(path, c.codePage));
-    EXPECT_EQ(window.documentCodePage, c.kept) << c.codePage;
-    EXPECT_EQ(model.Line(0), c.firstLine) << c.codePage;
+    EXPECT_EQ(window.documentCodePage, c.kept) << static_cast<int>(c.codePage);
+    EXPECT_EQ(model.Line(0), c.firstLine) << static_cast<int>(c.codePage);
     EXPECT_EQ(model.Line(1), "END");
     EXPECT_TRUE(window.editorMode);
     EXPECT_FALSE(model.ReadOnly());
@@ -452,24 +453,25 @@ TEST_F(CommandWindowDocumentTest, OpeningADocumentConvertsItsCodePage) {
 TEST_F(CommandWindowDocumentTest, TheTranscriptMovesToTheHistoryAndUtf8IsNotConvertedAgain) {
   Line("1");
   WriteFile("Utf8.BAS", "' Привет\n");
-  EXPECT_TRUE(window.OpenDocument((folder / "utf8.bas").string(), DOS));  // letter case differs
+  EXPECT_TRUE(window.OpenDocument((folder / "utf8.bas").string(),
+                                  CodePage::kCp866));  // letter case differs
   EXPECT_EQ(window.history, (std::vector<std::string>{"> 1", "> "}));
   EXPECT_EQ(model.Text(), Win("' Привет"));
 }
 
 TEST_F(CommandWindowDocumentTest, AnEmptyNameGivesAnEmptyDocumentAndAMissingFileIsReported) {
   Line("1");
-  EXPECT_TRUE(window.OpenDocument("", WIN));
+  EXPECT_TRUE(window.OpenDocument("", CodePage::kWindows1251));
   EXPECT_EQ(model.Text(), "");
   EXPECT_TRUE(messages.empty());
-  EXPECT_FALSE(window.OpenDocument((folder / "missing.bas").string(), WIN));
+  EXPECT_FALSE(window.OpenDocument((folder / "missing.bas").string(), CodePage::kWindows1251));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Ошибка открытия файла ", 0), 0u) << messages[0];
   EXPECT_TRUE(window.editorMode);
 }
 
 TEST_F(CommandWindowDocumentTest, TheEditorLeavesEveryKeyToTheControl) {
-  window.OpenDocument("", WIN);
+  window.OpenDocument("", CodePage::kWindows1251);
   Type("a = 1");
   Enter();
   Press(CommandKey::Backspace, 8);
@@ -536,7 +538,7 @@ TEST_F(CommandWindowTest, RunningTheDocumentKeepsItsOutputInTheHistory) {
   };
   window.RunDocument();  // not in the editor: nothing
   EXPECT_TRUE(log.empty());
-  window.OpenDocument("", WIN);
+  window.OpenDocument("", CodePage::kWindows1251);
   window.RunDocument();
   EXPECT_EQ(log, (std::vector<std::string>{"caption Orvanta - Экран вывода программы ", "show", "run", "lines 2",
                                            "hide", "modal 2"}));
@@ -551,18 +553,20 @@ TEST_F(CommandWindowTest, FormattingAndTheCodePageChooserRespectTheState) {
   window.OnFormat = [&] { ++formats; };
   window.FormatDocument();
   EXPECT_EQ(formats, 0);
-  window.OpenDocument("", WIN);
+  window.OpenDocument("", CodePage::kWindows1251);
   window.FormatDocument();
   EXPECT_EQ(formats, 1);
 
   window.ChooseDocumentCodePage();  // no chooser: the page stays
-  EXPECT_EQ(window.documentCodePage, WIN);
-  window.ChooseCodePage = [](CodePage current) { return current == WIN ? DOS : WIN; };
+  EXPECT_EQ(window.documentCodePage, CodePage::kWindows1251);
+  window.ChooseCodePage = [](CodePage current) {
+    return current == CodePage::kWindows1251 ? CodePage::kCp866 : CodePage::kWindows1251;
+  };
   window.ChooseDocumentCodePage();
-  EXPECT_EQ(window.documentCodePage, DOS);
+  EXPECT_EQ(window.documentCodePage, CodePage::kCp866);
   window.busy = true;
   window.ChooseDocumentCodePage();
-  EXPECT_EQ(window.documentCodePage, DOS);
+  EXPECT_EQ(window.documentCodePage, CodePage::kCp866);
 }
 
 }  // namespace

@@ -20,17 +20,17 @@ TEST(NewDocumentChoice, OkKeepsTheChoiceAndCancelGivesNone) {
 }
 
 TEST(CodePageChoice, ClicksSetTheChoiceAndCancelPutsBackTheOpenedOne) {
-  CodePageChoice choice(KOI8);
-  choice.Select(DOS);
-  EXPECT_EQ(choice.Result(), DOS);
-  choice.Select(ISO);
-  EXPECT_EQ(choice.Result(), ISO);
+  CodePageChoice choice(CodePage::kKoi8R);
+  choice.Select(CodePage::kCp866);
+  EXPECT_EQ(choice.Result(), CodePage::kCp866);
+  choice.Select(CodePage::kIso8859_5);
+  EXPECT_EQ(choice.Result(), CodePage::kIso8859_5);
   choice.Cancel();
-  EXPECT_EQ(choice.Result(), KOI8);
-  EXPECT_EQ(choice.Opened(), KOI8);
+  EXPECT_EQ(choice.Result(), CodePage::kKoi8R);
+  EXPECT_EQ(choice.Opened(), CodePage::kKoi8R);
   // A value outside the four code pages is given back as it came.
   CodePageChoice odd(static_cast<CodePage>(7));
-  EXPECT_EQ(odd.Result(), 7);
+  EXPECT_EQ(odd.Result(), static_cast<CodePage>(7));
 }
 
 }  // namespace

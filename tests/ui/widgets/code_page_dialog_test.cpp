@@ -64,7 +64,7 @@ class CodePageDialogTest : public QObject {
   }
 
   void captionsAndOrder() {
-    TForm6 d(nullptr, orvanta::WIN);
+    TForm6 d(nullptr, orvanta::CodePage::kWindows1251);
     d.show();
     QCOMPARE(d.windowTitle(), QString("Загружать в коде"));
     QCOMPARE(d.GroupBox1->title(), QString("Кодировка"));

@@ -209,7 +209,7 @@ class CommandWindowWidgetTest : public QObject {
 
   void theEditorTakesKeysAsAPlainEditor() {
     CommandWindow& window = widget->Logic();
-    window.OpenDocument("", WIN);
+    window.OpenDocument("", CodePage::kWindows1251);
     QTest::keyClicks(widget.get(), "a = 1");
     QTest::keyClick(widget.get(), Qt::Key_Return);
     QTest::keyClicks(widget.get(), "b");

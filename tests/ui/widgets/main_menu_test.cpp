@@ -83,10 +83,10 @@ class MainMenuTest : public QObject {
     f.Type("x");
     QCOMPARE(f.LastAnswer(), QStringLiteral(" string : x"));
 
-    f.codePageChoice = DOS;
+    f.codePageChoice = CodePage::kCp866;
     f.Trigger("miCode");
-    QCOMPARE(f.Memo().Logic().documentCodePage, DOS);
-    QCOMPARE(window.CurrentInterpreter().SourceCodePage, DOS);
+    QCOMPARE(f.Memo().Logic().documentCodePage, CodePage::kCp866);
+    QCOMPARE(window.CurrentInterpreter().SourceCodePage, CodePage::kCp866);
   }
 
   void OpenInTheCalculatorReplaysACommandList() {

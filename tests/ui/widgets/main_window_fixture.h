@@ -26,7 +26,7 @@ struct MainWindowFixture {
   int processEnds = 0;
   // Answers of the new-document and code-page dialogs.
   int newDocumentChoice = 0;
-  CodePage codePageChoice = WIN;
+  CodePage codePageChoice = CodePage::kWindows1251;
   std::unique_ptr<TForm1> window;
 
   QString ProgramPath() const { return folder.filePath("orvanta"); }

@@ -53,7 +53,8 @@ class QtHostTest : public QObject {
     Fixture f;
     Interpreter interpreter(&f.host);
     // "Ошибка" in the DOS code page.
-    interpreter.WriteDosLine(ConvertText(Utf8ToStr255("Ошибка"), WIN, DOS));
+    interpreter.WriteDosLine(
+        ConvertText(Utf8ToStr255("Ошибка"), CodePage::kWindows1251, CodePage::kCp866));
     QCOMPARE(f.Text(), QStringLiteral("Ошибка\n"));
   }
 
@@ -194,7 +195,7 @@ class QtHostTest : public QObject {
   void CommandShowsProgressFromItsTenthStatement() {
     Fixture f;
     Interpreter interpreter(&f.host);
-    interpreter.TargetCodePage = WIN;
+    interpreter.TargetCodePage = CodePage::kWindows1251;
     interpreter.StartCalculator();
     bool seen = false;
     // Looks at the window while an endless command runs, and stops the command once

@@ -1,0 +1,212 @@
+// Running a compiled row: each kind does what the dispatcher, Assign and the block
+// statements' handlers do with the row's text, in the same order, with the same
+// errors. One function a kind keeps the commonest rows short.
+
+#include <vector>
+
+#include "engine/array_store.h"
+#include "engine/number_text.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/preprocess_rewrites.h"
+#include "interpreter/row_cache.h"
+
+namespace orvanta {
+
+namespace {
+
+using Kind = CompiledRow::Kind;
+
+// text becomes source, copying only its characters (an assignment copies all 255).
+void SetText(Str255& text, const Str255& source) {
+  text.Clear();
+  text += source;
+}
+
+const Str255& TargetName(const CompiledRow& row) {
+  static const Str255 kNoName{};
+  return row.target >= 0 ? row.names.Name(row.target) : kNoName;
+}
+
+}  // namespace
+
+bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings,
+                                     Str255& text, bool leaveArguments) {
+  switch (row.kind) {
+    case Kind::kTextPath:
+    case Kind::kNotCovered:
+      return false;
+    case Kind::kBlockKeyword:
+      RunCompiledBlockWord(row, text);
+      return true;
+    case Kind::kSteppedFor:
+      if (leaveArguments) SetText(text, row.arguments);
+      RunCompiledSteppedTest(row, bindings);
+      return true;
+    case Kind::kIf:
+    case Kind::kWhile:
+      // The test of a FOR with a computed STEP is worked out by the text path.
+      if (row.kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
+        return false;
+      }
+      if (leaveArguments) SetText(text, row.arguments);
+      RunCompiledCondition(row, bindings);
+      return true;
+    case Kind::kAssignVariable:
+    case Kind::kAssignNew:
+      if (Executing) RunCompiledAssignment(row, bindings);
+      return true;
+    case Kind::kAssignElement:
+      if (Executing) RunCompiledElementAssignment(row, bindings);
+      return true;
+  }
+  return false;
+}
+
+void Interpreter::RunCompiledBlockWord(const CompiledRow& row, Str255& text) {
+  // What BlockStatement does with these words (ExecuteKeyword has none of them).
+  SetText(text, row.arguments);
+  if (row.blockWord == CompiledRow::BlockWord::kElse) {
+    ElseStatement();
+  } else if (row.blockWord == CompiledRow::BlockWord::kEndOfRun) {
+    EndOfRunStatement(text);
+  } else {
+    EndStatement(text, row.endWord);
+  }
+  Executing = IsExecuting();
+}
+
+void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& bindings) {
+  // What SteppedForTest does: the step first, then the variable and the limit.
+  auto read = [&](const CompiledRow::LoopOperand& operand, double& value) {
+    switch (operand.source) {
+      case CompiledRow::LoopOperand::Source::kVariable:
+        value = VariableValues[static_cast<size_t>(bindings.variables[operand.slot])];
+        return true;
+      case CompiledRow::LoopOperand::Source::kNumber:
+        value = operand.number;
+        return true;
+      case CompiledRow::LoopOperand::Source::kExpression:
+        return operand.expression.Run(*this, row.names, bindings, value) && !ErrorFlag;
+    }
+    return false;
+  };
+  double step = 0;
+  double current = 0;
+  double limit = 0;
+  if (!Executing) {
+    ++SkipDepth;
+  } else if (read(row.step, step)) {
+    if (step == 0) {
+      RaiseError(ErrZeroStep);
+    } else if (read(row.current, current) && read(row.limit, limit)) {
+      PushLoop(step > 0 ? current <= limit : step < 0 && current >= limit);
+    }
+  }
+  Executing = IsExecuting();
+}
+
+void Interpreter::RunCompiledCondition(const CompiledRow& row, NameBindings& bindings) {
+  auto condition = [&](unsigned char holds, unsigned char fails) {
+    double value = 0;
+    const bool evaluated = row.value.Run(*this, row.names, bindings, value);
+    PushBlock(evaluated && !ErrorFlag && value == row.truth ? holds : fails);
+  };
+  if (!Executing) {
+    ++SkipDepth;
+  } else if (row.kind == Kind::kIf) {
+    condition(kIfHeld, kIfFailed);
+  } else {
+    const int depth = BlockStack.Length();
+    condition(kWhileHeld, kWhileFailed);
+    if (BlockStack.Length() > depth && InnermostBlock() == kWhileHeld) {
+      ++ReturnDepth;
+      if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
+      ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
+    }
+  }
+  Executing = IsExecuting();
+}
+
+void Interpreter::RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings) {
+  const Str255& name = TargetName(row);
+  int variable = bindings.variables[row.target];
+  if (row.kind == Kind::kAssignNew) {
+    if (OptionExplicit) {
+      RaiseError(ErrExplicit);
+      return;
+    }
+    if (name[1] == '_') {
+      RaiseError(ErrUnderscoreName);
+      return;
+    }
+    variable = AppendVariable(name, 0);
+    if (variable == 0) {
+      RaiseError(ErrTooManyVariables);
+      return;
+    }
+  }
+  if (IsConstantVariable(variable)) {
+    RaiseError(ErrConstAssignment);
+    return;
+  }
+  const uint32_t generation = RunGeneration;
+  double value = 0;
+  if (!row.value.Run(*this, row.names, bindings, value)) return;
+  if (ErrorFlag || generation != RunGeneration) return;
+  if (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name) {
+    VariableValues[static_cast<size_t>(variable)] = value;
+  }
+  EchoAssignment(name, true);
+}
+
+void Interpreter::RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings) {
+  const Str255& name = TargetName(row);
+  const uint32_t generation = RunGeneration;
+  // PendingElement emptied, as Assign empties it, without building a new one.
+  auto clearPending = [&] {
+    PendingElement.found = false;
+    PendingElement.name.Clear();
+    PendingElement.subscripts.clear();
+  };
+  clearPending();
+  ElementReference = true;
+  double located = 0;
+  row.element.Run(*this, row.names, bindings, located);
+  ElementReference = false;
+  if (ErrorFlag) return;
+  if (!PendingElement.found) {
+    RaiseError(ErrBadExpression);
+    return;
+  }
+  // The located element is of the row's array (its last step reads it). Without
+  // a call no other assignment can run meanwhile, and one buffer serves them all.
+  static std::vector<int64_t> shared;
+  std::vector<int64_t> own;
+  std::vector<int64_t>& subscripts = row.hasCall ? own : shared;
+  subscripts.swap(PendingElement.subscripts);
+  clearPending();
+
+  double value = 0;
+  if (!row.element.HasCall() || row.names.Bind(*this, bindings)) {
+    if (!row.value.Run(*this, row.names, bindings, value)) return;
+  } else {
+    // A function of the subscripts changed what the names stand for.
+    Str255 result;
+    Evaluate(row.value.Source(), result);
+    if (!ErrorFlag) value = TextToNumber(result);
+  }
+  if (ErrorFlag || generation != RunGeneration) return;
+  // Without a call the array is where the names were bound.
+  const int callable = row.hasCall ? FindCallable(name) : bindings.callables[row.target];
+  ArrayStore* store = ArrayAt(ArrayIndexOf(callable));
+  if (!store || store->OutOfRange(subscripts) != 0) {
+    RaiseError(ErrBadIndex);
+    EchoAssignments = false;
+    return;
+  }
+  store->SetElement(store->ElementIndex(subscripts), value);
+  EchoAssignment(name + row.subscripts, false);
+}
+
+}  // namespace orvanta
