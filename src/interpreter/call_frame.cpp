@@ -22,8 +22,10 @@ CallFrame::CallFrame(Interpreter& in, const Str255& name, int firstArgument, int
   generation_ = in.RunGeneration;
 
   // The frame: both markers and the result variable.
-  variableMarker_ = in.AppendVariable(Str255(kProcedureMarker), 0);
-  arrayMarker_ = in.AppendArray(Str255(kArrayFrameMarker), nullptr);
+  static const Str255 variableMarker(kProcedureMarker);
+  static const Str255 arrayMarker(kArrayFrameMarker);
+  variableMarker_ = in.AppendVariable(variableMarker, 0);
+  arrayMarker_ = in.AppendArray(arrayMarker, nullptr);
   const int resultVariable = in.AppendVariable(name, 0);
   if (variableMarker_ == 0 || arrayMarker_ == 0 || resultVariable == 0) {
     in.RaiseError(ErrTooManyVariables);
