@@ -4,7 +4,7 @@
 
 #include "engine/array_store.h"
 #include "engine/builtins.h"
-#include "engine/expression_cache.h"
+#include "interpreter/expression_cache.h"
 #include "engine/name_tables.h"
 #include "foundations/code_pages.h"
 #include "interpreter/error_messages.h"

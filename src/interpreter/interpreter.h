@@ -47,11 +47,13 @@
 //   modules.cpp             LOAD and OPEN
 //   source_map.cpp          the source file and line each stored row came from
 //   plot_statement.cpp      PLOT, Replot and the graph window's pan and zoom keys
-//   engine/evaluator*.cpp   NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
-//                           ApplyOperator, CallUserFunction, the IF/WHILE conditions
-//   engine/variables*.cpp   name lookups, Assign, ArrayElement, EraseArrays
-//   row_cache.cpp           RunCompiledRow: stored rows run from compiled forms
-//   engine/compiled_expression.cpp, engine/expression_cache.cpp
+//   evaluator*.cpp          NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
+//                           ApplyOperator, CallUserFunction
+//   block_conditions.cpp    IF and WHILE: their conditions and the blocks they open
+//   variables*.cpp          name lookups, Assign, ArrayElement, EraseArrays
+//   row_cache.cpp           RunCompiledRow: stored rows compiled, their forms kept
+//   row_cache_run.cpp       the compiled rows run, one function a kind
+//   compiled_expression.cpp, expression_cache.cpp
 //                           compiled expressions, and those of the texts Evaluate
 //                           is given
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/compiled_expression.h"
+#include "interpreter/compiled_expression.h"
 #include "engine/name_tables.h"
 #include "foundations/str255.h"
 #include "interpreter/interpreter.h"

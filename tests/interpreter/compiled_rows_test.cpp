@@ -7,7 +7,7 @@
 
 #include "interpreter/interpreter_fixture.h"
 #include "interpreter/loading_files.h"
-#include "engine/expression_cache.h"
+#include "interpreter/expression_cache.h"
 #include "engine/lexer.h"
 #include "interpreter/row_cache.h"
 

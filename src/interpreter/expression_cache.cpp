@@ -1,4 +1,4 @@
-#include "engine/expression_cache.h"
+#include "interpreter/expression_cache.h"
 
 #include "engine/char_classes.h"
 #include "engine/lexer.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/compiled_expression.h"
+#include "interpreter/compiled_expression.h"
 #include "foundations/str255.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "engine/compiled_expression.h"
+#include "interpreter/compiled_expression.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "engine/integer_conversion.h"
 #include "engine/number_text.h"
 #include "engine/operator_codes.h"
-#include "engine/postfix_progress.h"
+#include "interpreter/postfix_progress.h"
 #include "engine/round15.h"
 #include "engine/string_primitives.h"
 #include "interpreter/error_messages.h"
