@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/array_store.h"
-#include "engine/lexer.h"
+#include "engine/name_tables.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
@@ -36,16 +36,11 @@ struct Argument {
 }  // namespace
 
 void Interpreter::DeclareParameter(const ListItem& formal, double value) {
-  if (formal.plainName) {
-    Str255 token;
-    TokenKind kind = TokenKind::kDelimiter;
-    int position = 1;
-    NextToken(formal.withoutAs, position, token, kind);
-    if (kind != TokenKind::kKeyword) {
-      // What Declare does with a name alone, and the value.
-      if (AppendVariable(formal.withoutAs, value) == 0) RaiseError(ErrTooManyVariables);
-      return;
-    }
+  // A name alone that is no keyword of the dialect: what Declare does with it, and
+  // the value.
+  if (formal.plainName && FindKeyword(formal.withoutAs) == 0) {
+    if (AppendVariable(formal.withoutAs, value) == 0) RaiseError(ErrTooManyVariables);
+    return;
   }
   const int before = VariableCount;
   Declare(formal.withoutAs);
