@@ -87,6 +87,7 @@ FunctionHeader& Interpreter::ReadFunctionHeader(int line) {
 void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
   header.namesValid = false;
   header.names.clear();
+  header.namesChecked.fill(FunctionHeader::TablesState());
   if (ErrorFlag) return;
   for (int i = 1; i <= names; ++i) {
     const Str255& item = PostfixList[static_cast<size_t>(i)];
@@ -176,8 +177,16 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
     // The parameter names follow the keyword and the name in the header, read as
     // the evaluator reads them; the names read before while none names a callable.
     bool known = header.namesValid;
-    for (size_t i = 0; known && i < header.names.size(); ++i) {
-      known = FindCallable(header.names[i]) == 0;
+    if (known) {
+      const FunctionHeader::TablesState now{NameTablesStamp, VariableCount, ArrayCount, FunctionCount};
+      FunctionHeader::TablesState& checked =
+          header.namesChecked[static_cast<size_t>(VariableCount) % FunctionHeader::kCheckedStates];
+      if (!(checked == now)) {
+        for (size_t i = 0; known && i < header.names.size(); ++i) {
+          known = FindCallable(header.names[i]) == 0;
+        }
+        if (known) checked = now;
+      }
     }
     int names = 0;
     if (known) {
