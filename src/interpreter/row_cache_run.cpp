@@ -154,7 +154,9 @@ void Interpreter::RunCompiledAssignment(const CompiledRow& row, NameBindings& bi
   double value = 0;
   if (!row.value.Run(*this, row.names, bindings, value)) return;
   if (ErrorFlag || generation != RunGeneration) return;
-  if (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name) {
+  // Only a call can have cut or replaced the variable meanwhile.
+  if (!row.hasCall ||
+      (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name)) {
     VariableValues[static_cast<size_t>(variable)] = value;
   }
   EchoAssignment(name, true);
