@@ -49,6 +49,7 @@ void Interpreter::EndStatement(Str255& text, EndWord word) {
       Blocks.Pop();
     } else {
       Blocks.Pop();
+      if (innermost == BlockState::kSubBody) LeaveSubBody();
       if ((innermost == BlockState::kWhileHeld || innermost == BlockState::kSubBody) &&
           ReturnDepth >= 1 && ReturnDepth < static_cast<int>(ReturnStack.size())) {
         // Back to the WHILE line, or to the line after the CALL.

@@ -22,6 +22,7 @@ void Interpreter::SetCommandProgressVisible(bool visible) {
 }
 
 void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
+  if (RunOnDeepStack([&] { ExecuteCommandLine(commandLine); })) return;  // user calls recurse deeply
   Progress = host_->CreateCommandProgress(&StopRequested);
   ProgressState = ProgressBar();
   ProgressState.minimum = std::min(LineCount(), ProgressState.maximum - 1);

@@ -449,12 +449,11 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         break;
       }
       case OpKind::kCall: {
-        for (int a = 0; a < op.arity; ++a) {
-          const int at = depth - op.arity + a;
-          in.ValueStack[static_cast<size_t>(a) + 1] = StackText(stack[at], literals[at]);
-        }
+        // Every value on the stack is what the text path reads back from its text
+        // (a literal's or the carried value's), so the arguments go in binary.
         in.LivePostfixCount = 0;
-        const double result = in.CallUserFunction(names.Name(op.slot), 1);
+        const double result = in.CallUserFunction(names.Name(op.slot), bindings.callables[op.slot],
+                                                  stack + depth - op.arity, op.arity);
         if (in.ErrorFlag) return false;
         depth -= op.arity;
         pushCarried(result);

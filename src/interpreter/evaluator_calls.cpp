@@ -11,6 +11,8 @@
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
 #include "engine/char_classes.h"
+#include "foundations/deep_stack.h"
+#include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/function_headers.h"
 #include "interpreter/interpreter.h"
@@ -26,7 +28,12 @@ double Interpreter::CallUserFunction(const Str255& name, int firstArgument) {
       return BoundFunction(upper, firstArgument);
     }
   }
-  return RunUserFunction(name, firstArgument);
+  return RunUserFunction(name, FindCallable(name), firstArgument, nullptr, 0);
+}
+
+double Interpreter::CallUserFunction(const Str255& name, int callable, const double* arguments,
+                                     int count) {
+  return RunUserFunction(name, callable, 1, arguments, count);
 }
 
 double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
@@ -52,14 +59,14 @@ double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
 
 FunctionHeader& Interpreter::ReadFunctionHeader(int line) {
   if (!FunctionHeaders) FunctionHeaders = std::make_unique<FunctionHeaderCache>();
-  const Str255 text = ProgramLines.GetString(line);
+  const std::string_view text = ProgramLines.TextView(line);
   FunctionHeader* known = FunctionHeaders->Find(line);
-  if (known && known->text == text && known->dialect == ActiveDialect() &&
+  if (known && known->text.View() == text && known->dialect == ActiveDialect() &&
       known->lowerCase == LowerCaseDialect && known->semicolonEnds == SemicolonEnds) {
     return *known;
   }
   FunctionHeader& header = FunctionHeaders->Store(line);
-  header.text = text;
+  header.text = Str255(text);
   header.dialect = ActiveDialect();
   header.lowerCase = LowerCaseDialect;
   header.semicolonEnds = SemicolonEnds;
@@ -80,6 +87,7 @@ FunctionHeader& Interpreter::ReadFunctionHeader(int line) {
 void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
   header.namesValid = false;
   header.names.clear();
+  header.namesChecked.fill(FunctionHeader::TablesState());
   if (ErrorFlag) return;
   for (int i = 1; i <= names; ++i) {
     const Str255& item = PostfixList[static_cast<size_t>(i)];
@@ -92,8 +100,8 @@ void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
   header.namesValid = true;
 }
 
-double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
-  const int number = FindCallable(name);
+double Interpreter::RunUserFunction(const Str255& name, int number, int firstArgument,
+                                    const double* arguments, int argumentCount) {
   const int function = number - kBuiltinCallables - ArrayCount;
   if (function < 1 || function > FunctionCount) {
     RaiseError(ErrSyntax);
@@ -105,13 +113,23 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     RaiseError(ErrInternal);
     return 0;
   }
-  if (CallDepth >= kMaxCallDepth) {
+  // Each level runs the program recursively on the machine stack.
+  if (OpenCalls() >= kMaxCallDepth || StackLeft() < kCallStackReserve) {
     RaiseError(ErrStructure);
     return 0;
   }
 
   // Read before the body runs: a call inside it may read the header again.
   FunctionHeader& header = ReadFunctionHeader(startLine);
+  if (arguments && header.hasArrayParameter) {
+    // An array parameter finds its array by the argument's text, as the text path
+    // hands it (a number's text names no array).
+    for (int a = 0; a < argumentCount && a < kEvaluatorListSize; ++a) {
+      ValueStack[static_cast<size_t>(a) + 1] = NumberToText(arguments[a]);
+    }
+    firstArgument = 1;
+    arguments = nullptr;
+  }
 
   // Array parameters, written name() in the header, share the caller's array: its
   // store is found in the caller's scope, before the frame opens.
@@ -130,52 +148,28 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     arrayArguments[static_cast<size_t>(k)] = ArrayObjects[static_cast<size_t>(index)];
   }
 
-  const bool savedEcho = EchoAssignments;
-  EchoAssignments = false;
-  ++CallDepth;
-  const uint32_t generation = RunGeneration;
-
-  // The frame: both markers and the result variable.
-  const int variableMarker = AppendVariable(Str255(kProcedureMarker), 0);
-  const int arrayMarker = AppendArray(Str255(kArrayFrameMarker), nullptr);
-  const int resultVariable = AppendVariable(name, 0);
-  if (variableMarker == 0 || arrayMarker == 0 || resultVariable == 0) {
-    RaiseError(ErrTooManyVariables);
-  }
-
-  const int savedLine = CurrentLine;
-  const Str255 savedStatement = CurrentStatement;
-  const bool savedRespace = RespaceCurrentStatement;
-  const int savedColumn = CaretColumn();
-  const int savedRow = CaretRow();
-
-  // The outer evaluation's live work lists: postfix items up to its count, values up
-  // to the arguments of this call.
-  SavedWorkLists saved;
-  const int liveValues = firstArgument - 1 + parameterCount;
-  const int livePostfix = std::max(0, std::min(LivePostfixCount, kEvaluatorListSize));
-  LivePostfixCount = kEvaluatorListSize;
-  saved.postfix.assign(PostfixList.begin() + 1, PostfixList.begin() + 1 + livePostfix);
-  saved.values.assign(ValueStack.begin() + 1,
-                      ValueStack.begin() + 1 + std::max(0, std::min(liveValues, kEvaluatorListSize)));
-  SavedLists.push_back(std::move(saved));
-  const size_t savedDepth = SavedLists.size();
+  // Values handed in binary need not be kept: the caller's evaluation holds them.
+  CallFrame frame(*this, name, firstArgument, arguments ? 0 : parameterCount);
+  const std::vector<Str255>& values = SavedLists.back().values;
+  // The value of argument k (from 1); 0 for one the call does not give.
+  auto argumentValue = [&](int k) {
+    if (arguments) return k <= argumentCount ? arguments[k - 1] : 0.0;
+    const int argument = firstArgument + k - 1;
+    return argument >= 1 && argument <= static_cast<int>(values.size())
+               ? TextToNumber(values[static_cast<size_t>(argument) - 1])
+               : 0.0;
+  };
 
   if (!ErrorFlag && !arrayArguments.empty()) {
     // A header with array parameters: the names are read from its list.
-    const std::vector<Str255>& values = SavedLists.back().values;
     for (int k = 1; k <= parameterCount && !ErrorFlag; ++k) {
       const Str255& parameter = header.formalNames[static_cast<size_t>(std::min(k, header.formalCount + 1))];
       const size_t slot = static_cast<size_t>(k);
-      const int argument = firstArgument + k - 1;
       int appended = 0;
       if (slot < arrayArguments.size() && arrayArguments[slot]) {
         appended = AppendArray(parameter, arrayArguments[slot]);
       } else {
-        const double value = argument >= 1 && argument <= static_cast<int>(values.size())
-                                 ? TextToNumber(values[static_cast<size_t>(argument) - 1])
-                                 : 0.0;
-        appended = AppendVariable(parameter, value);
+        appended = AppendVariable(parameter, argumentValue(k));
       }
       if (appended == 0) RaiseError(ErrTooManyVariables);
     }
@@ -183,8 +177,16 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     // The parameter names follow the keyword and the name in the header, read as
     // the evaluator reads them; the names read before while none names a callable.
     bool known = header.namesValid;
-    for (size_t i = 0; known && i < header.names.size(); ++i) {
-      known = FindCallable(header.names[i]) == 0;
+    if (known) {
+      const FunctionHeader::TablesState now{NameTablesStamp, VariableCount, ArrayCount, FunctionCount};
+      FunctionHeader::TablesState& checked =
+          header.namesChecked[static_cast<size_t>(VariableCount) % FunctionHeader::kCheckedStates];
+      if (!(checked == now)) {
+        for (size_t i = 0; known && i < header.names.size(); ++i) {
+          known = FindCallable(header.names[i]) == 0;
+        }
+        if (known) checked = now;
+      }
     }
     int names = 0;
     if (known) {
@@ -198,13 +200,8 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
       ToPostfix(header.text, names, position);
       KeepParameterNames(header, names);
     }
-    const std::vector<Str255>& values = SavedLists.back().values;
     for (int i = 1; i <= names && i <= parameterCount && !ErrorFlag; ++i) {
-      const int argument = firstArgument + i - 1;
-      const double value =
-          argument >= 1 && argument <= static_cast<int>(values.size())
-              ? TextToNumber(values[static_cast<size_t>(argument) - 1])
-              : 0.0;
+      const double value = argumentValue(i);
       const Str255& parameter = known ? header.names[static_cast<size_t>(i) - 1]
                                       : PostfixList[static_cast<size_t>(i)];
       if (AppendVariable(parameter, value) == 0) {
@@ -213,78 +210,9 @@ double Interpreter::RunUserFunction(const Str255& name, int firstArgument) {
     }
   }
 
-  // The body runs until END DEF or END FUNCTION. Whatever blocks it leaves open (an
-  // error, a body without its END) are closed with it.
-  const BlockStack savedBlocks = Blocks;
-  const int savedSkipDepth = SkipDepth;
-  const int savedReturnDepth = ReturnDepth;
-  // The switches of the evaluation in progress (a PRINT item, an element being
-  // located) must not reach the statements of the body, nor be lost by them.
-  const bool savedSemicolonEnds = SemicolonEnds;
-  const bool savedKeepLastItem = KeepLastItem;
-  const bool savedElementReference = ElementReference;
-  SemicolonEnds = false;
-  KeepLastItem = false;
-  if (!ErrorFlag) {
-    CurrentLine = startLine + 1;
-    if (PushBlock(BlockState::kFunctionBody)) {
-      Executing = Blocks.IsExecuting();
-      RunLoop();
-    }
-  }
-
-  CurrentLine = savedLine;
-  if (!ErrorFlag) {
-    CurrentStatement = savedStatement;
-    RespaceCurrentStatement = savedRespace;
-  }
-  SemicolonEnds = savedSemicolonEnds;
-  KeepLastItem = savedKeepLastItem;
-  ElementReference = savedElementReference;
-  Blocks = savedBlocks;
-  SkipDepth = savedSkipDepth;
-  ReturnDepth = savedReturnDepth;
-  if (generation != RunGeneration) {
-    // The body released the run state (RESTART): the frame and the saved lists
-    // are gone with it.
-    --CallDepth;
-    if (CallDepth < 0) CallDepth = 0;
-    EchoAssignments = savedEcho;
-    return 0;
-  }
-  if (SavedLists.size() == savedDepth) {
-    const SavedWorkLists& lists = SavedLists.back();
-    std::copy(lists.postfix.begin(), lists.postfix.end(), PostfixList.begin() + 1);
-    std::copy(lists.values.begin(), lists.values.end(), ValueStack.begin() + 1);
-    SavedLists.pop_back();
-  }
-  --CallDepth;
-
-  // The result is the variable named like the function in the current frame.
-  double result = 0;
-  for (int i = VariableCount; i > variableMarker && variableMarker > 0; --i) {
-    if (VariableNames[static_cast<size_t>(i)] == name) {
-      result = VariableValues[static_cast<size_t>(i)];
-      break;
-    }
-  }
-
-  const int column = CaretColumn();
-  const int row = CaretRow();
-  if (row < savedRow || (row == savedRow && column <= savedColumn)) MoveCaret(savedColumn, savedRow);
-
-  EchoAssignments = savedEcho;
-  // Close the frame: its variables, its arrays and both markers.
-  if (variableMarker > 0 && VariableCount >= variableMarker) VariableCount = variableMarker - 1;
-  // ERASE of an outer array moves the entries above it down, the marker included.
-  for (int i = std::min(arrayMarker, ArrayCount); i >= 1; --i) {
-    if (ArrayNames[static_cast<size_t>(i)].View() == kArrayFrameMarker) {
-      CutArrays(i - 1);
-      break;
-    }
-  }
-  Executing = Blocks.IsExecuting();
-  return result;
+  // The body runs until END DEF or END FUNCTION; the frame closes when it goes.
+  frame.RunBody(startLine);
+  return frame.Result();
 }
 
 }  // namespace orvanta

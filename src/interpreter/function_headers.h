@@ -5,6 +5,7 @@
 // the parameter names read as the evaluator reads them are used again only while
 // none of them names a callable (which the evaluator would read differently).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,6 +32,19 @@ struct FunctionHeader {
   // list; valid is false when they could not be kept.
   bool namesValid = false;
   std::vector<Str255> names;
+  // Tables in which none of the names was found to name a callable: while the
+  // tables are as one of these (the counts and Interpreter::NameTablesStamp), no
+  // name needs looking up again. One place per frame depth, so that the calls of a
+  // recursion at each depth find theirs.
+  struct TablesState {
+    uint64_t stamp = 0;  // never a stamp of the interpreter's
+    int variables = 0;
+    int arrays = 0;
+    int functions = 0;
+    friend bool operator==(const TablesState&, const TablesState&) = default;
+  };
+  static constexpr size_t kCheckedStates = 32;
+  std::array<TablesState, kCheckedStates> namesChecked{};
 };
 
 class FunctionHeaderCache {

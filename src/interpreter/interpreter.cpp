@@ -87,6 +87,7 @@ void Interpreter::ResetRunState() {
   for (Str255& entry : PostfixList) entry.Clear();
   for (Str255& entry : ValueStack) entry.Clear();
   SavedLists.clear();
+  SubFrames.clear();
   ReturnStack.assign(static_cast<size_t>(kTableCapacity) + 1, 0);
   PendingElement = ElementTarget();
 
@@ -208,7 +209,8 @@ void Interpreter::ForgetRowMarks(int firstRemoved) {
 // ---- Table growth -----------------------------------------------------------------------
 
 int Interpreter::AppendVariable(const Str255& name, double value) {
-  if (VariableCount >= VariableCapacity) return 0;
+  // The entries of the open frames themselves (markers, results) do not count.
+  if (VariableCount >= VariableCapacity + 2 * CallDepth + static_cast<int>(SubFrames.size())) return 0;
   ++VariableCount;
   if (static_cast<int>(VariableNames.size()) <= VariableCount) {
     VariableNames.resize(static_cast<size_t>(VariableCount) + 1);
@@ -228,7 +230,7 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
 }
 
 int Interpreter::AppendArray(const Str255& name, std::shared_ptr<ArrayStore> store) {
-  if (ArrayCount >= VariableCapacity) return 0;
+  if (ArrayCount >= VariableCapacity + OpenCalls()) return 0;
   ++ArrayCount;
   if (static_cast<int>(ArrayNames.size()) <= ArrayCount) {
     ArrayNames.resize(static_cast<size_t>(ArrayCount) + 1);

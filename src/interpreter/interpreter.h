@@ -31,6 +31,7 @@
 //   procedures.cpp          SUB and DEF/FUNCTION headers, CALL and END SUB
 //   procedures_parameters.cpp  BindParameters: arguments in, results out
 //   procedures_text.cpp     reading parameter and declaration lists
+//   call_frame.cpp          what a FUNCTION or SUB call keeps of its caller
 //   scopes.cpp              frame markers: finding, closing, abandoned frames
 //   declarations.cpp        DIM, REDIM, SHARED, LOCAL: Declare, DimensionArray
 //   print_statement.cpp     PrintStatement, print zones, TAB and SPC
@@ -69,9 +70,11 @@
 #include "engine/name_tables.h"
 #include "engine/syntax_check.h"
 #include "foundations/code_pages.h"
+#include "foundations/deep_stack.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
 #include "interpreter/block_stack.h"
+#include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
 #include "interpreter/preprocess_rewrites.h"
@@ -83,6 +86,7 @@ namespace orvanta {
 class ArrayStore;
 class GraphicsSurface;
 class RowCache;
+struct ListItem;
 struct CompiledRow;
 struct NameBindings;
 class FunctionHeaderCache;
@@ -118,9 +122,17 @@ inline constexpr std::string_view kArrayFrameMarker = "___";
 inline constexpr int kBuiltinCallables = 46;
 // Entries of the evaluator's work lists (postfix list and value stack).
 inline constexpr int kEvaluatorListSize = 255;
-// Nesting of user-function calls inside expressions. Each level runs the program
-// recursively, so the depth is bounded well inside the machine stack.
-inline constexpr int kMaxCallDepth = 120;
+// Procedure calls open at once (FUNCTION, DEF and SUB frames together); one more
+// is error 50. A function call runs the program recursively on the machine stack:
+// the entry points run on a deep stack (foundations/deep_stack.h) sized for this.
+inline constexpr int kMaxCallDepth = 20000;
+// Machine stack a function call needs below it to run its body and, deeper down,
+// to report an error; with less left the call is error 50.
+#if defined(ORVANTA_DEEP_STACK_SANITIZED)
+inline constexpr size_t kCallStackReserve = size_t{2} << 20;
+#else
+inline constexpr size_t kCallStackReserve = size_t{512} << 10;
+#endif
 // Modules and command files read or run inside one another (LOAD, INCLUDE, OPEN).
 inline constexpr int kMaxModuleDepth = 16;
 // Rows of the variable, array and return tables.
@@ -360,6 +372,10 @@ class Interpreter {
   // A user function (or UBOUND, LBOUND, DIMENS) with its arguments in
   // ValueStack[firstArgument ...].
   double CallUserFunction(const Str255& name, int firstArgument);
+  // The same from a compiled expression: callable is the function's number as the
+  // names stand now; the arguments are values as the text path would read them from
+  // their texts.
+  double CallUserFunction(const Str255& name, int callable, const double* arguments, int count);
   // The IF and WHILE statements: their condition decides the block pushed.
   void IfStatement(const Str255& arguments);
   void WhileStatement(const Str255& arguments);
@@ -429,12 +445,17 @@ class Interpreter {
   void CreateResultVariables(const Str255& actuals, const Str255& formals);
   bool ReadCallTarget(const Str255& text, int position, Str255& actuals, Str255& formals,
                       int& start);
+  // The innermost '8' has been removed: the caller's block stack comes back when it
+  // was the one of the SUB's body.
+  void LeaveSubBody();
   // After END SUB has jumped back to the CALL line: results out, frame closed.
   void ReturnFromSub();
   enum class BindMode { kCall, kReturn };
   // kCall: first = actual arguments, second = formal parameters; kReturn the other
   // way round. Both lists keep their parentheses.
   void BindParameters(const Str255& first, const Str255& second, BindMode mode);
+  // One scalar parameter of a SUB declared in the new frame with its value.
+  void DeclareParameter(const ListItem& formal, double value);
   // DIM, SHARED, LOCAL and parameter binding: variables and arrays of the frame.
   void Declare(const Str255& list);
   // One array item name(bounds); with redim an existing array is replaced in place,
@@ -551,7 +572,10 @@ class Interpreter {
   std::array<Str255, kEvaluatorListSize + 1> ValueStack;
   // Work lists of the outer evaluations while user functions run, innermost last.
   std::vector<SavedWorkLists> SavedLists;
-  int CallDepth = 0;
+  int CallDepth = 0;  // function frames open
+  // The SUB frames open, innermost last.
+  std::vector<SubFrame> SubFrames;
+  int OpenCalls() const { return CallDepth + static_cast<int>(SubFrames.size()); }
   // Postfix entries the running evaluation still needs when it calls a user function.
   int LivePostfixCount = kEvaluatorListSize;
   // Set by ArrayElement when a reference was asked for.
@@ -668,7 +692,10 @@ class Interpreter {
   void RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings);
   void RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings);
   double BoundFunction(const Str255& upperName, int firstArgument);
-  double RunUserFunction(const Str255& name, int firstArgument);
+  // The arguments are arguments[0 .. argumentCount - 1] or, when it is null, the
+  // value-stack entries from firstArgument on.
+  double RunUserFunction(const Str255& name, int callable, int firstArgument,
+                         const double* arguments, int argumentCount);
   // The header of the function whose header is row line, read again only when the
   // row or the reading switches changed.
   FunctionHeader& ReadFunctionHeader(int line);

@@ -185,6 +185,7 @@ void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
     if (state == BlockState::kSubBody && leavesSub) {
       // As END SUB: back to the row of the call, the results copied out.
       Blocks.CutTo(at - 1);
+      LeaveSubBody();
       ReturnDepth = returnDepth;
       CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
       --ReturnDepth;

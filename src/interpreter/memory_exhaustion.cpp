@@ -13,6 +13,7 @@ void Interpreter::RecoverFromMemoryExhaustion() {
   SavedLists.clear();
   SavedLists.shrink_to_fit();
   CallDepth = 0;
+  SubFrames.clear();
   LivePostfixCount = kEvaluatorListSize;
   SemicolonEnds = false;
   KeepLastItem = false;

@@ -161,12 +161,14 @@ void Interpreter::PlotStatement(Str255& arguments) {
 // A redraw of the graph window is an action of its own: an error left by the last
 // command (error 40 after Stop stays set until the next one) must not keep it blank.
 void Interpreter::Replot() {
+  if (RunOnDeepStack([&] { Replot(); })) return;  // user calls recurse deeply
   ErrorFlag = false;
   InterpreterPlotCallbacks callbacks(*this);
   Plotter(Plot, PlotSurface(), callbacks).Replot();
 }
 
 void Interpreter::ChangeGraphView(GraphViewChange change) {
+  if (RunOnDeepStack([&] { ChangeGraphView(change); })) return;  // user calls recurse deeply
   ErrorFlag = false;
   InterpreterPlotCallbacks callbacks(*this);
   Plotter(Plot, PlotSurface(), callbacks).Change(change);

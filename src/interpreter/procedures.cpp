@@ -8,8 +8,10 @@
 #include "engine/lexer.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
+#include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/parsed_lists.h"
 #include "interpreter/procedures_text.h"
 #include "interpreter/scopes.h"
 
@@ -70,12 +72,12 @@ void Interpreter::CallStatement(Str255& arguments) {
 }
 
 void Interpreter::CreateResultVariables(const Str255& actuals, const Str255& formals) {
-  const Str255 actualList = WithoutOuterParens(actuals);
-  const Str255 formalList = WithoutOuterParens(formals);
-  const int count = std::min(CountListItems(actualList), CountListItems(formalList));
+  const std::shared_ptr<const ParsedList> actualList = ParseList(actuals);
+  const std::shared_ptr<const ParsedList> formalList = ParseList(formals);
+  const int count = std::min(actualList->Count(), formalList->Count());
   for (int k = 1; k <= count && !ErrorFlag; ++k) {
-    const Str255 actual = TrimSpaces(NthListItem(actualList, k));
-    if (!IsBareName(actual) || IsArrayParameter(NthListItem(formalList, k))) continue;
+    const Str255& actual = actualList->Item(k).trimmed;
+    if (!actualList->Item(k).bareName || formalList->Item(k).rawHasParen) continue;
     if (FindVariable(actual) != 0 || FindCallable(actual) != 0 || FindConstant(actual) != 0) continue;
     Assign(actual, "=0");  // as an assignment would: refused under OPTION EXPLICIT
   }
@@ -83,7 +85,16 @@ void Interpreter::CreateResultVariables(const Str255& actuals, const Str255& for
 
 void Interpreter::CallSub(const Str255& arguments) {
   EchoAssignments = false;
-  if (!PushBlock(BlockState::kSubBody)) return;  // the block stack is full: error 50
+  // The block stack is full, or too many calls are open: error 50.
+  if (OpenCalls() >= kMaxCallDepth) {
+    RaiseError(ErrStructure);
+    return;
+  }
+  const BlockState callerInnermost = Blocks.Innermost();
+  if (!PushBlock(BlockState::kSubBody)) return;
+  // The body's blocks start a block stack of their own.
+  SubFrames.push_back(SubFrame{Blocks, CallDepth});
+  SetBlocks(BodyBlocks(callerInnermost, BlockState::kSubBody));
   ++ReturnDepth;
   if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
     ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);
@@ -113,6 +124,15 @@ void Interpreter::CallSub(const Str255& arguments) {
   if (const int marker = InnermostEntry(ArrayNames, ArrayCount, kBindingArrayMarker)) {
     ArrayNames[static_cast<size_t>(marker)] = Str255(kArrayFrameMarker);
   }
+}
+
+void Interpreter::LeaveSubBody() {
+  // Only the SUB entered in the run of this function body (or of the top level).
+  if (Blocks.Depth() > 1 || SubFrames.empty() || SubFrames.back().callDepth != CallDepth) return;
+  BlockStack blocks = SubFrames.back().callerBlocks;
+  SubFrames.pop_back();
+  blocks.Pop();  // the '8' of the call
+  SetBlocks(blocks);
 }
 
 void Interpreter::ReturnFromSub() {

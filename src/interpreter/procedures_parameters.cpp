@@ -7,15 +7,18 @@
 // out), written straight into the caller's variable so that no local of the SUB
 // can take it.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/array_store.h"
+#include "engine/name_tables.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/parsed_lists.h"
 #include "interpreter/procedures_text.h"
 #include "interpreter/scopes.h"
 
@@ -24,7 +27,7 @@ namespace orvanta {
 namespace {
 
 struct Argument {
-  Str255 formal;                       // the parameter as written in the header
+  const ListItem* formal = nullptr;    // the parameter as written in the header
   bool byReference = false;            // an array parameter
   std::shared_ptr<ArrayStore> store;   // the caller's array (null when it has none)
   double value = 0;                    // a scalar argument's value
@@ -32,29 +35,43 @@ struct Argument {
 
 }  // namespace
 
+void Interpreter::DeclareParameter(const ListItem& formal, double value) {
+  // A name alone that is no keyword of the dialect: what Declare does with it, and
+  // the value.
+  if (formal.plainName && FindKeyword(formal.withoutAs) == 0) {
+    if (AppendVariable(formal.withoutAs, value) == 0) RaiseError(ErrTooManyVariables);
+    return;
+  }
+  const int before = VariableCount;
+  Declare(formal.withoutAs);
+  if (ErrorFlag) return;
+  if (VariableCount == before + 1) VariableValues[static_cast<size_t>(VariableCount)] = value;
+}
+
 void Interpreter::BindParameters(const Str255& first, const Str255& second, BindMode mode) {
-  const Str255 firstList = WithoutOuterParens(first);
-  const Str255 secondList = WithoutOuterParens(second);
+  const std::shared_ptr<const ParsedList> firstList = ParseList(first);
+  const std::shared_ptr<const ParsedList> secondList = ParseList(second);
 
   if (mode == BindMode::kCall) {
-    const int actualCount = CountListItems(firstList);
-    const int formalCount = CountListItems(secondList);
+    const int actualCount = firstList->Count();
+    const int formalCount = secondList->Count();
     std::vector<Argument> arguments;
+    arguments.reserve(static_cast<size_t>(std::min(actualCount, formalCount)));
     for (int k = 1; k <= actualCount && k <= formalCount; ++k) {
-      const Str255 actual = TrimSpaces(NthListItem(firstList, k));
+      const ListItem& actual = firstList->Item(k);
       Argument argument;
-      argument.formal = WithoutAsClause(NthListItem(secondList, k));
-      if (IsArrayParameter(argument.formal)) {
-        if (!IsReference(actual)) {
+      argument.formal = &secondList->Item(k);
+      if (argument.formal->arrayParameter) {
+        if (!actual.reference) {
           RaiseError(ErrBadExpression);  // an array parameter needs an array
           return;
         }
         argument.byReference = true;
-        if (const int index = ArrayIndexOf(FindCallable(LeadingName(actual)))) {
+        if (const int index = ArrayIndexOf(FindCallable(actual.leadingName))) {
           argument.store = ArrayObjects[static_cast<size_t>(index)];
         }
       } else {
-        const Str255 value = Evaluate(actual);
+        const Str255 value = Evaluate(actual.trimmed);
         if (ErrorFlag) return;
         argument.value = TextToNumber(value);
       }
@@ -62,21 +79,19 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
     }
     for (const Argument& argument : arguments) {
       if (argument.byReference) {
-        if (AppendArray(LeadingName(argument.formal), argument.store) == 0) {
+        if (AppendArray(argument.formal->formalName, argument.store) == 0) {
           RaiseError(ErrTooManyVariables);
           return;
         }
       } else {
-        const int before = VariableCount;
-        Declare(argument.formal);
+        DeclareParameter(*argument.formal, argument.value);
         if (ErrorFlag) return;
-        if (VariableCount == before + 1) VariableValues[static_cast<size_t>(VariableCount)] = argument.value;
       }
     }
     // Parameters without an argument are locals starting at 0, so they never reach
     // module-level variables of the same name.
     for (int k = actualCount + 1; k <= formalCount && !ErrorFlag; ++k) {
-      Declare(WithoutAsClause(NthListItem(secondList, k)));
+      Declare(secondList->Item(k).withoutAs);
     }
     return;
   }
@@ -88,16 +103,16 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
   if (arrayMarker == 0) arrayMarker = InnermostEntry(ArrayNames, ArrayCount, kArrayFrameMarker);
   if (variableMarker == 0) return;
 
-  const int count = CountListItems(firstList);
+  const int count = firstList->Count();
   for (int k = 1; k <= count; ++k) {
-    const Str255 formal = WithoutAsClause(NthListItem(firstList, k));
-    const Str255 actual = TrimSpaces(NthListItem(secondList, k));
-    if (IsArrayParameter(formal)) {
+    const ListItem& formal = firstList->Item(k);
+    const ListItem& actual = secondList->Item(k);
+    if (formal.arrayParameter) {
       // The caller's entry already shares the store, and REDIM replaces a store in
       // place; only a store the SUB made for an entry that had none is handed back.
-      if (arrayMarker == 0 || !IsReference(actual)) continue;
-      const int inner = FrameArray(*this, LeadingName(formal), arrayMarker);
-      const int outer = CallerArray(*this, LeadingName(actual), arrayMarker);
+      if (arrayMarker == 0 || !actual.reference) continue;
+      const int inner = FrameArray(*this, formal.formalName, arrayMarker);
+      const int outer = CallerArray(*this, actual.leadingName, arrayMarker);
       if (inner == 0 || outer == 0) continue;
       std::shared_ptr<ArrayStore>& callerStore = ArrayObjects[static_cast<size_t>(outer)];
       const std::shared_ptr<ArrayStore>& parameterStore = ArrayObjects[static_cast<size_t>(inner)];
@@ -107,9 +122,9 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
       }
       continue;
     }
-    if (!IsBareName(actual)) continue;  // an expression, or an array passed by name()
-    const int inner = FrameVariable(*this, LeadingName(formal), variableMarker);
-    const int outer = CallerVariable(*this, LeadingName(actual), variableMarker);
+    if (!actual.bareName) continue;  // an expression, or an array passed by name()
+    const int inner = FrameVariable(*this, formal.formalName, variableMarker);
+    const int outer = CallerVariable(*this, actual.leadingName, variableMarker);
     // A constant passed as an argument keeps its value.
     if (inner == 0 || outer == 0 || IsConstantVariable(outer)) continue;
     VariableValues[static_cast<size_t>(outer)] = VariableValues[static_cast<size_t>(inner)];

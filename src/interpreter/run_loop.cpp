@@ -65,6 +65,7 @@ void Interpreter::RunProgram() {
 }
 
 void Interpreter::RunEditorProgram() {
+  if (RunOnDeepStack([&] { RunEditorProgram(); })) return;  // user calls recurse deeply
   CalculatorMode = false;
   SetProgramFormat();
   SelectProgramDialect();
@@ -87,6 +88,7 @@ void Interpreter::RunEditorProgram() {
 }
 
 void Interpreter::RunProgramFile(const Str255& name) {
+  if (RunOnDeepStack([&] { RunProgramFile(name); })) return;  // user calls recurse deeply
   ProgramFileName = name;
   CalculatorMode = false;
   SelectProgramDialect();

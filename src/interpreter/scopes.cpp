@@ -87,6 +87,7 @@ void Interpreter::CloseAbandonedFrames() {
   }
   ReturnDepth = 0;
   SkipDepth = 0;
+  SubFrames.clear();
 }
 
 }  // namespace orvanta

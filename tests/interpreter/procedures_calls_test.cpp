@@ -159,5 +159,26 @@ TEST_F(ProcedureCallTest, AFunctionCalledInAnArgumentMayCallSubs) {
   ExpectNoFrames(0, 0);
 }
 
+// Argument and parameter lists are read once per text: the same rows called again
+// bind as they did the first time, with AS clauses, blanks, nested commas, missing
+// arguments, array parameters and a SUB called without CALL.
+TEST_F(ProcedureCallTest, ListsReadOnceBindTheSameOnEveryCall) {
+  Run({"SUB P(A AS DOUBLE, B, C)", "A = A + B", "C = 7", "PRINT A; B; C", "END SUB",
+       "SUB Q(V(), N)", "REDIM V(N)", "V(N) = N", "END SUB", "X = 1", "Y = 5", "I = 1",
+       "WHILE I <= 2", "CALL P(X, 2)", "CALL P( X , MAX(1, 3), Y )", "CALL P(X + 0, (4), Y)",
+       "I = I + 1", "WEND", "PRINT X; Y", "DIM W(2)", "CALL Q(W(), 6)", "PRINT UBOUND(W, 1); W(6)",
+       "P X, 1, Y", "PRINT X; Y"});
+  const auto printed = [](std::initializer_list<double> values) {
+    std::string line;
+    for (const double v : values) line += Printed(v);
+    return line + "\r\n";
+  };
+  EXPECT_EQ(Output(), printed({3, 2, 7}) + printed({6, 3, 7}) + printed({10, 4, 7}) +
+                          printed({8, 2, 7}) + printed({11, 3, 7}) + printed({15, 4, 7}) +
+                          printed({11, 7}) + printed({6, 6}) + printed({12, 1, 7}) +
+                          printed({12, 7}));
+  ExpectNoFrames(3, 1);  // X, Y and I; the array W
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -80,6 +80,17 @@ TEST_F(RunTest, RecursiveFunctionsCloseEveryFrame) {
   EXPECT_EQ(interpreter.Blocks.States(), "1");
 }
 
+// The parameter names read once from the header are checked again when the tables
+// change: an array named like a parameter between two calls, recursion at each depth.
+TEST_F(RunTest, ParameterNamesStayRightWhenAnArrayTakesTheirName) {
+  Run({"FUNCTION G(N)", "IF N>0", "G=G(N-1)+N", "ELSE", "G=0", "END IF", "END FUNCTION",
+       "FUNCTION F(X, Y)", "F=X*10+Y", "END FUNCTION", "PRINT G(5); F(1, 2)", "PRINT G(4); F(3, 4)",
+       "DIM N(3), X(5)", "X(1)=7", "PRINT G(5); F(5, 6)", "ERASE N, X", "PRINT G(6); F(8, 9)"});
+  EXPECT_FALSE(interpreter.ErrorFlag) << Output();
+  EXPECT_EQ(Output(), Printed(15) + Printed(12) + "\r\n" + Printed(10) + Printed(34) + "\r\n" +
+                          Printed(15) + Printed(56) + "\r\n" + Printed(21) + Printed(89) + "\r\n");
+}
+
 TEST_F(RunTest, FunctionBodiesSeeTheirParametersAndTheModuleLevel) {
   Run({"FUNCTION F(A, B)", "T=A-B", "F=T*M", "END FUNCTION", "M=10", "A=100",
        "PRINT F(5, 2); A"});

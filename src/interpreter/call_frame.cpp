@@ -1,0 +1,129 @@
+#include "interpreter/call_frame.h"
+
+#include <algorithm>
+
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter.h"
+
+namespace orvanta {
+
+BlockStack BodyBlocks(BlockState callerInnermost, BlockState body) {
+  BlockStack blocks;
+  if (callerInnermost != BlockState::kNone) blocks.Push(callerInnermost);
+  blocks.Push(body);
+  return blocks;
+}
+
+CallFrame::CallFrame(Interpreter& in, const Str255& name, int firstArgument, int parameterCount)
+    : in_(in), name_(name) {
+  savedEcho_ = in.EchoAssignments;
+  in.EchoAssignments = false;
+  ++in.CallDepth;
+  generation_ = in.RunGeneration;
+
+  // The frame: both markers and the result variable.
+  static const Str255 variableMarker(kProcedureMarker);
+  static const Str255 arrayMarker(kArrayFrameMarker);
+  variableMarker_ = in.AppendVariable(variableMarker, 0);
+  arrayMarker_ = in.AppendArray(arrayMarker, nullptr);
+  const int resultVariable = in.AppendVariable(name, 0);
+  if (variableMarker_ == 0 || arrayMarker_ == 0 || resultVariable == 0) {
+    in.RaiseError(ErrTooManyVariables);
+  }
+
+  savedLine_ = in.CurrentLine;
+  savedStatement_ = in.CurrentStatement;
+  savedRespace_ = in.RespaceCurrentStatement;
+  savedColumn_ = in.CaretColumn();
+  savedRow_ = in.CaretRow();
+  savedBlocks_ = in.Blocks;
+  savedSkipDepth_ = in.SkipDepth;
+  savedReturnDepth_ = in.ReturnDepth;
+  savedSubFrames_ = in.SubFrames.size();
+  savedSemicolonEnds_ = in.SemicolonEnds;
+  savedKeepLastItem_ = in.KeepLastItem;
+  savedElementReference_ = in.ElementReference;
+
+  // The outer evaluation's live work lists: postfix items up to its count, values up
+  // to the arguments of this call.
+  const int liveValues = firstArgument - 1 + parameterCount;
+  const int livePostfix = std::max(0, std::min(in.LivePostfixCount, kEvaluatorListSize));
+  in.LivePostfixCount = kEvaluatorListSize;
+  SavedWorkLists saved;
+  saved.postfix.assign(in.PostfixList.begin() + 1, in.PostfixList.begin() + 1 + livePostfix);
+  saved.values.assign(in.ValueStack.begin() + 1,
+                      in.ValueStack.begin() + 1 + std::max(0, std::min(liveValues, kEvaluatorListSize)));
+  in.SavedLists.push_back(std::move(saved));
+  savedDepth_ = in.SavedLists.size();
+}
+
+void CallFrame::RunBody(int headerLine) {
+  in_.SemicolonEnds = false;
+  in_.KeepLastItem = false;
+  if (in_.ErrorFlag) return;
+  in_.CurrentLine = headerLine + 1;
+  in_.SetBlocks(BodyBlocks(in_.Blocks.Innermost(), BlockState::kFunctionBody));
+  in_.RunLoop();
+}
+
+double CallFrame::Result() const {
+  if (generation_ != in_.RunGeneration || variableMarker_ == 0) return 0;
+  for (int i = in_.VariableCount; i > variableMarker_; --i) {
+    if (in_.VariableNames[static_cast<size_t>(i)] == name_) {
+      return in_.VariableValues[static_cast<size_t>(i)];
+    }
+  }
+  return 0;
+}
+
+CallFrame::~CallFrame() {
+  Interpreter& in = in_;
+  // Whatever blocks the body left open (an error, a body without its END) are
+  // closed with it.
+  in.CurrentLine = savedLine_;
+  if (!in.ErrorFlag) {
+    in.CurrentStatement = savedStatement_;
+    in.RespaceCurrentStatement = savedRespace_;
+  }
+  in.SemicolonEnds = savedSemicolonEnds_;
+  in.KeepLastItem = savedKeepLastItem_;
+  in.ElementReference = savedElementReference_;
+  in.Blocks = savedBlocks_;
+  in.SkipDepth = savedSkipDepth_;
+  in.ReturnDepth = savedReturnDepth_;
+  // SUBs the body entered and did not leave (an error, a stray END FUNCTION) go
+  // with it, as their rows on the return stack do.
+  if (in.SubFrames.size() > savedSubFrames_) in.SubFrames.resize(savedSubFrames_);
+  if (generation_ != in.RunGeneration) {
+    // The body released the run state (RESTART): the frame and the saved lists
+    // are gone with it.
+    in.CallDepth = std::max(0, in.CallDepth - 1);
+    in.EchoAssignments = savedEcho_;
+    return;
+  }
+  if (in.SavedLists.size() == savedDepth_) {
+    const SavedWorkLists& lists = in.SavedLists.back();
+    std::copy(lists.postfix.begin(), lists.postfix.end(), in.PostfixList.begin() + 1);
+    std::copy(lists.values.begin(), lists.values.end(), in.ValueStack.begin() + 1);
+    in.SavedLists.pop_back();
+  }
+  --in.CallDepth;
+
+  const int column = in.CaretColumn();
+  const int row = in.CaretRow();
+  if (row < savedRow_ || (row == savedRow_ && column <= savedColumn_)) in.MoveCaret(savedColumn_, savedRow_);
+
+  in.EchoAssignments = savedEcho_;
+  // Close the frame: its variables, its arrays and both markers.
+  if (variableMarker_ > 0 && in.VariableCount >= variableMarker_) in.VariableCount = variableMarker_ - 1;
+  // ERASE of an outer array moves the entries above it down, the marker included.
+  for (int i = std::min(arrayMarker_, in.ArrayCount); i >= 1; --i) {
+    if (in.ArrayNames[static_cast<size_t>(i)].View() == kArrayFrameMarker) {
+      in.CutArrays(i - 1);
+      break;
+    }
+  }
+  in.Executing = in.Blocks.IsExecuting();
+}
+
+}  // namespace orvanta
