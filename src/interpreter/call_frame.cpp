@@ -40,26 +40,26 @@ CallFrame::CallFrame(Interpreter& in, const Str255& name, int firstArgument, int
   savedSkipDepth_ = in.SkipDepth;
   savedReturnDepth_ = in.ReturnDepth;
   savedSubFrames_ = in.SubFrames.size();
-  savedSemicolonEnds_ = in.SemicolonEnds;
-  savedKeepLastItem_ = in.KeepLastItem;
-  savedElementReference_ = in.ElementReference;
+  savedSemicolonEnds_ = in.Eval.SemicolonEnds;
+  savedKeepLastItem_ = in.Eval.KeepLastItem;
+  savedElementReference_ = in.Eval.ElementReference;
 
   // The outer evaluation's live work lists: postfix items up to its count, values up
   // to the arguments of this call.
   const int liveValues = firstArgument - 1 + parameterCount;
-  const int livePostfix = std::max(0, std::min(in.LivePostfixCount, kEvaluatorListSize));
-  in.LivePostfixCount = kEvaluatorListSize;
+  const int livePostfix = std::max(0, std::min(in.Eval.LivePostfixCount, kEvaluatorListSize));
+  in.Eval.LivePostfixCount = kEvaluatorListSize;
   SavedWorkLists saved;
-  saved.postfix.assign(in.PostfixList.begin() + 1, in.PostfixList.begin() + 1 + livePostfix);
-  saved.values.assign(in.ValueStack.begin() + 1,
-                      in.ValueStack.begin() + 1 + std::max(0, std::min(liveValues, kEvaluatorListSize)));
-  in.SavedLists.push_back(std::move(saved));
-  savedDepth_ = in.SavedLists.size();
+  saved.postfix.assign(in.Eval.PostfixList.begin() + 1, in.Eval.PostfixList.begin() + 1 + livePostfix);
+  saved.values.assign(in.Eval.ValueStack.begin() + 1,
+                      in.Eval.ValueStack.begin() + 1 + std::max(0, std::min(liveValues, kEvaluatorListSize)));
+  in.Eval.SavedLists.push_back(std::move(saved));
+  savedDepth_ = in.Eval.SavedLists.size();
 }
 
 void CallFrame::RunBody(int headerLine) {
-  in_.SemicolonEnds = false;
-  in_.KeepLastItem = false;
+  in_.Eval.SemicolonEnds = false;
+  in_.Eval.KeepLastItem = false;
   if (in_.ErrorFlag) return;
   in_.CurrentLine = headerLine + 1;
   in_.SetBlocks(BodyBlocks(in_.Blocks.Innermost(), BlockState::kFunctionBody));
@@ -85,9 +85,9 @@ CallFrame::~CallFrame() {
     in.CurrentStatement = savedStatement_;
     in.RespaceCurrentStatement = savedRespace_;
   }
-  in.SemicolonEnds = savedSemicolonEnds_;
-  in.KeepLastItem = savedKeepLastItem_;
-  in.ElementReference = savedElementReference_;
+  in.Eval.SemicolonEnds = savedSemicolonEnds_;
+  in.Eval.KeepLastItem = savedKeepLastItem_;
+  in.Eval.ElementReference = savedElementReference_;
   in.Blocks = savedBlocks_;
   in.SkipDepth = savedSkipDepth_;
   in.ReturnDepth = savedReturnDepth_;
@@ -101,11 +101,11 @@ CallFrame::~CallFrame() {
     in.EchoAssignments = savedEcho_;
     return;
   }
-  if (in.SavedLists.size() == savedDepth_) {
-    const SavedWorkLists& lists = in.SavedLists.back();
-    std::copy(lists.postfix.begin(), lists.postfix.end(), in.PostfixList.begin() + 1);
-    std::copy(lists.values.begin(), lists.values.end(), in.ValueStack.begin() + 1);
-    in.SavedLists.pop_back();
+  if (in.Eval.SavedLists.size() == savedDepth_) {
+    const SavedWorkLists& lists = in.Eval.SavedLists.back();
+    std::copy(lists.postfix.begin(), lists.postfix.end(), in.Eval.PostfixList.begin() + 1);
+    std::copy(lists.values.begin(), lists.values.end(), in.Eval.ValueStack.begin() + 1);
+    in.Eval.SavedLists.pop_back();
   }
   --in.CallDepth;
 

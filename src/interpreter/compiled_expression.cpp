@@ -146,16 +146,16 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
   texts_.clear();
   hasCall_ = false;
   shape_ = Shape::kGeneral;
-  if (in.ErrorFlag || in.KeepLastItem || expression.Length() > kLongestCompiled) return false;
+  if (in.ErrorFlag || in.Eval.KeepLastItem || expression.Length() > kLongestCompiled) return false;
   if (!in.SyntaxAccepts(expression,
-                        in.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+                        in.Eval.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
     return false;
   }
   int count = 0;
   int position = 1;
   in.ToPostfix(expression, count, position);
   if (in.ErrorFlag || count < 1 || count > kEvaluatorListSize) return false;
-  items_.assign(in.PostfixList.begin() + 1, in.PostfixList.begin() + 1 + count);
+  items_.assign(in.Eval.PostfixList.begin() + 1, in.Eval.PostfixList.begin() + 1 + count);
 
   auto addText = [&](const Str255& text) {
     texts_.push_back(text);
@@ -317,15 +317,15 @@ bool CompiledExpression::HandOver(Interpreter& in, int from, const Str255* repla
                                   double& value, Str255* text) const {
   const int count = static_cast<int>(items_.size());
   for (int i = from; i <= count; ++i) {
-    in.PostfixList[static_cast<size_t>(i)] = items_[static_cast<size_t>(i) - 1];
+    in.Eval.PostfixList[static_cast<size_t>(i)] = items_[static_cast<size_t>(i) - 1];
   }
-  if (replacement) in.PostfixList[static_cast<size_t>(from)] = *replacement;
+  if (replacement) in.Eval.PostfixList[static_cast<size_t>(from)] = *replacement;
   PostfixProgress progress;
   progress.remaining = count - from + 1;
   progress.read = from;
   progress.top = depth;
   for (int i = 0; i < depth; ++i) {
-    in.ValueStack[static_cast<size_t>(i) + 1] = StackText(stack[i], literals[i]);
+    in.Eval.ValueStack[static_cast<size_t>(i) + 1] = StackText(stack[i], literals[i]);
     progress.numbers[static_cast<size_t>(i) + 1] = stack[i];
   }
   const Str255 result = in.ContinuePostfix(count, progress);
@@ -434,10 +434,10 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
           in.EchoAssignments = false;
           return false;
         }
-        if (in.ElementReference && op.lastItem) {
-          in.PendingElement.found = true;
-          in.PendingElement.name = names.Name(op.slot);
-          in.PendingElement.subscripts = subscripts;
+        if (in.Eval.ElementReference && op.lastItem) {
+          in.Eval.PendingElement.found = true;
+          in.Eval.PendingElement.name = names.Name(op.slot);
+          in.Eval.PendingElement.subscripts = subscripts;
         }
         const double element = store->Element(store->ElementIndex(subscripts));
         if (!std::isfinite(element)) {
@@ -451,7 +451,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
       case OpKind::kCall: {
         // Every value on the stack is what the text path reads back from its text
         // (a literal's or the carried value's), so the arguments go in binary.
-        in.LivePostfixCount = 0;
+        in.Eval.LivePostfixCount = 0;
         const double result = in.CallUserFunction(names.Name(op.slot), bindings.callables[op.slot],
                                                   stack + depth - op.arity, op.arity);
         if (in.ErrorFlag) return false;

@@ -113,7 +113,7 @@ Str255 Interpreter::FirstToken(const Str255& text) {
 Str255 Interpreter::FirstWord(const Str255& text) { return UpperCase866(FirstToken(text)); }
 
 void Interpreter::DispatchStatement(Str255& text) {
-  ElementReference = false;
+  Eval.ElementReference = false;
   if (ErrorFlag || IsStopSentinel(text)) return;
   // The calculator's error reports show the statement; operators stored as one-byte
   // codes are shown as written.

@@ -104,7 +104,7 @@ void Interpreter::Evaluate(const Str255& expression, Str255& result) {
     if (CompiledExpressions->Evaluate(*this, expression, result)) return;
   }
   if (!SyntaxAccepts(expression,
-                     SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+                     Eval.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
     RaiseError(ErrBadExpression);
   }
   if (ErrorFlag) return;
@@ -139,7 +139,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
       RaiseError(ErrBadExpression);
       return;
     }
-    Str255& slot = PostfixList[static_cast<size_t>(++count)];
+    Str255& slot = Eval.PostfixList[static_cast<size_t>(++count)];
     slot.Clear();
     slot += item;
   };
@@ -194,7 +194,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
 
   while (!ErrorFlag) {
     NextToken(expression, position, token, kind);
-    const int callable = LastTokenCallable;
+    const int callable = Eval.LastTokenCallable;
     const bool delimiter = kind == TokenKind::kDelimiter && token.Length() == 1;
     if (delimiter && token[1] == ':') {
       handleOperator(token);  // flushes the whole stack
@@ -289,7 +289,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
       return false;
     }
     ++top;
-    ValueStack[static_cast<size_t>(top)] = text;
+    Eval.ValueStack[static_cast<size_t>(top)] = text;
     numbers[static_cast<size_t>(top)] = number;
     return true;
   };
@@ -297,7 +297,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
   auto replace = [&](double result) {
     ++remaining;
     --read;
-    Str255& slot = PostfixList[static_cast<size_t>(read)];
+    Str255& slot = Eval.PostfixList[static_cast<size_t>(read)];
     slot = NumberToText(result);
     computed = TextToNumber(slot);
     fresh = true;
@@ -309,7 +309,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
     if (ErrorFlag) return Str255();
     const bool wasFresh = fresh;
     fresh = false;
-    const Str255* slot = &PostfixList[static_cast<size_t>(read)];
+    const Str255* slot = &Eval.PostfixList[static_cast<size_t>(read)];
     Str255 trimmed;
     bool byName = false;
     if (slot->Length() > 1 && slot->Last() == ' ') {
@@ -403,14 +403,14 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
         subscripts[static_cast<size_t>(d)] = TruncSubscript(value(top - arguments + 1 + d));
       }
       top -= arguments;
-      const Str255 element = ArrayElement(item, subscripts, ElementReference && lastItem);
+      const Str255 element = ArrayElement(item, subscripts, Eval.ElementReference && lastItem);
       ++remaining;
       --read;
-      PostfixList[static_cast<size_t>(read)] = element;
+      Eval.PostfixList[static_cast<size_t>(read)] = element;
     } else {
       // The body's evaluations overwrite the work lists, this item included.
       const Str255 name = item;
-      LivePostfixCount = count;
+      Eval.LivePostfixCount = count;
       const double result = CallUserFunction(name, top + 1 - arguments);
       if (ErrorFlag) return Str255();
       top -= arguments;
@@ -418,9 +418,9 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
     }
   }
 
-  Str255& last = PostfixList[static_cast<size_t>(read)];
+  Str255& last = Eval.PostfixList[static_cast<size_t>(read)];
   // Only a name is resolved: a literal or a computed value stays as it is.
-  if (!KeepLastItem && !fresh && IsNameStart(last[1])) {
+  if (!Eval.KeepLastItem && !fresh && IsNameStart(last[1])) {
     if (const int index = FindVariable(last)) {
       last = NumberToText(VariableValues[static_cast<size_t>(index)]);
     } else if (FindConstant(last) != 0) {
@@ -430,14 +430,14 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
         last = NumberToText(ApplyFunction0(last, *Random));
       } else if (ArrayIndexOf(number) == 0) {
         const Str255 name = last;
-        LivePostfixCount = count;
+        Eval.LivePostfixCount = count;
         const double result = CallUserFunction(name, 0);
         if (ErrorFlag) return Str255();
-        PostfixList[static_cast<size_t>(read)] = NumberToText(result);
+        Eval.PostfixList[static_cast<size_t>(read)] = NumberToText(result);
       }
     }
   }
-  return PostfixList[static_cast<size_t>(read)];
+  return Eval.PostfixList[static_cast<size_t>(read)];
 }
 
 // ---- ApplyOperator -----------------------------------------------------------------------

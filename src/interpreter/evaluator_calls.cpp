@@ -41,11 +41,11 @@ double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
     RaiseError(ErrBadExpression);
     return 0;
   }
-  const ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(ValueStack[static_cast<size_t>(firstArgument)])));
+  const ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(Eval.ValueStack[static_cast<size_t>(firstArgument)])));
   if (upperName == "DIMENS") return store ? store->DimensionCount() : 0;
 
   const int64_t d = firstArgument < kEvaluatorListSize
-                        ? TruncSubscript(TextToNumber(ValueStack[static_cast<size_t>(firstArgument) + 1]))
+                        ? TruncSubscript(TextToNumber(Eval.ValueStack[static_cast<size_t>(firstArgument) + 1]))
                         : 0;
   if (!store || d < 1 || d > store->DimensionCount()) {
     RaiseError(ErrBadDimension);
@@ -62,14 +62,14 @@ FunctionHeader& Interpreter::ReadFunctionHeader(int line) {
   const std::string_view text = ProgramLines.TextView(line);
   FunctionHeader* known = FunctionHeaders->Find(line);
   if (known && known->text.View() == text && known->dialect == ActiveDialect() &&
-      known->lowerCase == LowerCaseDialect && known->semicolonEnds == SemicolonEnds) {
+      known->lowerCase == LowerCaseDialect && known->semicolonEnds == Eval.SemicolonEnds) {
     return *known;
   }
   FunctionHeader& header = FunctionHeaders->Store(line);
   header.text = Str255(text);
   header.dialect = ActiveDialect();
   header.lowerCase = LowerCaseDialect;
-  header.semicolonEnds = SemicolonEnds;
+  header.semicolonEnds = Eval.SemicolonEnds;
   header.formals = WithoutOuterParens(FormalList(text));
   header.formalCount = CountListItems(header.formals);
   // Index formalCount + 1 stands for an item past the list (NthListItem's empty one).
@@ -90,7 +90,7 @@ void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
   header.namesChecked.fill(FunctionHeader::TablesState());
   if (ErrorFlag) return;
   for (int i = 1; i <= names; ++i) {
-    const Str255& item = PostfixList[static_cast<size_t>(i)];
+    const Str255& item = Eval.PostfixList[static_cast<size_t>(i)];
     if (!IsNameStart(item[1]) || FindCallable(item) != 0) {
       header.names.clear();
       return;
@@ -125,7 +125,7 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
     // An array parameter finds its array by the argument's text, as the text path
     // hands it (a number's text names no array).
     for (int a = 0; a < argumentCount && a < kEvaluatorListSize; ++a) {
-      ValueStack[static_cast<size_t>(a) + 1] = NumberToText(arguments[a]);
+      Eval.ValueStack[static_cast<size_t>(a) + 1] = NumberToText(arguments[a]);
     }
     firstArgument = 1;
     arguments = nullptr;
@@ -139,7 +139,7 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
     arrayArguments.resize(static_cast<size_t>(parameterCount) + 1);
     const int argument = firstArgument + k - 1;
     const int index = argument >= 1 && argument <= kEvaluatorListSize
-                          ? ArrayIndexOf(FindCallable(ValueStack[static_cast<size_t>(argument)]))
+                          ? ArrayIndexOf(FindCallable(Eval.ValueStack[static_cast<size_t>(argument)]))
                           : 0;
     if (index == 0 || !ArrayObjects[static_cast<size_t>(index)]) {
       RaiseError(ErrBadExpression);  // an array parameter needs an array
@@ -150,7 +150,7 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
 
   // Values handed in binary need not be kept: the caller's evaluation holds them.
   CallFrame frame(*this, name, firstArgument, arguments ? 0 : parameterCount);
-  const std::vector<Str255>& values = SavedLists.back().values;
+  const std::vector<Str255>& values = Eval.SavedLists.back().values;
   // The value of argument k (from 1); 0 for one the call does not give.
   auto argumentValue = [&](int k) {
     if (arguments) return k <= argumentCount ? arguments[k - 1] : 0.0;
@@ -203,7 +203,7 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
     for (int i = 1; i <= names && i <= parameterCount && !ErrorFlag; ++i) {
       const double value = argumentValue(i);
       const Str255& parameter = known ? header.names[static_cast<size_t>(i) - 1]
-                                      : PostfixList[static_cast<size_t>(i)];
+                                      : Eval.PostfixList[static_cast<size_t>(i)];
       if (AppendVariable(parameter, value) == 0) {
         RaiseError(ErrTooManyVariables);
       }

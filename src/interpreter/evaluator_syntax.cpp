@@ -123,8 +123,8 @@ unsigned char SymbolBefore(SyntaxMode mode) {
 }  // namespace
 
 SyntaxResult Interpreter::CheckSyntax(const Str255& expression, SyntaxMode mode) {
-  const bool savedSemicolonEnds = SemicolonEnds;
-  SemicolonEnds = false;
+  const bool savedSemicolonEnds = Eval.SemicolonEnds;
+  Eval.SemicolonEnds = false;
 
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -142,7 +142,7 @@ SyntaxResult Interpreter::CheckSyntax(const Str255& expression, SyntaxMode mode)
   int position = 1;
   while (!ended && result == SyntaxResult::kAcceptable) {
     NextToken(expression, position, token, kind);
-    const int callable = LastTokenCallable;
+    const int callable = Eval.LastTokenCallable;
     ended = kind == TokenKind::kDelimiter && token.Length() == 1 && token[1] == ':';
     const unsigned char first = token[1];
 
@@ -254,7 +254,7 @@ SyntaxResult Interpreter::CheckSyntax(const Str255& expression, SyntaxMode mode)
     if (result == SyntaxResult::kAcceptable) previous = current;
   }
 
-  SemicolonEnds = savedSemicolonEnds;
+  Eval.SemicolonEnds = savedSemicolonEnds;
   return result;
 }
 

@@ -47,13 +47,13 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, To
     NextToken(copy, position, token, kind);
     return;
   }
-  LastTokenCallable = 0;
+  Eval.LastTokenCallable = 0;
   const int length = text.Length();
   if (position < 1) position = 1;
   while (position <= length && IsReaderBlank(text[position])) ++position;
 
   // The end token: end of text, a comment mark, or ";" while it ends PRINT items.
-  if (position > length || text[position] == '\'' || (text[position] == ';' && SemicolonEnds)) {
+  if (position > length || text[position] == '\'' || (text[position] == ';' && Eval.SemicolonEnds)) {
     SetToken(token, ':');
     kind = TokenKind::kDelimiter;
     ++position;
@@ -99,7 +99,7 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, To
       kind = TokenKind::kKeyword;
     } else if (FindConstantName(token) != 0) {
       kind = TokenKind::kConstant;
-    } else if ((LastTokenCallable = FindCallable(token)) != 0) {
+    } else if ((Eval.LastTokenCallable = FindCallable(token)) != 0) {
       kind = TokenKind::kCallable;
     } else if (FindVariable(token) != 0) {
       kind = TokenKind::kVariable;

@@ -27,9 +27,9 @@ bool CollectNames(Interpreter& in, const Str255& text, RowNames& names) {
 
 bool ExpressionCache::Evaluate(Interpreter& in, const Str255& expression, Str255& result) {
   // The last item left unresolved (INPUT) is the text path's.
-  if (in.KeepLastItem) return false;
+  if (in.Eval.KeepLastItem) return false;
   key_.clear();
-  key_ += static_cast<char>(in.SemicolonEnds ? ';' : '=');
+  key_ += static_cast<char>(in.Eval.SemicolonEnds ? ';' : '=');
   key_ += static_cast<char>(ActiveDialect());
   key_ += expression.View();
 

@@ -26,13 +26,13 @@ void Interpreter::InputStatement(Str255& arguments) {
   }
 
   // The items in their written order: the prompt string, then the names.
-  KeepLastItem = true;
+  Eval.KeepLastItem = true;
   int count = 0;
   position = 1;
   ToPostfix(arguments, count, position);
-  KeepLastItem = false;
+  Eval.KeepLastItem = false;
   std::vector<Str255> items;
-  for (int i = 1; i <= count && !ErrorFlag; ++i) items.push_back(PostfixList[static_cast<size_t>(i)]);
+  for (int i = 1; i <= count && !ErrorFlag; ++i) items.push_back(Eval.PostfixList[static_cast<size_t>(i)]);
   arguments = position - 1 <= arguments.Length() ? CopyFrom(arguments, position - 1) : Str255();
   if (ErrorFlag) return;
 

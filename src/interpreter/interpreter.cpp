@@ -84,12 +84,12 @@ void Interpreter::ResetRunState() {
   FunctionNames.assign(1, Str255());
   FunctionStartLines.assign(1, 0);
   FunctionParamCounts.assign(1, 0);
-  for (Str255& entry : PostfixList) entry.Clear();
-  for (Str255& entry : ValueStack) entry.Clear();
-  SavedLists.clear();
+  for (Str255& entry : Eval.PostfixList) entry.Clear();
+  for (Str255& entry : Eval.ValueStack) entry.Clear();
+  Eval.SavedLists.clear();
   SubFrames.clear();
   ReturnStack.assign(static_cast<size_t>(kTableCapacity) + 1, 0);
-  PendingElement = ElementTarget();
+  Eval.PendingElement = ElementTarget();
 
   ProgramLines.FreeAllStrings();
   ProgramLines.Init();
@@ -109,7 +109,7 @@ void Interpreter::ResetRunState() {
   CallDepth = 0;
   Executing = Blocks.IsExecuting();
   OptionExplicit = false;
-  ElementReference = false;
+  Eval.ElementReference = false;
 
   // The array functions are known to the evaluator by name and parameter count; it
   // computes them itself. Registering pushes a skip state each time, which nobody
@@ -148,9 +148,9 @@ void Interpreter::ReleaseRunState() {
   FunctionStartLines.clear();
   FunctionParamCounts.clear();
   FunctionCount = 0;
-  for (Str255& entry : PostfixList) entry.Clear();
-  for (Str255& entry : ValueStack) entry.Clear();
-  SavedLists.clear();
+  for (Str255& entry : Eval.PostfixList) entry.Clear();
+  for (Str255& entry : Eval.ValueStack) entry.Clear();
+  Eval.SavedLists.clear();
   ReturnStack.clear();
   ReturnDepth = 0;
   ProgramLines.FreeAllStrings();

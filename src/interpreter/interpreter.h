@@ -158,6 +158,27 @@ struct SavedWorkLists {
   std::vector<Str255> values;   // entries 1..top of ValueStack
 };
 
+// The evaluator's work lists and switches: what the evaluation in progress works on
+// (evaluator*.cpp). A call of a user function saves what its body must not change
+// (CallFrame).
+struct EvaluatorState {
+  // Work lists, entries 1..255, overwritten in place.
+  std::array<Str255, kEvaluatorListSize + 1> PostfixList;
+  std::array<Str255, kEvaluatorListSize + 1> ValueStack;
+  // Work lists of the outer evaluations while user functions run, innermost last.
+  std::vector<SavedWorkLists> SavedLists;
+  // Postfix entries the running evaluation still needs when it calls a user function.
+  int LivePostfixCount = kEvaluatorListSize;
+  // Set by ArrayElement when a reference was asked for.
+  ElementTarget PendingElement;
+  // The callable number NextToken found for the token it read last (0 for any
+  // token of another kind), so that its callers need not look the name up again.
+  int LastTokenCallable = 0;
+  bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
+  bool KeepLastItem = false;      // EvaluatePostfix leaves its last item unresolved
+  bool ElementReference = false;  // Assign is locating its target element
+};
+
 // The command progress bar as the interpreter drives it (the host only shows it).
 struct ProgressBar {
   int minimum = 0;
@@ -567,22 +588,12 @@ class Interpreter {
   std::vector<Str255> ArrayNames;
   std::vector<std::shared_ptr<ArrayStore>> ArrayObjects;
 
-  // Evaluator work lists, entries 1..255, overwritten in place.
-  std::array<Str255, kEvaluatorListSize + 1> PostfixList;
-  std::array<Str255, kEvaluatorListSize + 1> ValueStack;
-  // Work lists of the outer evaluations while user functions run, innermost last.
-  std::vector<SavedWorkLists> SavedLists;
+  // The evaluator's work lists and switches.
+  EvaluatorState Eval;
   int CallDepth = 0;  // function frames open
   // The SUB frames open, innermost last.
   std::vector<SubFrame> SubFrames;
   int OpenCalls() const { return CallDepth + static_cast<int>(SubFrames.size()); }
-  // Postfix entries the running evaluation still needs when it calls a user function.
-  int LivePostfixCount = kEvaluatorListSize;
-  // Set by ArrayElement when a reference was asked for.
-  ElementTarget PendingElement;
-  // The callable number NextToken found for the token it read last (0 for any
-  // token of another kind), so that its callers need not look the name up again.
-  int LastTokenCallable = 0;
 
   // The stored program: one statement per row, row 1 is "DEFDBL A-Z".
   StringCollection ProgramLines;
@@ -607,7 +618,6 @@ class Interpreter {
   int ReturnDepth = 0;
 
   // Flags.
-  bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
   bool LowerCaseDialect = false;  // calculator dialect
   bool Executing = false;         // cached Blocks.IsExecuting()
   bool ErrorFlag = false;
@@ -616,9 +626,7 @@ class Interpreter {
   bool QuitRequested = false;
   bool EchoAssignments = false;
   bool LoadFailed = false;
-  bool KeepLastItem = false;      // EvaluatePostfix leaves its last item unresolved
   bool OptionExplicit = false;
-  bool ElementReference = false;  // Assign is locating its target element
   bool CalculatorMode = false;
   bool StopRequested = false;
 

@@ -10,14 +10,14 @@ namespace orvanta {
 void Interpreter::RecoverFromMemoryExhaustion() {
   // The statements that were running are gone: nothing of their passing state
   // stays in force (frames are closed by the caller, with the rows of the command).
-  SavedLists.clear();
-  SavedLists.shrink_to_fit();
+  Eval.SavedLists.clear();
+  Eval.SavedLists.shrink_to_fit();
   CallDepth = 0;
   SubFrames.clear();
-  LivePostfixCount = kEvaluatorListSize;
-  SemicolonEnds = false;
-  KeepLastItem = false;
-  ElementReference = false;
+  Eval.LivePostfixCount = kEvaluatorListSize;
+  Eval.SemicolonEnds = false;
+  Eval.KeepLastItem = false;
+  Eval.ElementReference = false;
   Formatting = false;
   GraphOutputActive = false;
   OpenModules.clear();

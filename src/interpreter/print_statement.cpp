@@ -163,7 +163,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     }
   };
 
-  SemicolonEnds = true;
+  Eval.SemicolonEnds = true;
   Str255 rest = text;
   if (HasZonesOrSpacing(text)) {
     // Items separated by "," as well as ";", or TAB and SPC items: each item is
@@ -194,7 +194,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     }
   }
   if (lineEnd) WriteLine("");
-  SemicolonEnds = false;
+  Eval.SemicolonEnds = false;
   if (CalculatorMode) SetTextColor(7);
 }
 

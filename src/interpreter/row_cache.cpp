@@ -249,7 +249,7 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
 }  // namespace
 
 bool Interpreter::RunCompiledRow(Str255& text) {
-  if (SemicolonEnds || KeepLastItem || ElementReference) return false;
+  if (Eval.SemicolonEnds || Eval.KeepLastItem || Eval.ElementReference) return false;
   if (CurrentLine < 1 || CurrentLine > LineCount()) return false;
   if (!CompiledRows) CompiledRows = std::make_unique<RowCache>();
   std::shared_ptr<CompiledRow>& cached = CompiledRows->At(CurrentLine, LineCount());
@@ -281,7 +281,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
 }
 
 bool Interpreter::RunStoredCompiledRow(Str255& text) {
-  if (!CompileRows || !CompiledRows || SemicolonEnds || KeepLastItem) return false;
+  if (!CompileRows || !CompiledRows || Eval.SemicolonEnds || Eval.KeepLastItem) return false;
   CompiledRow* row = CompiledRows->Find(CurrentLine);
   if (!row || !IsFastKind(row->kind) || row->dialect != ActiveDialect() ||
       row->lowerCase != LowerCaseDialect || row->calculator != CalculatorMode ||
@@ -306,7 +306,7 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
     }
   }
   // What the dispatcher does before it runs a row.
-  ElementReference = false;
+  Eval.ElementReference = false;
   if (CalculatorMode) RespaceCurrentStatement = true;
   text.Clear();
   if (skipped) {

@@ -167,17 +167,17 @@ void Interpreter::RunCompiledElementAssignment(const CompiledRow& row, NameBindi
   const uint32_t generation = RunGeneration;
   // PendingElement emptied, as Assign empties it, without building a new one.
   auto clearPending = [&] {
-    PendingElement.found = false;
-    PendingElement.name.Clear();
-    PendingElement.subscripts.clear();
+    Eval.PendingElement.found = false;
+    Eval.PendingElement.name.Clear();
+    Eval.PendingElement.subscripts.clear();
   };
   clearPending();
-  ElementReference = true;
+  Eval.ElementReference = true;
   double located = 0;
   row.element.Run(*this, row.names, bindings, located);
-  ElementReference = false;
+  Eval.ElementReference = false;
   if (ErrorFlag) return;
-  if (!PendingElement.found) {
+  if (!Eval.PendingElement.found) {
     RaiseError(ErrBadExpression);
     return;
   }
@@ -186,7 +186,7 @@ void Interpreter::RunCompiledElementAssignment(const CompiledRow& row, NameBindi
   static std::vector<int64_t> shared;
   std::vector<int64_t> own;
   std::vector<int64_t>& subscripts = row.hasCall ? own : shared;
-  subscripts.swap(PendingElement.subscripts);
+  subscripts.swap(Eval.PendingElement.subscripts);
   clearPending();
 
   double value = 0;

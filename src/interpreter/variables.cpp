@@ -143,7 +143,7 @@ void Interpreter::EraseArrays(const Str255& list) {
   position = 1;
   ToPostfix(list, count, position);
   if (ErrorFlag) return;
-  const std::vector<Str255> names(PostfixList.begin() + 1, PostfixList.begin() + 1 + count);
+  const std::vector<Str255> names(Eval.PostfixList.begin() + 1, Eval.PostfixList.begin() + 1 + count);
   for (const Str255& name : names) {
     if (FindVariable(name) != 0) {
       RaiseError(ErrEraseNotArray);

@@ -18,9 +18,9 @@ Str255 Interpreter::ArrayElement(const Str255& name, const std::vector<int64_t>&
     return "0";
   }
   if (asReference) {
-    PendingElement.found = true;
-    PendingElement.name = name;
-    PendingElement.subscripts = subscripts;
+    Eval.PendingElement.found = true;
+    Eval.PendingElement.name = name;
+    Eval.PendingElement.subscripts = subscripts;
   }
   return NumberToText(store->Element(store->ElementIndex(subscripts)));
 }
@@ -67,18 +67,18 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
       return;
     }
     const Str255 subscriptText = Copy(rest, 1, equals - 1);
-    PendingElement = ElementTarget();
-    ElementReference = true;
+    Eval.PendingElement = ElementTarget();
+    Eval.ElementReference = true;
     Str255 located;
     Evaluate(name + subscriptText, located);
-    ElementReference = false;
+    Eval.ElementReference = false;
     if (ErrorFlag) return;
-    if (!PendingElement.found) {
+    if (!Eval.PendingElement.found) {
       RaiseError(ErrBadExpression);
       return;
     }
-    const ElementTarget target = PendingElement;
-    PendingElement = ElementTarget();
+    const ElementTarget target = Eval.PendingElement;
+    Eval.PendingElement = ElementTarget();
 
     Evaluate(CopyFrom(rest, equals + 1), value);
     if (ErrorFlag || generation != RunGeneration) return;

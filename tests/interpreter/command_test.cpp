@@ -221,7 +221,7 @@ TEST_F(CommandTest, RandomCommandsKeepTheStoreConsistent) {
       ASSERT_GE(interpreter.LineCount(), before) << line;
     }
     ASSERT_EQ(interpreter.CallDepth, 0) << line;
-    ASSERT_TRUE(interpreter.SavedLists.empty()) << line;
+    ASSERT_TRUE(interpreter.Eval.SavedLists.empty()) << line;
     ASSERT_EQ(interpreter.FindVariable("ans"), 1) << line;
   }
 }

@@ -91,7 +91,7 @@ TEST_F(DeepRecursionTest, AFunctionRecursesTenThousandLevelsAndClosesEveryFrame)
   EXPECT_EQ(interpreter.CallDepth, 0);
   EXPECT_EQ(interpreter.VariableCount, 1);  // K
   EXPECT_EQ(interpreter.ArrayCount, 0);
-  EXPECT_TRUE(interpreter.SavedLists.empty());
+  EXPECT_TRUE(interpreter.Eval.SavedLists.empty());
 }
 
 TEST_F(DeepRecursionTest, ASubRecursesTenThousandLevelsAndReturnsToEachCaller) {

@@ -50,8 +50,8 @@ TEST_F(DispatcherRobustnessTest, MalformedCommands) {
   };
   for (const std::string& command : commands) {
     Command(command);
-    EXPECT_FALSE(interpreter.SemicolonEnds) << command;
-    EXPECT_FALSE(interpreter.KeepLastItem) << command;
+    EXPECT_FALSE(interpreter.Eval.SemicolonEnds) << command;
+    EXPECT_FALSE(interpreter.Eval.KeepLastItem) << command;
     ExpectHealthy(command);
   }
 }
@@ -97,7 +97,7 @@ TEST_F(DispatcherRobustnessTest, RandomLines) {
     for (int k = length(random); k > 0; --k) line += pieces[pick(random)];
     host.inputAnswers = {"1"};
     Command(line);
-    EXPECT_FALSE(interpreter.SemicolonEnds) << line;
+    EXPECT_FALSE(interpreter.Eval.SemicolonEnds) << line;
     if (interpreter.OptionExplicit || interpreter.LineCount() > 2000) {
       StartCalculator();
     }

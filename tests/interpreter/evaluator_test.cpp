@@ -190,9 +190,9 @@ TEST_F(CalculatorEvaluatorTest, CheckSyntaxAnswersByKindOfFault) {
 }
 
 TEST_F(CalculatorEvaluatorTest, SemicolonEndsAnItemOnlyWhilePrintSetsIt) {
-  interpreter.SemicolonEnds = true;
+  interpreter.Eval.SemicolonEnds = true;
   EXPECT_EQ(Eval("2*3;7"), " 6.00000000000000E+0000");
-  interpreter.SemicolonEnds = false;
+  interpreter.Eval.SemicolonEnds = false;
   Str255 result = "kept";
   interpreter.Evaluate("2*3;7", result);
   EXPECT_TRUE(interpreter.ErrorFlag);
@@ -287,7 +287,7 @@ TEST_F(CalculatorEvaluatorTest, ParenthesesNestUpTo83Levels) {
 }
 
 TEST_F(CalculatorEvaluatorTest, WorkListsBeyondTheirSizeAreRefused) {
-  for (int i = 1; i <= kEvaluatorListSize; ++i) interpreter.PostfixList[static_cast<size_t>(i)] = "1";
+  for (int i = 1; i <= kEvaluatorListSize; ++i) interpreter.Eval.PostfixList[static_cast<size_t>(i)] = "1";
   EXPECT_EQ(interpreter.EvaluatePostfix(kEvaluatorListSize + 1), "");
   EXPECT_TRUE(interpreter.ErrorFlag);
   Recover();
@@ -299,8 +299,8 @@ TEST_F(CalculatorEvaluatorTest, WorkListsBeyondTheirSizeAreRefused) {
   EXPECT_TRUE(interpreter.ErrorFlag);
   Recover();
   // An operator without operands.
-  interpreter.PostfixList[1] = "*";
-  interpreter.PostfixList[2] = "1";
+  interpreter.Eval.PostfixList[1] = "*";
+  interpreter.Eval.PostfixList[2] = "1";
   EXPECT_EQ(interpreter.EvaluatePostfix(2), "");
   EXPECT_TRUE(interpreter.ErrorFlag);
   Recover();
@@ -316,13 +316,13 @@ TEST_F(CalculatorEvaluatorTest, ToPostfixListsNamesAndOperators) {
   const char* expected[] = {"a", "b", "a", "b", "\xC4", "max", "*", "+"};
   ASSERT_EQ(count, 8);
   for (int i = 0; i < count; ++i) {
-    EXPECT_EQ(interpreter.PostfixList[static_cast<size_t>(i) + 1], expected[i]) << i;
+    EXPECT_EQ(interpreter.Eval.PostfixList[static_cast<size_t>(i) + 1], expected[i]) << i;
   }
   // The position ends past the end token: a second list can follow.
-  interpreter.SemicolonEnds = true;
+  interpreter.Eval.SemicolonEnds = true;
   position = 1;
   interpreter.ToPostfix("a;b", count, position);
-  interpreter.SemicolonEnds = false;
+  interpreter.Eval.SemicolonEnds = false;
   EXPECT_EQ(count, 1);
   EXPECT_EQ(position, 3);
 }

@@ -41,7 +41,7 @@ TEST_F(PrintStatementTest, ItemsInTheCurrentFormat) {
       {"USING \"##.#\"; -1.25;", "-1.3 "},
   };
   for (const auto& c : cases) EXPECT_EQ(Print(c.arguments), c.output) << c.arguments;
-  EXPECT_FALSE(interpreter.SemicolonEnds);
+  EXPECT_FALSE(interpreter.Eval.SemicolonEnds);
   EXPECT_FALSE(interpreter.ErrorFlag);
 }
 
@@ -60,7 +60,7 @@ TEST_F(PrintStatementTest, AFailingItemIsWrittenFromItsFirstToken) {
             " string : \r\n"
             "     1      2      0 \r\n");
   EXPECT_TRUE(interpreter.ErrorFlag);
-  EXPECT_FALSE(interpreter.SemicolonEnds);
+  EXPECT_FALSE(interpreter.Eval.SemicolonEnds);
   Recover();
   Command("print 7; \"s\"+1; 8");
   EXPECT_EQ(Output(),
