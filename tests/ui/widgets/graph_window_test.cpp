@@ -15,6 +15,7 @@
 #include "ui/app/help_window.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/plot_dialog.h"
+#include "ui/widgets/dialog_driver.h"
 #include "ui/widgets/graph_window_fixture.h"
 
 namespace orvanta::testing {
@@ -242,17 +243,10 @@ class GraphWindowTest : public QObject {
     QVERIFY(dir.isValid());
     QString title, suffix;
     QStringList filters;
-    QTimer::singleShot(0, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        title = dialog->windowTitle();
-        suffix = dialog->defaultSuffix();
-        filters = dialog->nameFilters();
-        dialog->selectFile(dir.filePath("plot"));
-        QMetaObject::invokeMethod(dialog, "accept");
-      } else if (modal) {
-        modal->close();
-      }
+    ChooseInFileDialog(dir.filePath("plot"), [&](QFileDialog* dialog) {
+      title = dialog->windowTitle();
+      suffix = dialog->defaultSuffix();
+      filters = dialog->nameFilters();
     });
     rig.window.miSave->trigger();
     QCOMPARE(title, QString::fromUtf8(" Сохранение изображения "));

@@ -149,12 +149,10 @@ class HelpWindowTest : public QObject {
     TForm2 window;
     window.SetText("первая\nвторая");
     window.show();
-    WhenShown<QFileDialog>([&dir](QFileDialog* d) {
+    ChooseInFileDialog(dir.filePath("history"), [](QFileDialog* d) {
       QCOMPARE(d->windowTitle(), QString(" Сохранение текста справки "));
       QCOMPARE(d->defaultSuffix(), QString("txt"));
       QCOMPARE(d->nameFilters(), (QStringList{"Text-files(*.txt)", "All files(*.*)"}));
-      d->selectFile(dir.filePath("history"));
-      QMetaObject::invokeMethod(d, "accept");
     });
     window.miSave->trigger();
     QCOMPARE(ReadAll(dir.filePath("history.txt")), QString("первая\nвторая\n").toUtf8());
