@@ -105,7 +105,34 @@ void RowNames::Remember(const Interpreter& in, const NameBindings& bindings) con
   }
 }
 
+void RowNames::RememberRecent(const TablesState& state, const NameBindings& bindings) const {
+  if (!recent_) {
+    recent_ = std::make_unique<RecentBindings>();
+    recent_->slots.resize(static_cast<size_t>(RecentBindings::kEntries) * Count() * 2);
+  }
+  const auto entry = static_cast<size_t>(state.variables) % RecentBindings::kEntries;
+  recent_->states[entry] = state;
+  int* slots = recent_->slots.data() + entry * Count() * 2;
+  for (int i = 0; i < Count(); ++i) {
+    slots[i] = bindings.variables[i];
+    slots[Count() + i] = bindings.callables[i];
+  }
+}
+
+bool RowNames::RecallRecent(const TablesState& state, NameBindings& bindings) const {
+  if (!recent_) return false;
+  const auto entry = static_cast<size_t>(state.variables) % RecentBindings::kEntries;
+  if (!(recent_->states[entry] == state)) return false;
+  const int* slots = recent_->slots.data() + entry * Count() * 2;
+  for (int i = 0; i < Count(); ++i) {
+    bindings.variables[i] = slots[i];
+    bindings.callables[i] = slots[Count() + i];
+  }
+  return true;
+}
+
 void RowNames::Capture(Interpreter& in, NameBindings& bindings) {
+  recent_.reset();  // of other meanings
   for (int i = 0; i < Count(); ++i) {
     meanings_[static_cast<size_t>(i)] = LookUp(in, names_[static_cast<size_t>(i)], nullptr,
                                                bindings.variables[i], bindings.callables[i]);
@@ -118,11 +145,17 @@ NameBindings* RowNames::Bound(const Interpreter& in) const {
 }
 
 bool RowNames::Bind(Interpreter& in, NameBindings& bindings) const {
-  if (boundState_ == StateOf(in)) {
+  const TablesState now = StateOf(in);
+  if (boundState_ == now) {
     for (int i = 0; i < Count(); ++i) {
       bindings.variables[i] = bound_.variables[i];
       bindings.callables[i] = bound_.callables[i];
     }
+    return true;
+  }
+  // The same stamp and counts as at an earlier success: every lookup answers as then.
+  if (RecallRecent(now, bindings)) {
+    Remember(in, bindings);
     return true;
   }
   for (int i = 0; i < Count(); ++i) {
@@ -132,7 +165,10 @@ bool RowNames::Bind(Interpreter& in, NameBindings& bindings) const {
       return false;
     }
   }
+  // A row bound anew keeps the old tables' bindings too.
+  if (boundState_.stamp != 0) RememberRecent(boundState_, bound_);
   Remember(in, bindings);
+  RememberRecent(now, bindings);
   return true;
 }
 

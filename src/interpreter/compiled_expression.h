@@ -11,6 +11,7 @@
 // hands the evaluation over to the text path at the point it has reached.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundations/str255.h"
@@ -72,11 +73,23 @@ class RowNames {
   static TablesState StateOf(const Interpreter& in);
   void Remember(const Interpreter& in, const NameBindings& bindings) const;
 
+  // Where the names stood in tables as they were at earlier successes, by the
+  // variable count: a row of a recursive function meets the tables of each depth
+  // again. Made when a row first binds anew.
+  struct RecentBindings {
+    static constexpr int kEntries = 32;
+    TablesState states[kEntries];
+    std::vector<int> slots;  // per entry, the variables and then the callables
+  };
+  void RememberRecent(const TablesState& state, const NameBindings& bindings) const;
+  bool RecallRecent(const TablesState& state, NameBindings& bindings) const;
+
   std::vector<Str255> names_;
   std::vector<NameMeaning> meanings_;
   // The last success of Bind or Capture: the tables then and where the names stood.
   mutable TablesState boundState_;
   mutable NameBindings bound_;
+  mutable std::unique_ptr<RecentBindings> recent_;
 };
 
 class CompiledExpression {
