@@ -286,5 +286,30 @@ TEST_F(CompiledRowsTest, TheCacheGoesWithTheRows) {
   EXPECT_EQ(Variable("a1999"), 3999);
 }
 
+// A recursive function's rows meet the tables of each depth again; what they bound
+// at a depth holds only while the tables are what they were: between the runs an
+// array comes and goes, and the function's free name becomes an array of its own.
+TEST_F(CompiledRowsTest, ARecursionRebindsAtEachDepthWhenTheTablesChanged) {
+  const std::string output = SameBothWaysFromSource({
+      "FUNCTION R(N)",
+      "  IF N > 0 THEN",
+      "    R = K + R(N - 1)",
+      "  ELSE",
+      "    R = 0",
+      "  END IF",
+      "END FUNCTION",
+      "K = 2",
+      "PRINT R(40)",
+      "DIM A(3)",
+      "K = 5",
+      "PRINT R(40)",
+      "ERASE A",
+      "PRINT R(40)",
+      "PRINT R(40)",
+  });
+  EXPECT_NE(output.find("8.00000000000E+0001"), std::string::npos) << output;
+  EXPECT_NE(output.find("2.00000000000E+0002"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace orvanta
