@@ -15,6 +15,13 @@ class Str255 {
   static constexpr int kCapacity = 255;
 
   Str255() = default;
+  // Copies only the characters: most texts are short, and a whole Str255 is 256 bytes.
+  Str255(const Str255& other) : len_(other.len_) { std::memcpy(data_, other.data_, len_); }
+  Str255& operator=(const Str255& other) {
+    len_ = other.len_;
+    std::memmove(data_, other.data_, len_);
+    return *this;
+  }
   Str255(const char* text) { Assign(text, text ? std::strlen(text) : 0); }
   Str255(std::string_view text) { Assign(text.data(), text.size()); }
   Str255(const std::string& text) { Assign(text.data(), text.size()); }
