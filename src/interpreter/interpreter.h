@@ -412,6 +412,9 @@ class Interpreter {
   // rest: "=" and the expression for a simple variable; the subscripts in
   // parentheses, "=" and the expression for an element.
   void Assign(const Str255& name, const Str255& rest);
+  // The variable an assignment to a name that is nothing yet makes; 0 after the
+  // error when OPTION EXPLICIT, a leading "_" or a full table forbids it.
+  int AppendAssignedVariable(const Str255& name);
   // The element's value as a number text; with asReference the element is also
   // remembered in PendingElement for Assign. Out of range: error 26, "0".
   Str255 ArrayElement(const Str255& name, const std::vector<int64_t>& subscripts,

@@ -132,19 +132,8 @@ void Interpreter::RunCompiledAssignment(const CompiledRow& row, NameBindings& bi
   const Str255& name = TargetName(row);
   int variable = bindings.variables[row.target];
   if (row.kind == Kind::kAssignNew) {
-    if (OptionExplicit) {
-      RaiseError(ErrExplicit);
-      return;
-    }
-    if (name[1] == '_') {
-      RaiseError(ErrUnderscoreName);
-      return;
-    }
-    variable = AppendVariable(name, 0);
-    if (variable == 0) {
-      RaiseError(ErrTooManyVariables);
-      return;
-    }
+    variable = AppendAssignedVariable(name);
+    if (variable == 0) return;
   }
   if (IsConstantVariable(variable)) {
     RaiseError(ErrConstAssignment);

@@ -25,22 +25,25 @@ Str255 Interpreter::ArrayElement(const Str255& name, const std::vector<int64_t>&
   return NumberToText(store->Element(store->ElementIndex(subscripts)));
 }
 
+int Interpreter::AppendAssignedVariable(const Str255& name) {
+  if (OptionExplicit) {
+    RaiseError(ErrExplicit);
+    return 0;
+  }
+  if (name[1] == '_') {
+    RaiseError(ErrUnderscoreName);
+    return 0;
+  }
+  const int variable = AppendVariable(name, 0);
+  if (variable == 0) RaiseError(ErrTooManyVariables);
+  return variable;
+}
+
 void Interpreter::Assign(const Str255& name, const Str255& rest) {
   int variable = FindVariable(name);
   if (variable == 0 && FindCallable(name) == 0) {
-    if (OptionExplicit) {
-      RaiseError(ErrExplicit);
-      return;
-    }
-    if (name[1] == '_') {
-      RaiseError(ErrUnderscoreName);
-      return;
-    }
-    variable = AppendVariable(name, 0);
-    if (variable == 0) {
-      RaiseError(ErrTooManyVariables);
-      return;
-    }
+    variable = AppendAssignedVariable(name);
+    if (variable == 0) return;
   }
   if (Pos('=', rest) == 0) {
     RaiseError(ErrEqualsExpected);
