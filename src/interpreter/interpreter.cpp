@@ -75,6 +75,7 @@ void Interpreter::ResetRunState() {
   VariableCapacity = kTableCapacity;
 
   VariableNames.assign(1, Str255());
+  VariablePositions.Clear();
   VariableValues.assign(1, 0.0);
   VariableIsConstant.assign(1, 0);
   ArrayNames.assign(1, Str255());
@@ -135,6 +136,7 @@ void Interpreter::ReleaseRunState() {
   if (FunctionHeaders) FunctionHeaders->Clear();
   ForgetRowSources();
   VariableNames.clear();
+  VariablePositions.Clear();
   VariableValues.clear();
   VariableIsConstant.clear();
   VariableCount = 0;
@@ -224,6 +226,7 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
     NameTablesChanged();
     slot = name;
   }
+  VariablePositions.Appended(name, VariableCount);
   VariableValues[static_cast<size_t>(VariableCount)] = value;
   VariableIsConstant[static_cast<size_t>(VariableCount)] = 0;
   return VariableCount;

@@ -77,6 +77,7 @@
 #include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
+#include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
 #include "plot/plot_state.h"
@@ -583,6 +584,8 @@ class Interpreter {
   int VariableCapacity = kTableCapacity;
   std::vector<Str255> VariableNames;
   std::vector<double> VariableValues;
+  // Where each name stands in VariableNames (FindVariable reads it).
+  NamePositions VariablePositions;
   // 1 for a variable declared by CONST: Assign refuses to change it.
   std::vector<uint8_t> VariableIsConstant;
   // Arrays: names (frame markers included) and their stores (null for a marker).

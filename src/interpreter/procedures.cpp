@@ -120,6 +120,7 @@ void Interpreter::CallSub(const Str255& arguments) {
   NameTablesChanged();  // the binding markers become frame markers
   if (const int marker = InnermostEntry(VariableNames, VariableCount, kBindingMarker)) {
     VariableNames[static_cast<size_t>(marker)] = Str255(kProcedureMarker);
+    VariablePositions.Written(VariableNames[static_cast<size_t>(marker)], marker);
   }
   if (const int marker = InnermostEntry(ArrayNames, ArrayCount, kBindingArrayMarker)) {
     ArrayNames[static_cast<size_t>(marker)] = Str255(kArrayFrameMarker);
@@ -149,7 +150,10 @@ void Interpreter::ReturnFromSub() {
   if (withoutCall) position = 1;
   if (withoutCall || UpperCase866(token) == "CALL") {
     NameTablesChanged();
-    if (variableMarker) VariableNames[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
+    if (variableMarker) {
+      VariableNames[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
+      VariablePositions.Written(VariableNames[static_cast<size_t>(variableMarker)], variableMarker);
+    }
     if (arrayMarker) ArrayNames[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
     Str255 actuals, formals;
     int start = 0;

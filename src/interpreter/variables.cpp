@@ -23,25 +23,19 @@ bool IsArrayFrameMarker(const Str255& name) { return name.View() == kArrayFrameM
 }  // namespace
 
 int Interpreter::FindVariable(const Str255& name) {
-  bool inProcedure = false;
-  for (int i = VariableCount; i >= 1; --i) {
-    const Str255& entry = VariableNames[static_cast<size_t>(i)];
-    if (entry == name) return i;
-    if (IsProcedureMarker(entry)) {
-      inProcedure = true;
-      break;
-    }
-  }
-  // At the module level the search above has seen every variable.
-  if (!inProcedure) return 0;
+  // The innermost entry of the name, unless a marker stands above it: then the name
+  // is of no variable of the current frame.
+  static const Str255 kMarker(kProcedureMarker);
+  const int innermost = VariablePositions.Highest(name, VariableNames, VariableCount);
+  const int marker = VariablePositions.Highest(kMarker, VariableNames, VariableCount);
+  if (innermost != 0 && innermost >= marker) return innermost;
+  // At the module level every variable has been seen.
+  if (marker == 0) return 0;
   // A callable hides a module-level variable from inside a procedure.
   if (FindCallable(name) != 0) return 0;
-  for (int i = 1; i <= VariableCount; ++i) {
-    const Str255& entry = VariableNames[static_cast<size_t>(i)];
-    if (entry == name) return i;
-    if (IsProcedureMarker(entry)) break;
-  }
-  return 0;
+  // The module level: below the outermost marker.
+  const int outermost = VariablePositions.Lowest(kMarker, VariableNames, VariableCount, marker + 1);
+  return VariablePositions.Lowest(name, VariableNames, VariableCount, outermost);
 }
 
 int Interpreter::FindCallable(const Str255& name) {

@@ -1,0 +1,42 @@
+#pragma once
+// Where each name stands in a table of names (the variable table), so that a lookup
+// reads a short list instead of scanning the table. Positions are noted as entries
+// are written; an entry cut from the table or overwritten since is told by comparing
+// with the table, and skipped. Each name's positions are kept in ascending order:
+// an entry appended at position p makes every noted position from p on stale, since
+// the table was cut below p before it.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "foundations/str255.h"
+
+namespace orvanta {
+
+class NamePositions {
+ public:
+  void Clear() { positions_.clear(); }
+  // name was appended at position.
+  void Appended(const Str255& name, int position);
+  // name was written over the entry at position, inside the table.
+  void Written(const Str255& name, int position);
+  // The highest position at most count whose entry in names is name; 0 when none.
+  int Highest(const Str255& name, const std::vector<Str255>& names, int count) const;
+  // The lowest position below limit (and at most count) whose entry is name; 0 when
+  // none.
+  int Lowest(const Str255& name, const std::vector<Str255>& names, int count, int limit) const;
+
+ private:
+  std::vector<int>& ListOf(const Str255& name);
+  // Looked up by the name's characters, without making a string of them.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  std::unordered_map<std::string, std::vector<int>, Hash, std::equal_to<>> positions_;
+};
+
+}  // namespace orvanta
