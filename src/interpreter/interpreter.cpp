@@ -225,8 +225,8 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
   if (!(slot == name)) {
     NameTablesChanged();
     slot = name;
+    VariablePositions.Written(name, VariableCount);
   }
-  VariablePositions.Appended(name, VariableCount);
   VariableValues[static_cast<size_t>(VariableCount)] = value;
   VariableIsConstant[static_cast<size_t>(VariableCount)] = 0;
   return VariableCount;

@@ -19,12 +19,6 @@ std::vector<int>& NamePositions::ListOf(const Str255& name) {
   return positions_[name.ToString()];
 }
 
-void NamePositions::Appended(const Str255& name, int position) {
-  std::vector<int>& list = ListOf(name);
-  while (!list.empty() && list.back() >= position) list.pop_back();
-  list.push_back(position);
-}
-
 void NamePositions::Written(const Str255& name, int position) {
   std::vector<int>& list = ListOf(name);
   const auto at = std::lower_bound(list.begin(), list.end(), position);
@@ -36,7 +30,9 @@ int NamePositions::Highest(const Str255& name, const std::vector<Str255>& names,
   const auto found = positions_.find(name.View());
   if (found == positions_.end()) return 0;
   const std::vector<int>& list = found->second;
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+  // Positions above count are of entries cut from the table.
+  for (auto it = std::upper_bound(list.begin(), list.end(), count); it != list.begin();) {
+    --it;
     if (Holds(names, count, *it, name)) return *it;
   }
   return 0;
@@ -47,7 +43,7 @@ int NamePositions::Lowest(const Str255& name, const std::vector<Str255>& names, 
   const auto found = positions_.find(name.View());
   if (found == positions_.end()) return 0;
   for (const int position : found->second) {
-    if (position >= limit) break;
+    if (position >= limit || position > count) break;
     if (Holds(names, count, position, name)) return position;
   }
   return 0;

@@ -1,10 +1,9 @@
 #pragma once
 // Where each name stands in a table of names (the variable table), so that a lookup
-// reads a short list instead of scanning the table. Positions are noted as entries
-// are written; an entry cut from the table or overwritten since is told by comparing
-// with the table, and skipped. Each name's positions are kept in ascending order:
-// an entry appended at position p makes every noted position from p on stale, since
-// the table was cut below p before it.
+// reads a short list instead of scanning the table. A position is noted whenever a
+// name is written into an entry that held another; entries cut from the table or
+// overwritten since stay in the lists and are told by comparing with the table. Each
+// name's positions are kept in ascending order.
 
 #include <functional>
 #include <string>
@@ -19,9 +18,7 @@ namespace orvanta {
 class NamePositions {
  public:
   void Clear() { positions_.clear(); }
-  // name was appended at position.
-  void Appended(const Str255& name, int position);
-  // name was written over the entry at position, inside the table.
+  // name was written into the entry at position.
   void Written(const Str255& name, int position);
   // The highest position at most count whose entry in names is name; 0 when none.
   int Highest(const Str255& name, const std::vector<Str255>& names, int count) const;

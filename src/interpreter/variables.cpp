@@ -23,18 +23,36 @@ bool IsArrayFrameMarker(const Str255& name) { return name.View() == kArrayFrameM
 }  // namespace
 
 int Interpreter::FindVariable(const Str255& name) {
-  // The innermost entry of the name, unless a marker stands above it: then the name
-  // is of no variable of the current frame.
   static const Str255 kMarker(kProcedureMarker);
-  const int innermost = VariablePositions.Highest(name, VariableNames, VariableCount);
-  const int marker = VariablePositions.Highest(kMarker, VariableNames, VariableCount);
-  if (innermost != 0 && innermost >= marker) return innermost;
-  // At the module level every variable has been seen.
-  if (marker == 0) return 0;
+  // The last few entries are read directly: most names are of a short frame, and
+  // reading them costs less than finding the name's positions.
+  constexpr int kReadDirectly = 8;
+  int marker = 0;
+  const int stop = VariableCount > kReadDirectly ? VariableCount - kReadDirectly : 0;
+  for (int i = VariableCount; i > stop && marker == 0; --i) {
+    const Str255& entry = VariableNames[static_cast<size_t>(i)];
+    if (entry == name) return i;
+    if (IsProcedureMarker(entry)) marker = i;
+  }
+  if (marker == 0) {
+    if (stop == 0) return 0;  // the module level, all read
+    // The innermost entry of the name, unless a marker stands above it: then the
+    // name is of no variable of the current frame.
+    const int innermost = VariablePositions.Highest(name, VariableNames, stop);
+    marker = VariablePositions.Highest(kMarker, VariableNames, stop);
+    if (innermost != 0 && innermost >= marker) return innermost;
+    if (marker == 0) return 0;  // the module level: every variable has been seen
+  }
   // A callable hides a module-level variable from inside a procedure.
   if (FindCallable(name) != 0) return 0;
   // The module level: below the outermost marker.
   const int outermost = VariablePositions.Lowest(kMarker, VariableNames, VariableCount, marker + 1);
+  if (outermost <= kReadDirectly + 1) {
+    for (int i = 1; i < outermost; ++i) {
+      if (VariableNames[static_cast<size_t>(i)] == name) return i;
+    }
+    return 0;
+  }
   return VariablePositions.Lowest(name, VariableNames, VariableCount, outermost);
 }
 

@@ -1,6 +1,6 @@
 // The positions of names in a table that grows by appends, is cut by lowering its
-// count, and has entries written over in place: every answer must be the one a scan
-// of the table gives.
+// count and raised again, and has entries written over in place: every answer must
+// be the one a scan of the table gives.
 
 #include "interpreter/name_positions.h"
 
@@ -21,8 +21,11 @@ struct Table {
   void Append(const Str255& name) {
     ++count;
     if (static_cast<int>(names.size()) <= count) names.resize(static_cast<size_t>(count) + 1);
-    names[static_cast<size_t>(count)] = name;
-    positions.Appended(name, count);
+    // As the variable table does: a position is noted when its entry changes.
+    if (!(names[static_cast<size_t>(count)] == name)) {
+      names[static_cast<size_t>(count)] = name;
+      positions.Written(name, count);
+    }
   }
   void Write(const Str255& name, int position) {
     names[static_cast<size_t>(position)] = name;
