@@ -57,12 +57,6 @@ namespace {
 
 using Kind = CompiledRow::Kind;
 
-// text becomes source, copying only its characters (an assignment copies all 255).
-void SetText(Str255& text, const Str255& source) {
-  text.Clear();
-  text += source;
-}
-
 bool NeedsNames(Kind kind) {
   return kind != Kind::kTextPath && kind != Kind::kBlockKeyword;
 }
@@ -262,7 +256,7 @@ bool Interpreter::RunCompiledRow(Str255& text) {
                              cached->kind == Kind::kWhile || cached->kind == Kind::kSteppedFor)) {
     // Skipped: nothing of the row runs.
     if (!IsAssignment(cached->kind)) {
-      SetText(text, cached->arguments);
+      text = cached->arguments;
       ++SkipDepth;
       Executing = Blocks.IsExecuting();
     }

@@ -17,12 +17,6 @@ namespace {
 
 using Kind = CompiledRow::Kind;
 
-// text becomes source, copying only its characters (an assignment copies all 255).
-void SetText(Str255& text, const Str255& source) {
-  text.Clear();
-  text += source;
-}
-
 const Str255& TargetName(const CompiledRow& row) {
   static const Str255 kNoName{};
   return row.target >= 0 ? row.names.Name(row.target) : kNoName;
@@ -40,7 +34,7 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindi
       RunCompiledBlockWord(row, text);
       return true;
     case Kind::kSteppedFor:
-      if (leaveArguments) SetText(text, row.arguments);
+      if (leaveArguments) text = row.arguments;
       RunCompiledSteppedTest(row, bindings);
       return true;
     case Kind::kIf:
@@ -49,7 +43,7 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindi
       if (row.kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
         return false;
       }
-      if (leaveArguments) SetText(text, row.arguments);
+      if (leaveArguments) text = row.arguments;
       RunCompiledCondition(row, bindings);
       return true;
     case Kind::kAssignVariable:
@@ -65,7 +59,7 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindi
 
 void Interpreter::RunCompiledBlockWord(const CompiledRow& row, Str255& text) {
   // What BlockStatement does with these words (ExecuteKeyword has none of them).
-  SetText(text, row.arguments);
+  text = row.arguments;
   if (row.blockWord == CompiledRow::BlockWord::kElse) {
     ElseStatement();
   } else if (row.blockWord == CompiledRow::BlockWord::kEndOfRun) {
