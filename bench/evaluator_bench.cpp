@@ -47,7 +47,7 @@ BENCHMARK(BM_EvaluateTenOperatorsOverVariables);
 void BM_EvaluateUserFunction(benchmark::State& state) {
   Calculator calculator;
   calculator.interpreter.ExecuteCommandLine("f(x)=x*x+1");
-  calculator.interpreter.EchoAssignments = false;
+  calculator.interpreter.Modes.EchoAssignments = false;
   Evaluate(state, calculator, "f(3)+f(4)");
 }
 BENCHMARK(BM_EvaluateUserFunction);

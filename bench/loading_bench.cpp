@@ -45,7 +45,7 @@ void LoadProgram(benchmark::State& state, bool utf8) {
   const std::string path = WriteProgram(utf8);
   RecordingHost host;
   Interpreter interpreter(&host);
-  interpreter.CalculatorMode = false;
+  interpreter.Modes.Calculator = false;
   SelectProgramDialect();
   for (auto _ : state) {
     state.PauseTiming();
@@ -54,7 +54,7 @@ void LoadProgram(benchmark::State& state, bool utf8) {
     host.transcript.clear();
     host.screen.clear();
     state.ResumeTiming();
-    interpreter.LoadFile(interpreter.ProgramLines, Str255(path), Interpreter::LoadKind::kMainProgram);
+    interpreter.LoadFile(interpreter.Program.Lines, Str255(path), Interpreter::LoadKind::kMainProgram);
     benchmark::DoNotOptimize(interpreter.LineCount());
   }
   if (interpreter.ErrorFlag) state.SkipWithError("the program did not load");

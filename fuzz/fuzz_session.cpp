@@ -20,9 +20,9 @@ void FuzzHost::ProcessPendingEvents() {
 FuzzSession::FuzzSession() : interpreter(&host) {
   InitFloatingPoint();
   SetArrayMemoryLimit(kArrayBudget);
-  interpreter.TargetCodePage = CodePage::kWindows1251;
-  interpreter.SourceCodePage = CodePage::kWindows1251;
-  host.stopFlag = &interpreter.StopRequested;
+  interpreter.CodePages.Target = CodePage::kWindows1251;
+  interpreter.CodePages.Source = CodePage::kWindows1251;
+  host.stopFlag = &interpreter.Requests.Stop;
 }
 
 FuzzSession::~FuzzSession() { interpreter.SetHost(nullptr); }

@@ -17,8 +17,8 @@ void Interpreter::ConditionValue(const Str255& condition, BlockState holds, Bloc
 }
 
 void Interpreter::IfStatement(const Str255& arguments) {
-  if (!Executing) {
-    ++SkipDepth;
+  if (!Run.Executing) {
+    ++Run.SkipDepth;
     return;
   }
   // The condition ends before THEN, when there is one.
@@ -38,20 +38,20 @@ void Interpreter::IfStatement(const Str255& arguments) {
 }
 
 void Interpreter::WhileStatement(const Str255& arguments) {
-  if (!Executing) {
-    ++SkipDepth;
+  if (!Run.Executing) {
+    ++Run.SkipDepth;
     return;
   }
-  const int depth = Blocks.Depth();
-  if (ForTestAt(CurrentLine) == ForTest::kStepped) {
+  const int depth = Run.Blocks.Depth();
+  if (ForTestAt(Run.CurrentLine) == ForTest::kStepped) {
     SteppedForTest(arguments);
     return;
   }
   ConditionValue(arguments, BlockState::kWhileHeld, BlockState::kWhileFailed);
-  if (Blocks.Depth() > depth && Blocks.Innermost() == BlockState::kWhileHeld) {
-    ++ReturnDepth;
-    if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
-    ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
+  if (Run.Blocks.Depth() > depth && Run.Blocks.Innermost() == BlockState::kWhileHeld) {
+    ++Run.ReturnDepth;
+    if (Run.ReturnDepth >= static_cast<int>(Run.ReturnStack.size())) Run.ReturnStack.resize(Run.ReturnDepth + 1, 0);
+    Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] = Run.CurrentLine;
   }
 }
 

@@ -1,6 +1,6 @@
 // ELSE, END and WEND: they run in every state, so the block stack stays balanced
 // while code is skipped. A block opened while not executing pushed nothing and was
-// counted in SkipDepth instead; its END only counts it off again.
+// counted in Run.SkipDepth instead; its END only counts it off again.
 
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
@@ -8,27 +8,27 @@
 namespace orvanta {
 
 void Interpreter::ElseStatement() {
-  const BlockState innermost = Blocks.Innermost();
-  if (!Executing && !(innermost == BlockState::kIfFailed && SkipDepth == 0)) return;
-  if (innermost == BlockState::kIfHeld) Blocks.SetInnermost(BlockState::kElseOfHeldIf);
-  if (innermost == BlockState::kIfFailed) Blocks.SetInnermost(BlockState::kElseOfFailedIf);
+  const BlockState innermost = Run.Blocks.Innermost();
+  if (!Run.Executing && !(innermost == BlockState::kIfFailed && Run.SkipDepth == 0)) return;
+  if (innermost == BlockState::kIfHeld) Run.Blocks.SetInnermost(BlockState::kElseOfHeldIf);
+  if (innermost == BlockState::kIfFailed) Run.Blocks.SetInnermost(BlockState::kElseOfFailedIf);
 }
 
 // ELSEIF condition: of an IF whose branches have not run yet (kIfFailed, met while
 // skipping with no skipped block open) the branch runs when the condition holds;
 // after a branch that ran (kIfHeld) the rest of the IF is skipped, its ELSE included.
 void Interpreter::ElseIfStatement(const Str255& arguments) {
-  const BlockState innermost = Blocks.Innermost();
-  if (Executing) {
+  const BlockState innermost = Run.Blocks.Innermost();
+  if (Run.Executing) {
     if (innermost == BlockState::kIfHeld) {
-      Blocks.SetInnermost(BlockState::kElseOfHeldIf);
+      Run.Blocks.SetInnermost(BlockState::kElseOfHeldIf);
     } else {
       RaiseError(ErrSyntax);  // outside an IF, or after its ELSE
     }
     return;
   }
-  if (innermost != BlockState::kIfFailed || SkipDepth != 0) return;
-  if (ConditionHolds(arguments)) Blocks.SetInnermost(BlockState::kIfHeld);
+  if (innermost != BlockState::kIfFailed || Run.SkipDepth != 0) return;
+  if (ConditionHolds(arguments)) Run.Blocks.SetInnermost(BlockState::kIfHeld);
 }
 
 EndWord Interpreter::EndWordOf(const Str255& arguments) {
@@ -40,41 +40,41 @@ EndWord Interpreter::EndWordOf(const Str255& arguments) {
 void Interpreter::EndStatement(Str255& text) { EndStatement(text, EndWordOf(text)); }
 
 void Interpreter::EndStatement(Str255& text, EndWord word) {
-  const BlockState innermost = Blocks.Innermost();
+  const BlockState innermost = Run.Blocks.Innermost();
   const bool endsFunction = word == EndWord::kFunction;
-  if (Executing || (SkipDepth == 0 && innermost != BlockState::kDeclarationPass)) {
+  if (Run.Executing || (Run.SkipDepth == 0 && innermost != BlockState::kDeclarationPass)) {
     if (endsFunction) {
       // The end of a function body ends the nested run that CallUserFunction started.
-      if (Executing) text = StopSentinel();
-      Blocks.Pop();
+      if (Run.Executing) text = StopSentinel();
+      Run.Blocks.Pop();
     } else {
-      Blocks.Pop();
+      Run.Blocks.Pop();
       if (innermost == BlockState::kSubBody) LeaveSubBody();
       if ((innermost == BlockState::kWhileHeld || innermost == BlockState::kSubBody) &&
-          ReturnDepth >= 1 && ReturnDepth < static_cast<int>(ReturnStack.size())) {
+          Run.ReturnDepth >= 1 && Run.ReturnDepth < static_cast<int>(Run.ReturnStack.size())) {
         // Back to the WHILE line, or to the line after the CALL.
-        CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
-        --ReturnDepth;
+        Run.CurrentLine = Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] - 1;
+        --Run.ReturnDepth;
         if (innermost == BlockState::kSubBody && word == EndWord::kSub) ReturnFromSub();
       }
     }
   } else {
     // A DEF or FUNCTION header pushes its character wherever it is met, so its end
     // removes that character and leaves the count of skipped blocks alone.
-    if ((innermost == BlockState::kFunctionSkipped && SkipDepth == 0) || endsFunction) {
-      Blocks.Pop();
-    } else if (SkipDepth > 0) {
-      --SkipDepth;
+    if ((innermost == BlockState::kFunctionSkipped && Run.SkipDepth == 0) || endsFunction) {
+      Run.Blocks.Pop();
+    } else if (Run.SkipDepth > 0) {
+      --Run.SkipDepth;
     }
   }
-  if (Blocks.Empty()) text = StopSentinel();
+  if (Run.Blocks.Empty()) text = StopSentinel();
 }
 
 // END without a word ends the run wherever it stands: inside an IF, a loop or a SUB
 // as at the top level. It opens and closes no block, so where it is skipped it does
 // nothing at all.
 void Interpreter::EndOfRunStatement(Str255& text) {
-  if (Executing) text = StopSentinel();
+  if (Run.Executing) text = StopSentinel();
 }
 
 }  // namespace orvanta

@@ -16,10 +16,10 @@ BlockStack BodyBlocks(BlockState callerInnermost, BlockState body) {
 
 CallFrame::CallFrame(Interpreter& in, const Str255& name, int firstArgument, int parameterCount)
     : in_(in), name_(name) {
-  savedEcho_ = in.EchoAssignments;
-  in.EchoAssignments = false;
-  ++in.CallDepth;
-  generation_ = in.RunGeneration;
+  savedEcho_ = in.Modes.EchoAssignments;
+  in.Modes.EchoAssignments = false;
+  ++in.Calls.FunctionDepth;
+  generation_ = in.Run.Generation;
 
   // The frame: both markers and the result variable.
   static const Str255 variableMarker(kProcedureMarker);
@@ -31,15 +31,15 @@ CallFrame::CallFrame(Interpreter& in, const Str255& name, int firstArgument, int
     in.RaiseError(ErrTooManyVariables);
   }
 
-  savedLine_ = in.CurrentLine;
-  savedStatement_ = in.CurrentStatement;
-  savedRespace_ = in.RespaceCurrentStatement;
+  savedLine_ = in.Run.CurrentLine;
+  savedStatement_ = in.Run.CurrentStatement;
+  savedRespace_ = in.Run.RespaceCurrentStatement;
   savedColumn_ = in.CaretColumn();
   savedRow_ = in.CaretRow();
-  savedBlocks_ = in.Blocks;
-  savedSkipDepth_ = in.SkipDepth;
-  savedReturnDepth_ = in.ReturnDepth;
-  savedSubFrames_ = in.SubFrames.size();
+  savedBlocks_ = in.Run.Blocks;
+  savedSkipDepth_ = in.Run.SkipDepth;
+  savedReturnDepth_ = in.Run.ReturnDepth;
+  savedSubFrames_ = in.Calls.SubFrames.size();
   savedSemicolonEnds_ = in.Eval.SemicolonEnds;
   savedKeepLastItem_ = in.Eval.KeepLastItem;
   savedElementReference_ = in.Eval.ElementReference;
@@ -61,16 +61,16 @@ void CallFrame::RunBody(int headerLine) {
   in_.Eval.SemicolonEnds = false;
   in_.Eval.KeepLastItem = false;
   if (in_.ErrorFlag) return;
-  in_.CurrentLine = headerLine + 1;
-  in_.SetBlocks(BodyBlocks(in_.Blocks.Innermost(), BlockState::kFunctionBody));
+  in_.Run.CurrentLine = headerLine + 1;
+  in_.SetBlocks(BodyBlocks(in_.Run.Blocks.Innermost(), BlockState::kFunctionBody));
   in_.RunLoop();
 }
 
 double CallFrame::Result() const {
-  if (generation_ != in_.RunGeneration || variableMarker_ == 0) return 0;
-  for (int i = in_.VariableCount; i > variableMarker_; --i) {
-    if (in_.VariableNames[static_cast<size_t>(i)] == name_) {
-      return in_.VariableValues[static_cast<size_t>(i)];
+  if (generation_ != in_.Run.Generation || variableMarker_ == 0) return 0;
+  for (int i = in_.Variables.Count; i > variableMarker_; --i) {
+    if (in_.Variables.Names[static_cast<size_t>(i)] == name_) {
+      return in_.Variables.Values[static_cast<size_t>(i)];
     }
   }
   return 0;
@@ -80,25 +80,25 @@ CallFrame::~CallFrame() {
   Interpreter& in = in_;
   // Whatever blocks the body left open (an error, a body without its END) are
   // closed with it.
-  in.CurrentLine = savedLine_;
+  in.Run.CurrentLine = savedLine_;
   if (!in.ErrorFlag) {
-    in.CurrentStatement = savedStatement_;
-    in.RespaceCurrentStatement = savedRespace_;
+    in.Run.CurrentStatement = savedStatement_;
+    in.Run.RespaceCurrentStatement = savedRespace_;
   }
   in.Eval.SemicolonEnds = savedSemicolonEnds_;
   in.Eval.KeepLastItem = savedKeepLastItem_;
   in.Eval.ElementReference = savedElementReference_;
-  in.Blocks = savedBlocks_;
-  in.SkipDepth = savedSkipDepth_;
-  in.ReturnDepth = savedReturnDepth_;
+  in.Run.Blocks = savedBlocks_;
+  in.Run.SkipDepth = savedSkipDepth_;
+  in.Run.ReturnDepth = savedReturnDepth_;
   // SUBs the body entered and did not leave (an error, a stray END FUNCTION) go
   // with it, as their rows on the return stack do.
-  if (in.SubFrames.size() > savedSubFrames_) in.SubFrames.resize(savedSubFrames_);
-  if (generation_ != in.RunGeneration) {
+  if (in.Calls.SubFrames.size() > savedSubFrames_) in.Calls.SubFrames.resize(savedSubFrames_);
+  if (generation_ != in.Run.Generation) {
     // The body released the run state (RESTART): the frame and the saved lists
     // are gone with it.
-    in.CallDepth = std::max(0, in.CallDepth - 1);
-    in.EchoAssignments = savedEcho_;
+    in.Calls.FunctionDepth = std::max(0, in.Calls.FunctionDepth - 1);
+    in.Modes.EchoAssignments = savedEcho_;
     return;
   }
   if (in.Eval.SavedLists.size() == savedDepth_) {
@@ -107,23 +107,23 @@ CallFrame::~CallFrame() {
     std::copy(lists.values.begin(), lists.values.end(), in.Eval.ValueStack.begin() + 1);
     in.Eval.SavedLists.pop_back();
   }
-  --in.CallDepth;
+  --in.Calls.FunctionDepth;
 
   const int column = in.CaretColumn();
   const int row = in.CaretRow();
   if (row < savedRow_ || (row == savedRow_ && column <= savedColumn_)) in.MoveCaret(savedColumn_, savedRow_);
 
-  in.EchoAssignments = savedEcho_;
+  in.Modes.EchoAssignments = savedEcho_;
   // Close the frame: its variables, its arrays and both markers.
-  if (variableMarker_ > 0 && in.VariableCount >= variableMarker_) in.VariableCount = variableMarker_ - 1;
+  if (variableMarker_ > 0 && in.Variables.Count >= variableMarker_) in.Variables.Count = variableMarker_ - 1;
   // ERASE of an outer array moves the entries above it down, the marker included.
-  for (int i = std::min(arrayMarker_, in.ArrayCount); i >= 1; --i) {
-    if (in.ArrayNames[static_cast<size_t>(i)].View() == kArrayFrameMarker) {
+  for (int i = std::min(arrayMarker_, in.Arrays.Count); i >= 1; --i) {
+    if (in.Arrays.Names[static_cast<size_t>(i)].View() == kArrayFrameMarker) {
       in.CutArrays(i - 1);
       break;
     }
   }
-  in.Executing = in.Blocks.IsExecuting();
+  in.Run.Executing = in.Run.Blocks.IsExecuting();
 }
 
 }  // namespace orvanta

@@ -8,7 +8,7 @@
 // puts all of it back and closes the frame, whichever way the body ended.
 //
 // A SUB's body runs in the caller's run loop, from CALL to END SUB: its SubFrame
-// is a record of the caller's block stack, kept in Interpreter::SubFrames.
+// is a record of the caller's block stack, kept in Interpreter::Calls.SubFrames.
 //
 // Each body starts a block stack of its own holding the caller's innermost state
 // and its own ('8' or 'A'), so the block stack never holds more than the open

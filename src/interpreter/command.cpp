@@ -12,42 +12,42 @@
 namespace orvanta {
 
 void Interpreter::ShowProgressBar() {
-  if (Progress) {
-    Progress->ShowBar(ProgressState.minimum, ProgressState.maximum, ProgressState.position);
+  if (Command.Progress) {
+    Command.Progress->ShowBar(Command.Bar.minimum, Command.Bar.maximum, Command.Bar.position);
   }
 }
 
 void Interpreter::SetCommandProgressVisible(bool visible) {
-  if (Progress) Progress->SetVisible(visible);
+  if (Command.Progress) Command.Progress->SetVisible(visible);
 }
 
 void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
   if (RunOnDeepStack([&] { ExecuteCommandLine(commandLine); })) return;  // user calls recurse deeply
-  Progress = host_->CreateCommandProgress(&StopRequested);
-  ProgressState = ProgressBar();
-  ProgressState.minimum = std::min(LineCount(), ProgressState.maximum - 1);
-  ProgressState.position = ProgressState.minimum;
+  Command.Progress = host_->CreateCommandProgress(&Requests.Stop);
+  Command.Bar = ProgressBar();
+  Command.Bar.minimum = std::min(LineCount(), Command.Bar.maximum - 1);
+  Command.Bar.position = Command.Bar.minimum;
 
-  ErrorCount = 0;
-  StatementCount = 0;
-  StopRequested = false;
+  Command.ErrorCount = 0;
+  Command.StatementCount = 0;
+  Requests.Stop = false;
   ErrorFlag = false;
-  CurrentLine = LineCount() + 1;
+  Run.CurrentLine = LineCount() + 1;
 
   Str255 line = TrimSpaces(commandLine);
   const int oldCount = LineCount();
   if (!line.Empty() && line.Last() == ';') {
     line.SetLength(line.Length() - 1);
-    EchoAssignments = false;
+    Modes.EchoAssignments = false;
   } else {
-    EchoAssignments = true;
+    Modes.EchoAssignments = true;
   }
   SetBlocks(BlockStack::TopLevel());
 
   if (line.Length() == 2 && line[1] == 0 && line[2] == 27) {
     QuitStatement();
   } else if (!line.Empty()) {
-    StopRequested = false;
+    Requests.Stop = false;
     try {
       RunCommand(line);
     } catch (const std::bad_alloc&) {
@@ -56,13 +56,13 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
     CloseAbandonedFrames();
     if (ErrorFlag) {
       DeleteLines(oldCount + 1, LineCount());
-      CurrentLine = oldCount + 1;
+      Run.CurrentLine = oldCount + 1;
     }
   }
 
   ErrorFlag = false;
-  Progress.reset();
-  if (StopRequested) RaiseError(ErrInterrupted);
+  Command.Progress.reset();
+  if (Requests.Stop) RaiseError(ErrInterrupted);
 }
 
 void Interpreter::ExecuteCommandText(std::string_view command) {
@@ -74,31 +74,31 @@ void Interpreter::ExecuteCommandText(std::string_view command) {
     return;
   }
   // Refused before anything runs; the report shows what the line begins with.
-  ErrorCount = 0;
-  StopRequested = false;
+  Command.ErrorCount = 0;
+  Requests.Stop = false;
   ErrorFlag = false;
-  CurrentLine = LineCount() + 1;
-  CurrentStatement = Str255(command);
-  RespaceCurrentStatement = false;
+  Run.CurrentLine = LineCount() + 1;
+  Run.CurrentStatement = Str255(command);
+  Run.RespaceCurrentStatement = false;
   RaiseError(ErrLineTooLong);
   ErrorFlag = false;
 }
 
 bool Interpreter::RunCommand(const Str255& line) {
   const int oldCount = LineCount();
-  if (!PreprocessLine(line, ProgramLines)) return false;
-  if (LineCount() - oldCount > 1) EchoAssignments = false;
+  if (!PreprocessLine(line, Program.Lines)) return false;
+  if (LineCount() - oldCount > 1) Modes.EchoAssignments = false;
 
   if (ErrorFlag) return true;
   SetBlocks(BlockStack::TopLevel());
-  CurrentLine = oldCount + 1;
+  Run.CurrentLine = oldCount + 1;
   RunLoop();
 
   if (ErrorFlag) return true;
   SetBlocks(BlockStack::DeclarationPass());
-  ProgressState.maximum = std::max(LineCount(), ProgressState.minimum + 1);
+  Command.Bar.maximum = std::max(LineCount(), Command.Bar.minimum + 1);
   ShowProgressBar();
-  CurrentLine = oldCount + 1;
+  Run.CurrentLine = oldCount + 1;
   RunLoop();
   return true;
 }

@@ -94,7 +94,7 @@ int RowNames::Find(const Str255& name) const {
 }
 
 RowNames::TablesState RowNames::StateOf(const Interpreter& in) {
-  return TablesState{in.NameTablesStamp, in.VariableCount, in.ArrayCount, in.FunctionCount};
+  return TablesState{in.NameTablesStamp, in.Variables.Count, in.Arrays.Count, in.Functions.Count};
 }
 
 void RowNames::Remember(const Interpreter& in, const NameBindings& bindings) const {
@@ -378,7 +378,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
     auto operand = [&](const Op& op) {
       return op.kind == OpKind::kNumber
                  ? op.number
-                 : Carry(in.VariableValues[static_cast<size_t>(bindings.variables[op.slot])]);
+                 : Carry(in.Variables.Values[static_cast<size_t>(bindings.variables[op.slot])]);
     };
     if (shape_ == Shape::kOperand) {
       value = operand(ops_[0]);
@@ -422,12 +422,12 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         rawLiteral = op.literal;
         break;
       case OpKind::kVariable:
-        pushCarried(in.VariableValues[static_cast<size_t>(bindings.variables[op.slot])]);
+        pushCarried(in.Variables.Values[static_cast<size_t>(bindings.variables[op.slot])]);
         break;
       case OpKind::kUnary: {
         const double x = stack[depth - 1];
         --depth;
-        pushCarried(ApplyFunction1(texts_[static_cast<size_t>(op.literal)], x, in.LowerCaseDialect));
+        pushCarried(ApplyFunction1(texts_[static_cast<size_t>(op.literal)], x, in.Modes.LowerCaseDialect));
         break;
       }
       case OpKind::kBinary: {
@@ -449,9 +449,9 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         if (op.arity == 0) {
           result = ApplyFunction0(name, *in.Random);
         } else if (op.arity == 1) {
-          result = ApplyFunction1(name, stack[depth - 1], in.LowerCaseDialect);
+          result = ApplyFunction1(name, stack[depth - 1], in.Modes.LowerCaseDialect);
         } else {
-          result = ApplyFunction2(name, stack[depth - 2], stack[depth - 1], in.LowerCaseDialect);
+          result = ApplyFunction2(name, stack[depth - 2], stack[depth - 1], in.Modes.LowerCaseDialect);
         }
         depth -= op.arity;
         pushCarried(result);
@@ -467,7 +467,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         const ArrayStore* store = in.ArrayAt(in.ArrayIndexOf(bindings.callables[op.slot]));
         if (!store || store->OutOfRange(subscripts) != 0) {
           in.RaiseError(ErrBadIndex);
-          in.EchoAssignments = false;
+          in.Modes.EchoAssignments = false;
           return false;
         }
         if (in.Eval.ElementReference && op.lastItem) {

@@ -38,16 +38,16 @@ void Interpreter::ConstStatement(const Str255& arguments) {
     if (ErrorFlag) return;
     // Met again (in a loop, or a SUB called again), the declaration sets its value anew.
     int index = FindVariable(name);
-    const int frameStart = InnermostEntry(VariableNames, VariableCount, kProcedureMarker);
+    const int frameStart = InnermostEntry(Variables.Names, Variables.Count, kProcedureMarker);
     if (index <= frameStart || !IsConstantVariable(index)) {
       index = AppendVariable(name, 0);
       if (index == 0) {
         RaiseError(ErrTooManyVariables);
         return;
       }
-      VariableIsConstant[static_cast<size_t>(index)] = 1;
+      Variables.IsConstant[static_cast<size_t>(index)] = 1;
     }
-    VariableValues[static_cast<size_t>(index)] = TextToNumber(value);
+    Variables.Values[static_cast<size_t>(index)] = TextToNumber(value);
   }
 }
 

@@ -13,7 +13,7 @@
 namespace orvanta {
 
 bool Interpreter::DataItems(int row, Str255& items) {
-  const Str255 text = ProgramLines.GetString(row);
+  const Str255 text = Program.Lines.GetString(row);
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
@@ -26,11 +26,11 @@ bool Interpreter::DataItems(int row, Str255& items) {
 }
 
 bool Interpreter::NextDataValue(Str255& value) {
-  for (; DataRow <= LineCount(); ++DataRow, DataItem = 1) {
+  for (; Run.DataRow <= LineCount(); ++Run.DataRow, Run.DataItem = 1) {
     Str255 items;
-    if (!DataItems(DataRow, items) || DataItem > CountListItems(items)) continue;
-    value = Evaluate(TrimSpaces(NthListItem(items, DataItem)));
-    ++DataItem;
+    if (!DataItems(Run.DataRow, items) || Run.DataItem > CountListItems(items)) continue;
+    value = Evaluate(TrimSpaces(NthListItem(items, Run.DataItem)));
+    ++Run.DataItem;
     if (!ErrorFlag && value[1] == '"') RaiseError(ErrBadExpression);  // numbers only
     return !ErrorFlag;
   }
@@ -39,7 +39,7 @@ bool Interpreter::NextDataValue(Str255& value) {
 }
 
 void Interpreter::ReadStatement(const Str255& arguments) {
-  EchoAssignments = false;
+  Modes.EchoAssignments = false;
   const int targets = CountListItems(arguments);
   if (targets == 0) {
     RaiseError(ErrSyntax);
@@ -60,8 +60,8 @@ void Interpreter::ReadStatement(const Str255& arguments) {
 }
 
 void Interpreter::RestoreStatement() {
-  DataRow = 1;
-  DataItem = 1;
+  Run.DataRow = 1;
+  Run.DataItem = 1;
 }
 
 }  // namespace orvanta

@@ -44,7 +44,7 @@ Str255 WithoutLeadingWord(Interpreter& in, const Str255& list) {
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(text, position, word, kind);
-  const bool topLevel = in.Blocks.IsTopLevel();
+  const bool topLevel = in.Run.Blocks.IsTopLevel();
   if (UpperCase866(word) == "SHARED" || (!topLevel && kind == TokenKind::kKeyword)) {
     return TrimSpaces(CopyFrom(text, position));
   }
@@ -146,7 +146,7 @@ void Interpreter::DimensionArray(const Str255& item, bool redim) {
   if (redim) {
     if (const int index = ArrayIndexOf(FindCallable(name))) {
       NameTablesChanged();  // the store's shape, and maybe the name's letter case
-      std::shared_ptr<ArrayStore>& entry = ArrayObjects[static_cast<size_t>(index)];
+      std::shared_ptr<ArrayStore>& entry = Arrays.Stores[static_cast<size_t>(index)];
       // In place: a caller that passed this array to the running SUB shares the
       // store and sees the new one at once.
       if (entry) {
@@ -154,7 +154,7 @@ void Interpreter::DimensionArray(const Str255& item, bool redim) {
       } else {
         entry = store;
       }
-      ArrayNames[static_cast<size_t>(index)] = name;
+      Arrays.Names[static_cast<size_t>(index)] = name;
       return;
     }
   }
@@ -173,7 +173,7 @@ void Interpreter::RedimStatement(Str255& arguments) {
 }
 
 void Interpreter::SharedStatement(Str255& arguments) {
-  if (!Blocks.IsTopLevel()) {
+  if (!Run.Blocks.IsTopLevel()) {
     RaiseError(ErrSharedInProcedure);
     return;
   }
@@ -181,7 +181,7 @@ void Interpreter::SharedStatement(Str255& arguments) {
 }
 
 void Interpreter::LocalStatement(Str255& arguments) {
-  const BlockState innermost = Blocks.Innermost();
+  const BlockState innermost = Run.Blocks.Innermost();
   if (innermost != BlockState::kSubBody && innermost != BlockState::kFunctionBody) {
     RaiseError(ErrLocalOutsideProcedure);
     return;

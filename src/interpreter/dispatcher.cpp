@@ -51,12 +51,12 @@ bool Interpreter::MeansSomethingElse(const Str255& text, int afterWord) {
   const Str255 upper = UpperCase866(next);
   if (upper == "WHILE" || upper == "UNTIL") return false;
   return SyntaxAccepts(text, SyntaxMode::kStatement) ||
-         (CalculatorMode && SyntaxAccepts(text, SyntaxMode::kExpression)) ||
+         (Modes.Calculator && SyntaxAccepts(text, SyntaxMode::kExpression)) ||
          IsFunctionShorthand(text);
 }
 
 bool Interpreter::IsFunctionShorthand(const Str255& text) {
-  return CalculatorMode && Pos('=', text) != 0 &&
+  return Modes.Calculator && Pos('=', text) != 0 &&
          SyntaxAccepts(text, SyntaxMode::kFunctionDefinition);
 }
 
@@ -117,25 +117,25 @@ void Interpreter::DispatchStatement(Str255& text) {
   if (ErrorFlag || IsStopSentinel(text)) return;
   // The calculator's error reports show the statement; operators stored as one-byte
   // codes are shown as written.
-  if (CalculatorMode) {
-    CurrentStatement = text;
-    RespaceCurrentStatement = true;
+  if (Modes.Calculator) {
+    Run.CurrentStatement = text;
+    Run.RespaceCurrentStatement = true;
   }
-  if (CompileRows && RunCompiledRow(text)) return;
+  if (Compiled.Enabled && RunCompiledRow(text)) return;
 
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
-  NextToken(LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
+  NextToken(Modes.LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
 
   // A program statement starts with a separator or a name (a line number is refused);
   // a calculator statement with any character of the language.
   const unsigned char first = token[1];
-  const bool canStart = CalculatorMode ? IsLanguageChar(first) || IsOperatorChar(first)
+  const bool canStart = Modes.Calculator ? IsLanguageChar(first) || IsOperatorChar(first)
                                        : IsOperatorChar(first) || IsNameStart(first);
   if (!canStart) {
-    CurrentStatement = text;
-    RespaceCurrentStatement = false;
+    Run.CurrentStatement = text;
+    Run.RespaceCurrentStatement = false;
     RaiseError(ErrBadChar);
     return;
   }
@@ -145,9 +145,9 @@ void Interpreter::DispatchStatement(Str255& text) {
   if (kind == TokenKind::kKeyword) {
     const Keyword keyword = KeywordOf(token);
     text = TrimSpaces(CopyFrom(text, position));
-    if (Executing) ExecuteKeyword(keyword, text);
+    if (Run.Executing) ExecuteKeyword(keyword, text);
     BlockStatement(keyword, text);
-    Executing = Blocks.IsExecuting();
+    Run.Executing = Run.Blocks.IsExecuting();
     return;
   }
 
@@ -156,16 +156,16 @@ void Interpreter::DispatchStatement(Str255& text) {
   const DialectWord word = DialectWordOf(token);
   if (OpensOrClosesBlock(word) && !MeansSomethingElse(text, position)) {
     BlockWordStatement(word, TrimSpaces(CopyFrom(text, position)));
-    Executing = Blocks.IsExecuting();
+    Run.Executing = Run.Blocks.IsExecuting();
     return;
   }
-  if (!Executing) return;
+  if (!Run.Executing) return;
 
   if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
-  } else if (CalculatorMode && SyntaxAccepts(text, SyntaxMode::kExpression)) {
+  } else if (Modes.Calculator && SyntaxAccepts(text, SyntaxMode::kExpression)) {
     // A bare expression: its value goes to ans and is shown.
-    if (!EchoAssignments) {
+    if (!Modes.EchoAssignments) {
       RaiseError(ErrBadExpression);
       return;
     }
@@ -174,7 +174,7 @@ void Interpreter::DispatchStatement(Str255& text) {
       RaiseError(ErrBadExpression);
       return;
     }
-    ProgramLines.SetString(text, CurrentLine);
+    Program.Lines.SetString(text, Run.CurrentLine);
     AssignmentStatement(text);
   } else if (IsFunctionShorthand(text)) {
     DefineFunctionShorthand(text);
@@ -204,17 +204,17 @@ void Interpreter::AssignmentStatement(const Str255& text) {
 // the def line is met while not executing, so the function is registered and its
 // body skipped.
 void Interpreter::DefineFunctionShorthand(const Str255& text) {
-  ProgramLines.SetString(Str255(), CurrentLine);
+  Program.Lines.SetString(Str255(), Run.CurrentLine);
   const int equals = Pos('=', text);
   const Str255 head = Copy(text, 1, equals - 1);
   const int open = Pos('(', text);
   const int close = Pos(')', text);
   const Str255 name = open > 0 ? Copy(text, 1, open - 1) : head;
   const Str255 body = close > 0 ? CopyFrom(text, close + 1) : CopyFrom(text, equals);
-  ProgramLines.AddString("def " + head);
-  ProgramLines.AddString(name + body);
-  ProgramLines.AddString("end def");
-  Executing = false;
+  Program.Lines.AddString("def " + head);
+  Program.Lines.AddString(name + body);
+  Program.Lines.AddString("end def");
+  Run.Executing = false;
 }
 
 // ---- Keyword statements that run only while executing ----------------------------------
@@ -237,7 +237,7 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
       PrintStatement(arguments);
       break;
     case Keyword::kInput:
-      EchoAssignments = false;
+      Modes.EchoAssignments = false;
       InputStatement(arguments);
       break;
     case Keyword::kFormat:
@@ -259,14 +259,14 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
       DimStatement(arguments);
       break;
     case Keyword::kShared:
-      if (!Blocks.IsTopLevel()) {
+      if (!Run.Blocks.IsTopLevel()) {
         RaiseError(ErrSharedInProcedure);
       } else {
         SharedStatement(arguments);
       }
       break;
     case Keyword::kLocal: {
-      const BlockState innermost = Blocks.Innermost();
+      const BlockState innermost = Run.Blocks.Innermost();
       if (innermost != BlockState::kSubBody && innermost != BlockState::kFunctionBody) {
         RaiseError(ErrLocalOutsideProcedure);
       } else {
@@ -281,7 +281,7 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
       DiffStatement(arguments);
       break;
     case Keyword::kPlot:
-      EchoAssignments = false;
+      Modes.EchoAssignments = false;
       PlotStatement(arguments);
       break;
     case Keyword::kRestart:
@@ -293,7 +293,7 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
     case Keyword::kOpen:
     case Keyword::kLoad:
       // Performed once: when the stored rows are passed again, the line is a comment.
-      ProgramLines.SetString("REM #" + ProgramLines.GetString(CurrentLine), CurrentLine);
+      Program.Lines.SetString("REM #" + Program.Lines.GetString(Run.CurrentLine), Run.CurrentLine);
       if (keyword == Keyword::kOpen) {
         OpenStatement(arguments);
       } else {

@@ -30,44 +30,44 @@ Str255 MessageText(int number) {
 void Interpreter::RaiseError(int number) { ReportError(number); }
 
 void Interpreter::ReportError(int number) {
-  ++ErrorCount;
-  if (CalculatorMode && Progress) Progress->ShowErrorCount(ErrorCount);
+  ++Command.ErrorCount;
+  if (Modes.Calculator && Command.Progress) Command.Progress->ShowErrorCount(Command.ErrorCount);
 
-  if (!CalculatorMode) {
+  if (!Modes.Calculator) {
     WriteMessage(Label(" Файл : "));
-    WriteMessageLine(ProgramFileName);
+    WriteMessageLine(Program.FileName);
     WriteMessage(Label("Строка : "));
-    WriteMessageLine(RightJustified(CurrentLine, 6) + Label(" (Внутренняя нумерация) "));
+    WriteMessageLine(RightJustified(Run.CurrentLine, 6) + Label(" (Внутренняя нумерация) "));
   }
   WriteMessage(Label("Код ошибки : "));
   WriteMessageLine(RightJustified(number, 8) + ";" + MessageText(number));
   // A calculator user knows the command, not its row in the store.
-  if (CurrentLine > 1 && !CalculatorMode) {
-    if (CurrentLine <= LineCount()) {
+  if (Run.CurrentLine > 1 && !Modes.Calculator) {
+    if (Run.CurrentLine <= LineCount()) {
       WriteMessage(Label("Строка : "));
-      WriteMessageLine(RightJustified(CurrentLine, 8) + " : " +
-                       RespaceLine(ProgramLines.GetString(CurrentLine)));
+      WriteMessageLine(RightJustified(Run.CurrentLine, 8) + " : " +
+                       RespaceLine(Program.Lines.GetString(Run.CurrentLine)));
     }
   } else {
     WriteMessage(" string : ");
-    WriteMessageLine(RespaceCurrentStatement ? RespaceLine(CurrentStatement) : CurrentStatement);
+    WriteMessageLine(Run.RespaceCurrentStatement ? RespaceLine(Run.CurrentStatement) : Run.CurrentStatement);
   }
   ErrorFlag = true;
   host_->ErrorReported(ErrorPosition(), number, MessageText(number));
 }
 
 SourcePosition Interpreter::ErrorPosition() const {
-  if (CalculatorMode) return {};
+  if (Modes.Calculator) return {};
   SourcePosition where =
-      LoadingDepth > 0 ? RowSources.At(LoadingFile, LoadingLine) : RowSources.Find(CurrentLine);
-  if (where.file.Empty()) where.file = ProgramFileName;
+      Loading.Depth > 0 ? Program.Sources.At(Loading.File, Loading.Line) : Program.Sources.Find(Run.CurrentLine);
+  if (where.file.Empty()) where.file = Program.FileName;
   return where;
 }
 
 void Interpreter::ReportErrorPosition() {
   if (!statusHook) return;
-  statusHook(Label("Файл: ") + ProgramFileName + Label(" Строка: ") +
-             RightJustified(CurrentLine, 6) + " ");
+  statusHook(Label("Файл: ") + Program.FileName + Label(" Строка: ") +
+             RightJustified(Run.CurrentLine, 6) + " ");
 }
 
 }  // namespace orvanta

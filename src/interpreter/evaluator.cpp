@@ -99,9 +99,9 @@ int TrailingNameStart(const Str255& stack) {
 
 void Interpreter::Evaluate(const Str255& expression, Str255& result) {
   if (ErrorFlag) return;
-  if (CompileRows) {
-    if (!CompiledExpressions) CompiledExpressions = std::make_unique<ExpressionCache>();
-    if (CompiledExpressions->Evaluate(*this, expression, result)) return;
+  if (Compiled.Enabled) {
+    if (!Compiled.Expressions) Compiled.Expressions = std::make_unique<ExpressionCache>();
+    if (Compiled.Expressions->Evaluate(*this, expression, result)) return;
   }
   if (!SyntaxAccepts(expression,
                      Eval.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
@@ -189,7 +189,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
     while (nameStart >= 1 && !IsOperatorChar(operators[nameStart])) --nameStart;
     if (open < 1 || nameStart + 1 >= open) return false;
     return FindCallable(Copy(operators, nameStart + 1, open - nameStart - 1)) >
-           kBuiltinCallables + ArrayCount;
+           kBuiltinCallables + Arrays.Count;
   };
 
   while (!ErrorFlag) {
@@ -336,7 +336,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
         }
         const double x = value(top);
         --top;
-        replace(ApplyFunction1(item, x, LowerCaseDialect));
+        replace(ApplyFunction1(item, x, Modes.LowerCaseDialect));
       } else {
         if (top < 2) {
           RaiseError(ErrBadExpression);
@@ -367,7 +367,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
     // syntax check lets it into an expression only as a call, so a name that takes
     // arguments is called (the function recurses) rather than read.
     if (const int index = FindVariable(item); index != 0 && ArgumentCount(number) == 0) {
-      const Str255 text = NumberToText(VariableValues[static_cast<size_t>(index)]);
+      const Str255 text = NumberToText(Variables.Values[static_cast<size_t>(index)]);
       if (!push(text, TextToNumber(text))) return Str255();
       continue;
     }
@@ -391,9 +391,9 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
       if (arguments == 0) {
         result = ApplyFunction0(item, *Random);
       } else if (arguments == 1) {
-        result = ApplyFunction1(item, value(top), LowerCaseDialect);
+        result = ApplyFunction1(item, value(top), Modes.LowerCaseDialect);
       } else {
-        result = ApplyFunction2(item, value(top - 1), value(top), LowerCaseDialect);
+        result = ApplyFunction2(item, value(top - 1), value(top), Modes.LowerCaseDialect);
       }
       top -= arguments;
       replace(result);
@@ -422,7 +422,7 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
   // Only a name is resolved: a literal or a computed value stays as it is.
   if (!Eval.KeepLastItem && !fresh && IsNameStart(last[1])) {
     if (const int index = FindVariable(last)) {
-      last = NumberToText(VariableValues[static_cast<size_t>(index)]);
+      last = NumberToText(Variables.Values[static_cast<size_t>(index)]);
     } else if (FindConstant(last) != 0) {
       last = NumberToText(ConstantValue(last));
     } else if (const int number = FindCallable(last); number != 0 && ArgumentCount(number) == 0) {

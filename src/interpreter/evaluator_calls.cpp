@@ -49,7 +49,7 @@ double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
                         : 0;
   if (!store || d < 1 || d > store->DimensionCount()) {
     RaiseError(ErrBadDimension);
-    EchoAssignments = false;
+    Modes.EchoAssignments = false;
     return 0;
   }
   const int dimension = static_cast<int>(d);
@@ -58,17 +58,17 @@ double Interpreter::BoundFunction(const Str255& upperName, int firstArgument) {
 }
 
 FunctionHeader& Interpreter::ReadFunctionHeader(int line) {
-  if (!FunctionHeaders) FunctionHeaders = std::make_unique<FunctionHeaderCache>();
-  const std::string_view text = ProgramLines.TextView(line);
-  FunctionHeader* known = FunctionHeaders->Find(line);
+  if (!Compiled.FunctionHeaders) Compiled.FunctionHeaders = std::make_unique<FunctionHeaderCache>();
+  const std::string_view text = Program.Lines.TextView(line);
+  FunctionHeader* known = Compiled.FunctionHeaders->Find(line);
   if (known && known->text.View() == text && known->dialect == ActiveDialect() &&
-      known->lowerCase == LowerCaseDialect && known->semicolonEnds == Eval.SemicolonEnds) {
+      known->lowerCase == Modes.LowerCaseDialect && known->semicolonEnds == Eval.SemicolonEnds) {
     return *known;
   }
-  FunctionHeader& header = FunctionHeaders->Store(line);
+  FunctionHeader& header = Compiled.FunctionHeaders->Store(line);
   header.text = Str255(text);
   header.dialect = ActiveDialect();
-  header.lowerCase = LowerCaseDialect;
+  header.lowerCase = Modes.LowerCaseDialect;
   header.semicolonEnds = Eval.SemicolonEnds;
   header.formals = WithoutOuterParens(FormalList(text));
   header.formalCount = CountListItems(header.formals);
@@ -102,13 +102,13 @@ void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
 
 double Interpreter::RunUserFunction(const Str255& name, int number, int firstArgument,
                                     const double* arguments, int argumentCount) {
-  const int function = number - kBuiltinCallables - ArrayCount;
-  if (function < 1 || function > FunctionCount) {
+  const int function = number - kBuiltinCallables - Arrays.Count;
+  if (function < 1 || function > Functions.Count) {
     RaiseError(ErrSyntax);
     return 0;
   }
-  const int startLine = FunctionStartLines[static_cast<size_t>(function)];
-  const int parameterCount = FunctionParamCounts[static_cast<size_t>(function)];
+  const int startLine = Functions.StartLines[static_cast<size_t>(function)];
+  const int parameterCount = Functions.ParamCounts[static_cast<size_t>(function)];
   if (startLine < 1 || startLine > LineCount()) {
     RaiseError(ErrInternal);
     return 0;
@@ -141,11 +141,11 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
     const int index = argument >= 1 && argument <= kEvaluatorListSize
                           ? ArrayIndexOf(FindCallable(Eval.ValueStack[static_cast<size_t>(argument)]))
                           : 0;
-    if (index == 0 || !ArrayObjects[static_cast<size_t>(index)]) {
+    if (index == 0 || !Arrays.Stores[static_cast<size_t>(index)]) {
       RaiseError(ErrBadExpression);  // an array parameter needs an array
       return 0;
     }
-    arrayArguments[static_cast<size_t>(k)] = ArrayObjects[static_cast<size_t>(index)];
+    arrayArguments[static_cast<size_t>(k)] = Arrays.Stores[static_cast<size_t>(index)];
   }
 
   // Values handed in binary need not be kept: the caller's evaluation holds them.
@@ -178,9 +178,9 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
     // the evaluator reads them; the names read before while none names a callable.
     bool known = header.namesValid;
     if (known) {
-      const FunctionHeader::TablesState now{NameTablesStamp, VariableCount, ArrayCount, FunctionCount};
+      const FunctionHeader::TablesState now{NameTablesStamp, Variables.Count, Arrays.Count, Functions.Count};
       FunctionHeader::TablesState& checked =
-          header.namesChecked[static_cast<size_t>(VariableCount) % FunctionHeader::kCheckedStates];
+          header.namesChecked[static_cast<size_t>(Variables.Count) % FunctionHeader::kCheckedStates];
       if (!(checked == now)) {
         for (size_t i = 0; known && i < header.names.size(); ++i) {
           known = FindCallable(header.names[i]) == 0;

@@ -46,15 +46,15 @@ bool ReadIndentWidth(const Str255& answer, int& width) {
 }  // namespace
 
 void Interpreter::FormatProgram() {
-  CalculatorMode = false;
+  Modes.Calculator = false;
   SelectProgramDialect();
-  LowerCaseDialect = false;
+  Modes.LowerCaseDialect = false;
   ErrorFlag = false;
   ResetRunState();
 
-  Formatting = true;
+  Modes.Formatting = true;
   LoadEditorText();
-  Formatting = false;
+  Modes.Formatting = false;
 
   if (!ErrorFlag) {
     const Str255 caption = Utf8ToStr255(" Форматирование текста программы ");
@@ -73,8 +73,8 @@ void Interpreter::FormatProgram() {
       }
     }
     if (answered) {
-      IndentProgram(ProgramLines, width);
-      CurrentLine = 1;
+      IndentProgram(Program.Lines, width);
+      Run.CurrentLine = 1;
       std::vector<Str255> lines;
       const Str255 endMarker = Str255::Of(0);
       for (;;) {
@@ -90,12 +90,12 @@ void Interpreter::FormatProgram() {
 }
 
 void Interpreter::NextProgramLine(Str255& out) {
-  if (CurrentLine >= 1 && CurrentLine <= LineCount()) {
-    out = ProgramLines.GetString(CurrentLine);
+  if (Run.CurrentLine >= 1 && Run.CurrentLine <= LineCount()) {
+    out = Program.Lines.GetString(Run.CurrentLine);
   } else {
     out = Str255::Of(0);
   }
-  ++CurrentLine;
+  ++Run.CurrentLine;
 }
 
 }  // namespace orvanta

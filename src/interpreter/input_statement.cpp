@@ -63,7 +63,7 @@ void Interpreter::InputStatement(Str255& arguments) {
       } else {
         WriteLine("");
       }
-      if (!CalculatorMode) answer = UpperCase866(answer);
+      if (!Modes.Calculator) answer = UpperCase866(answer);
       const int d = Pos('D', answer);
       if (d != 0) answer.Set(d, 'E');
       if (answer.Empty()) answer = "0";
@@ -72,7 +72,7 @@ void Interpreter::InputStatement(Str255& arguments) {
       WriteMessageLine(Utf8ToStr255(" Неправильный формат числа,вводите снова"));
       // Esc or Stop gives up the question.
       host_->ProcessPendingEvents();
-      if (StopRequested) return;
+      if (Requests.Stop) return;
     }
     // An error of the assignment does not end the statement: the others are asked.
     Assign(items[k], "=" + answer);

@@ -49,7 +49,7 @@ Interpreter::Interpreter(Host* host)
     const char* off = std::getenv("ORVANTA_NO_COMPILE");
     return !(off && *off && *off != '0');
   }();
-  CompileRows = compileRows;
+  Compiled.Enabled = compileRows;
   Create();
 }
 
@@ -58,58 +58,58 @@ Interpreter::~Interpreter() = default;
 void Interpreter::SetHost(Host* host) { host_ = host ? host : &Silent(); }
 
 void Interpreter::Create() {
-  SourceCodePage = CodePage::kCp866;
-  TargetCodePage = CodePage::kCp866;
+  CodePages.Source = CodePage::kCp866;
+  CodePages.Target = CodePage::kCp866;
   Format = OutputFormat();
   Plot = PlotState();
-  Progress.reset();
+  Command.Progress.reset();
 }
 
 // ---- Run state ----------------------------------------------------------------------
 
 void Interpreter::ResetRunState() {
-  ++RunGeneration;
+  ++Run.Generation;
   NameTablesChanged();
-  StopRequested = false;
+  Requests.Stop = false;
   ForgetRowSources();
-  VariableCapacity = kTableCapacity;
+  Variables.Capacity = kTableCapacity;
 
-  VariableNames.assign(1, Str255());
-  VariablePositions.Clear();
-  VariableValues.assign(1, 0.0);
-  VariableIsConstant.assign(1, 0);
-  ArrayNames.assign(1, Str255());
-  ArrayObjects.assign(1, nullptr);
-  SubNames.assign(1, Str255());
-  SubStartLines.assign(1, 0);
-  FunctionNames.assign(1, Str255());
-  FunctionStartLines.assign(1, 0);
-  FunctionParamCounts.assign(1, 0);
+  Variables.Names.assign(1, Str255());
+  Variables.Positions.Clear();
+  Variables.Values.assign(1, 0.0);
+  Variables.IsConstant.assign(1, 0);
+  Arrays.Names.assign(1, Str255());
+  Arrays.Stores.assign(1, nullptr);
+  Subs.Names.assign(1, Str255());
+  Subs.StartLines.assign(1, 0);
+  Functions.Names.assign(1, Str255());
+  Functions.StartLines.assign(1, 0);
+  Functions.ParamCounts.assign(1, 0);
   for (Str255& entry : Eval.PostfixList) entry.Clear();
   for (Str255& entry : Eval.ValueStack) entry.Clear();
   Eval.SavedLists.clear();
-  SubFrames.clear();
-  ReturnStack.assign(static_cast<size_t>(kTableCapacity) + 1, 0);
+  Calls.SubFrames.clear();
+  Run.ReturnStack.assign(static_cast<size_t>(kTableCapacity) + 1, 0);
   Eval.PendingElement = ElementTarget();
 
-  ProgramLines.FreeAllStrings();
-  ProgramLines.Init();
-  ProgramLines.AddString("DEFDBL A-Z");
-  ForTestRows.clear();
-  OpenForLoops.clear();
+  Program.Lines.FreeAllStrings();
+  Program.Lines.Init();
+  Program.Lines.AddString("DEFDBL A-Z");
+  Program.ForTestRows.clear();
+  Program.OpenForLoops.clear();
   RestoreStatement();
 
-  CurrentLine = 1;
-  VariableCount = 0;
-  Blocks.Clear();
-  ReturnDepth = 0;
-  ArrayCount = 0;
-  FunctionCount = 0;
-  SubCount = 0;
-  SkipDepth = 0;
-  CallDepth = 0;
-  Executing = Blocks.IsExecuting();
-  OptionExplicit = false;
+  Run.CurrentLine = 1;
+  Variables.Count = 0;
+  Run.Blocks.Clear();
+  Run.ReturnDepth = 0;
+  Arrays.Count = 0;
+  Functions.Count = 0;
+  Subs.Count = 0;
+  Run.SkipDepth = 0;
+  Calls.FunctionDepth = 0;
+  Run.Executing = Run.Blocks.IsExecuting();
+  Modes.OptionExplicit = false;
   Eval.ElementReference = false;
 
   // The array functions are known to the evaluator by name and parameter count; it
@@ -119,11 +119,11 @@ void Interpreter::ResetRunState() {
                              "lbound(array,dimen)", "DIMENS(array)", "dimens(array)"}) {
     DefineFunction(header);
   }
-  Blocks.Clear();
-  Executing = Blocks.IsExecuting();
+  Run.Blocks.Clear();
+  Run.Executing = Run.Blocks.IsExecuting();
 
-  if (CalculatorMode) {
-    EchoAssignments = false;
+  if (Modes.Calculator) {
+    Modes.EchoAssignments = false;
     Assign("ans", "=0");
   }
 }
@@ -131,58 +131,58 @@ void Interpreter::ResetRunState() {
 void Interpreter::ReleaseRunState() {
   NameTablesChanged();
   EraseArrays("ALL");
-  if (CompiledRows) CompiledRows->Clear();
-  if (CompiledExpressions) CompiledExpressions->Clear();
-  if (FunctionHeaders) FunctionHeaders->Clear();
+  if (Compiled.Rows) Compiled.Rows->Clear();
+  if (Compiled.Expressions) Compiled.Expressions->Clear();
+  if (Compiled.FunctionHeaders) Compiled.FunctionHeaders->Clear();
   ForgetRowSources();
-  VariableNames.clear();
-  VariablePositions.Clear();
-  VariableValues.clear();
-  VariableIsConstant.clear();
-  VariableCount = 0;
-  ArrayNames.clear();
-  ArrayObjects.clear();
-  ArrayCount = 0;
-  SubNames.clear();
-  SubStartLines.clear();
-  SubCount = 0;
-  FunctionNames.clear();
-  FunctionStartLines.clear();
-  FunctionParamCounts.clear();
-  FunctionCount = 0;
+  Variables.Names.clear();
+  Variables.Positions.Clear();
+  Variables.Values.clear();
+  Variables.IsConstant.clear();
+  Variables.Count = 0;
+  Arrays.Names.clear();
+  Arrays.Stores.clear();
+  Arrays.Count = 0;
+  Subs.Names.clear();
+  Subs.StartLines.clear();
+  Subs.Count = 0;
+  Functions.Names.clear();
+  Functions.StartLines.clear();
+  Functions.ParamCounts.clear();
+  Functions.Count = 0;
   for (Str255& entry : Eval.PostfixList) entry.Clear();
   for (Str255& entry : Eval.ValueStack) entry.Clear();
   Eval.SavedLists.clear();
-  ReturnStack.clear();
-  ReturnDepth = 0;
-  ProgramLines.FreeAllStrings();
-  ProgramLines.Init();
-  ForTestRows.clear();
-  OpenForLoops.clear();
-  CurrentLine = 1;
-  Blocks.Clear();
-  Executing = false;
+  Run.ReturnStack.clear();
+  Run.ReturnDepth = 0;
+  Program.Lines.FreeAllStrings();
+  Program.Lines.Init();
+  Program.ForTestRows.clear();
+  Program.OpenForLoops.clear();
+  Run.CurrentLine = 1;
+  Run.Blocks.Clear();
+  Run.Executing = false;
 }
 
 void Interpreter::StartCalculator() {
   SelectCalculatorDialect();
-  LowerCaseDialect = true;
+  Modes.LowerCaseDialect = true;
   ResetFormat();
-  QuitRequested = false;
-  CalculatorMode = true;
-  ProgramFileName = "Con";
+  Requests.Quit = false;
+  Modes.Calculator = true;
+  Program.FileName = "Con";
   ResetRunState();
   SetBlocks(BlockStack::TopLevel());
-  CurrentLine = 2;
-  GraphOutputActive = false;
+  Run.CurrentLine = 2;
+  Plot.GraphOutputActive = false;
   ClearScreenForStart();
 }
 
 void Interpreter::ForgetRowSources() {
-  RowSources.Clear();
-  LoadingDepth = 0;
-  LoadingFile = SourceMap::kNoFile;
-  LoadingLine = 0;
+  Program.Sources.Clear();
+  Loading.Depth = 0;
+  Loading.File = SourceMap::kNoFile;
+  Loading.Line = 0;
 }
 
 void Interpreter::DeleteLines(int first, int last) {
@@ -190,21 +190,21 @@ void Interpreter::DeleteLines(int first, int last) {
   if (last > LineCount()) last = LineCount();
   if (last >= first) ForgetRowMarks(first);
   for (int row = last; row >= first; --row) {
-    ProgramLines.FreeString(row);
-    ProgramLines.DeleteRow(row);
+    Program.Lines.FreeString(row);
+    Program.Lines.DeleteRow(row);
   }
 }
 
 void Interpreter::MarkForTest(int row, ForTest test) {
   if (row < 1) return;
-  if (static_cast<int>(ForTestRows.size()) <= row) ForTestRows.resize(static_cast<size_t>(row) + 1);
-  ForTestRows[static_cast<size_t>(row)] = test;
+  if (static_cast<int>(Program.ForTestRows.size()) <= row) Program.ForTestRows.resize(static_cast<size_t>(row) + 1);
+  Program.ForTestRows[static_cast<size_t>(row)] = test;
 }
 
 void Interpreter::ForgetRowMarks(int firstRemoved) {
   if (firstRemoved < 1) firstRemoved = 1;
-  if (static_cast<int>(ForTestRows.size()) > firstRemoved) {
-    ForTestRows.resize(static_cast<size_t>(firstRemoved));
+  if (static_cast<int>(Program.ForTestRows.size()) > firstRemoved) {
+    Program.ForTestRows.resize(static_cast<size_t>(firstRemoved));
   }
 }
 
@@ -212,74 +212,74 @@ void Interpreter::ForgetRowMarks(int firstRemoved) {
 
 int Interpreter::AppendVariable(const Str255& name, double value) {
   // The entries of the open frames themselves (markers, results) do not count.
-  if (VariableCount >= VariableCapacity + 2 * CallDepth + static_cast<int>(SubFrames.size())) return 0;
-  ++VariableCount;
-  if (static_cast<int>(VariableNames.size()) <= VariableCount) {
-    VariableNames.resize(static_cast<size_t>(VariableCount) + 1);
-    VariableValues.resize(static_cast<size_t>(VariableCount) + 1, 0.0);
+  if (Variables.Count >= Variables.Capacity + 2 * Calls.FunctionDepth + static_cast<int>(Calls.SubFrames.size())) return 0;
+  ++Variables.Count;
+  if (static_cast<int>(Variables.Names.size()) <= Variables.Count) {
+    Variables.Names.resize(static_cast<size_t>(Variables.Count) + 1);
+    Variables.Values.resize(static_cast<size_t>(Variables.Count) + 1, 0.0);
   }
-  if (static_cast<int>(VariableIsConstant.size()) <= VariableCount) {
-    VariableIsConstant.resize(static_cast<size_t>(VariableCount) + 1, 0);
+  if (static_cast<int>(Variables.IsConstant.size()) <= Variables.Count) {
+    Variables.IsConstant.resize(static_cast<size_t>(Variables.Count) + 1, 0);
   }
-  Str255& slot = VariableNames[static_cast<size_t>(VariableCount)];
+  Str255& slot = Variables.Names[static_cast<size_t>(Variables.Count)];
   if (!(slot == name)) {
     NameTablesChanged();
     slot = name;
-    VariablePositions.Written(name, VariableCount);
+    Variables.Positions.Written(name, Variables.Count);
   }
-  VariableValues[static_cast<size_t>(VariableCount)] = value;
-  VariableIsConstant[static_cast<size_t>(VariableCount)] = 0;
-  return VariableCount;
+  Variables.Values[static_cast<size_t>(Variables.Count)] = value;
+  Variables.IsConstant[static_cast<size_t>(Variables.Count)] = 0;
+  return Variables.Count;
 }
 
 int Interpreter::AppendArray(const Str255& name, std::shared_ptr<ArrayStore> store) {
-  if (ArrayCount >= VariableCapacity + OpenCalls()) return 0;
-  ++ArrayCount;
-  if (static_cast<int>(ArrayNames.size()) <= ArrayCount) {
-    ArrayNames.resize(static_cast<size_t>(ArrayCount) + 1);
-    ArrayObjects.resize(static_cast<size_t>(ArrayCount) + 1);
+  if (Arrays.Count >= Variables.Capacity + OpenCalls()) return 0;
+  ++Arrays.Count;
+  if (static_cast<int>(Arrays.Names.size()) <= Arrays.Count) {
+    Arrays.Names.resize(static_cast<size_t>(Arrays.Count) + 1);
+    Arrays.Stores.resize(static_cast<size_t>(Arrays.Count) + 1);
   }
-  Str255& slot = ArrayNames[static_cast<size_t>(ArrayCount)];
-  std::shared_ptr<ArrayStore>& object = ArrayObjects[static_cast<size_t>(ArrayCount)];
+  Str255& slot = Arrays.Names[static_cast<size_t>(Arrays.Count)];
+  std::shared_ptr<ArrayStore>& object = Arrays.Stores[static_cast<size_t>(Arrays.Count)];
   if (!(slot == name) || object != store) {
     NameTablesChanged();
     slot = name;
   }
   object = std::move(store);
-  return ArrayCount;
+  return Arrays.Count;
 }
 
 void Interpreter::CutArrays(int count) {
   if (count < 0) count = 0;
-  for (int i = count + 1; i <= ArrayCount && i < static_cast<int>(ArrayObjects.size()); ++i) {
-    ArrayObjects[static_cast<size_t>(i)].reset();
+  for (int i = count + 1; i <= Arrays.Count && i < static_cast<int>(Arrays.Stores.size()); ++i) {
+    Arrays.Stores[static_cast<size_t>(i)].reset();
   }
-  if (count < ArrayCount) ArrayCount = count;
+  if (count < Arrays.Count) Arrays.Count = count;
 }
 
 void Interpreter::AppendFunction(const Str255& name, int startLine, int parameterCount) {
   NameTablesChanged();
-  ++FunctionCount;
-  FunctionNames.resize(static_cast<size_t>(FunctionCount) + 1);
-  FunctionStartLines.resize(static_cast<size_t>(FunctionCount) + 1, 0);
-  FunctionParamCounts.resize(static_cast<size_t>(FunctionCount) + 1, 0);
-  FunctionNames[static_cast<size_t>(FunctionCount)] = name;
-  FunctionStartLines[static_cast<size_t>(FunctionCount)] = startLine;
-  FunctionParamCounts[static_cast<size_t>(FunctionCount)] = parameterCount;
+  ++Functions.Count;
+  Functions.Names.resize(static_cast<size_t>(Functions.Count) + 1);
+  Functions.StartLines.resize(static_cast<size_t>(Functions.Count) + 1, 0);
+  Functions.ParamCounts.resize(static_cast<size_t>(Functions.Count) + 1, 0);
+  Functions.Names[static_cast<size_t>(Functions.Count)] = name;
+  Functions.StartLines[static_cast<size_t>(Functions.Count)] = startLine;
+  Functions.ParamCounts[static_cast<size_t>(Functions.Count)] = parameterCount;
 }
 
 void Interpreter::AppendSub(const Str255& name, int startLine) {
-  ++SubCount;
-  SubNames.resize(static_cast<size_t>(SubCount) + 1);
-  SubStartLines.resize(static_cast<size_t>(SubCount) + 1, 0);
-  SubNames[static_cast<size_t>(SubCount)] = name;
-  SubStartLines[static_cast<size_t>(SubCount)] = startLine;
+  ++Subs.Count;
+  Subs.Names.resize(static_cast<size_t>(Subs.Count) + 1);
+  Subs.StartLines.resize(static_cast<size_t>(Subs.Count) + 1, 0);
+  Subs.Names[static_cast<size_t>(Subs.Count)] = name;
+  Subs.StartLines[static_cast<size_t>(Subs.Count)] = startLine;
 }
 
 // ---- Block stack ----------------------------------------------------------------------
 
 bool Interpreter::PushBlock(BlockState state) {
-  if (!Blocks.Push(state)) {
+  if (!Run.Blocks.Push(state)) {
     RaiseError(ErrStructure);
     return false;
   }
@@ -287,8 +287,8 @@ bool Interpreter::PushBlock(BlockState state) {
 }
 
 void Interpreter::SetBlocks(const BlockStack& blocks) {
-  Blocks = blocks;
-  Executing = Blocks.IsExecuting();
+  Run.Blocks = blocks;
+  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 // ---- Number format ----------------------------------------------------------------------

@@ -8,7 +8,7 @@
 // ErrorFlag; every loop and handler tests ErrorFlag after each step that can fail.
 //
 // Tables are numbered from 1, as the language numbers them: row 0 of every vector
-// below is unused. VariableCount, ArrayCount, SubCount and FunctionCount are the rows
+// below is unused. Variables.Count, Arrays.Count, Subs.Count and Functions.Count are the rows
 // in use; rows above a count are stale and are overwritten by the next append. Grow
 // the tables only through the Append... operations; cut them by lowering the count
 // (arrays: CutArrays, which also drops the stores).
@@ -77,6 +77,7 @@
 #include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/host.h"
+#include "interpreter/interpreter_state.h"
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
@@ -136,8 +137,6 @@ inline constexpr size_t kCallStackReserve = size_t{512} << 10;
 #endif
 // Modules and command files read or run inside one another (LOAD, INCLUDE, OPEN).
 inline constexpr int kMaxModuleDepth = 16;
-// Rows of the variable, array and return tables.
-inline constexpr int kTableCapacity = 32767;
 
 // The status-bar callback of the host: ReportErrorPosition hands it the file and
 // line of the statement about to run.
@@ -180,13 +179,6 @@ struct EvaluatorState {
   bool ElementReference = false;  // Assign is locating its target element
 };
 
-// The command progress bar as the interpreter drives it (the host only shows it).
-struct ProgressBar {
-  int minimum = 0;
-  int maximum = 100;
-  int position = 0;
-};
-
 class Interpreter {
  public:
   Interpreter();
@@ -222,19 +214,19 @@ class Interpreter {
   // Where the error being reported happened, for the host: the source line being
   // read or the one of the current row; no file in the calculator.
   SourcePosition ErrorPosition() const;
-  // Empties RowSources (the rows are about to go).
+  // Empties Program.Sources (the rows are about to go).
   void ForgetRowSources();
   // Preprocesses a command line into new stored rows and executes them (one pass
   // at the top level, one in the declaration pass). False when the preprocessing
   // failed.
   bool RunCommand(const Str255& line);
-  // Executes stored lines from CurrentLine on until a statement comes back as the
+  // Executes stored lines from Run.CurrentLine on until a statement comes back as the
   // stop sentinel, the program ends, an error is raised or Stop is pressed.
   void RunLoop();
   void RunProgram();
   // Removes stored rows first..last (nothing when last < first).
   void DeleteLines(int first, int last);
-  int LineCount() const { return ProgramLines.RowCount(); }
+  int LineCount() const { return Program.Lines.RowCount(); }
 
   // ---- Block stack ------------------------------------------------------------
   // Pushes a state; more than kMaxBlockDepth open blocks raise error 50 and push
@@ -247,11 +239,11 @@ class Interpreter {
   // an error, with the rows it appended removed again (an INCLUDE that fails leaves
   // what was loaded).
   bool PreprocessLine(const Str255& line, StringCollection& rows);
-  // The program text of the host's editor into ProgramLines.
+  // The program text of the host's editor into Program.Lines.
   void LoadEditorText();
   // Stored rows that are the loop tests of FOR loops, and how they test.
   ForTest ForTestAt(int row) const {
-    return row >= 1 && row < static_cast<int>(ForTestRows.size()) ? ForTestRows[static_cast<size_t>(row)]
+    return row >= 1 && row < static_cast<int>(Program.ForTestRows.size()) ? Program.ForTestRows[static_cast<size_t>(row)]
                                                                    : ForTest::kNone;
   }
   void MarkForTest(int row, ForTest test);
@@ -323,8 +315,8 @@ class Interpreter {
   // The next DATA number as a number text; false after an error.
   bool NextDataValue(Str255& value);
   bool IsConstantVariable(int index) const {
-    return index >= 1 && index < static_cast<int>(VariableIsConstant.size()) &&
-           VariableIsConstant[static_cast<size_t>(index)] != 0;
+    return index >= 1 && index < static_cast<int>(Variables.IsConstant.size()) &&
+           Variables.IsConstant[static_cast<size_t>(index)] != 0;
   }
 
   // ---- Simple statements ------------------------------------------------------------
@@ -349,8 +341,8 @@ class Interpreter {
   // stored rows, indented. The editor keeps its text when the loading fails or the
   // question is cancelled.
   void FormatProgram();
-  // The line iterator of FormatProgram: stored row CurrentLine, or the end marker
-  // (the one character 0) past the last row; CurrentLine moves on by one.
+  // The line iterator of FormatProgram: stored row Run.CurrentLine, or the end marker
+  // (the one character 0) past the last row; Run.CurrentLine moves on by one.
   void NextProgramLine(Str255& out);
 
   // ---- Plot statement ---------------------------------------------------------------------
@@ -458,7 +450,7 @@ class Interpreter {
   void OpenStatement(Str255& arguments);   // replays a command file
   void LoadStatement(Str255& arguments);   // loads a module and runs it
 
-  // Registers a SUB header (the text after the word SUB) at CurrentLine.
+  // Registers a SUB header (the text after the word SUB) at Run.CurrentLine.
   void RegisterSub(const Str255& header);
   // Pushes 'B'; in the declaration pass also registers name and parameter count.
   void DefineFunction(const Str255& header);
@@ -513,7 +505,7 @@ class Interpreter {
   enum class LoadKind { kMainProgram, kModule };
   // Appends the statements of a program or module file; errors through RaiseError.
   void LoadFile(StringCollection& rows, const Str255& name, LoadKind kind);
-  // The reading loop over an open file; sets LoadFailed.
+  // The reading loop over an open file; sets Loading.Failed.
   void ReadProgramText(ProgramFile& file, StringCollection& rows);
   // Error 201 for a source line whose first 255 characters are kept: the report
   // shows them as a row of their own, which is removed again.
@@ -533,12 +525,12 @@ class Interpreter {
   void WriteLine(const Str255& text) { host_->WriteLine(text); }
   void WriteDosText(const Str255& text);
   void WriteDosLine(const Str255& text);
-  void WriteMessage(const Str255& text) { host_->WriteMessage(text, GraphOutputActive); }
-  void WriteMessageLine(const Str255& text) { host_->WriteMessageLine(text, GraphOutputActive); }
+  void WriteMessage(const Str255& text) { host_->WriteMessage(text, Plot.GraphOutputActive); }
+  void WriteMessageLine(const Str255& text) { host_->WriteMessageLine(text, Plot.GraphOutputActive); }
   int CaretColumn() { return host_->CaretColumn(); }
   int CaretRow() { return host_->CaretRow(); }
-  void ClearScreen() { host_->ClearScreen(LowerCaseDialect); }
-  void ClearScreenForStart() { host_->ClearScreenForStart(LowerCaseDialect); }
+  void ClearScreen() { host_->ClearScreen(Modes.LowerCaseDialect); }
+  void ClearScreenForStart() { host_->ClearScreenForStart(Modes.LowerCaseDialect); }
   Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
@@ -569,109 +561,13 @@ class Interpreter {
   // it while it draws).
   void SetCommandProgressVisible(bool visible);
 
-  // ==== Fields ======================================================================
-  // Procedure tables (DEF/FUNCTION and SUB registrations, rows from 1).
-  int FunctionCount = 0;
-  std::vector<Str255> FunctionNames;
-  std::vector<int> FunctionStartLines;
-  std::vector<int> FunctionParamCounts;
-  int SubCount = 0;
-  std::vector<Str255> SubNames;
-  std::vector<int> SubStartLines;
-
-  // Simple variables: names (frame markers included) and values.
-  int32_t VariableCount = 0;
-  int VariableCapacity = kTableCapacity;
-  std::vector<Str255> VariableNames;
-  std::vector<double> VariableValues;
-  // Where each name stands in VariableNames (FindVariable reads it).
-  NamePositions VariablePositions;
-  // 1 for a variable declared by CONST: Assign refuses to change it.
-  std::vector<uint8_t> VariableIsConstant;
-  // Arrays: names (frame markers included) and their stores (null for a marker).
-  // Two entries may share one store (an array passed to a SUB).
-  int ArrayCount = 0;
-  std::vector<Str255> ArrayNames;
-  std::vector<std::shared_ptr<ArrayStore>> ArrayObjects;
-
-  // The evaluator's work lists and switches.
-  EvaluatorState Eval;
-  int CallDepth = 0;  // function frames open
-  // The SUB frames open, innermost last.
-  std::vector<SubFrame> SubFrames;
-  int OpenCalls() const { return CallDepth + static_cast<int>(SubFrames.size()); }
-
-  // The stored program: one statement per row, row 1 is "DEFDBL A-Z".
-  StringCollection ProgramLines;
-  // Per stored row: whether the FOR rewrite made it a loop test (EXIT FOR finds its
-  // loop by it, and a test with a computed STEP is worked out by it). Rows beyond
-  // the end of the table are no tests.
-  std::vector<ForTest> ForTestRows;
-  // The FOR loops of the text being preprocessed whose NEXT has not come yet,
-  // innermost last.
-  std::vector<ForLoop> OpenForLoops;
-  int CurrentLine = 1;
-  Str255 CurrentStatement;  // shown by error reports when no stored line applies
-  // CurrentStatement is a calculator statement as stored: a report shows it respaced
-  // (operators stored as one-byte codes as written). Respaced only when reported.
-  bool RespaceCurrentStatement = false;
-  BlockStack Blocks;
-  int SkipDepth = 0;
-  std::vector<int> ReturnStack;  // rows 1..ReturnDepth: return line numbers
-  // Where READ goes on: the stored row and the item of its DATA list.
-  int DataRow = 1;
-  int DataItem = 1;
-  int ReturnDepth = 0;
-
-  // Flags.
-  bool LowerCaseDialect = false;  // calculator dialect
-  bool Executing = false;         // cached Blocks.IsExecuting()
-  bool ErrorFlag = false;
-  bool ShowPosition = false;      // program mode: file and line to the status hook
-  bool Formatting = false;        // loading only to re-indent: FOR/NEXT kept
-  bool QuitRequested = false;
-  bool EchoAssignments = false;
-  bool LoadFailed = false;
-  bool OptionExplicit = false;
-  bool CalculatorMode = false;
-  bool StopRequested = false;
-
-  CodePage SourceCodePage = CodePage::kCp866;  // code page of files read from disk
-  CodePage TargetCodePage = CodePage::kCp866;  // code page the engine works in
-  Str255 ProgramFileName;
-
-  OutputFormat Format;
-  // The last PLOT and the view of the graph window.
-  PlotState Plot;
-  // Set while a plot is parsed or drawn: messages then go onto the graph and the
-  // command progress pauses. The same flag as the plot state's.
-  bool& GraphOutputActive = Plot.GraphOutputActive;
-  std::unique_ptr<RandomGenerator> Random;  // the state of RND
-
-  // Progress of the current calculator command.
-  int32_t ErrorCount = 0;
-  int32_t StatementCount = 0;
-  std::unique_ptr<CommandProgress> Progress;
-  ProgressBar ProgressState;
-
-  // Files of the modules and command files being read or run, outermost first, so
-  // that one that loads itself is refused instead of loading without end.
-  std::vector<std::string> OpenModules;
-  // INCLUDE directives being loaded inside each other.
-  int IncludeDepth = 0;
-
-  // The source file and line of every stored row of a program run, and while a
-  // file is being read (LoadingDepth above 0) the file and line being read; error
-  // reports tell the host where they happened.
-  SourceMap RowSources;
-  int LoadingDepth = 0;
-  int LoadingFile = SourceMap::kNoFile;
-  int LoadingLine = 0;
-
-  // Bumped by every ResetRunState: an operation that ran nested statements can tell
-  // that the tables it held indexes into were replaced (RESTART inside a function).
-  uint32_t RunGeneration = 0;
-
+  // ==== State ======================================================================
+  // Procedure tables.
+  FunctionTable Functions;
+  SubTable Subs;
+  // Variables and arrays, frame markers included.
+  VariableTable Variables;
+  ArrayTable Arrays;
   // Changed whenever an entry of the variable, array or function table changes what
   // it holds (its name, its array store or the store's shape, a function's
   // parameters): appends that write what a slot held before and cuts do not change
@@ -679,16 +575,32 @@ class Interpreter {
   uint64_t NameTablesStamp = 1;
   void NameTablesChanged() { ++NameTablesStamp; }
 
-  // The compiled forms of the stored rows (see row_cache.h); CompileRows false runs
-  // every row through the text path (set from ORVANTA_NO_COMPILE when created).
-  bool CompileRows = true;
-  std::unique_ptr<RowCache> CompiledRows;
-  std::unique_ptr<ExpressionCache> CompiledExpressions;  // of the texts Evaluate is given
-  std::unique_ptr<FunctionHeaderCache> FunctionHeaders;  // read by the calls of functions
-  // Runs text (stored row CurrentLine) from its compiled form; false when the row
+  // The evaluator's work lists and switches, and the calls open.
+  EvaluatorState Eval;
+  CallState Calls;
+  int OpenCalls() const { return Calls.FunctionDepth + static_cast<int>(Calls.SubFrames.size()); }
+
+  ProgramStore Program;
+  RunState Run;
+  bool ErrorFlag = false;
+  ModeSettings Modes;
+  RunRequests Requests;
+  LoadingState Loading;
+  CommandState Command;
+  CodePageSettings CodePages;
+
+  OutputFormat Format;
+  // The last PLOT and the view of the graph window. Its GraphOutputActive is set
+  // while a plot is parsed or drawn: messages then go onto the graph and the
+  // command progress pauses.
+  PlotState Plot;
+  std::unique_ptr<RandomGenerator> Random;  // the state of RND
+  CompiledForms Compiled;
+
+  // Runs text (stored row Run.CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.
   bool RunCompiledRow(Str255& text);
-  // The run loop's first try: stored row CurrentLine run from its compiled form when
+  // The run loop's first try: stored row Run.CurrentLine run from its compiled form when
   // the form still holds, without its text being copied; text is what the dispatcher
   // would leave of it. False when the row must go through DispatchStatement.
   bool RunStoredCompiledRow(Str255& text);

@@ -9,18 +9,18 @@ namespace orvanta {
 
 void Interpreter::ListVariables() {
   Write(Utf8ToStr255("Переменные:"));
-  for (int i = 1; i <= VariableCount; ++i) Write(VariableNames[static_cast<size_t>(i)] + " ");
+  for (int i = 1; i <= Variables.Count; ++i) Write(Variables.Names[static_cast<size_t>(i)] + " ");
   WriteLine("");
   Write(Utf8ToStr255("Массивы : "));
-  for (int i = 1; i <= ArrayCount; ++i) Write(ArrayNames[static_cast<size_t>(i)] + " ");
+  for (int i = 1; i <= Arrays.Count; ++i) Write(Arrays.Names[static_cast<size_t>(i)] + " ");
   WriteLine("");
   WriteLine(Utf8ToStr255("Переменные уровня модуля:"));
-  for (int i = 1; i <= VariableCount; ++i) {
-    const Str255& name = VariableNames[static_cast<size_t>(i)];
+  for (int i = 1; i <= Variables.Count; ++i) {
+    const Str255& name = Variables.Names[static_cast<size_t>(i)];
     if (name == Str255(kProcedureMarker)) {
       WriteLine(Utf8ToStr255("********Переменные следующей процедуры"));
     } else {
-      WriteLine(" " + name + " = " + FormatNumber(VariableValues[static_cast<size_t>(i)]));
+      WriteLine(" " + name + " = " + FormatNumber(Variables.Values[static_cast<size_t>(i)]));
     }
   }
   WriteLine(Utf8ToStr255("Конец листа переменных"));

@@ -94,13 +94,13 @@ bool LineCutLosesText(std::string_view text) {
 }
 
 void Interpreter::RefuseLongLine(const Str255& kept, StringCollection& rows) {
-  const int savedLine = CurrentLine;
+  const int savedLine = Run.CurrentLine;
   const int row = rows.AddString(kept);
-  CurrentLine = row;
-  CurrentStatement = kept;  // the calculator's report shows the line
-  RespaceCurrentStatement = false;
+  Run.CurrentLine = row;
+  Run.CurrentStatement = kept;  // the calculator's report shows the line
+  Run.RespaceCurrentStatement = false;
   RaiseError(ErrLineTooLong);
-  CurrentLine = savedLine;
+  Run.CurrentLine = savedLine;
   rows.FreeString(row);
   rows.DeleteRow(row);
 }

@@ -24,11 +24,11 @@ bool IsEndToken(const Str255& token, TokenKind kind) {
 
 void Interpreter::PushLoop(bool goesOn) {
   if (!PushBlock(goesOn ? BlockState::kWhileHeld : BlockState::kWhileFailed) || !goesOn) return;
-  ++ReturnDepth;
-  if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
-    ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);
+  ++Run.ReturnDepth;
+  if (Run.ReturnDepth >= static_cast<int>(Run.ReturnStack.size())) {
+    Run.ReturnStack.resize(static_cast<size_t>(Run.ReturnDepth) + 1, 0);
   }
-  ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
+  Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] = Run.CurrentLine;
 }
 
 bool Interpreter::ConditionHolds(const Str255& condition) {
@@ -44,7 +44,7 @@ bool Interpreter::LoopOperand(const Str255& text, double& value) {
   if (IsNameStart(operand[1])) {
     const int index = FindVariable(operand);
     if (index != 0 && FindCallable(operand) == 0 && FindConstant(operand) == 0) {
-      value = VariableValues[static_cast<size_t>(index)];
+      value = Variables.Values[static_cast<size_t>(index)];
       return true;
     }
   } else if (IsNumberText(operand)) {
@@ -83,7 +83,7 @@ void Interpreter::SteppedForTest(const Str255& arguments) {
 }
 
 bool Interpreter::IsDoRow(int row) {
-  return row >= 1 && row <= LineCount() && FirstWord(ProgramLines.GetString(row)) == "DO";
+  return row >= 1 && row <= LineCount() && FirstWord(Program.Lines.GetString(row)) == "DO";
 }
 
 // The optional WHILE or UNTIL condition after DO or LOOP: true when the loop goes
@@ -106,8 +106,8 @@ bool Interpreter::LoopGoesOn(const Str255& arguments) {
 // DO, DO WHILE condition, DO UNTIL condition: the condition is tested before each
 // pass; LOOP comes back here.
 void Interpreter::DoStatement(const Str255& arguments) {
-  if (!Executing) {
-    ++SkipDepth;
+  if (!Run.Executing) {
+    ++Run.SkipDepth;
     return;
   }
   const bool goesOn = LoopGoesOn(arguments);
@@ -118,25 +118,25 @@ void Interpreter::DoStatement(const Str255& arguments) {
 // LOOP, LOOP WHILE condition, LOOP UNTIL condition: the condition is tested after
 // each pass. Going on means going back to the DO row, which tests its own condition.
 void Interpreter::LoopStatement(const Str255& arguments) {
-  const BlockState innermost = Blocks.Innermost();
-  if (!Executing) {
-    if (SkipDepth > 0) {
-      --SkipDepth;
+  const BlockState innermost = Run.Blocks.Innermost();
+  if (!Run.Executing) {
+    if (Run.SkipDepth > 0) {
+      --Run.SkipDepth;
     } else if (innermost == BlockState::kWhileFailed) {
-      Blocks.Pop();  // a DO whose condition failed, or a loop left by EXIT
+      Run.Blocks.Pop();  // a DO whose condition failed, or a loop left by EXIT
     }
     return;
   }
-  if (innermost != BlockState::kWhileHeld || ReturnDepth < 1 ||
-      !IsDoRow(ReturnStack[static_cast<size_t>(ReturnDepth)])) {
+  if (innermost != BlockState::kWhileHeld || Run.ReturnDepth < 1 ||
+      !IsDoRow(Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)])) {
     RaiseError(ErrSyntax);  // LOOP without its DO
     return;
   }
   const bool goesOn = LoopGoesOn(arguments);
   if (ErrorFlag) return;
-  Blocks.Pop();
-  if (goesOn) CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
-  --ReturnDepth;
+  Run.Blocks.Pop();
+  if (goesOn) Run.CurrentLine = Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] - 1;
+  --Run.ReturnDepth;
 }
 
 // The innermost block of the kind named is left at once. The blocks inside it are
@@ -163,34 +163,34 @@ void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
     return;
   }
 
-  int returnDepth = ReturnDepth;
-  for (int at = Blocks.Depth(); at >= 1; --at) {
-    const BlockState state = Blocks.At(at);
+  int returnDepth = Run.ReturnDepth;
+  for (int at = Run.Blocks.Depth(); at >= 1; --at) {
+    const BlockState state = Run.Blocks.At(at);
     if (state == BlockState::kIfHeld || state == BlockState::kElseOfFailedIf) continue;
     if (state == BlockState::kWhileHeld) {
-      const int loopRow = returnDepth >= 1 ? ReturnStack[static_cast<size_t>(returnDepth)] : 0;
+      const int loopRow = returnDepth >= 1 ? Run.ReturnStack[static_cast<size_t>(returnDepth)] : 0;
       const bool found = (word == "FOR" && ForTestAt(loopRow) != ForTest::kNone) ||
                          (word == "DO" && IsDoRow(loopRow));
       --returnDepth;
       if (!found) continue;
-      for (int inner = at; inner <= Blocks.Depth(); ++inner) {
-        const BlockState c = Blocks.At(inner);
-        Blocks.Set(inner, c == BlockState::kWhileHeld ? BlockState::kWhileFailed
+      for (int inner = at; inner <= Run.Blocks.Depth(); ++inner) {
+        const BlockState c = Run.Blocks.At(inner);
+        Run.Blocks.Set(inner, c == BlockState::kWhileHeld ? BlockState::kWhileFailed
                                                       : BlockState::kElseOfHeldIf);
       }
-      ReturnDepth = returnDepth;
-      Executing = Blocks.IsExecuting();
+      Run.ReturnDepth = returnDepth;
+      Run.Executing = Run.Blocks.IsExecuting();
       return;
     }
     if (state == BlockState::kSubBody && leavesSub) {
       // As END SUB: back to the row of the call, the results copied out.
-      Blocks.CutTo(at - 1);
+      Run.Blocks.CutTo(at - 1);
       LeaveSubBody();
-      ReturnDepth = returnDepth;
-      CurrentLine = ReturnStack[static_cast<size_t>(ReturnDepth)] - 1;
-      --ReturnDepth;
+      Run.ReturnDepth = returnDepth;
+      Run.CurrentLine = Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] - 1;
+      --Run.ReturnDepth;
       ReturnFromSub();
-      Executing = Blocks.IsExecuting();
+      Run.Executing = Run.Blocks.IsExecuting();
       return;
     }
     if (state == BlockState::kFunctionBody && leavesFunction) {

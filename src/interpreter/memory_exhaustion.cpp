@@ -12,18 +12,18 @@ void Interpreter::RecoverFromMemoryExhaustion() {
   // stays in force (frames are closed by the caller, with the rows of the command).
   Eval.SavedLists.clear();
   Eval.SavedLists.shrink_to_fit();
-  CallDepth = 0;
-  SubFrames.clear();
+  Calls.FunctionDepth = 0;
+  Calls.SubFrames.clear();
   Eval.LivePostfixCount = kEvaluatorListSize;
   Eval.SemicolonEnds = false;
   Eval.KeepLastItem = false;
   Eval.ElementReference = false;
-  Formatting = false;
-  GraphOutputActive = false;
-  OpenModules.clear();
-  IncludeDepth = 0;
-  SkipDepth = 0;
-  ReturnDepth = 0;
+  Modes.Formatting = false;
+  Plot.GraphOutputActive = false;
+  Loading.OpenModules.clear();
+  Loading.IncludeDepth = 0;
+  Run.SkipDepth = 0;
+  Run.ReturnDepth = 0;
   RaiseError(ErrOutOfMemory);
 }
 

@@ -49,8 +49,8 @@ bool QuotedName(Interpreter& in, const Str255& arguments, Str255& name, bool& pr
 
 std::string Interpreter::ModulePath(const Str255& name) const {
   const std::string given = ResolveFileName(name);
-  if (IsRegularFile(given) || CalculatorMode || !IsRelative(name)) return given;
-  const Str255 folder = DirectoryOf(ProgramFileName);
+  if (IsRegularFile(given) || Modes.Calculator || !IsRelative(name)) return given;
+  const Str255 folder = DirectoryOf(Program.FileName);
   if (folder.Empty()) return given;
   const std::string beside = ResolveFileName(WithTrailingBackslash(folder) + name);
   return IsRegularFile(beside) ? beside : given;
@@ -60,25 +60,25 @@ bool Interpreter::EnterModule(const std::string& path) {
   std::error_code error;
   std::string key = std::filesystem::weakly_canonical(path, error).string();
   if (error || key.empty()) key = path;
-  if (static_cast<int>(OpenModules.size()) >= kMaxModuleDepth ||
-      std::find(OpenModules.begin(), OpenModules.end(), key) != OpenModules.end()) {
+  if (static_cast<int>(Loading.OpenModules.size()) >= kMaxModuleDepth ||
+      std::find(Loading.OpenModules.begin(), Loading.OpenModules.end(), key) != Loading.OpenModules.end()) {
     RaiseError(ErrStructure);
     return false;
   }
-  OpenModules.push_back(key);
+  Loading.OpenModules.push_back(key);
   return true;
 }
 
 void Interpreter::LeaveModule() {
-  if (!OpenModules.empty()) OpenModules.pop_back();
+  if (!Loading.OpenModules.empty()) Loading.OpenModules.pop_back();
 }
 
 void Interpreter::LoadStatement(Str255& arguments) {
-  const BlockStack savedBlocks = Blocks;
-  const bool savedExecuting = Executing;
-  const int savedLine = CurrentLine;
-  const int savedSkipDepth = SkipDepth;
-  const int savedReturnDepth = ReturnDepth;
+  const BlockStack savedBlocks = Run.Blocks;
+  const bool savedExecuting = Run.Executing;
+  const int savedLine = Run.CurrentLine;
+  const int savedSkipDepth = Run.SkipDepth;
+  const int savedReturnDepth = Run.ReturnDepth;
 
   Str255 name;
   bool present = false;
@@ -98,32 +98,32 @@ void Interpreter::LoadStatement(Str255& arguments) {
   }
 
   const int first = LineCount() + 1;
-  const int subs = SubCount;
-  const int functions = FunctionCount;
-  EchoAssignments = false;
+  const int subs = Subs.Count;
+  const int functions = Functions.Count;
+  Modes.EchoAssignments = false;
   SetBlocks(BlockStack::DeclarationPass());
-  LoadFile(ProgramLines, name, LoadKind::kModule);
+  LoadFile(Program.Lines, name, LoadKind::kModule);
   if (!ErrorFlag && EnterModule(path)) {
     // The declaration pass over the module registers its procedures; the second
     // pass runs its top-level statements.
-    CurrentLine = first;
+    Run.CurrentLine = first;
     RunLoop();
     SetBlocks(BlockStack::TopLevel());
-    CurrentLine = first;
+    Run.CurrentLine = first;
     RunLoop();
     LeaveModule();
   }
   // A calculator command ends after LOAD; a program goes on after it.
-  CurrentLine = CalculatorMode ? LineCount() : savedLine;
-  Blocks = savedBlocks;
-  Executing = savedExecuting;
-  SkipDepth = savedSkipDepth;
-  ReturnDepth = savedReturnDepth;
+  Run.CurrentLine = Modes.Calculator ? LineCount() : savedLine;
+  Run.Blocks = savedBlocks;
+  Run.Executing = savedExecuting;
+  Run.SkipDepth = savedSkipDepth;
+  Run.ReturnDepth = savedReturnDepth;
   // A failed calculator command takes its rows away again, the module's included:
   // its procedures must not stay registered at rows that are gone.
-  if (CalculatorMode && ErrorFlag) {
-    SubCount = std::min(SubCount, subs);
-    FunctionCount = std::min(FunctionCount, functions);
+  if (Modes.Calculator && ErrorFlag) {
+    Subs.Count = std::min(Subs.Count, subs);
+    Functions.Count = std::min(Functions.Count, functions);
   }
 }
 
@@ -143,14 +143,14 @@ void Interpreter::OpenStatement(Str255& arguments) {
   }
   if (!EnterModule(path)) return;
 
-  const BlockStack savedBlocks = Blocks;
-  const int savedLine = CurrentLine;
-  const int savedSkipDepth = SkipDepth;
-  const int savedReturnDepth = ReturnDepth;
-  const CodePage from = file.IsUtf8() ? CodePage::kWindows1251 : SourceCodePage;
-  const CodePage to = TargetCodePage;
+  const BlockStack savedBlocks = Run.Blocks;
+  const int savedLine = Run.CurrentLine;
+  const int savedSkipDepth = Run.SkipDepth;
+  const int savedReturnDepth = Run.ReturnDepth;
+  const CodePage from = file.IsUtf8() ? CodePage::kWindows1251 : CodePages.Source;
+  const CodePage to = CodePages.Target;
   Str255 line;
-  while (!QuitRequested && !StopRequested && file.ReadLine(line)) {
+  while (!Requests.Quit && !Requests.Stop && file.ReadLine(line)) {
     const int old = LineCount();
     if (from != to) line = ConvertText(line, from, to);
     host_->ProcessPendingEvents();
@@ -166,19 +166,19 @@ void Interpreter::OpenStatement(Str255& arguments) {
       WriteLine("");
     }
     if (file.LastLineCutLosesText()) {
-      CurrentStatement = line;  // refused like a typed command of that length
-      RespaceCurrentStatement = false;
+      Run.CurrentStatement = line;  // refused like a typed command of that length
+      Run.RespaceCurrentStatement = false;
       RaiseError(ErrLineTooLong);
       ErrorFlag = false;
       continue;
     }
-    EchoAssignments = true;
+    Modes.EchoAssignments = true;
     SetBlocks(BlockStack::TopLevel());
-    CurrentLine = LineCount() + 1;
+    Run.CurrentLine = LineCount() + 1;
     if (!line.Empty()) RunCommand(line);
     if (ErrorFlag) {
       DeleteLines(old + 1, LineCount());
-      CurrentLine = old + 1;
+      Run.CurrentLine = old + 1;
     }
     ErrorFlag = false;  // an error in one command does not stop the replay
   }
@@ -187,14 +187,14 @@ void Interpreter::OpenStatement(Str255& arguments) {
 
   // A calculator command ends after OPEN; a program goes on after it, in the
   // blocks it was in.
-  if (CalculatorMode) {
+  if (Modes.Calculator) {
     SetBlocks(BlockStack::TopLevel());
-    CurrentLine = LineCount();
+    Run.CurrentLine = LineCount();
   } else {
     SetBlocks(savedBlocks);
-    CurrentLine = savedLine;
-    SkipDepth = savedSkipDepth;
-    ReturnDepth = savedReturnDepth;
+    Run.CurrentLine = savedLine;
+    Run.SkipDepth = savedSkipDepth;
+    Run.ReturnDepth = savedReturnDepth;
   }
 }
 

@@ -50,8 +50,8 @@ int InterpreterPlotCallbacks::DeclarePlotVariable(const Str255& name) {
     return 0;
   }
   // A variable of this name in the current frame is used again.
-  for (int i = in.VariableCount; i >= 1; --i) {
-    const Str255& entry = in.VariableNames[static_cast<size_t>(i)];
+  for (int i = in.Variables.Count; i >= 1; --i) {
+    const Str255& entry = in.Variables.Names[static_cast<size_t>(i)];
     if (entry == item) return i;
     if (entry == Str255(kProcedureMarker)) break;
   }
@@ -72,8 +72,8 @@ double InterpreterPlotCallbacks::EvaluateAt(int variableIndex, const Str255& tex
   Interpreter& in = interpreter_;
   // A formula may have run statements that replaced the tables since the index
   // was taken; only a variable that still exists is set.
-  if (variableIndex >= 1 && variableIndex <= in.VariableCount) {
-    in.VariableValues[static_cast<size_t>(variableIndex)] = x;
+  if (variableIndex >= 1 && variableIndex <= in.Variables.Count) {
+    in.Variables.Values[static_cast<size_t>(variableIndex)] = x;
   }
   return Value(text);
 }
@@ -100,22 +100,22 @@ Str255 InterpreterPlotCallbacks::FormatNumber(double value) {
 
 bool InterpreterPlotCallbacks::ErrorRaised() { return interpreter_.ErrorFlag; }
 
-bool InterpreterPlotCallbacks::StopRequested() { return interpreter_.StopRequested; }
+bool InterpreterPlotCallbacks::StopRequested() { return interpreter_.Requests.Stop; }
 
-void InterpreterPlotCallbacks::ClearStopRequest() { interpreter_.StopRequested = false; }
+void InterpreterPlotCallbacks::ClearStopRequest() { interpreter_.Requests.Stop = false; }
 
 void InterpreterPlotCallbacks::WriteOutput(const Str255& text) { interpreter_.Write(text); }
 
 // The formulas run as top-level statements would, whatever block the PLOT is in.
 void InterpreterPlotCallbacks::BeginDrawing() {
-  savedBlocks_ = interpreter_.Blocks;
+  savedBlocks_ = interpreter_.Run.Blocks;
   interpreter_.SetBlocks(BlockStack::TopLevel());
 }
 
 void InterpreterPlotCallbacks::EndDrawing() { interpreter_.SetBlocks(savedBlocks_); }
 
 void InterpreterPlotCallbacks::OpenProgress() {
-  progress_ = interpreter_.host().CreatePlotProgress(&interpreter_.StopRequested);
+  progress_ = interpreter_.host().CreatePlotProgress(&interpreter_.Requests.Stop);
   barMinimum_ = barMaximum_ = barPosition_ = 0;
   barStep_ = 1;
 }

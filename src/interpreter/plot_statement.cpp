@@ -74,7 +74,7 @@ void Interpreter::PlotStatement(Str255& arguments) {
   PlotState& s = Plot;
   s.stems = false;
   s.PlotFailed = false;
-  GraphOutputActive = true;
+  Plot.GraphOutputActive = true;
 
   // Evaluates both ends of a range; false after an error.
   auto evaluateEnds = [&](const RangeArgument& range, double& low, double& high) {
@@ -145,15 +145,15 @@ void Interpreter::PlotStatement(Str255& arguments) {
     s.stems = option == "NOLINE";
 
     // The command's progress window, if it is shown, makes way for the plot's.
-    const bool progressShown = StatementCount >= 10;
+    const bool progressShown = Command.StatementCount >= 10;
     SetCommandProgressVisible(false);
     if (anyAccepted) Plotter(s, surface, callbacks).SetUpPlot(x1, x2, y1, y2);
-    GraphOutputActive = false;
+    Plot.GraphOutputActive = false;
     if (progressShown) SetCommandProgressVisible(true);
     failed = ErrorFlag;
   } while (false);
 
-  GraphOutputActive = false;
+  Plot.GraphOutputActive = false;
   if (failed) s.PlotFailed = true;
   host_->UnlockGraphics();
 }

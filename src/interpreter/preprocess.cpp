@@ -67,7 +67,7 @@ class LinePreprocessor {
 };
 
 bool LinePreprocessor::Read(int& position, Str255& token, TokenKind& kind) {
-  in_.NextToken(in_.CalculatorMode ? working_ : UpperCase866(working_), position, token, kind);
+  in_.NextToken(in_.Modes.Calculator ? working_ : UpperCase866(working_), position, token, kind);
   if (IsForeignChar(token)) return Fail(ErrBadChar);
   return true;
 }
@@ -78,7 +78,7 @@ bool LinePreprocessor::FailOnLine(int error) {
 }
 
 void LinePreprocessor::RemoveNewRows() {
-  if (&rows_ == &in_.ProgramLines) in_.ForgetRowMarks(firstNewRow_);
+  if (&rows_ == &in_.Program.Lines) in_.ForgetRowMarks(firstNewRow_);
   for (int row = rows_.RowCount(); row >= firstNewRow_ && row >= 1; --row) {
     rows_.FreeString(row);
     rows_.DeleteRow(row);
@@ -86,8 +86,8 @@ void LinePreprocessor::RemoveNewRows() {
 }
 
 bool LinePreprocessor::Fail(int error) {
-  in_.CurrentStatement = working_;  // the calculator's report shows the line
-  in_.RespaceCurrentStatement = false;
+  in_.Run.CurrentStatement = working_;  // the calculator's report shows the line
+  in_.Run.RespaceCurrentStatement = false;
   in_.RaiseError(error);
   RemoveNewRows();
   return false;
@@ -103,25 +103,25 @@ bool LinePreprocessor::IncludeDirective(int position) {
   if (token != "INCLUDE") return false;
   // The file name keeps its case. A report about the directive shows its line.
   in_.NextToken(working_, position, token, kind);
-  in_.CurrentStatement = working_;
-  in_.RespaceCurrentStatement = false;
+  in_.Run.CurrentStatement = working_;
+  in_.Run.RespaceCurrentStatement = false;
   if (kind != TokenKind::kString || token.Length() < 2 || token.Last() != '"') {
     in_.RaiseError(ErrModuleNameQuotes);
     return true;
   }
-  if (in_.IncludeDepth >= kMaxIncludeDepth) {
+  if (in_.Loading.IncludeDepth >= kMaxIncludeDepth) {
     in_.RaiseError(ErrStructure);
     return true;
   }
-  ++in_.IncludeDepth;
+  ++in_.Loading.IncludeDepth;
   in_.LoadFile(rows_, Copy(token, 2, token.Length() - 2), Interpreter::LoadKind::kModule);
-  --in_.IncludeDepth;
+  --in_.Loading.IncludeDepth;
   return true;
 }
 
 // One statement, from the position up to its end token; false after an error.
 bool LinePreprocessor::Statement() {
-  const bool calculator = in_.CalculatorMode;
+  const bool calculator = in_.Modes.Calculator;
   Str255 statement;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -141,14 +141,14 @@ bool LinePreprocessor::Statement() {
     }
     // After EXIT the words FOR, DEF and FUNCTION name the block to leave.
     const bool afterExit = UpperCase866(previousToken) == "EXIT";
-    if (!in_.Formatting && (word == "FOR" || word == "NEXT") && kind == TokenKind::kKeyword &&
+    if (!in_.Modes.Formatting && (word == "FOR" || word == "NEXT") && kind == TokenKind::kKeyword &&
         !afterExit) {
       if (++rewrites_ > kMaxRewritesPerLine) return Fail(ErrSyntax);
       if (word == "FOR") {
         ForLoop loop;
         if (!RewriteFor(working_, position_, loop)) return Fail(ErrSyntax);
         pendingForTest_ = loop.test;
-        in_.OpenForLoops.push_back(loop);
+        in_.Program.OpenForLoops.push_back(loop);
         position_ -= 3;
       } else {
         if (!CloseForLoops()) return FailOnLine(ErrSyntax);
@@ -161,7 +161,7 @@ bool LinePreprocessor::Statement() {
     if (statement.Empty() && word == "IF" && UpperCase866(previousToken) != "END") {
       awaitingThen = true;
     }
-    if ((word == "UBOUND" || word == "LBOUND") && !in_.Formatting) {
+    if ((word == "UBOUND" || word == "LBOUND") && !in_.Modes.Formatting) {
       AddDefaultDimension(working_, position_);
     }
     if (word == "DEF" && kind == TokenKind::kKeyword && !defRewritten_ && !afterExit) {
@@ -225,12 +225,12 @@ bool LinePreprocessor::Statement() {
     }
     if (IsUnsupportedType(UpperCase866(token))) {
       // The report shows the line as its own stored row.
-      const int savedLine = in_.CurrentLine;
-      in_.CurrentLine = rows_.AddString(working_);
-      in_.CurrentStatement = working_;
-      in_.RespaceCurrentStatement = false;
+      const int savedLine = in_.Run.CurrentLine;
+      in_.Run.CurrentLine = rows_.AddString(working_);
+      in_.Run.CurrentStatement = working_;
+      in_.Run.RespaceCurrentStatement = false;
       in_.RaiseError(ErrOnlyDouble);
-      in_.CurrentLine = savedLine;
+      in_.Run.CurrentLine = savedLine;
       RemoveNewRows();
       return false;
     }
@@ -247,11 +247,11 @@ bool LinePreprocessor::Statement() {
     if (!IsEnd(token)) statement += token;
   } while (!IsEnd(token));
   // An IF needs its THEN: without it the block would not be one.
-  if (awaitingThen && !in_.Formatting) return FailOnLine(ErrSyntax);
+  if (awaitingThen && !in_.Modes.Formatting) return FailOnLine(ErrSyntax);
   if (!statement.Empty()) {
     const int row = rows_.AddString(statement);
     if (pendingForTest_ != ForTest::kNone && IsLoopTest(statement)) {
-      if (&rows_ == &in_.ProgramLines) in_.MarkForTest(row, pendingForTest_);
+      if (&rows_ == &in_.Program.Lines) in_.MarkForTest(row, pendingForTest_);
       pendingForTest_ = ForTest::kNone;
     }
   }
@@ -263,19 +263,19 @@ bool LinePreprocessor::Statement() {
 // keeps its old meaning: v=v+1 and WEND for each variable, nothing without one.
 bool LinePreprocessor::CloseForLoops() {
   std::vector<Str255> variables = NextVariables(working_, position_);
-  if (variables.empty() && !in_.OpenForLoops.empty()) {
-    variables.push_back(in_.OpenForLoops.back().variable);
+  if (variables.empty() && !in_.Program.OpenForLoops.empty()) {
+    variables.push_back(in_.Program.OpenForLoops.back().variable);
   }
   Str255 closing;
   for (const Str255& v : variables) {
     Str255 advance = "+1";
-    if (!in_.OpenForLoops.empty()) {
-      const ForLoop& loop = in_.OpenForLoops.back();
-      const bool same = in_.CalculatorMode ? v == loop.variable
+    if (!in_.Program.OpenForLoops.empty()) {
+      const ForLoop& loop = in_.Program.OpenForLoops.back();
+      const bool same = in_.Modes.Calculator ? v == loop.variable
                                            : UpperCase866(v) == UpperCase866(loop.variable);
       if (!same) return false;
       advance = loop.advance;
-      in_.OpenForLoops.pop_back();
+      in_.Program.OpenForLoops.pop_back();
     }
     closing += v + "=" + v + advance + ":WEND:";
   }
@@ -284,8 +284,8 @@ bool LinePreprocessor::CloseForLoops() {
 }
 
 bool LinePreprocessor::Run() {
-  if (in_.CalculatorMode) {
-    in_.OpenForLoops.clear();  // a command line holds its loops whole
+  if (in_.Modes.Calculator) {
+    in_.Program.OpenForLoops.clear();  // a command line holds its loops whole
     // Ranges: "...." and "..." keep one point after the range code.
     const Str255 range = Str255::Of(kRangeCode);
     working_ = ReplaceAll(working_, "....", range + ".");
@@ -308,16 +308,16 @@ bool Interpreter::PreprocessLine(const Str255& line, StringCollection& rows) {
 }
 
 void Interpreter::LoadEditorText() {
-  OpenForLoops.clear();
+  Program.OpenForLoops.clear();
   for (const std::string& line : JoinContinuationLines(host_->WholeSourceLines())) {
     if (ErrorFlag) return;
     if (LineCutLosesText(line)) {
-      RefuseLongLine(Str255(line), ProgramLines);
+      RefuseLongLine(Str255(line), Program.Lines);
       return;
     }
-    PreprocessLine(CanonicalLine(Str255(line)), ProgramLines);
+    PreprocessLine(CanonicalLine(Str255(line)), Program.Lines);
   }
-  if (!ErrorFlag && LineCount() == 1) ProgramLines.AddString("END");
+  if (!ErrorFlag && LineCount() == 1) Program.Lines.AddString("END");
 }
 
 }  // namespace orvanta

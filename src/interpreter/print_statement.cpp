@@ -110,7 +110,7 @@ bool Interpreter::PrintSpacing(const Str255& item) {
 }
 
 void Interpreter::PrintStatement(const Str255& arguments) {
-  if (CalculatorMode) SetTextColor(3);
+  if (Modes.Calculator) SetTextColor(3);
   Str255 text = TrimSpaces(arguments);
   bool lineEnd = true;
   if (!text.Empty() && text.Last() == ';') {
@@ -119,7 +119,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   }
   if (text.Empty()) {
     WriteLine("");
-    if (CalculatorMode) SetTextColor(7);
+    if (Modes.Calculator) SetTextColor(7);
     return;
   }
 
@@ -130,7 +130,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   const Str255 word = UpperCase866(token);
   if (word == "ALL") {
     ListVariables();
-    if (CalculatorMode) SetTextColor(7);
+    if (Modes.Calculator) SetTextColor(7);
     return;
   }
   bool defaultForm = true;
@@ -195,18 +195,18 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   }
   if (lineEnd) WriteLine("");
   Eval.SemicolonEnds = false;
-  if (CalculatorMode) SetTextColor(7);
+  if (Modes.Calculator) SetTextColor(7);
 }
 
 void Interpreter::EchoAssignment(const Str255& target, bool plainVariable) {
-  if (!(CalculatorMode && EchoAssignments)) return;
+  if (!(Modes.Calculator && Modes.EchoAssignments)) return;
   // PRINT reads a lone name as a variable first, and its value through its text.
   const int variable = plainVariable ? FindVariable(target) : 0;
-  if (variable == 0 || !std::isfinite(VariableValues[static_cast<size_t>(variable)])) {
+  if (variable == 0 || !std::isfinite(Variables.Values[static_cast<size_t>(variable)])) {
     PrintStatement("\" " + target + " =\";" + target);
     return;
   }
-  const double value = TextToNumber(NumberToText(VariableValues[static_cast<size_t>(variable)]));
+  const double value = TextToNumber(NumberToText(Variables.Values[static_cast<size_t>(variable)]));
   SetTextColor(3);
   Write(" " + target + " = ");
   Write(FormatNumber(value) + " ");

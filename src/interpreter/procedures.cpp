@@ -18,22 +18,22 @@
 namespace orvanta {
 
 void Interpreter::SubStatement(const Str255& header) {
-  if (Executing) {
+  if (Run.Executing) {
     PushBlock(BlockState::kSubSkipped);
   } else {
     // Registered, and its body counted as a skipped block, which its END SUB counts off.
     RegisterSub(header);
-    ++SkipDepth;
+    ++Run.SkipDepth;
   }
 }
 
-void Interpreter::RegisterSub(const Str255& header) { AppendSub(FirstToken(header), CurrentLine); }
+void Interpreter::RegisterSub(const Str255& header) { AppendSub(FirstToken(header), Run.CurrentLine); }
 
 void Interpreter::DefStatement(Str255& header) { DefineFunction(header); }
 
 void Interpreter::DefineFunction(const Str255& header) {
   PushBlock(BlockState::kFunctionSkipped);
-  if (Executing) return;
+  if (Run.Executing) return;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
@@ -45,7 +45,7 @@ void Interpreter::DefineFunction(const Str255& header) {
     if (kind == TokenKind::kDelimiter && token == ":") break;
     if (IsNameStart(token[1])) ++parameters;
   }
-  AppendFunction(name, CurrentLine, parameters);
+  AppendFunction(name, Run.CurrentLine, parameters);
 }
 
 // The SUB named at `position` of a CALL's argument text: its header line, the
@@ -57,12 +57,12 @@ bool Interpreter::ReadCallTarget(const Str255& text, int position, Str255& actua
   NextToken(text, position, name, kind);
   actuals = CopyFrom(text, position);
   const int sub = FindSub(name);
-  start = sub ? SubStartLines[static_cast<size_t>(sub)] : 0;
+  start = sub ? Subs.StartLines[static_cast<size_t>(sub)] : 0;
   if (start < 1 || start > LineCount()) {
     RaiseError(ErrInternal);
     return false;
   }
-  formals = FormalList(ProgramLines.GetString(start));
+  formals = FormalList(Program.Lines.GetString(start));
   return true;
 }
 
@@ -84,20 +84,20 @@ void Interpreter::CreateResultVariables(const Str255& actuals, const Str255& for
 }
 
 void Interpreter::CallSub(const Str255& arguments) {
-  EchoAssignments = false;
+  Modes.EchoAssignments = false;
   // The block stack is full, or too many calls are open: error 50.
   if (OpenCalls() >= kMaxCallDepth) {
     RaiseError(ErrStructure);
     return;
   }
-  const BlockState callerInnermost = Blocks.Innermost();
+  const BlockState callerInnermost = Run.Blocks.Innermost();
   if (!PushBlock(BlockState::kSubBody)) return;
   // The body's blocks start a block stack of their own.
-  SubFrames.push_back(SubFrame{Blocks, CallDepth});
+  Calls.SubFrames.push_back(SubFrame{Run.Blocks, Calls.FunctionDepth});
   SetBlocks(BodyBlocks(callerInnermost, BlockState::kSubBody));
-  ++ReturnDepth;
-  if (ReturnDepth >= static_cast<int>(ReturnStack.size())) {
-    ReturnStack.resize(static_cast<size_t>(ReturnDepth) + 1, 0);
+  ++Run.ReturnDepth;
+  if (Run.ReturnDepth >= static_cast<int>(Run.ReturnStack.size())) {
+    Run.ReturnStack.resize(static_cast<size_t>(Run.ReturnDepth) + 1, 0);
   }
 
   Str255 actuals, formals;
@@ -111,35 +111,35 @@ void Interpreter::CallSub(const Str255& arguments) {
     RaiseError(ErrTooManyVariables);
     return;
   }
-  ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine + 1;
-  CurrentLine = start;  // the run loop goes on at the line after the header
+  Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] = Run.CurrentLine + 1;
+  Run.CurrentLine = start;  // the run loop goes on at the line after the header
   BindParameters(actuals, formals, BindMode::kCall);
 
   // Looked up by name: an ERASE in a function called by an argument may have moved
   // the array entries.
   NameTablesChanged();  // the binding markers become frame markers
-  if (const int marker = InnermostEntry(VariableNames, VariableCount, kBindingMarker)) {
-    VariableNames[static_cast<size_t>(marker)] = Str255(kProcedureMarker);
-    VariablePositions.Written(VariableNames[static_cast<size_t>(marker)], marker);
+  if (const int marker = InnermostEntry(Variables.Names, Variables.Count, kBindingMarker)) {
+    Variables.Names[static_cast<size_t>(marker)] = Str255(kProcedureMarker);
+    Variables.Positions.Written(Variables.Names[static_cast<size_t>(marker)], marker);
   }
-  if (const int marker = InnermostEntry(ArrayNames, ArrayCount, kBindingArrayMarker)) {
-    ArrayNames[static_cast<size_t>(marker)] = Str255(kArrayFrameMarker);
+  if (const int marker = InnermostEntry(Arrays.Names, Arrays.Count, kBindingArrayMarker)) {
+    Arrays.Names[static_cast<size_t>(marker)] = Str255(kArrayFrameMarker);
   }
 }
 
 void Interpreter::LeaveSubBody() {
   // Only the SUB entered in the run of this function body (or of the top level).
-  if (Blocks.Depth() > 1 || SubFrames.empty() || SubFrames.back().callDepth != CallDepth) return;
-  BlockStack blocks = SubFrames.back().callerBlocks;
-  SubFrames.pop_back();
+  if (Run.Blocks.Depth() > 1 || Calls.SubFrames.empty() || Calls.SubFrames.back().callDepth != Calls.FunctionDepth) return;
+  BlockStack blocks = Calls.SubFrames.back().callerBlocks;
+  Calls.SubFrames.pop_back();
   blocks.Pop();  // the '8' of the call
   SetBlocks(blocks);
 }
 
 void Interpreter::ReturnFromSub() {
-  const Str255 callLine = ProgramLines.GetString(CurrentLine);
-  const int variableMarker = InnermostEntry(VariableNames, VariableCount, kProcedureMarker);
-  const int arrayMarker = InnermostEntry(ArrayNames, ArrayCount, kArrayFrameMarker);
+  const Str255 callLine = Program.Lines.GetString(Run.CurrentLine);
+  const int variableMarker = InnermostEntry(Variables.Names, Variables.Count, kProcedureMarker);
+  const int arrayMarker = InnermostEntry(Arrays.Names, Arrays.Count, kArrayFrameMarker);
 
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -151,10 +151,10 @@ void Interpreter::ReturnFromSub() {
   if (withoutCall || UpperCase866(token) == "CALL") {
     NameTablesChanged();
     if (variableMarker) {
-      VariableNames[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
-      VariablePositions.Written(VariableNames[static_cast<size_t>(variableMarker)], variableMarker);
+      Variables.Names[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
+      Variables.Positions.Written(Variables.Names[static_cast<size_t>(variableMarker)], variableMarker);
     }
-    if (arrayMarker) ArrayNames[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
+    if (arrayMarker) Arrays.Names[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
     Str255 actuals, formals;
     int start = 0;
     if (!ReadCallTarget(callLine, position, actuals, formals, start)) return;
@@ -162,7 +162,7 @@ void Interpreter::ReturnFromSub() {
   }
 
   // Close the frame: its variables and arrays go with their markers.
-  if (variableMarker > 0) VariableCount = variableMarker - 1;
+  if (variableMarker > 0) Variables.Count = variableMarker - 1;
   // The marker was looked up by name above: an ERASE inside the SUB moves it down
   // with the entries above an erased array, and ERASE ALL removes it together with
   // everything below it.

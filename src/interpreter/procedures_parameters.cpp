@@ -42,10 +42,10 @@ void Interpreter::DeclareParameter(const ListItem& formal, double value) {
     if (AppendVariable(formal.withoutAs, value) == 0) RaiseError(ErrTooManyVariables);
     return;
   }
-  const int before = VariableCount;
+  const int before = Variables.Count;
   Declare(formal.withoutAs);
   if (ErrorFlag) return;
-  if (VariableCount == before + 1) VariableValues[static_cast<size_t>(VariableCount)] = value;
+  if (Variables.Count == before + 1) Variables.Values[static_cast<size_t>(Variables.Count)] = value;
 }
 
 void Interpreter::BindParameters(const Str255& first, const Str255& second, BindMode mode) {
@@ -68,7 +68,7 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
         }
         argument.byReference = true;
         if (const int index = ArrayIndexOf(FindCallable(actual.leadingName))) {
-          argument.store = ArrayObjects[static_cast<size_t>(index)];
+          argument.store = Arrays.Stores[static_cast<size_t>(index)];
         }
       } else {
         const Str255 value = Evaluate(actual.trimmed);
@@ -97,10 +97,10 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
   }
 
   // Return: first = the formal parameters, second = the actual arguments.
-  int variableMarker = InnermostEntry(VariableNames, VariableCount, kReturningMarker);
-  if (variableMarker == 0) variableMarker = InnermostEntry(VariableNames, VariableCount, kProcedureMarker);
-  int arrayMarker = InnermostEntry(ArrayNames, ArrayCount, kReturningArrayMarker);
-  if (arrayMarker == 0) arrayMarker = InnermostEntry(ArrayNames, ArrayCount, kArrayFrameMarker);
+  int variableMarker = InnermostEntry(Variables.Names, Variables.Count, kReturningMarker);
+  if (variableMarker == 0) variableMarker = InnermostEntry(Variables.Names, Variables.Count, kProcedureMarker);
+  int arrayMarker = InnermostEntry(Arrays.Names, Arrays.Count, kReturningArrayMarker);
+  if (arrayMarker == 0) arrayMarker = InnermostEntry(Arrays.Names, Arrays.Count, kArrayFrameMarker);
   if (variableMarker == 0) return;
 
   const int count = firstList->Count();
@@ -114,8 +114,8 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
       const int inner = FrameArray(*this, formal.formalName, arrayMarker);
       const int outer = CallerArray(*this, actual.leadingName, arrayMarker);
       if (inner == 0 || outer == 0) continue;
-      std::shared_ptr<ArrayStore>& callerStore = ArrayObjects[static_cast<size_t>(outer)];
-      const std::shared_ptr<ArrayStore>& parameterStore = ArrayObjects[static_cast<size_t>(inner)];
+      std::shared_ptr<ArrayStore>& callerStore = Arrays.Stores[static_cast<size_t>(outer)];
+      const std::shared_ptr<ArrayStore>& parameterStore = Arrays.Stores[static_cast<size_t>(inner)];
       if (parameterStore && callerStore != parameterStore) {
         NameTablesChanged();
         callerStore = parameterStore;
@@ -127,7 +127,7 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
     const int outer = CallerVariable(*this, actual.leadingName, variableMarker);
     // A constant passed as an argument keeps its value.
     if (inner == 0 || outer == 0 || IsConstantVariable(outer)) continue;
-    VariableValues[static_cast<size_t>(outer)] = VariableValues[static_cast<size_t>(inner)];
+    Variables.Values[static_cast<size_t>(outer)] = Variables.Values[static_cast<size_t>(inner)];
   }
 }
 

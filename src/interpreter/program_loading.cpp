@@ -23,7 +23,7 @@ Str255 FileNameForReports(const std::string& path) {
 
 void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind kind) {
   const bool module = kind == LoadKind::kModule;
-  const bool announce = CalculatorMode || !module;
+  const bool announce = Modes.Calculator || !module;
   // The texts are Windows-1251 already, the file name included.
   if (announce) host_->WriteDosLine(Utf8ToStr255("Открытие ") + name);
   const std::string path = module ? ModulePath(name) : ResolveFileName(name);
@@ -35,35 +35,35 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   if (!EnterModule(path)) return;
   if (announce) host_->WriteDosLine(Utf8ToStr255("Загрузка с ") + name);
   // Errors found while the file is read name it and the line being read.
-  const int outerFile = LoadingFile;
-  const int outerLine = LoadingLine;
-  LoadingFile = RowSources.AddFile(FileNameForReports(path));
-  LoadingLine = 0;
-  ++LoadingDepth;
+  const int outerFile = Loading.File;
+  const int outerLine = Loading.Line;
+  Loading.File = Program.Sources.AddFile(FileNameForReports(path));
+  Loading.Line = 0;
+  ++Loading.Depth;
   const Str255 bracket = "Module \"" + name + "\"";
   if (module) rows.AddString("REM #Begin " + bracket);
   // A file's FOR loops are closed inside the file.
   std::vector<ForLoop> outerLoops;
-  outerLoops.swap(OpenForLoops);
+  outerLoops.swap(Program.OpenForLoops);
   ReadProgramText(file, rows);
-  OpenForLoops.swap(outerLoops);
+  Program.OpenForLoops.swap(outerLoops);
   if (module) rows.AddString("REM #End   " + bracket);
   file.Close();
   LeaveModule();
-  LoadingLine = 0;
-  if (LoadFailed) RaiseError(ErrFileOpen);
-  --LoadingDepth;
-  LoadingFile = outerFile;
-  LoadingLine = outerLine;
+  Loading.Line = 0;
+  if (Loading.Failed) RaiseError(ErrFileOpen);
+  --Loading.Depth;
+  Loading.File = outerFile;
+  Loading.Line = outerLine;
   // Rows stored after this file (the rest of an including file, rows made at run
   // time) do not belong to it.
-  if (!CalculatorMode) RowSources.Mark(rows.RowCount() + 1, LoadingFile, LoadingLine);
+  if (!Modes.Calculator) Program.Sources.Mark(rows.RowCount() + 1, Loading.File, Loading.Line);
 }
 
 void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
   // A UTF-8 file arrives in Windows-1251; any other file is in the chosen code page.
-  const CodePage from = file.IsUtf8() ? CodePage::kWindows1251 : SourceCodePage;
-  const CodePage to = TargetCodePage;
+  const CodePage from = file.IsUtf8() ? CodePage::kWindows1251 : CodePages.Source;
+  const CodePage to = CodePages.Target;
   // A line of the file that its cut to 255 characters would damage ends the
   // reading; it is refused once the lines before it are stored.
   bool damagedLine = false;
@@ -71,7 +71,7 @@ void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
   int physicalLines = 0;
   int damagedNumber = 0;  // the source line the refusal names
   LineJoiner joiner([&](Str255& line) {
-    if (damagedLine || StopRequested || file.AtEnd()) return false;
+    if (damagedLine || Requests.Stop || file.AtEnd()) return false;
     host_->ProcessPendingEvents();
     if (!file.ReadLine(line)) return false;
     ++physicalLines;
@@ -85,28 +85,28 @@ void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
   });
   std::string joined;
   while (!ErrorFlag && joiner.Next(joined)) {
-    LoadingLine = joiner.FirstLineNumber();
+    Loading.Line = joiner.FirstLineNumber();
     // The damaged line was read ahead; a line continued into it is part of it.
     if (damagedLine && !joined.empty() && joined.back() == '_') {
-      damagedNumber = LoadingLine;
+      damagedNumber = Loading.Line;
       break;
     }
     if (LineCutLosesText(joined)) {
       damagedLine = true;
       damaged = Str255(joined);
-      damagedNumber = LoadingLine;
+      damagedNumber = Loading.Line;
       break;
     }
-    if (!CalculatorMode) RowSources.Mark(rows.RowCount() + 1, LoadingFile, LoadingLine);
+    if (!Modes.Calculator) Program.Sources.Mark(rows.RowCount() + 1, Loading.File, Loading.Line);
     Str255 line(joined);
     if (from != to) line = ConvertText(line, from, to);
     PreprocessLine(CanonicalLine(line), rows);
   }
   if (damagedLine && !ErrorFlag) {
-    LoadingLine = damagedNumber;
+    Loading.Line = damagedNumber;
     RefuseLongLine(from != to ? ConvertText(damaged, from, to) : damaged, rows);
   }
-  LoadFailed = file.Failed();
+  Loading.Failed = file.Failed();
   if (rows.RowCount() == 1) rows.AddString("END");
 }
 

@@ -216,17 +216,17 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   auto row = std::make_shared<CompiledRow>();
   row->text = text;
   row->dialect = ActiveDialect();
-  row->lowerCase = in.LowerCaseDialect;
-  row->calculator = in.CalculatorMode;
+  row->lowerCase = in.Modes.LowerCaseDialect;
+  row->calculator = in.Modes.Calculator;
   row->truth = in.ConstantValue("TRUE");
-  row->steppedTest = in.ForTestAt(in.CurrentLine) == ForTest::kStepped;
+  row->steppedTest = in.ForTestAt(in.Run.CurrentLine) == ForTest::kStepped;
 
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
-  in.NextToken(in.LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
+  in.NextToken(in.Modes.LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
   const unsigned char first = token[1];
-  const bool canStart = in.CalculatorMode ? IsLanguageChar(first) || IsOperatorChar(first)
+  const bool canStart = in.Modes.Calculator ? IsLanguageChar(first) || IsOperatorChar(first)
                                           : IsOperatorChar(first) || IsNameStart(first);
   if (!canStart) return row;
   if (kind == TokenKind::kKeyword) {
@@ -244,27 +244,27 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
 
 bool Interpreter::RunCompiledRow(Str255& text) {
   if (Eval.SemicolonEnds || Eval.KeepLastItem || Eval.ElementReference) return false;
-  if (CurrentLine < 1 || CurrentLine > LineCount()) return false;
-  if (!CompiledRows) CompiledRows = std::make_unique<RowCache>();
-  std::shared_ptr<CompiledRow>& cached = CompiledRows->At(CurrentLine, LineCount());
+  if (Run.CurrentLine < 1 || Run.CurrentLine > LineCount()) return false;
+  if (!Compiled.Rows) Compiled.Rows = std::make_unique<RowCache>();
+  std::shared_ptr<CompiledRow>& cached = Compiled.Rows->At(Run.CurrentLine, LineCount());
 
   NameBindings bindings;
   const bool same = cached && cached->text == text && cached->dialect == ActiveDialect() &&
-                    cached->lowerCase == LowerCaseDialect && cached->calculator == CalculatorMode &&
-                    cached->steppedTest == (ForTestAt(CurrentLine) == ForTest::kStepped);
-  if (same && !Executing && (IsAssignment(cached->kind) || cached->kind == Kind::kIf ||
+                    cached->lowerCase == Modes.LowerCaseDialect && cached->calculator == Modes.Calculator &&
+                    cached->steppedTest == (ForTestAt(Run.CurrentLine) == ForTest::kStepped);
+  if (same && !Run.Executing && (IsAssignment(cached->kind) || cached->kind == Kind::kIf ||
                              cached->kind == Kind::kWhile || cached->kind == Kind::kSteppedFor)) {
     // Skipped: nothing of the row runs.
     if (!IsAssignment(cached->kind)) {
       text = cached->arguments;
-      ++SkipDepth;
-      Executing = Blocks.IsExecuting();
+      ++Run.SkipDepth;
+      Run.Executing = Run.Blocks.IsExecuting();
     }
     return true;
   }
   // Compiled on the second executed run (a command's rows are passed once more, not
   // executing, to register procedures).
-  if (!same && (!Executing || !CompiledRows->RanBefore(CurrentLine, text))) return false;
+  if (!same && (!Run.Executing || !Compiled.Rows->RanBefore(Run.CurrentLine, text))) return false;
   if (!same || (NeedsNames(cached->kind) && !cached->names.Bind(*this, bindings))) {
     cached = CompileRow(*this, text, bindings);
   }
@@ -275,19 +275,19 @@ bool Interpreter::RunCompiledRow(Str255& text) {
 }
 
 bool Interpreter::RunStoredCompiledRow(Str255& text) {
-  if (!CompileRows || !CompiledRows || Eval.SemicolonEnds || Eval.KeepLastItem) return false;
-  CompiledRow* row = CompiledRows->Find(CurrentLine);
+  if (!Compiled.Enabled || !Compiled.Rows || Eval.SemicolonEnds || Eval.KeepLastItem) return false;
+  CompiledRow* row = Compiled.Rows->Find(Run.CurrentLine);
   if (!row || !IsFastKind(row->kind) || row->dialect != ActiveDialect() ||
-      row->lowerCase != LowerCaseDialect || row->calculator != CalculatorMode ||
-      row->steppedTest != (ForTestAt(CurrentLine) == ForTest::kStepped)) {
+      row->lowerCase != Modes.LowerCaseDialect || row->calculator != Modes.Calculator ||
+      row->steppedTest != (ForTestAt(Run.CurrentLine) == ForTest::kStepped)) {
     return false;
   }
   // The row's text is compared only when the store may have changed since.
-  if (row->rowsRevision != ProgramLines.Revision()) {
-    if (row->text.View() != ProgramLines.TextView(CurrentLine)) return false;
-    row->rowsRevision = ProgramLines.Revision();
+  if (row->rowsRevision != Program.Lines.Revision()) {
+    if (row->text.View() != Program.Lines.TextView(Run.CurrentLine)) return false;
+    row->rowsRevision = Program.Lines.Revision();
   }
-  const bool skipped = !Executing && row->kind != Kind::kBlockKeyword;
+  const bool skipped = !Run.Executing && row->kind != Kind::kBlockKeyword;
   // A row that calls no function leaves its bindings as they are, so it runs on
   // those its names keep; a call may bind them anew, and the row again.
   NameBindings own;
@@ -301,18 +301,18 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
   }
   // What the dispatcher does before it runs a row.
   Eval.ElementReference = false;
-  if (CalculatorMode) RespaceCurrentStatement = true;
+  if (Modes.Calculator) Run.RespaceCurrentStatement = true;
   text.Clear();
   if (skipped) {
     // Nothing of the row runs.
     if (!IsAssignment(row->kind)) {
-      ++SkipDepth;
-      Executing = Blocks.IsExecuting();
+      ++Run.SkipDepth;
+      Run.Executing = Run.Blocks.IsExecuting();
     }
     return true;
   }
   std::shared_ptr<CompiledRow> kept;
-  if (row->hasCall) kept = CompiledRows->Shared(CurrentLine);
+  if (row->hasCall) kept = Compiled.Rows->Shared(Run.CurrentLine);
   // The run loop reads what is left of the text only for the end of a nested run,
   // which only a block keyword's handler makes.
   return ExecuteCompiledRow(*row, *bindings, text, row->kind == Kind::kBlockKeyword);

@@ -40,7 +40,7 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindi
     case Kind::kIf:
     case Kind::kWhile:
       // The test of a FOR with a computed STEP is worked out by the text path.
-      if (row.kind == Kind::kWhile && Executing && ForTestAt(CurrentLine) == ForTest::kStepped) {
+      if (row.kind == Kind::kWhile && Run.Executing && ForTestAt(Run.CurrentLine) == ForTest::kStepped) {
         return false;
       }
       if (leaveArguments) text = row.arguments;
@@ -48,10 +48,10 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindi
       return true;
     case Kind::kAssignVariable:
     case Kind::kAssignNew:
-      if (Executing) RunCompiledAssignment(row, bindings);
+      if (Run.Executing) RunCompiledAssignment(row, bindings);
       return true;
     case Kind::kAssignElement:
-      if (Executing) RunCompiledElementAssignment(row, bindings);
+      if (Run.Executing) RunCompiledElementAssignment(row, bindings);
       return true;
   }
   return false;
@@ -67,7 +67,7 @@ void Interpreter::RunCompiledBlockWord(const CompiledRow& row, Str255& text) {
   } else {
     EndStatement(text, row.endWord);
   }
-  Executing = Blocks.IsExecuting();
+  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& bindings) {
@@ -75,7 +75,7 @@ void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& b
   auto read = [&](const CompiledRow::LoopOperand& operand, double& value) {
     switch (operand.source) {
       case CompiledRow::LoopOperand::Source::kVariable:
-        value = VariableValues[static_cast<size_t>(bindings.variables[operand.slot])];
+        value = Variables.Values[static_cast<size_t>(bindings.variables[operand.slot])];
         return true;
       case CompiledRow::LoopOperand::Source::kNumber:
         value = operand.number;
@@ -88,8 +88,8 @@ void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& b
   double step = 0;
   double current = 0;
   double limit = 0;
-  if (!Executing) {
-    ++SkipDepth;
+  if (!Run.Executing) {
+    ++Run.SkipDepth;
   } else if (read(row.step, step)) {
     if (step == 0) {
       RaiseError(ErrZeroStep);
@@ -97,7 +97,7 @@ void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& b
       PushLoop(step > 0 ? current <= limit : step < 0 && current >= limit);
     }
   }
-  Executing = Blocks.IsExecuting();
+  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 void Interpreter::RunCompiledCondition(const CompiledRow& row, NameBindings& bindings) {
@@ -106,20 +106,20 @@ void Interpreter::RunCompiledCondition(const CompiledRow& row, NameBindings& bin
     const bool evaluated = row.value.Run(*this, row.names, bindings, value);
     PushBlock(evaluated && !ErrorFlag && value == row.truth ? holds : fails);
   };
-  if (!Executing) {
-    ++SkipDepth;
+  if (!Run.Executing) {
+    ++Run.SkipDepth;
   } else if (row.kind == Kind::kIf) {
     condition(BlockState::kIfHeld, BlockState::kIfFailed);
   } else {
-    const int depth = Blocks.Depth();
+    const int depth = Run.Blocks.Depth();
     condition(BlockState::kWhileHeld, BlockState::kWhileFailed);
-    if (Blocks.Depth() > depth && Blocks.Innermost() == BlockState::kWhileHeld) {
-      ++ReturnDepth;
-      if (ReturnDepth >= static_cast<int>(ReturnStack.size())) ReturnStack.resize(ReturnDepth + 1, 0);
-      ReturnStack[static_cast<size_t>(ReturnDepth)] = CurrentLine;
+    if (Run.Blocks.Depth() > depth && Run.Blocks.Innermost() == BlockState::kWhileHeld) {
+      ++Run.ReturnDepth;
+      if (Run.ReturnDepth >= static_cast<int>(Run.ReturnStack.size())) Run.ReturnStack.resize(Run.ReturnDepth + 1, 0);
+      Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] = Run.CurrentLine;
     }
   }
-  Executing = Blocks.IsExecuting();
+  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 void Interpreter::RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings) {
@@ -133,21 +133,21 @@ void Interpreter::RunCompiledAssignment(const CompiledRow& row, NameBindings& bi
     RaiseError(ErrConstAssignment);
     return;
   }
-  const uint32_t generation = RunGeneration;
+  const uint32_t generation = Run.Generation;
   double value = 0;
   if (!row.value.Run(*this, row.names, bindings, value)) return;
-  if (ErrorFlag || generation != RunGeneration) return;
+  if (ErrorFlag || generation != Run.Generation) return;
   // Only a call can have cut or replaced the variable meanwhile.
   if (!row.hasCall ||
-      (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name)) {
-    VariableValues[static_cast<size_t>(variable)] = value;
+      (variable <= Variables.Count && Variables.Names[static_cast<size_t>(variable)] == name)) {
+    Variables.Values[static_cast<size_t>(variable)] = value;
   }
   EchoAssignment(name, true);
 }
 
 void Interpreter::RunCompiledElementAssignment(const CompiledRow& row, NameBindings& bindings) {
   const Str255& name = TargetName(row);
-  const uint32_t generation = RunGeneration;
+  const uint32_t generation = Run.Generation;
   // PendingElement emptied, as Assign empties it, without building a new one.
   auto clearPending = [&] {
     Eval.PendingElement.found = false;
@@ -181,13 +181,13 @@ void Interpreter::RunCompiledElementAssignment(const CompiledRow& row, NameBindi
     Evaluate(row.value.Source(), result);
     if (!ErrorFlag) value = TextToNumber(result);
   }
-  if (ErrorFlag || generation != RunGeneration) return;
+  if (ErrorFlag || generation != Run.Generation) return;
   // Without a call the array is where the names were bound.
   const int callable = row.hasCall ? FindCallable(name) : bindings.callables[row.target];
   ArrayStore* store = ArrayAt(ArrayIndexOf(callable));
   if (!store || store->OutOfRange(subscripts) != 0) {
     RaiseError(ErrBadIndex);
-    EchoAssignments = false;
+    Modes.EchoAssignments = false;
     return;
   }
   store->SetElement(store->ElementIndex(subscripts), value);

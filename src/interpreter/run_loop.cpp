@@ -12,42 +12,42 @@ namespace orvanta {
 void Interpreter::RunLoop() {
   Str255 statement;
   for (;;) {
-    if (IsStopSentinel(statement) || CurrentLine > LineCount() || StopRequested) break;
-    if (!CalculatorMode && ShowPosition) ReportErrorPosition();
+    if (IsStopSentinel(statement) || Run.CurrentLine > LineCount() || Requests.Stop) break;
+    if (!Modes.Calculator && Modes.ShowPosition) ReportErrorPosition();
     if (ErrorFlag) break;
 
     // Error reports show a calculator statement as stored; a program's row is shown
     // from its store. Only the characters are copied (a whole Str255 is 256 bytes).
-    if (CalculatorMode || CurrentLine <= 1) {
-      CurrentStatement.Clear();
-      CurrentStatement += ProgramLines.TextView(CurrentLine);
-      RespaceCurrentStatement = false;
+    if (Modes.Calculator || Run.CurrentLine <= 1) {
+      Run.CurrentStatement.Clear();
+      Run.CurrentStatement += Program.Lines.TextView(Run.CurrentLine);
+      Run.RespaceCurrentStatement = false;
     }
     host_->ProcessPendingEvents();
     if (!RunStoredCompiledRow(statement)) {
       statement.Clear();
-      statement += ProgramLines.TextView(CurrentLine);
+      statement += Program.Lines.TextView(Run.CurrentLine);
       DispatchStatement(statement);
     }
 
-    if (CalculatorMode && !GraphOutputActive) {
-      if (++ProgressState.position > ProgressState.maximum) {
-        ProgressState.position = ProgressState.minimum;  // the bar starts over
+    if (Modes.Calculator && !Plot.GraphOutputActive) {
+      if (++Command.Bar.position > Command.Bar.maximum) {
+        Command.Bar.position = Command.Bar.minimum;  // the bar starts over
       }
-      ++StatementCount;
-      if (Progress) {
+      ++Command.StatementCount;
+      if (Command.Progress) {
         ShowProgressBar();
-        if (StatementCount % 16 == 0) Progress->ShowCurrentLine(CurrentLine);
-        if (StatementCount == 10) {
-          Progress->ShowCurrentLine(CurrentLine);
-          Progress->ShowTotalLines(LineCount());
-          Progress->ShowErrorCount(ErrorCount);
-          Progress->SetVisible(true);
+        if (Command.StatementCount % 16 == 0) Command.Progress->ShowCurrentLine(Run.CurrentLine);
+        if (Command.StatementCount == 10) {
+          Command.Progress->ShowCurrentLine(Run.CurrentLine);
+          Command.Progress->ShowTotalLines(LineCount());
+          Command.Progress->ShowErrorCount(Command.ErrorCount);
+          Command.Progress->SetVisible(true);
         }
       }
     }
 
-    ++CurrentLine;
+    ++Run.CurrentLine;
   }
 }
 
@@ -55,21 +55,21 @@ void Interpreter::RunProgram() {
   // The first pass registers the procedures; the second, which runs only when the
   // first leaves nothing but the declaration pass open, executes.
   for (int pass = 1; pass <= 2; ++pass) {
-    CurrentLine = 2;
-    Blocks = pass == 1 ? BlockStack::DeclarationPass() : BlockStack::TopLevel();
+    Run.CurrentLine = 2;
+    Run.Blocks = pass == 1 ? BlockStack::DeclarationPass() : BlockStack::TopLevel();
     if (ErrorFlag) return;
-    Executing = Blocks.IsExecuting();
+    Run.Executing = Run.Blocks.IsExecuting();
     RunLoop();
-    if (!Blocks.IsDeclarationPass()) return;
+    if (!Run.Blocks.IsDeclarationPass()) return;
   }
 }
 
 void Interpreter::RunEditorProgram() {
   if (RunOnDeepStack([&] { RunEditorProgram(); })) return;  // user calls recurse deeply
-  CalculatorMode = false;
+  Modes.Calculator = false;
   SetProgramFormat();
   SelectProgramDialect();
-  LowerCaseDialect = false;
+  Modes.LowerCaseDialect = false;
   ErrorFlag = false;
   ResetRunState();
   try {
@@ -89,16 +89,16 @@ void Interpreter::RunEditorProgram() {
 
 void Interpreter::RunProgramFile(const Str255& name) {
   if (RunOnDeepStack([&] { RunProgramFile(name); })) return;  // user calls recurse deeply
-  ProgramFileName = name;
-  CalculatorMode = false;
+  Program.FileName = name;
+  Modes.Calculator = false;
   SelectProgramDialect();
   SetProgramFormat();
   BeforeProgramLoad();
-  LowerCaseDialect = false;
+  Modes.LowerCaseDialect = false;
   ErrorFlag = false;
   ResetRunState();
   try {
-    LoadFile(ProgramLines, name, LoadKind::kMainProgram);
+    LoadFile(Program.Lines, name, LoadKind::kMainProgram);
     if (!ErrorFlag) {
       ClearScreenForStart();
       RunProgram();

@@ -55,39 +55,39 @@ bool IsAnyArrayMarker(const Str255& name) {
 }
 
 int FrameVariable(const Interpreter& in, const Str255& name, int marker) {
-  return FrameEntry(in.VariableNames, in.VariableCount, marker, name);
+  return FrameEntry(in.Variables.Names, in.Variables.Count, marker, name);
 }
 
 int FrameArray(const Interpreter& in, const Str255& name, int marker) {
-  return FrameEntry(in.ArrayNames, in.ArrayCount, marker, name);
+  return FrameEntry(in.Arrays.Names, in.Arrays.Count, marker, name);
 }
 
 int CallerVariable(const Interpreter& in, const Str255& name, int marker) {
-  return CallerEntry(in.VariableNames, marker, name, kProcedureMarker);
+  return CallerEntry(in.Variables.Names, marker, name, kProcedureMarker);
 }
 
 int CallerArray(const Interpreter& in, const Str255& name, int marker) {
-  return CallerEntry(in.ArrayNames, marker, name, kArrayFrameMarker);
+  return CallerEntry(in.Arrays.Names, marker, name, kArrayFrameMarker);
 }
 
 void Interpreter::CloseAbandonedFrames() {
   // Nothing runs between commands, so every frame still open was left by a stop;
   // the first marker starts the oldest of them.
-  for (int i = 1; i <= VariableCount; ++i) {
-    if (IsAnyVariableMarker(VariableNames[static_cast<size_t>(i)])) {
-      VariableCount = i - 1;
+  for (int i = 1; i <= Variables.Count; ++i) {
+    if (IsAnyVariableMarker(Variables.Names[static_cast<size_t>(i)])) {
+      Variables.Count = i - 1;
       break;
     }
   }
-  for (int i = 1; i <= ArrayCount; ++i) {
-    if (IsAnyArrayMarker(ArrayNames[static_cast<size_t>(i)])) {
+  for (int i = 1; i <= Arrays.Count; ++i) {
+    if (IsAnyArrayMarker(Arrays.Names[static_cast<size_t>(i)])) {
       CutArrays(i - 1);
       break;
     }
   }
-  ReturnDepth = 0;
-  SkipDepth = 0;
-  SubFrames.clear();
+  Run.ReturnDepth = 0;
+  Run.SkipDepth = 0;
+  Calls.SubFrames.clear();
 }
 
 }  // namespace orvanta

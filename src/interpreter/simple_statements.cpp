@@ -43,12 +43,12 @@ void Interpreter::OptionStatement(const Str255& arguments) {
     RaiseError(ErrEndOfLineExpected);
     return;
   }
-  OptionExplicit = true;
+  Modes.OptionExplicit = true;
 }
 
 bool Interpreter::QuitStatement() {
   if (!host_->ConfirmDialog(Utf8ToStr255("Хотите выйти?"))) return false;
-  QuitRequested = true;
+  Requests.Quit = true;
   host_->Terminate();
   return true;
 }

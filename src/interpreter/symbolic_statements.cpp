@@ -68,7 +68,7 @@ bool TranslateFunctionNames(const Str255& text, bool toCalculator, Str255& resul
 // known yet for a variable, as the formula's own. The names are declared only for
 // the check.
 bool Interpreter::IsWellFormedFormula(const Str255& formula) {
-  const int32_t savedCount = VariableCount;
+  const int32_t savedCount = Variables.Count;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
@@ -80,7 +80,7 @@ bool Interpreter::IsWellFormedFormula(const Str255& formula) {
     }
   }
   const bool wellFormed = SyntaxAccepts(formula, SyntaxMode::kExpression);
-  VariableCount = savedCount;
+  Variables.Count = savedCount;
   return wellFormed;
 }
 
@@ -136,7 +136,7 @@ void Interpreter::DiffStatement(Str255& arguments) {
   Str255 translated;
   if (TranslateFunctionNames(formula, true, translated)) {
     const Str255 derivative = Simplify(DifferentiateFormula(translated, variable));
-    if (LowerCaseDialect || derivative == kCannotDifferentiate) {
+    if (Modes.LowerCaseDialect || derivative == kCannotDifferentiate) {
       result = derivative;
     } else if (!TranslateFunctionNames(derivative, false, result)) {
       result = kCannotDifferentiate;

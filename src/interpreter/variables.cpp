@@ -28,9 +28,9 @@ int Interpreter::FindVariable(const Str255& name) {
   // reading them costs less than finding the name's positions.
   constexpr int kReadDirectly = 8;
   int marker = 0;
-  const int stop = VariableCount > kReadDirectly ? VariableCount - kReadDirectly : 0;
-  for (int i = VariableCount; i > stop && marker == 0; --i) {
-    const Str255& entry = VariableNames[static_cast<size_t>(i)];
+  const int stop = Variables.Count > kReadDirectly ? Variables.Count - kReadDirectly : 0;
+  for (int i = Variables.Count; i > stop && marker == 0; --i) {
+    const Str255& entry = Variables.Names[static_cast<size_t>(i)];
     if (entry == name) return i;
     if (IsProcedureMarker(entry)) marker = i;
   }
@@ -38,22 +38,22 @@ int Interpreter::FindVariable(const Str255& name) {
     if (stop == 0) return 0;  // the module level, all read
     // The innermost entry of the name, unless a marker stands above it: then the
     // name is of no variable of the current frame.
-    const int innermost = VariablePositions.Highest(name, VariableNames, stop);
-    marker = VariablePositions.Highest(kMarker, VariableNames, stop);
+    const int innermost = Variables.Positions.Highest(name, Variables.Names, stop);
+    marker = Variables.Positions.Highest(kMarker, Variables.Names, stop);
     if (innermost != 0 && innermost >= marker) return innermost;
     if (marker == 0) return 0;  // the module level: every variable has been seen
   }
   // A callable hides a module-level variable from inside a procedure.
   if (FindCallable(name) != 0) return 0;
   // The module level: below the outermost marker.
-  const int outermost = VariablePositions.Lowest(kMarker, VariableNames, VariableCount, marker + 1);
+  const int outermost = Variables.Positions.Lowest(kMarker, Variables.Names, Variables.Count, marker + 1);
   if (outermost <= kReadDirectly + 1) {
     for (int i = 1; i < outermost; ++i) {
-      if (VariableNames[static_cast<size_t>(i)] == name) return i;
+      if (Variables.Names[static_cast<size_t>(i)] == name) return i;
     }
     return 0;
   }
-  return VariablePositions.Lowest(name, VariableNames, VariableCount, outermost);
+  return Variables.Positions.Lowest(name, Variables.Names, Variables.Count, outermost);
 }
 
 int Interpreter::FindCallable(const Str255& name) {
@@ -62,22 +62,22 @@ int Interpreter::FindCallable(const Str255& name) {
 }
 
 int Interpreter::FindUserCallable(const Str255& name) {
-  for (int i = ArrayCount; i >= 1; --i) {
-    const Str255& entry = ArrayNames[static_cast<size_t>(i)];
+  for (int i = Arrays.Count; i >= 1; --i) {
+    const Str255& entry = Arrays.Names[static_cast<size_t>(i)];
     if (entry == name) return kBuiltinCallables + i;
     if (IsArrayFrameMarker(entry)) break;
   }
-  for (int j = FunctionCount; j >= 1; --j) {
-    if (FunctionNames[static_cast<size_t>(j)] == name) return kBuiltinCallables + ArrayCount + j;
+  for (int j = Functions.Count; j >= 1; --j) {
+    if (Functions.Names[static_cast<size_t>(j)] == name) return kBuiltinCallables + Arrays.Count + j;
   }
   // A variable of the current frame hides the module-level arrays.
-  for (int i = VariableCount; i >= 1; --i) {
-    const Str255& entry = VariableNames[static_cast<size_t>(i)];
+  for (int i = Variables.Count; i >= 1; --i) {
+    const Str255& entry = Variables.Names[static_cast<size_t>(i)];
     if (entry == name) return 0;
     if (IsProcedureMarker(entry)) break;
   }
-  for (int i = 1; i <= ArrayCount; ++i) {
-    const Str255& entry = ArrayNames[static_cast<size_t>(i)];
+  for (int i = 1; i <= Arrays.Count; ++i) {
+    const Str255& entry = Arrays.Names[static_cast<size_t>(i)];
     if (IsArrayFrameMarker(entry)) break;
     if (entry == name) return kBuiltinCallables + i;
   }
@@ -91,20 +91,20 @@ int Interpreter::ArgumentCount(int number) {
     const ArrayStore* store = ArrayAt(index);
     return store ? store->DimensionCount() : 0;
   }
-  const int function = number - kBuiltinCallables - ArrayCount;
-  return function >= 1 && function <= FunctionCount
-             ? FunctionParamCounts[static_cast<size_t>(function)]
+  const int function = number - kBuiltinCallables - Arrays.Count;
+  return function >= 1 && function <= Functions.Count
+             ? Functions.ParamCounts[static_cast<size_t>(function)]
              : 0;
 }
 
 int Interpreter::ArrayIndexOf(int number) const {
-  return number > kBuiltinCallables && number <= kBuiltinCallables + ArrayCount
+  return number > kBuiltinCallables && number <= kBuiltinCallables + Arrays.Count
              ? number - kBuiltinCallables
              : 0;
 }
 
 ArrayStore* Interpreter::ArrayAt(int index) const {
-  return index >= 1 && index <= ArrayCount ? ArrayObjects[static_cast<size_t>(index)].get()
+  return index >= 1 && index <= Arrays.Count ? Arrays.Stores[static_cast<size_t>(index)].get()
                                            : nullptr;
 }
 
@@ -126,8 +126,8 @@ double Interpreter::ConstantValue(const Str255& name) const {
 }
 
 int Interpreter::FindSub(const Str255& name) const {
-  for (int i = SubCount; i >= 1; --i) {
-    if (SubNames[static_cast<size_t>(i)] == name) return i;
+  for (int i = Subs.Count; i >= 1; --i) {
+    if (Subs.Names[static_cast<size_t>(i)] == name) return i;
   }
   return 0;
 }
@@ -167,12 +167,12 @@ void Interpreter::EraseArrays(const Str255& list) {
       return;
     }
     NameTablesChanged();
-    for (int i = index; i < ArrayCount; ++i) {
-      ArrayNames[static_cast<size_t>(i)] = ArrayNames[static_cast<size_t>(i) + 1];
-      ArrayObjects[static_cast<size_t>(i)] = std::move(ArrayObjects[static_cast<size_t>(i) + 1]);
+    for (int i = index; i < Arrays.Count; ++i) {
+      Arrays.Names[static_cast<size_t>(i)] = Arrays.Names[static_cast<size_t>(i) + 1];
+      Arrays.Stores[static_cast<size_t>(i)] = std::move(Arrays.Stores[static_cast<size_t>(i) + 1]);
     }
-    ArrayObjects[static_cast<size_t>(ArrayCount)].reset();
-    --ArrayCount;
+    Arrays.Stores[static_cast<size_t>(Arrays.Count)].reset();
+    --Arrays.Count;
   }
 }
 

@@ -14,7 +14,7 @@ Str255 Interpreter::ArrayElement(const Str255& name, const std::vector<int64_t>&
   const ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(name)));
   if (!store || store->OutOfRange(subscripts) != 0) {
     RaiseError(ErrBadIndex);
-    EchoAssignments = false;
+    Modes.EchoAssignments = false;
     return "0";
   }
   if (asReference) {
@@ -26,7 +26,7 @@ Str255 Interpreter::ArrayElement(const Str255& name, const std::vector<int64_t>&
 }
 
 int Interpreter::AppendAssignedVariable(const Str255& name) {
-  if (OptionExplicit) {
+  if (Modes.OptionExplicit) {
     RaiseError(ErrExplicit);
     return 0;
   }
@@ -54,14 +54,14 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
     return;
   }
 
-  const uint32_t generation = RunGeneration;
+  const uint32_t generation = Run.Generation;
   Str255 value;
   Str255 echoTarget = name;
   if (variable != 0) {
     Evaluate(CopyFrom(rest, Pos('=', rest) + 1), value);
-    if (ErrorFlag || generation != RunGeneration) return;
-    if (variable <= VariableCount && VariableNames[static_cast<size_t>(variable)] == name) {
-      VariableValues[static_cast<size_t>(variable)] = TextToNumber(value);
+    if (ErrorFlag || generation != Run.Generation) return;
+    if (variable <= Variables.Count && Variables.Names[static_cast<size_t>(variable)] == name) {
+      Variables.Values[static_cast<size_t>(variable)] = TextToNumber(value);
     }
   } else {
     const int equals = PosOutsideParens("=", rest);
@@ -84,13 +84,13 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
     Eval.PendingElement = ElementTarget();
 
     Evaluate(CopyFrom(rest, equals + 1), value);
-    if (ErrorFlag || generation != RunGeneration) return;
+    if (ErrorFlag || generation != Run.Generation) return;
     // The right-hand side may have re-dimensioned or erased the array: look it up
     // again, and store only into an element that still exists.
     ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(target.name)));
     if (!store || store->OutOfRange(target.subscripts) != 0) {
       RaiseError(ErrBadIndex);
-      EchoAssignments = false;
+      Modes.EchoAssignments = false;
       return;
     }
     store->SetElement(store->ElementIndex(target.subscripts), TextToNumber(value));

@@ -21,13 +21,13 @@ class CommandTest : public InterpreterTest {
 };
 
 TEST_F(CommandTest, StartingTheCalculatorPreparesAnEmptyRunState) {
-  EXPECT_TRUE(interpreter.CalculatorMode);
-  EXPECT_TRUE(interpreter.LowerCaseDialect);
-  EXPECT_EQ(interpreter.ProgramFileName, "Con");
+  EXPECT_TRUE(interpreter.Modes.Calculator);
+  EXPECT_TRUE(interpreter.Modes.LowerCaseDialect);
+  EXPECT_EQ(interpreter.Program.FileName, "Con");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z"}));
-  EXPECT_EQ(interpreter.CurrentLine, 2);
-  EXPECT_EQ(interpreter.Blocks.States(), "1");
-  EXPECT_EQ(interpreter.FunctionCount, 6);  // UBOUND, LBOUND, DIMENS in both cases
+  EXPECT_EQ(interpreter.Run.CurrentLine, 2);
+  EXPECT_EQ(interpreter.Run.Blocks.States(), "1");
+  EXPECT_EQ(interpreter.Functions.Count, 6);  // UBOUND, LBOUND, DIMENS in both cases
   EXPECT_EQ(host.clearScreens, 1);
 }
 
@@ -42,7 +42,7 @@ TEST_F(CommandTest, ABareExpressionIsAssignedToAnsAndShown) {
   Command("x=1;");  // a trailing ";" switches the echo off
   EXPECT_EQ(Output(), " x =     10 \r\n");
   EXPECT_EQ(Variable("x"), 1);
-  EXPECT_EQ(interpreter.Blocks.States(), "0");  // left by the declaration pass
+  EXPECT_EQ(interpreter.Run.Blocks.States(), "0");  // left by the declaration pass
 }
 
 TEST_F(CommandTest, AnEmptyCommandChangesNothing) {
@@ -57,7 +57,7 @@ TEST_F(CommandTest, AFailedCommandLeavesNoRowsButKeepsEarlierAssignments) {
   const std::vector<std::string> before = Rows();
   Command("y=2:z=3:w=y+");
   EXPECT_EQ(Rows(), before);
-  EXPECT_EQ(interpreter.CurrentLine, static_cast<int>(before.size()) + 1);
+  EXPECT_EQ(interpreter.Run.CurrentLine, static_cast<int>(before.size()) + 1);
   EXPECT_EQ(Variable("y"), 2);
   EXPECT_EQ(Variable("z"), 3);
   EXPECT_FALSE(interpreter.ErrorFlag);
@@ -95,9 +95,9 @@ TEST_F(CommandTest, OneLineFunctionDefinitions) {
   Command("g(2,3)+f(1)");
   EXPECT_EQ(Output(), " ans =     11 \r\n");
   // The frames are closed again: only ans, and no parameters, remain.
-  EXPECT_EQ(interpreter.VariableCount, 1);
-  EXPECT_EQ(interpreter.ArrayCount, 0);
-  EXPECT_EQ(interpreter.CallDepth, 0);
+  EXPECT_EQ(interpreter.Variables.Count, 1);
+  EXPECT_EQ(interpreter.Arrays.Count, 0);
+  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
 }
 
 TEST_F(CommandTest, FunctionsKeepTheEvaluationAroundTheirCall) {
@@ -154,10 +154,10 @@ TEST_F(CommandTest, QuitAsksAndEndsOnlyOnYes) {
   const Str255 quit = Str255::Of(0) + Str255::Of(27);
   host.confirmAnswers = {false, true};
   interpreter.ExecuteCommandLine(quit);
-  EXPECT_FALSE(interpreter.QuitRequested);
+  EXPECT_FALSE(interpreter.Requests.Quit);
   EXPECT_EQ(host.terminations, 0);
   interpreter.ExecuteCommandLine(quit);
-  EXPECT_TRUE(interpreter.QuitRequested);
+  EXPECT_TRUE(interpreter.Requests.Quit);
   EXPECT_EQ(host.terminations, 1);
   ASSERT_EQ(host.confirmations.size(), 2u);
   EXPECT_EQ(Win1251ToUtf8(host.confirmations[0]), "Хотите выйти?");
@@ -171,14 +171,14 @@ TEST_F(CommandTest, RestartDiscardsEverything) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z"}));
   EXPECT_EQ(interpreter.FindVariable("v"), 0);
   EXPECT_EQ(interpreter.FindVariable("ans"), 1);
-  EXPECT_EQ(interpreter.FunctionCount, 6);
+  EXPECT_EQ(interpreter.Functions.Count, 6);
   ClearOutput();
   Command("2*2");
   EXPECT_EQ(Output(), " ans =      4 \r\n");
 }
 
 TEST_F(CommandTest, DeleteLinesRemovesARange) {
-  for (const char* row : {"a", "b", "c", "d"}) interpreter.ProgramLines.AddString(row);
+  for (const char* row : {"a", "b", "c", "d"}) interpreter.Program.Lines.AddString(row);
   interpreter.DeleteLines(2, 3);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z", "c", "d"}));
   interpreter.DeleteLines(3, 2);  // nothing when last < first
@@ -213,14 +213,14 @@ TEST_F(CommandTest, RandomCommandsKeepTheStoreConsistent) {
     const int before = interpreter.LineCount();
     eventsAtStart = host.pendingEventCalls;
     interpreter.ExecuteCommandLine(Str255(line));
-    if (interpreter.StopRequested) {
+    if (interpreter.Requests.Stop) {
       ASSERT_GE(interpreter.LineCount(), before) << line;  // a stopped command keeps its rows
-    } else if (interpreter.ErrorCount > 0) {
+    } else if (interpreter.Command.ErrorCount > 0) {
       ASSERT_EQ(interpreter.LineCount(), before) << line;
     } else {
       ASSERT_GE(interpreter.LineCount(), before) << line;
     }
-    ASSERT_EQ(interpreter.CallDepth, 0) << line;
+    ASSERT_EQ(interpreter.Calls.FunctionDepth, 0) << line;
     ASSERT_TRUE(interpreter.Eval.SavedLists.empty()) << line;
     ASSERT_EQ(interpreter.FindVariable("ans"), 1) << line;
   }

@@ -35,7 +35,7 @@ class DeepRecursionTest : public InterpreterTest {
     StartProgramMode();
     const int loadingLines = 2;
     RunOnDeepStack([&] {
-      interpreter.LoadFile(interpreter.ProgramLines, Str255(path), Interpreter::LoadKind::kMainProgram);
+      interpreter.LoadFile(interpreter.Program.Lines, Str255(path), Interpreter::LoadKind::kMainProgram);
       if (!interpreter.ErrorFlag) interpreter.RunProgram();
     });
     std::string output = Output();
@@ -88,9 +88,9 @@ TEST_F(DeepRecursionTest, AFunctionRecursesTenThousandLevelsAndClosesEveryFrame)
   EXPECT_EQ(RunFileKeepingTables(std::string(kLinearFunction) + "K = 2\nPRINT R(10000)\nPRINT R(3) + K\n"),
             Printed(10000) + Printed(5));
   EXPECT_FALSE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.CallDepth, 0);
-  EXPECT_EQ(interpreter.VariableCount, 1);  // K
-  EXPECT_EQ(interpreter.ArrayCount, 0);
+  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
+  EXPECT_EQ(interpreter.Variables.Count, 1);  // K
+  EXPECT_EQ(interpreter.Arrays.Count, 0);
   EXPECT_TRUE(interpreter.Eval.SavedLists.empty());
 }
 
@@ -100,10 +100,10 @@ TEST_F(DeepRecursionTest, ASubRecursesTenThousandLevelsAndReturnsToEachCaller) {
                     "I = 0\nWHILE I < 2\n  CALL S(10000)\n  I = I + 1\nWEND\nPRINT D; C\n"),
             ScientificText(2, 20).ToString() + " " + ScientificText(20002, 20).ToString() + " \r\n");
   EXPECT_FALSE(interpreter.ErrorFlag);
-  EXPECT_TRUE(interpreter.SubFrames.empty());
-  EXPECT_EQ(interpreter.ReturnDepth, 0);
-  EXPECT_EQ(interpreter.VariableCount, 3);  // D, C and I
-  EXPECT_EQ(interpreter.Blocks.States(), "1");
+  EXPECT_TRUE(interpreter.Calls.SubFrames.empty());
+  EXPECT_EQ(interpreter.Run.ReturnDepth, 0);
+  EXPECT_EQ(interpreter.Variables.Count, 3);  // D, C and I
+  EXPECT_EQ(interpreter.Run.Blocks.States(), "1");
 }
 
 TEST_F(DeepRecursionTest, AFunctionAndASubCallingEachOtherNestTenThousandCalls) {
@@ -111,7 +111,7 @@ TEST_F(DeepRecursionTest, AFunctionAndASubCallingEachOtherNestTenThousandCalls) 
   // compiled or not.
   for (const bool compile : {true, false}) {
     SCOPED_TRACE(compile);
-    interpreter.CompileRows = compile;
+    interpreter.Compiled.Enabled = compile;
     EXPECT_EQ(RunFileKeepingTables("FUNCTION F(N)\n"
                                    "  IF N = 0 THEN\n"
                                    "    F = 0\n"
@@ -133,9 +133,9 @@ TEST_F(DeepRecursionTest, AFunctionAndASubCallingEachOtherNestTenThousandCalls) 
                                    "WEND\n"),
               Printed(5000));
     EXPECT_FALSE(interpreter.ErrorFlag);
-    EXPECT_TRUE(interpreter.SubFrames.empty());
-    EXPECT_EQ(interpreter.CallDepth, 0);
-    EXPECT_EQ(interpreter.VariableCount, 2);  // G and I
+    EXPECT_TRUE(interpreter.Calls.SubFrames.empty());
+    EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
+    EXPECT_EQ(interpreter.Variables.Count, 2);  // G and I
     ClearOutput();
   }
 }
@@ -170,7 +170,7 @@ TEST_F(DeepRecursionTest, TwentyThousandCallsNestOneMoreIsError50) {
 TEST_F(DeepRecursionTest, EndlessRecursionIsError50) {
   const std::string function = RunFile("DEF FNR(N)\nFNR = FNR(N + 1)\nEND DEF\nX = FNR(1)\n");
   EXPECT_NE(function.find("Код ошибки :       50;"), std::string::npos) << function;
-  EXPECT_EQ(interpreter.CallDepth, 0);
+  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
   ClearOutput();
   const std::string sub = RunFile("SUB T(N)\nCALL T(N + 1)\nEND SUB\nCALL T(1)\n");
   EXPECT_NE(sub.find("Код ошибки :       50;"), std::string::npos) << sub;
@@ -196,8 +196,8 @@ TEST_F(DeepRecursionTest, AShortStackIsError50NotACrash) {
   pthread_attr_destroy(&attributes);
   EXPECT_TRUE(interpreter.ErrorFlag);
   EXPECT_NE(Output().find("Код ошибки :       50;"), std::string::npos) << Output();
-  EXPECT_EQ(interpreter.CallDepth, 0);
-  EXPECT_EQ(interpreter.VariableCount, 1);  // X
+  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
+  EXPECT_EQ(interpreter.Variables.Count, 1);  // X
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ const char kSyntax[] = " синтаксическая ошибка    ";
 
 // The rows one program line becomes, without the first row "DEFDBL A-Z".
 std::vector<std::string> StoredRows(Interpreter& interpreter, const char* line) {
-  interpreter.PreprocessLine(CanonicalLine(Str255(line)), interpreter.ProgramLines);
+  interpreter.PreprocessLine(CanonicalLine(Str255(line)), interpreter.Program.Lines);
   std::vector<std::string> rows;
   for (int r = 2; r <= interpreter.LineCount(); ++r) {
-    rows.push_back(interpreter.ProgramLines.GetString(r).ToString());
+    rows.push_back(interpreter.Program.Lines.GetString(r).ToString());
   }
   return rows;
 }

@@ -68,7 +68,7 @@ TEST_F(DispatcherRobustnessTest, ProgramsWithUnbalancedBlocksEnd) {
   for (const auto& program : programs) {
     host.sourceLines = program;
     interpreter.RunEditorProgram();
-    EXPECT_TRUE(interpreter.Blocks.Empty());
+    EXPECT_TRUE(interpreter.Run.Blocks.Empty());
   }
   StartCalculator();
   ExpectHealthy("programs");
@@ -98,7 +98,7 @@ TEST_F(DispatcherRobustnessTest, RandomLines) {
     host.inputAnswers = {"1"};
     Command(line);
     EXPECT_FALSE(interpreter.Eval.SemicolonEnds) << line;
-    if (interpreter.OptionExplicit || interpreter.LineCount() > 2000) {
+    if (interpreter.Modes.OptionExplicit || interpreter.LineCount() > 2000) {
       StartCalculator();
     }
     ExpectHealthy(line);

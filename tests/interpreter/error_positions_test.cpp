@@ -32,8 +32,8 @@ class ErrorPositionTest : public InterpreterTest,
                           public ::testing::WithParamInterface<PositionCase> {
  protected:
   void SetUp() override {
-    interpreter.TargetCodePage = CodePage::kWindows1251;
-    interpreter.SourceCodePage = CodePage::kWindows1251;
+    interpreter.CodePages.Target = CodePage::kWindows1251;
+    interpreter.CodePages.Source = CodePage::kWindows1251;
   }
   TempFiles files;
 };

@@ -18,13 +18,13 @@ TEST_F(InterpreterTest, CalculatorReportNamesTheFailedCommand) {
   EXPECT_EQ(Output(),
             "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
             " string : 2+3\r\n");
-  EXPECT_EQ(interpreter.ErrorCount, 1);
+  EXPECT_EQ(interpreter.Command.ErrorCount, 1);
   EXPECT_FALSE(interpreter.ErrorFlag);  // cleared for the next command
 }
 
 TEST_F(InterpreterTest, ProgramReportHasFileAndInternalLine) {
   StoreProgram({"X=1", "Y=X+"});
-  interpreter.ProgramFileName = "prog.bas";
+  interpreter.Program.FileName = "prog.bas";
   interpreter.RunProgram();
   EXPECT_EQ(Output(),
             " Файл : prog.bas\r\n"
@@ -36,7 +36,7 @@ TEST_F(InterpreterTest, ProgramReportHasFileAndInternalLine) {
 
 TEST_F(InterpreterTest, ProgramReportOutsideTheStoredLines) {
   StartProgramMode();
-  interpreter.ProgramFileName = "p.bas";
+  interpreter.Program.FileName = "p.bas";
   struct LineCase {
     int line;
     const char* last;
@@ -47,8 +47,8 @@ TEST_F(InterpreterTest, ProgramReportOutsideTheStoredLines) {
       {9, ""},  // past the stored rows: no statement line
   };
   for (const LineCase& c : cases) {
-    interpreter.CurrentLine = c.line;
-    interpreter.CurrentStatement = "IF @";
+    interpreter.Run.CurrentLine = c.line;
+    interpreter.Run.CurrentStatement = "IF @";
     interpreter.RaiseError(ErrBadChar);
     const std::string expected = std::string(" Файл : p.bas\r\nСтрока : ") +
                                  std::string(6 - std::to_string(c.line).size(), ' ') +
@@ -63,7 +63,7 @@ TEST_F(InterpreterTest, ProgramReportOutsideTheStoredLines) {
 
 TEST_F(InterpreterTest, MessagesOfTheTableAndBeyond) {
   StartCalculator();
-  interpreter.CurrentStatement = "s";
+  interpreter.Run.CurrentStatement = "s";
   const struct {
     int number;
     const char* message;
@@ -80,7 +80,7 @@ TEST_F(InterpreterTest, MessagesOfTheTableAndBeyond) {
     EXPECT_EQ(Output(), "Код ошибки : " + std::string(8 - number.size(), ' ') + number + ";" +
                             c.message + "\r\n string : s\r\n");
   }
-  EXPECT_EQ(interpreter.ErrorCount, 4);
+  EXPECT_EQ(interpreter.Command.ErrorCount, 4);
 }
 
 // A picture that keeps the texts painted on it.
@@ -97,8 +97,8 @@ TEST_F(InterpreterTest, ReportsArePaintedOnTheGraphWhilePlotting) {
   StartCalculator();
   TextSurface surface;
   host.graphics = &surface;
-  interpreter.CurrentStatement = "plot(x,x=1..1,y=0..1)";
-  interpreter.GraphOutputActive = true;
+  interpreter.Run.CurrentStatement = "plot(x,x=1..1,y=0..1)";
+  interpreter.Plot.GraphOutputActive = true;
   ClearOutput();
   interpreter.RaiseError(ErrPlotBounds);
   EXPECT_EQ(Output(), "");
@@ -112,7 +112,7 @@ TEST_F(InterpreterTest, ReportsArePaintedOnTheGraphWhilePlotting) {
   host.graphics = nullptr;
   interpreter.RaiseError(ErrPlotBounds);
   EXPECT_NE(Output().find("91;Неправильные границы вычерчивания графика"), std::string::npos);
-  interpreter.GraphOutputActive = false;
+  interpreter.Plot.GraphOutputActive = false;
   EXPECT_FALSE(interpreter.Plot.GraphOutputActive);
 }
 
@@ -120,8 +120,8 @@ TEST_F(InterpreterTest, PositionReportGoesToTheStatusHook) {
   std::vector<std::string> status;
   statusHook = [&](const Str255& text) { status.push_back(Win1251ToUtf8(text)); };
   StoreProgram({"X=1", "Y=2"});
-  interpreter.ProgramFileName = "t.bas";
-  interpreter.ShowPosition = true;
+  interpreter.Program.FileName = "t.bas";
+  interpreter.Modes.ShowPosition = true;
   interpreter.RunProgram();
   statusHook = nullptr;
   // Two passes over two statements.

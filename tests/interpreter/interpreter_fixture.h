@@ -27,8 +27,8 @@ class InterpreterTest : public ::testing::Test {
 
   // Program mode with an empty program: the state a program run starts from.
   void StartProgramMode() {
-    interpreter.CalculatorMode = false;
-    interpreter.LowerCaseDialect = false;
+    interpreter.Modes.Calculator = false;
+    interpreter.Modes.LowerCaseDialect = false;
     SelectProgramDialect();
     interpreter.SetProgramFormat();
     interpreter.ErrorFlag = false;
@@ -38,7 +38,7 @@ class InterpreterTest : public ::testing::Test {
   // Program mode with these stored rows after "DEFDBL A-Z", not yet run.
   void StoreProgram(std::initializer_list<const char*> rows) {
     StartProgramMode();
-    for (const char* row : rows) interpreter.ProgramLines.AddString(Str255(row));
+    for (const char* row : rows) interpreter.Program.Lines.AddString(Str255(row));
   }
 
   // The value text of an expression; the empty text after an error.
@@ -61,7 +61,7 @@ class InterpreterTest : public ::testing::Test {
   double Variable(const char* name) {
     const int index = interpreter.FindVariable(name);
     EXPECT_NE(index, 0) << name;
-    return index ? interpreter.VariableValues[static_cast<size_t>(index)] : 0;
+    return index ? interpreter.Variables.Values[static_cast<size_t>(index)] : 0;
   }
 
   std::string Output() const { return host.TranscriptUtf8(); }
@@ -76,7 +76,7 @@ class InterpreterTest : public ::testing::Test {
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
     for (int r = 1; r <= interpreter.LineCount(); ++r) {
-      rows.push_back(interpreter.ProgramLines.GetString(r).ToString());
+      rows.push_back(interpreter.Program.Lines.GetString(r).ToString());
     }
     return rows;
   }

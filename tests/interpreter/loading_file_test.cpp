@@ -82,10 +82,10 @@ class LoadingFileTest : public InterpreterTest {
  protected:
   void SetUp() override {
     StartProgramMode();
-    interpreter.TargetCodePage = CodePage::kWindows1251;
+    interpreter.CodePages.Target = CodePage::kWindows1251;
   }
   void LoadMain(const std::string& path) {
-    interpreter.LoadFile(interpreter.ProgramLines, Str255(path), Interpreter::LoadKind::kMainProgram);
+    interpreter.LoadFile(interpreter.Program.Lines, Str255(path), Interpreter::LoadKind::kMainProgram);
   }
   TempFiles files;
 };
@@ -138,8 +138,8 @@ TEST_F(LoadingFileTest, Utf8FilesAndFilesInTheChosenCodePage) {
   };
   for (const Case& c : cases) {
     StartProgramMode();
-    interpreter.TargetCodePage = CodePage::kWindows1251;
-    interpreter.SourceCodePage = c.sourceCodePage;
+    interpreter.CodePages.Target = CodePage::kWindows1251;
+    interpreter.CodePages.Source = c.sourceCodePage;
     LoadMain(files.Write("page.bas", c.bytes));
     ASSERT_EQ(interpreter.LineCount(), 2) << c.what;
     EXPECT_NE(Rows()[1].find("\"" + word.ToString() + "\""), std::string::npos) << c.what;
@@ -164,7 +164,7 @@ TEST_F(LoadingFileTest, AModuleThatIncludesItselfIsRefused) {
   LoadMain(files.Write("main.bas", "REM $INCLUDE \"" + path + "\"\n"));
   EXPECT_TRUE(interpreter.ErrorFlag);
   EXPECT_NE(Output().find("Код ошибки :       50;"), std::string::npos) << Output();
-  EXPECT_TRUE(interpreter.OpenModules.empty());
+  EXPECT_TRUE(interpreter.Loading.OpenModules.empty());
 }
 
 TEST_F(LoadingFileTest, StopEndsTheReadingAtTheNextLine) {
@@ -172,7 +172,7 @@ TEST_F(LoadingFileTest, StopEndsTheReadingAtTheNextLine) {
   for (int i = 0; i < 1000; ++i) program += "X=" + std::to_string(i) + "\n";
   int calls = 0;
   host.onPendingEvents = [&](bool*) {
-    if (++calls == 10) interpreter.StopRequested = true;
+    if (++calls == 10) interpreter.Requests.Stop = true;
   };
   LoadMain(files.Write("long.bas", program));
   EXPECT_LT(interpreter.LineCount(), 20);

@@ -96,7 +96,7 @@ class PlotStatementTest : public ::testing::Test {
   std::vector<DrawCall> CurveLines(int colour) const { return surface.Calls("Line", colour, 3); }
   double Variable(const char* name) {
     const int index = interpreter.FindVariable(name);
-    return index ? interpreter.VariableValues[static_cast<size_t>(index)] : NAN;
+    return index ? interpreter.Variables.Values[static_cast<size_t>(index)] : NAN;
   }
 
   GraphHost host;
@@ -137,9 +137,9 @@ TEST_P(PlotParseTest, FillsThePlotState) {
   const ParseCase& c = GetParam();
   Command(c.command);
   EXPECT_EQ(host.TranscriptUtf8(), "");
-  EXPECT_EQ(interpreter.ErrorCount, 0);
+  EXPECT_EQ(interpreter.Command.ErrorCount, 0);
   EXPECT_FALSE(plot.PlotFailed);
-  EXPECT_FALSE(interpreter.GraphOutputActive);
+  EXPECT_FALSE(interpreter.Plot.GraphOutputActive);
   EXPECT_EQ(plot.xName, c.xName);
   EXPECT_EQ(plot.yName, c.yName);
   ASSERT_EQ(plot.ItemCount(), static_cast<int>(c.items.size()));
@@ -204,7 +204,7 @@ TEST_F(PlotStatementTest, ItemsThatAreAllRefusedDrawNothingAndReportNothing) {
   WithPicture();
   Command("plot((zz(x),+),x=0..1,y=0..1)");
   EXPECT_EQ(host.TranscriptUtf8(), "");
-  EXPECT_EQ(interpreter.ErrorCount, 0);
+  EXPECT_EQ(interpreter.Command.ErrorCount, 0);
   EXPECT_FALSE(plot.PlotFailed);
   EXPECT_EQ(plot.ItemCount(), 2);
   // Only the picture was cleared: no grid, no curve, no progress window.
@@ -271,9 +271,9 @@ TEST_P(PlotErrorTest, IsReportedAndTheGraphIsMarkedFailed) {
   const std::string report = host.TranscriptUtf8();
   EXPECT_EQ(report.substr(0, report.find("\r\n")), ReportLine(c.error));
   EXPECT_EQ(report.find("\r\n string : plot"), report.find("\r\n")) << report;
-  EXPECT_EQ(interpreter.ErrorCount, 1);
+  EXPECT_EQ(interpreter.Command.ErrorCount, 1);
   EXPECT_TRUE(plot.PlotFailed);
-  EXPECT_FALSE(interpreter.GraphOutputActive);
+  EXPECT_FALSE(interpreter.Plot.GraphOutputActive);
   EXPECT_EQ(plot.ItemCount(), 0);
   EXPECT_EQ(host.unlocks, 1);
   EXPECT_TRUE(host.plotProgress.empty());
@@ -338,7 +338,7 @@ TEST_F(PlotStatementTest, ErrorOfTheFormulaStopsTheDrawingAndIsPainted) {
     if (call.args == std::vector<int>{20, 20} && call.text.View().find("      26;") == 0) ++reports;
   }
   EXPECT_EQ(reports, 1);
-  EXPECT_EQ(interpreter.ErrorCount, 1);
+  EXPECT_EQ(interpreter.Command.ErrorCount, 1);
   EXPECT_TRUE(plot.PlotFailed);
   // The first curve ends one column before x = 0.5; the second is not drawn.
   const auto lines = CurveLines(11);
@@ -382,7 +382,7 @@ TEST_F(PlotStatementTest, PlottingVariableIsSharedWithUserFunctions) {
   WithPicture();
   Command("g(a)=a*x");
   Command("x=7");
-  const int variables = interpreter.VariableCount;
+  const int variables = interpreter.Variables.Count;
   Command("plot(g(2),x=0..1,y=0..2)");
   // g sees the plotting variable: the curve runs from (0, 0) to (1, 2).
   const auto lines = CurveLines(11);
@@ -391,10 +391,10 @@ TEST_F(PlotStatementTest, PlottingVariableIsSharedWithUserFunctions) {
   EXPECT_EQ(lines.back().args[3], RowOf(2, 0, 2));
   EXPECT_DOUBLE_EQ(Variable("x"), 1);
   // The existing x is used; plotting again adds no variable either.
-  EXPECT_EQ(interpreter.VariableCount, variables);
+  EXPECT_EQ(interpreter.Variables.Count, variables);
   Command("plot(g(2),x=0..1,y=0..2)");
   interpreter.Replot();
-  EXPECT_EQ(interpreter.VariableCount, variables);
+  EXPECT_EQ(interpreter.Variables.Count, variables);
 }
 
 TEST_F(PlotStatementTest, PairOfArraysIsReadThroughTheEngine) {
@@ -426,7 +426,7 @@ TEST_F(PlotStatementTest, StopEndsTheCurveAndTheItemsAfterIt) {
   WithPicture();
   // The first chance to see Stop is at column 32.
   host.onPendingEvents = [&](bool*) {
-    if (interpreter.GraphOutputActive && host.plotStopFlag) *host.plotStopFlag = true;
+    if (interpreter.Plot.GraphOutputActive && host.plotStopFlag) *host.plotStopFlag = true;
   };
   Command("plot((sin(x),cos(x)),x=-5..5,y=-1..1)");
   EXPECT_EQ(CurveLines(11).size(), 31u);
@@ -451,7 +451,7 @@ TEST_F(PlotStatementTest, DrawingRunsAtTheTopLevelAndRestoresTheBlockStack) {
   Str255 text = "(x,x=0" + Str255::Of(kRangeCode) + "1,y=0" + Str255::Of(kRangeCode) + "1)";
   interpreter.PlotStatement(text);
   EXPECT_FALSE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.Blocks.States(), "16");
+  EXPECT_EQ(interpreter.Run.Blocks.States(), "16");
   EXPECT_EQ(plot.ItemCount(), 1);
 }
 

@@ -22,7 +22,7 @@ class PreprocessTest : public InterpreterTest {
   RowList ProgramRows(const std::string& line) {
     StartProgramMode();
     const bool ok = interpreter.PreprocessLine(CanonicalLine(Utf8ToStr255(line)),
-                                               interpreter.ProgramLines);
+                                               interpreter.Program.Lines);
     EXPECT_EQ(ok, !interpreter.ErrorFlag) << line;
     RowList rows = this->Rows();
     rows.erase(rows.begin());  // "DEFDBL A-Z"
@@ -31,7 +31,7 @@ class PreprocessTest : public InterpreterTest {
   RowList CalculatorRows(const std::string& line) {
     StartCalculator();
     const int before = interpreter.LineCount();
-    interpreter.PreprocessLine(Utf8ToStr255(line), interpreter.ProgramLines);
+    interpreter.PreprocessLine(Utf8ToStr255(line), interpreter.Program.Lines);
     RowList rows = this->Rows();
     rows.erase(rows.begin(), rows.begin() + before);
     return rows;
@@ -85,7 +85,7 @@ TEST_F(PreprocessTest, ProgramLinesBecomeStatementRows) {
 }
 
 TEST_F(PreprocessTest, FormattingKeepsForAndNext) {
-  interpreter.Formatting = true;
+  interpreter.Modes.Formatting = true;
   EXPECT_EQ(ProgramRows("FOR I = 1 TO 10: NEXT I"), (RowList{"FOR I=1 TO 10", "NEXT I"}));
 }
 
@@ -199,7 +199,7 @@ TEST_F(IncludeTest, DirectiveErrors) {
   interpreter.LoadEditorText();
   EXPECT_TRUE(interpreter.ErrorFlag);
   EXPECT_NE(Output().find("50; Ошибка в структуре операторов "), std::string::npos);
-  EXPECT_EQ(interpreter.IncludeDepth, 0);
+  EXPECT_EQ(interpreter.Loading.IncludeDepth, 0);
 }
 
 }  // namespace

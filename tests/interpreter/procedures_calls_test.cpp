@@ -23,11 +23,11 @@ class ProcedureCallTest : public InterpreterTest {
   }
   // After a run: nothing of any frame is left and every block is closed.
   void ExpectNoFrames(int variables, int arrays) {
-    EXPECT_EQ(interpreter.VariableCount, variables);
-    EXPECT_EQ(interpreter.ArrayCount, arrays);
-    EXPECT_EQ(interpreter.ReturnDepth, 0);
-    EXPECT_EQ(interpreter.CallDepth, 0);
-    EXPECT_EQ(interpreter.Blocks.States(), "1");
+    EXPECT_EQ(interpreter.Variables.Count, variables);
+    EXPECT_EQ(interpreter.Arrays.Count, arrays);
+    EXPECT_EQ(interpreter.Run.ReturnDepth, 0);
+    EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
+    EXPECT_EQ(interpreter.Run.Blocks.States(), "1");
   }
 };
 
@@ -90,11 +90,11 @@ TEST_F(ProcedureCallTest, RedimReplacesTheCallersStoreBeforeEndSub) {
                 "CALL T(A())"});
   interpreter.RunProgram();
   ASSERT_TRUE(interpreter.ErrorFlag);
-  ASSERT_EQ(interpreter.ArrayCount, 3);  // A, the frame marker, V
-  EXPECT_EQ(interpreter.ArrayNames[1], "A");
-  EXPECT_EQ(interpreter.ArrayObjects[1], interpreter.ArrayObjects[3]);
-  EXPECT_EQ(interpreter.ArrayObjects[1]->UpperBound(1), 10);
-  EXPECT_EQ(interpreter.ArrayObjects[1]->Element(11), 4);
+  ASSERT_EQ(interpreter.Arrays.Count, 3);  // A, the frame marker, V
+  EXPECT_EQ(interpreter.Arrays.Names[1], "A");
+  EXPECT_EQ(interpreter.Arrays.Stores[1], interpreter.Arrays.Stores[3]);
+  EXPECT_EQ(interpreter.Arrays.Stores[1]->UpperBound(1), 10);
+  EXPECT_EQ(interpreter.Arrays.Stores[1]->Element(11), 4);
 }
 
 TEST_F(ProcedureCallTest, RecursiveSubsReturnAndRemoveTheirFrames) {

@@ -41,7 +41,7 @@ class SymbolicStatementsTest : public InterpreterTest {
                                     const std::vector<std::pair<const char*, double>>& at) {
     for (const auto& [name, value] : at) {
       const int index = interpreter.FindVariable(name);
-      if (index) interpreter.VariableValues[static_cast<size_t>(index)] = value;
+      if (index) interpreter.Variables.Values[static_cast<size_t>(index)] = value;
       else interpreter.AppendVariable(name, value);
     }
     interpreter.ErrorFlag = false;
@@ -125,10 +125,10 @@ TEST_F(SymbolicStatementsTest, MalformedArgumentsRaiseError87) {
 
 TEST_F(SymbolicStatementsTest, FreeNamesAreNotLeftBehindAsVariables) {
   Command("a=5");
-  const int32_t before = interpreter.VariableCount;
+  const int32_t before = interpreter.Variables.Count;
   EXPECT_EQ(PrintedLine("diff (u*v+a, u)"), "v");
   EXPECT_EQ(PrintedLine("simplify (p*q)"), "p*q");
-  EXPECT_EQ(interpreter.VariableCount, before);
+  EXPECT_EQ(interpreter.Variables.Count, before);
   EXPECT_EQ(interpreter.FindVariable("u"), 0);
   EXPECT_EQ(interpreter.FindVariable("p"), 0);
   // A name that is a variable already is a formula variable as well.

@@ -112,10 +112,10 @@ TEST_F(ArraysTest, SubscriptsOutOfRangeRaiseError26AndStoreNothing) {
     EXPECT_NE(Output().find("26; Недопустимый индекс массива  "), std::string::npos) << read;
     Recover();
   }
-  interpreter.EchoAssignments = true;
+  interpreter.Modes.EchoAssignments = true;
   interpreter.Assign("A", "(10)=1");
   EXPECT_TRUE(interpreter.ErrorFlag);
-  EXPECT_FALSE(interpreter.EchoAssignments);  // cleared by the error
+  EXPECT_FALSE(interpreter.Modes.EchoAssignments);  // cleared by the error
   Recover();
   for (int i = 0; i <= 5; ++i) {
     EXPECT_EQ(Value("A(" + std::to_string(i) + ")"), 0) << i;
@@ -137,10 +137,10 @@ TEST_F(ArraysTest, BoundsAndDimensions) {
   }
   EXPECT_FALSE(interpreter.ErrorFlag);
   for (const char* bad : {"UBOUND(A,2)", "UBOUND(A,0)", "LBOUND(B,-1)", "LBOUND(B,3)"}) {
-    interpreter.EchoAssignments = true;
+    interpreter.Modes.EchoAssignments = true;
     EXPECT_EQ(Eval(bad), "") << bad;
     EXPECT_TRUE(interpreter.ErrorFlag) << bad;
-    EXPECT_FALSE(interpreter.EchoAssignments);
+    EXPECT_FALSE(interpreter.Modes.EchoAssignments);
     EXPECT_NE(Output().find("27; Недопустимая размерность массива  "), std::string::npos) << bad;
     Recover();
   }
@@ -153,7 +153,7 @@ TEST_F(ArraysTest, TheCalculatorEchoShowsTheElement) {
   StartCalculator();
   MakeArray("a", {3});
   ClearOutput();
-  interpreter.EchoAssignments = true;
+  interpreter.Modes.EchoAssignments = true;
   interpreter.Assign("a", "(2)=1.5");
   EXPECT_EQ(Output(), " a(2) =   1.50 \r\n");
 }
@@ -169,8 +169,8 @@ TEST_F(ArraysTest, AssignmentToANonArrayElementIsRefused) {
 TEST_F(ArraysTest, EraseRemovesTheNamedArrays) {
   interpreter.EraseArrays("A, C");
   ASSERT_FALSE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.ArrayCount, 1);
-  EXPECT_EQ(interpreter.ArrayNames[1], "B");
+  EXPECT_EQ(interpreter.Arrays.Count, 1);
+  EXPECT_EQ(interpreter.Arrays.Names[1], "B");
   EXPECT_EQ(interpreter.FindCallable("A"), 0);
   EXPECT_EQ(Value("DIMENS(B)"), 2);
 }
@@ -193,16 +193,16 @@ TEST_F(ArraysTest, EraseOfSomethingElseChangesNothing) {
     EXPECT_NE(Output().find(c.report), std::string::npos) << c.list << Output();
     Recover();
   }
-  EXPECT_EQ(interpreter.ArrayCount, 2);
-  EXPECT_EQ(interpreter.ArrayNames[1], "B");
-  EXPECT_EQ(interpreter.ArrayNames[2], "C");
+  EXPECT_EQ(interpreter.Arrays.Count, 2);
+  EXPECT_EQ(interpreter.Arrays.Names[1], "B");
+  EXPECT_EQ(interpreter.Arrays.Names[2], "C");
 }
 
 TEST_F(ArraysTest, EraseAllReleasesSharedStoresOnce) {
   // An array passed to a SUB: two entries share one store.
-  interpreter.AppendArray("PARAM", interpreter.ArrayObjects[1]);
+  interpreter.AppendArray("PARAM", interpreter.Arrays.Stores[1]);
   interpreter.EraseArrays("ALL");
-  EXPECT_EQ(interpreter.ArrayCount, 0);
+  EXPECT_EQ(interpreter.Arrays.Count, 0);
   EXPECT_EQ(interpreter.FindCallable("A"), 0);
   interpreter.EraseArrays("all");
   EXPECT_FALSE(interpreter.ErrorFlag);
@@ -210,10 +210,10 @@ TEST_F(ArraysTest, EraseAllReleasesSharedStoresOnce) {
 
 TEST_F(ArraysTest, AStoreChangedByTheRightHandSideIsNeverWritten) {
   // F erases A while A(2) is being assigned: the element no longer exists.
-  interpreter.ProgramLines.AddString("DEF F(X)");
-  interpreter.ProgramLines.AddString("ERASE A");
-  interpreter.ProgramLines.AddString("F=X");
-  interpreter.ProgramLines.AddString("END DEF");
+  interpreter.Program.Lines.AddString("DEF F(X)");
+  interpreter.Program.Lines.AddString("ERASE A");
+  interpreter.Program.Lines.AddString("F=X");
+  interpreter.Program.Lines.AddString("END DEF");
   interpreter.AppendFunction("F", 2, 1);
   interpreter.Assign("A", "(2)=F(9)");
   EXPECT_TRUE(interpreter.ErrorFlag);

@@ -19,7 +19,7 @@ class CalculatorVariablesTest : public InterpreterTest {
 };
 
 TEST_F(CalculatorVariablesTest, AssignCreatesTheVariableAndEchoesItsValue) {
-  interpreter.EchoAssignments = true;
+  interpreter.Modes.EchoAssignments = true;
   interpreter.Assign("X", "=2+3");
   EXPECT_EQ(Variable("X"), 5);
   EXPECT_EQ(Output(), " X =      5 \r\n");
@@ -31,7 +31,7 @@ TEST_F(CalculatorVariablesTest, AssignCreatesTheVariableAndEchoesItsValue) {
 }
 
 TEST_F(CalculatorVariablesTest, NoEchoWithoutEchoAssignments) {
-  interpreter.EchoAssignments = false;
+  interpreter.Modes.EchoAssignments = false;
   interpreter.Assign("x", "=7");
   EXPECT_EQ(Variable("x"), 7);
   EXPECT_EQ(Output(), "");
@@ -39,7 +39,7 @@ TEST_F(CalculatorVariablesTest, NoEchoWithoutEchoAssignments) {
 
 TEST_F(InterpreterTest, NoEchoInProgramMode) {
   StartProgramMode();
-  interpreter.EchoAssignments = true;
+  interpreter.Modes.EchoAssignments = true;
   interpreter.Assign("X", "=7");
   EXPECT_EQ(Variable("X"), 7);
   EXPECT_EQ(Output(), "");
@@ -49,7 +49,7 @@ TEST_F(CalculatorVariablesTest, AnsIsTheFirstVariable) {
   EXPECT_EQ(interpreter.FindVariable("ans"), 1);
   interpreter.ResetRunState();
   EXPECT_EQ(interpreter.FindVariable("ans"), 1);
-  EXPECT_EQ(interpreter.VariableCount, 1);
+  EXPECT_EQ(interpreter.Variables.Count, 1);
   EXPECT_EQ(Variable("ans"), 0);
 }
 
@@ -67,24 +67,24 @@ TEST_F(CalculatorVariablesTest, AssignmentErrors) {
       {"y", "=1+", false, "87;Ошибка в арифметическо-логическом выражении"},
   };
   for (const ErrorCase& c : cases) {
-    interpreter.OptionExplicit = c.optionExplicit;
-    const int before = interpreter.VariableCount;
+    interpreter.Modes.OptionExplicit = c.optionExplicit;
+    const int before = interpreter.Variables.Count;
     interpreter.Assign(c.name, c.rest);
     EXPECT_TRUE(interpreter.ErrorFlag) << c.name << c.rest;
     EXPECT_NE(Output().find(c.report), std::string::npos) << Output();
     // Only a failing right-hand side leaves the new variable behind.
-    EXPECT_LE(interpreter.VariableCount, before + 1);
+    EXPECT_LE(interpreter.Variables.Count, before + 1);
     Recover();
   }
   // Under OPTION EXPLICIT an existing variable may still be assigned.
-  interpreter.OptionExplicit = true;
+  interpreter.Modes.OptionExplicit = true;
   interpreter.Assign("ans", "=4");
   EXPECT_FALSE(interpreter.ErrorFlag);
   EXPECT_EQ(Variable("ans"), 4);
 }
 
 TEST_F(CalculatorVariablesTest, AFullTableRefusesNewVariablesWithError102) {
-  interpreter.VariableCapacity = interpreter.VariableCount;
+  interpreter.Variables.Capacity = interpreter.Variables.Count;
   interpreter.Assign("fresh", "=1");
   EXPECT_TRUE(interpreter.ErrorFlag);
   EXPECT_EQ(interpreter.FindVariable("fresh"), 0);
@@ -119,12 +119,12 @@ TEST_F(InterpreterTest, FramesShowTheirOwnVariablesAndTheModuleLevel) {
   EXPECT_EQ(interpreter.FindVariable("Z"), 0);
   EXPECT_EQ(Value("Y"), 2);
   interpreter.Assign("X", "=100");  // assigns the module-level X
-  EXPECT_EQ(interpreter.VariableValues[static_cast<size_t>(interpreter.FindVariable("X"))], 100);
+  EXPECT_EQ(interpreter.Variables.Values[static_cast<size_t>(interpreter.FindVariable("X"))], 100);
   EXPECT_EQ(interpreter.FindVariable("X"), 1);
   interpreter.Assign("N", "=5");  // a new variable of the inner frame
-  EXPECT_EQ(interpreter.FindVariable("N"), interpreter.VariableCount);
+  EXPECT_EQ(interpreter.FindVariable("N"), interpreter.Variables.Count);
   // The marker itself is found, which IsNameTaken relies on.
-  EXPECT_EQ(interpreter.FindVariable("__"), interpreter.VariableCount - 1);
+  EXPECT_EQ(interpreter.FindVariable("__"), interpreter.Variables.Count - 1);
 }
 
 TEST_F(InterpreterTest, CallablesAndVariablesHideEachOtherByFrame) {
@@ -142,12 +142,12 @@ TEST_F(InterpreterTest, CallablesAndVariablesHideEachOtherByFrame) {
   EXPECT_EQ(Value("A"), 5);
   MakeArray("V", {2});  // a local array hides the module variable
   EXPECT_EQ(interpreter.FindVariable("V"), 0);
-  EXPECT_EQ(interpreter.FindCallable("V"), kBuiltinCallables + interpreter.ArrayCount);
+  EXPECT_EQ(interpreter.FindCallable("V"), kBuiltinCallables + interpreter.Arrays.Count);
   // Built-ins come first, then the arrays of the frame, then the user functions.
   EXPECT_EQ(interpreter.FindCallable("SIN"), 1);
   EXPECT_EQ(interpreter.FindCallable("sin"), 24);
   EXPECT_EQ(interpreter.FindCallable("UBOUND"),
-            kBuiltinCallables + interpreter.ArrayCount + 1);
+            kBuiltinCallables + interpreter.Arrays.Count + 1);
   EXPECT_EQ(interpreter.FindCallable("___"), kBuiltinCallables + 3);
   EXPECT_EQ(interpreter.FindCallable("nothing"), 0);
 }

@@ -286,7 +286,7 @@ class EngineFormulaValues : public FormulaValues {
   void Bind(const Str255& name, double value) {
     const int index = interpreter_.FindVariable(name);
     if (index != 0) {
-      interpreter_.VariableValues[static_cast<size_t>(index)] = value;
+      interpreter_.Variables.Values[static_cast<size_t>(index)] = value;
     } else {
       interpreter_.AppendVariable(name, value);
     }

@@ -221,13 +221,13 @@ void TForm3::Redraw() {
   Image1->FitPicture();
   surface.Clear();
   surface.SetColor(0);
-  interpreter_->GraphOutputActive = true;
+  interpreter_->Plot.GraphOutputActive = true;
   SetBusy(true);
   interpreter_->Replot();
   SetBusy(false);
   firstResize_ = false;
   lastClientSize_ = Image1->size();
-  interpreter_->GraphOutputActive = false;
+  interpreter_->Plot.GraphOutputActive = false;
   Image1->update();
 }
 
@@ -241,16 +241,16 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
 
 bool TForm3::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   if (!MayDraw()) return false;
-  interpreter_->GraphOutputActive = true;
+  interpreter_->Plot.GraphOutputActive = true;
   const std::optional<GraphViewChange> change = ViewChangeOf(GraphKeyOf(key, modifiers));
   if (change) {
     SetBusy(true);
     interpreter_->ChangeGraphView(*change);
-    interpreter_->GraphOutputActive = false;
+    interpreter_->Plot.GraphOutputActive = false;
     SetBusy(false);
     Image1->update();
   }
-  interpreter_->GraphOutputActive = false;
+  interpreter_->Plot.GraphOutputActive = false;
   return change.has_value();
 }
 
@@ -268,7 +268,7 @@ bool TForm3::FormClose() {
   if (IsBusy()) return false;
   if (interpreter_) {
     interpreter_->Plot.ClearItems();
-    interpreter_->GraphOutputActive = false;
+    interpreter_->Plot.GraphOutputActive = false;
   }
   return true;
 }
@@ -292,11 +292,11 @@ SaveResult TForm3::SavePictureAs(const QString& fileName) {
   if (plotShown) {
     vectors = [this](GraphicsSurface& surface) {
       drawingTarget_ = &surface;
-      interpreter_->GraphOutputActive = true;
+      interpreter_->Plot.GraphOutputActive = true;
       SetBusy(true);
       interpreter_->Replot();
       SetBusy(false);
-      interpreter_->GraphOutputActive = false;
+      interpreter_->Plot.GraphOutputActive = false;
       drawingTarget_ = nullptr;
     };
   }

@@ -23,7 +23,7 @@ struct FileDialogSetup {
   std::string defaultExtension;  // without the dot
 };
 
-// calculator: a calculator document is open (the interpreter's LowerCaseDialect);
+// calculator: a calculator document is open (the interpreter's Modes.LowerCaseDialect);
 // otherwise an editor or program document.
 FileDialogSetup OpenDialogSetup(bool calculator);
 FileDialogSetup SaveDialogSetup(bool calculator);

@@ -101,7 +101,7 @@ class GraphWindowTest : public QObject {
     QCOMPARE(rig.interpreter.Plot.xMax, 5.0);
     QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
     QVERIFY(!rig.busy);
-    QVERIFY(!rig.interpreter.GraphOutputActive);
+    QVERIFY(!rig.interpreter.Plot.GraphOutputActive);
   }
 
   void ArrowKeysPan() {
