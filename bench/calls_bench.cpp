@@ -23,7 +23,7 @@ void RunCallProgram(benchmark::State& state, const std::vector<std::string>& lin
   for (auto _ : state) {
     host.transcript.clear();
     interpreter.RunEditorProgram();
-    if (host.transcript.empty() || interpreter.Command.ErrorCount > 0) state.SkipWithError("the program failed");
+    if (host.transcript.empty() || interpreter.ErrorCount() > 0) state.SkipWithError("the program failed");
   }
   state.SetItemsProcessed(state.iterations() * calls);
 }

@@ -25,7 +25,7 @@ void Evaluate(benchmark::State& state, Calculator& calculator, const Str255& exp
     calculator.interpreter.Evaluate(expression, result);
     benchmark::DoNotOptimize(result);
   }
-  if (calculator.interpreter.ErrorFlag) state.SkipWithError("the expression failed");
+  if (calculator.interpreter.HasError()) state.SkipWithError("the expression failed");
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -47,7 +47,7 @@ BENCHMARK(BM_EvaluateTenOperatorsOverVariables);
 void BM_EvaluateUserFunction(benchmark::State& state) {
   Calculator calculator;
   calculator.interpreter.ExecuteCommandLine("f(x)=x*x+1");
-  calculator.interpreter.Modes.EchoAssignments = false;
+  calculator.interpreter.SetEchoAssignments(false);
   Evaluate(state, calculator, "f(3)+f(4)");
 }
 BENCHMARK(BM_EvaluateUserFunction);

@@ -76,7 +76,7 @@ void BM_GraphWindowPanKey(benchmark::State& bench) {
     left = !left;
     QApplication::processEvents();
   }
-  if (rig.interpreter.Plot.PlotFailed || !rig.host.transcript.empty())
+  if (rig.interpreter.Plot().PlotFailed || !rig.host.transcript.empty())
     bench.SkipWithError("the plot failed");
 }
 BENCHMARK(BM_GraphWindowPanKey)->Unit(benchmark::kMillisecond);

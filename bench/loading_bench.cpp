@@ -45,19 +45,19 @@ void LoadProgram(benchmark::State& state, bool utf8) {
   const std::string path = WriteProgram(utf8);
   RecordingHost host;
   Interpreter interpreter(&host);
-  interpreter.Modes.Calculator = false;
+  interpreter.SetCalculatorMode(false);
   SelectProgramDialect();
   for (auto _ : state) {
     state.PauseTiming();
-    interpreter.ErrorFlag = false;
+    interpreter.ClearError();
     interpreter.ResetRunState();
     host.transcript.clear();
     host.screen.clear();
     state.ResumeTiming();
-    interpreter.LoadFile(interpreter.Program.Lines, Str255(path), Interpreter::LoadKind::kMainProgram);
+    interpreter.LoadProgramFile(Str255(path));
     benchmark::DoNotOptimize(interpreter.LineCount());
   }
-  if (interpreter.ErrorFlag) state.SkipWithError("the program did not load");
+  if (interpreter.HasError()) state.SkipWithError("the program did not load");
   state.counters["rows"] = interpreter.LineCount();
   state.SetItemsProcessed(state.iterations() * kProgramLines);
   std::filesystem::remove(path);

@@ -77,7 +77,7 @@ void BM_PlotStatementThroughTheCalculator(benchmark::State& bench) {
     bench.ResumeTiming();
   }
   if (!host.transcript.empty()) bench.SkipWithError(host.transcript.c_str());
-  if (interpreter.Plot.ItemCount() == 0 || !interpreter.Plot.items[0].Accepted())
+  if (interpreter.Plot().ItemCount() == 0 || !interpreter.Plot().items[0].Accepted())
     bench.SkipWithError("the formula was refused");
 }
 BENCHMARK(BM_PlotStatementThroughTheCalculator)

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string_view line : orvanta::fuzz::InputLines(data, size)) {
     session.interpreter.ExecuteCommandText(line);
     // A stopped command ends the input: what follows would stop at once as well.
-    if (session.interpreter.Requests.Quit) break;
+    if (session.interpreter.QuitRequested()) break;
   }
   return 0;
 }

@@ -20,9 +20,9 @@ void FuzzHost::ProcessPendingEvents() {
 FuzzSession::FuzzSession() : interpreter(&host) {
   InitFloatingPoint();
   SetArrayMemoryLimit(kArrayBudget);
-  interpreter.CodePages.Target = CodePage::kWindows1251;
-  interpreter.CodePages.Source = CodePage::kWindows1251;
-  host.stopFlag = &interpreter.Requests.Stop;
+  interpreter.SetTargetCodePage(CodePage::kWindows1251);
+  interpreter.SetSourceCodePage(CodePage::kWindows1251);
+  host.stopFlag = interpreter.StopFlag();
 }
 
 FuzzSession::~FuzzSession() { interpreter.SetHost(nullptr); }

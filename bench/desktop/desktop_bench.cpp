@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   const std::string loop =
       "i=0: while i<" + std::to_string(iterations) + ": i=i+1: wend";
   orvanta::Interpreter bare(nullptr);
-  bare.CodePages.Target = orvanta::CodePage::kWindows1251;
+  bare.SetTargetCodePage(orvanta::CodePage::kWindows1251);
   bare.StartCalculator();
   double windowBest = 0, bareBest = 0;
   for (int round = 0; round < 3; ++round) {

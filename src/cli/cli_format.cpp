@@ -95,10 +95,10 @@ int RunFormatCommand(const std::string& fileName, CodePage codePage, int indentW
   FormatHost host(out, err, input, terminal, std::move(source), indentWidth);
   Interpreter interpreter(&host);
   BindConsole(interpreter, host, codePage);
-  interpreter.Command.ErrorCount = 0;
+  interpreter.ClearErrorCount();
   interpreter.FormatProgram();
   host.Output().Flush();
-  if (interpreter.Command.ErrorCount > 0) return 1;
+  if (interpreter.ErrorCount() > 0) return 1;
   if (host.Refused()) return 1;
   if (!host.Formatted()) {
     err << "orvanta-cli: no indent width given; '" << fileName << "' was not formatted\n";

@@ -9,9 +9,9 @@ namespace orvanta {
 
 void BindConsole(Interpreter& interpreter, ConsoleHost& host, CodePage sourceCodePage) {
   interpreter.SetHost(&host);
-  interpreter.CodePages.Target = CodePage::kWindows1251;
-  interpreter.CodePages.Source = sourceCodePage;
-  host.BindStopFlag(&interpreter.Requests.Stop);
+  interpreter.SetTargetCodePage(CodePage::kWindows1251);
+  interpreter.SetSourceCodePage(sourceCodePage);
+  host.BindStopFlag(interpreter.StopFlag());
 }
 
 namespace {
@@ -69,13 +69,13 @@ int RunProgramSession(Interpreter& interpreter, ConsoleHost& host, const std::st
     host.ShowMessageBox(Utf8ToStr255("Слишком длинное имя файла: ") + Str255(name));
     return 1;
   }
-  interpreter.Command.ErrorCount = 0;
+  interpreter.ClearErrorCount();
   host.DiscardInterrupt();
   // A run stopped with Ctrl-C says so, with the statement it stopped before.
   host.SetRunStoppedAction([&interpreter] { interpreter.RaiseError(ErrInterrupted); });
   interpreter.RunProgramFile(Str255(name));
   host.Output().Flush();
-  return interpreter.Command.ErrorCount > 0 || interpreter.Requests.Stop ? 1 : 0;
+  return interpreter.ErrorCount() > 0 || interpreter.StopRequested() ? 1 : 0;
 }
 
 }  // namespace orvanta

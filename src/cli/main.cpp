@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   host.SetTerminateAction([&] {
     host.Output().Flush();
     std::cerr.flush();
-    std::exit(programRun ? (interpreter.Command.ErrorCount > 0 ? 1 : 0)
+    std::exit(programRun ? (interpreter.ErrorCount() > 0 ? 1 : 0)
                          : CalculatorExitStatus(host, commandsFromTerminal));
   });
 

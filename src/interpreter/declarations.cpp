@@ -44,7 +44,7 @@ Str255 WithoutLeadingWord(Interpreter& in, const Str255& list) {
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   in.NextToken(text, position, word, kind);
-  const bool topLevel = in.Run.Blocks.IsTopLevel();
+  const bool topLevel = in.Blocks().IsTopLevel();
   if (UpperCase866(word) == "SHARED" || (!topLevel && kind == TokenKind::kKeyword)) {
     return TrimSpaces(CopyFrom(text, position));
   }

@@ -35,14 +35,14 @@ NumberPicture AnalysePicture(const Str255& picture, int exponentWidth) {
 void Interpreter::ExecuteFormat(const Str255& arguments) {
   const Str255 text = ReplaceAll(TrimSpaces(arguments), "\"", "");
   if (text.Empty()) {
-    PrintStatement("\"Current format is: " + Format.FormatPicture + "\"");
+    PrintStatement("\"Current format is: " + Output.FormatPicture + "\"");
     return;
   }
   const NumberPicture picture = AnalysePicture(text, kFormatExponentWidth);
-  Format.FormatMode = picture.scientific ? kScientificFormat : kFixedFormat;
-  Format.FormatWidth = static_cast<uint8_t>(picture.width);
-  Format.FormatDecimals = static_cast<uint8_t>(picture.decimals);
-  Format.FormatPicture = text;
+  Output.FormatMode = picture.scientific ? kScientificFormat : kFixedFormat;
+  Output.FormatWidth = static_cast<uint8_t>(picture.width);
+  Output.FormatDecimals = static_cast<uint8_t>(picture.decimals);
+  Output.FormatPicture = text;
 }
 
 }  // namespace orvanta

@@ -60,8 +60,8 @@ void Interpreter::SetHost(Host* host) { host_ = host ? host : &Silent(); }
 void Interpreter::Create() {
   CodePages.Source = CodePage::kCp866;
   CodePages.Target = CodePage::kCp866;
-  Format = OutputFormat();
-  Plot = PlotState();
+  Output = OutputFormat();
+  Graph = PlotState();
   Command.Progress.reset();
 }
 
@@ -174,7 +174,7 @@ void Interpreter::StartCalculator() {
   ResetRunState();
   SetBlocks(BlockStack::TopLevel());
   Run.CurrentLine = 2;
-  Plot.GraphOutputActive = false;
+  Graph.GraphOutputActive = false;
   ClearScreenForStart();
 }
 
@@ -293,15 +293,15 @@ void Interpreter::SetBlocks(const BlockStack& blocks) {
 
 // ---- Number format ----------------------------------------------------------------------
 
-Str255 Interpreter::FormatNumber(double x) const { return orvanta::FormatNumber(Format, x); }
+Str255 Interpreter::FormatNumber(double x) const { return orvanta::FormatNumber(Output, x); }
 
-void Interpreter::ResetFormat() { orvanta::ResetFormat(Format); }
+void Interpreter::ResetFormat() { orvanta::ResetFormat(Output); }
 
 void Interpreter::SetProgramFormat() {
-  Format.FormatPicture = "####################^^^^";
-  Format.FormatMode = kScientificFormat;
-  Format.FormatWidth = 20;
-  Format.FormatDecimals = 0;
+  Output.FormatPicture = "####################^^^^";
+  Output.FormatMode = kScientificFormat;
+  Output.FormatWidth = 20;
+  Output.FormatDecimals = 0;
 }
 
 // ---- Host operations ----------------------------------------------------------------------

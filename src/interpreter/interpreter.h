@@ -7,11 +7,11 @@
 // Errors are numbers, not exceptions: RaiseError writes the report and sets
 // ErrorFlag; every loop and handler tests ErrorFlag after each step that can fail.
 //
-// Tables are numbered from 1, as the language numbers them: row 0 of every vector
-// below is unused. Variables.Count, Arrays.Count, Subs.Count and Functions.Count are the rows
-// in use; rows above a count are stale and are overwritten by the next append. Grow
-// the tables only through the Append... operations; cut them by lowering the count
-// (arrays: CutArrays, which also drops the stores).
+// The state is private, in groups of one concern each (interpreter_state.h); the
+// hosts read and set what they need through the accessors below. The tables are
+// numbered from 1, as the language numbers them. Grow them only through the
+// Append... operations; cut them by lowering the count (arrays: CutArrays, which
+// also drops the stores).
 //
 // The work is spread over one file per concern:
 //   interpreter.cpp         creation, run state, block stack, host operations
@@ -525,8 +525,8 @@ class Interpreter {
   void WriteLine(const Str255& text) { host_->WriteLine(text); }
   void WriteDosText(const Str255& text);
   void WriteDosLine(const Str255& text);
-  void WriteMessage(const Str255& text) { host_->WriteMessage(text, Plot.GraphOutputActive); }
-  void WriteMessageLine(const Str255& text) { host_->WriteMessageLine(text, Plot.GraphOutputActive); }
+  void WriteMessage(const Str255& text) { host_->WriteMessage(text, Graph.GraphOutputActive); }
+  void WriteMessageLine(const Str255& text) { host_->WriteMessageLine(text, Graph.GraphOutputActive); }
   int CaretColumn() { return host_->CaretColumn(); }
   int CaretRow() { return host_->CaretRow(); }
   void ClearScreen() { host_->ClearScreen(Modes.LowerCaseDialect); }
@@ -561,6 +561,98 @@ class Interpreter {
   // it while it draws).
   void SetCommandProgressVisible(bool visible);
 
+  // ---- What the hosts read and set ----------------------------------------------------
+  // The error flag: set by RaiseError, cleared when the next command starts.
+  bool HasError() const { return ErrorFlag; }
+  void ClearError() { ErrorFlag = false; }
+  // Errors reported since the counter was last cleared (a calculator command clears
+  // it; the console clears it before a whole run to choose its exit status).
+  int32_t ErrorCount() const { return Command.ErrorCount; }
+  void ClearErrorCount() { Command.ErrorCount = 0; }
+
+  // The Stop button or Ctrl+C: the run ends at the next statement. The flag is the
+  // one a stop control writes into while the run goes on.
+  void RequestStop() { Requests.Stop = true; }
+  bool StopRequested() const { return Requests.Stop; }
+  bool* StopFlag() { return &Requests.Stop; }
+  // QUIT was confirmed: the host ends the session when the command has finished.
+  bool QuitRequested() const { return Requests.Quit; }
+
+  CodePage SourceCodePage() const { return CodePages.Source; }
+  void SetSourceCodePage(CodePage page) { CodePages.Source = page; }
+  CodePage TargetCodePage() const { return CodePages.Target; }
+  void SetTargetCodePage(CodePage page) { CodePages.Target = page; }
+
+  bool LowerCaseDialect() const { return Modes.LowerCaseDialect; }
+  void SetLowerCaseDialect(bool on) { Modes.LowerCaseDialect = on; }
+  bool CalculatorMode() const { return Modes.Calculator; }
+  void SetCalculatorMode(bool on) { Modes.Calculator = on; }
+  bool EchoAssignments() const { return Modes.EchoAssignments; }
+  void SetEchoAssignments(bool on) { Modes.EchoAssignments = on; }
+  bool OptionExplicit() const { return Modes.OptionExplicit; }
+  void SetOptionExplicit(bool on) { Modes.OptionExplicit = on; }
+  bool ShowPosition() const { return Modes.ShowPosition; }
+  void SetShowPosition(bool on) { Modes.ShowPosition = on; }
+  bool Formatting() const { return Modes.Formatting; }
+  void SetFormatting(bool on) { Modes.Formatting = on; }
+
+  // The program file of a program run (empty in the calculator).
+  const Str255& ProgramFileName() const { return Program.FileName; }
+  void SetProgramFileName(const Str255& name) { Program.FileName = name; }
+  // The stored program, one statement a row.
+  const StringCollection& ProgramLines() const { return Program.Lines; }
+  // Loads a program file into the stored rows, as a program run does before it runs.
+  void LoadProgramFile(const Str255& name) { LoadFile(Program.Lines, name, LoadKind::kMainProgram); }
+  // One normalised line of program text into the stored rows, as LoadEditorText
+  // stores each line of the editor.
+  bool PreprocessProgramLine(const Str255& line) { return PreprocessLine(line, Program.Lines); }
+
+  // The last PLOT and the view of the graph window, which pans and zooms it.
+  PlotState& Plot() { return Graph; }
+  const PlotState& Plot() const { return Graph; }
+  // Set while a plot is parsed or drawn: messages then go onto the graph and the
+  // command progress pauses.
+  bool GraphOutputActive() const { return Graph.GraphOutputActive; }
+  void SetGraphOutputActive(bool on) { Graph.GraphOutputActive = on; }
+  const OutputFormat& Format() const { return Output; }
+
+  // Whether rows run from their compiled forms (off: every row takes the text path,
+  // as ORVANTA_NO_COMPILE sets it).
+  void SetCompileRows(bool on) { Compiled.Enabled = on; }
+
+  // What a run has open, for checks that it closed what it opened.
+  int CurrentLine() const { return Run.CurrentLine; }
+  const BlockStack& Blocks() const { return Run.Blocks; }
+  int ReturnDepth() const { return Run.ReturnDepth; }
+  int CallDepth() const { return Calls.FunctionDepth; }
+  int OpenSubCalls() const { return static_cast<int>(Calls.SubFrames.size()); }
+  int OpenCalls() const { return CallDepth() + OpenSubCalls(); }
+  int VariableCount() const { return Variables.Count; }
+  int ArrayCount() const { return Arrays.Count; }
+  int FunctionCount() const { return Functions.Count; }
+  int SubCount() const { return Subs.Count; }
+
+  // Runs text (stored row Run.CurrentLine) from its compiled form; false when the row
+  // has none and must take the text path.
+  bool RunCompiledRow(Str255& text);
+  // The run loop's first try: stored row Run.CurrentLine run from its compiled form when
+  // the form still holds, without its text being copied; text is what the dispatcher
+  // would leave of it. False when the row must go through DispatchStatement.
+  bool RunStoredCompiledRow(Str255& text);
+
+ private:
+  // The interpreter's own helpers that work on its state directly: the saving and
+  // restoring of a call, the preprocessing of a line, compiled expressions run over
+  // bound variables and their caches, the plot's link to the variables.
+  friend class CallFrame;
+  friend class LinePreprocessor;
+  friend class CompiledExpression;
+  friend class RowNames;
+  friend class ExpressionCache;
+  friend class InterpreterPlotCallbacks;
+  // The tests' window onto the state (tests/interpreter/interpreter_probe.h).
+  friend struct InterpreterProbe;
+
   // ==== State ======================================================================
   // Procedure tables.
   FunctionTable Functions;
@@ -578,34 +670,28 @@ class Interpreter {
   // The evaluator's work lists and switches, and the calls open.
   EvaluatorState Eval;
   CallState Calls;
-  int OpenCalls() const { return Calls.FunctionDepth + static_cast<int>(Calls.SubFrames.size()); }
 
+  // The stored rows, where the run stands in them and what it has open.
   ProgramStore Program;
   RunState Run;
-  bool ErrorFlag = false;
+  bool ErrorFlag = false;  // see RaiseError
+  // How statements are read, what the user asked for meanwhile.
   ModeSettings Modes;
   RunRequests Requests;
+  CodePageSettings CodePages;
+  // The files being read, the calculator command's progress.
   LoadingState Loading;
   CommandState Command;
-  CodePageSettings CodePages;
 
-  OutputFormat Format;
+  // Output and the state of the built-ins.
+  OutputFormat Output;
   // The last PLOT and the view of the graph window. Its GraphOutputActive is set
   // while a plot is parsed or drawn: messages then go onto the graph and the
   // command progress pauses.
-  PlotState Plot;
+  PlotState Graph;
   std::unique_ptr<RandomGenerator> Random;  // the state of RND
   CompiledForms Compiled;
 
-  // Runs text (stored row Run.CurrentLine) from its compiled form; false when the row
-  // has none and must take the text path.
-  bool RunCompiledRow(Str255& text);
-  // The run loop's first try: stored row Run.CurrentLine run from its compiled form when
-  // the form still holds, without its text being copied; text is what the dispatcher
-  // would leave of it. False when the row must go through DispatchStatement.
-  bool RunStoredCompiledRow(Str255& text);
-
- private:
   void ShowProgressBar();
   // Runs row; text becomes what the dispatcher leaves of the statement, the
   // arguments of a keyword only when leaveArguments.

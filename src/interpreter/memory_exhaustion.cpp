@@ -19,7 +19,7 @@ void Interpreter::RecoverFromMemoryExhaustion() {
   Eval.KeepLastItem = false;
   Eval.ElementReference = false;
   Modes.Formatting = false;
-  Plot.GraphOutputActive = false;
+  Graph.GraphOutputActive = false;
   Loading.OpenModules.clear();
   Loading.IncludeDepth = 0;
   Run.SkipDepth = 0;

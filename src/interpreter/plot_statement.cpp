@@ -61,7 +61,7 @@ GraphicsSurface& Interpreter::PlotSurface() {
 }
 
 void Interpreter::PlotStatement(Str255& arguments) {
-  Plot.ClearItems();
+  Graph.ClearItems();
   host_->SetGraphCommand("plot" + WrittenForm(arguments));
   host_->ShowGraphWindow();
   host_->LockGraphics();
@@ -71,10 +71,10 @@ void Interpreter::PlotStatement(Str255& arguments) {
   surface.Rectangle(0, 0, surface.GraphWidth(), surface.GraphHeight());
 
   InterpreterPlotCallbacks callbacks(*this);
-  PlotState& s = Plot;
+  PlotState& s = Graph;
   s.stems = false;
   s.PlotFailed = false;
-  Plot.GraphOutputActive = true;
+  Graph.GraphOutputActive = true;
 
   // Evaluates both ends of a range; false after an error.
   auto evaluateEnds = [&](const RangeArgument& range, double& low, double& high) {
@@ -148,12 +148,12 @@ void Interpreter::PlotStatement(Str255& arguments) {
     const bool progressShown = Command.StatementCount >= 10;
     SetCommandProgressVisible(false);
     if (anyAccepted) Plotter(s, surface, callbacks).SetUpPlot(x1, x2, y1, y2);
-    Plot.GraphOutputActive = false;
+    Graph.GraphOutputActive = false;
     if (progressShown) SetCommandProgressVisible(true);
     failed = ErrorFlag;
   } while (false);
 
-  Plot.GraphOutputActive = false;
+  Graph.GraphOutputActive = false;
   if (failed) s.PlotFailed = true;
   host_->UnlockGraphics();
 }
@@ -164,14 +164,14 @@ void Interpreter::Replot() {
   if (RunOnDeepStack([&] { Replot(); })) return;  // user calls recurse deeply
   ErrorFlag = false;
   InterpreterPlotCallbacks callbacks(*this);
-  Plotter(Plot, PlotSurface(), callbacks).Replot();
+  Plotter(Graph, PlotSurface(), callbacks).Replot();
 }
 
 void Interpreter::ChangeGraphView(GraphViewChange change) {
   if (RunOnDeepStack([&] { ChangeGraphView(change); })) return;  // user calls recurse deeply
   ErrorFlag = false;
   InterpreterPlotCallbacks callbacks(*this);
-  Plotter(Plot, PlotSurface(), callbacks).Change(change);
+  Plotter(Graph, PlotSurface(), callbacks).Change(change);
 }
 
 }  // namespace orvanta

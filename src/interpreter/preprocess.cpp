@@ -32,6 +32,10 @@ bool IsLoopTest(const Str255& statement) {
          (statement[6] == '(' || statement[6] == ' ');
 }
 
+}  // namespace
+
+// Splits one line into stored statements (a friend of the Interpreter: it keeps the
+// run position and the FOR loops of the program being read).
 class LinePreprocessor {
  public:
   LinePreprocessor(Interpreter& in, const Str255& line, StringCollection& rows)
@@ -300,8 +304,6 @@ bool LinePreprocessor::Run() {
   for (; pendingIfs_ > 0; --pendingIfs_) rows_.AddString("END IF");
   return true;
 }
-
-}  // namespace
 
 bool Interpreter::PreprocessLine(const Str255& line, StringCollection& rows) {
   return LinePreprocessor(*this, line, rows).Run();

@@ -111,8 +111,8 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
       // The caller's entry already shares the store, and REDIM replaces a store in
       // place; only a store the SUB made for an entry that had none is handed back.
       if (arrayMarker == 0 || !actual.reference) continue;
-      const int inner = FrameArray(*this, formal.formalName, arrayMarker);
-      const int outer = CallerArray(*this, actual.leadingName, arrayMarker);
+      const int inner = FrameArray(Arrays, formal.formalName, arrayMarker);
+      const int outer = CallerArray(Arrays, actual.leadingName, arrayMarker);
       if (inner == 0 || outer == 0) continue;
       std::shared_ptr<ArrayStore>& callerStore = Arrays.Stores[static_cast<size_t>(outer)];
       const std::shared_ptr<ArrayStore>& parameterStore = Arrays.Stores[static_cast<size_t>(inner)];
@@ -123,8 +123,8 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
       continue;
     }
     if (!actual.bareName) continue;  // an expression, or an array passed by name()
-    const int inner = FrameVariable(*this, formal.formalName, variableMarker);
-    const int outer = CallerVariable(*this, actual.leadingName, variableMarker);
+    const int inner = FrameVariable(Variables, formal.formalName, variableMarker);
+    const int outer = CallerVariable(Variables, actual.leadingName, variableMarker);
     // A constant passed as an argument keeps its value.
     if (inner == 0 || outer == 0 || IsConstantVariable(outer)) continue;
     Variables.Values[static_cast<size_t>(outer)] = Variables.Values[static_cast<size_t>(inner)];

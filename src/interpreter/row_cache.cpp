@@ -216,17 +216,17 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   auto row = std::make_shared<CompiledRow>();
   row->text = text;
   row->dialect = ActiveDialect();
-  row->lowerCase = in.Modes.LowerCaseDialect;
-  row->calculator = in.Modes.Calculator;
+  row->lowerCase = in.LowerCaseDialect();
+  row->calculator = in.CalculatorMode();
   row->truth = in.ConstantValue("TRUE");
-  row->steppedTest = in.ForTestAt(in.Run.CurrentLine) == ForTest::kStepped;
+  row->steppedTest = in.ForTestAt(in.CurrentLine()) == ForTest::kStepped;
 
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
-  in.NextToken(in.Modes.LowerCaseDialect ? LowerCase866(text) : text, position, token, kind);
+  in.NextToken(in.LowerCaseDialect() ? LowerCase866(text) : text, position, token, kind);
   const unsigned char first = token[1];
-  const bool canStart = in.Modes.Calculator ? IsLanguageChar(first) || IsOperatorChar(first)
+  const bool canStart = in.CalculatorMode() ? IsLanguageChar(first) || IsOperatorChar(first)
                                           : IsOperatorChar(first) || IsNameStart(first);
   if (!canStart) return row;
   if (kind == TokenKind::kKeyword) {

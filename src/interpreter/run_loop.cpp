@@ -30,7 +30,7 @@ void Interpreter::RunLoop() {
       DispatchStatement(statement);
     }
 
-    if (Modes.Calculator && !Plot.GraphOutputActive) {
+    if (Modes.Calculator && !Graph.GraphOutputActive) {
       if (++Command.Bar.position > Command.Bar.maximum) {
         Command.Bar.position = Command.Bar.minimum;  // the bar starts over
       }

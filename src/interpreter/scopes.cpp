@@ -54,20 +54,20 @@ bool IsAnyArrayMarker(const Str255& name) {
   return text == kArrayFrameMarker || text == kBindingArrayMarker || text == kReturningArrayMarker;
 }
 
-int FrameVariable(const Interpreter& in, const Str255& name, int marker) {
-  return FrameEntry(in.Variables.Names, in.Variables.Count, marker, name);
+int FrameVariable(const VariableTable& variables, const Str255& name, int marker) {
+  return FrameEntry(variables.Names, variables.Count, marker, name);
 }
 
-int FrameArray(const Interpreter& in, const Str255& name, int marker) {
-  return FrameEntry(in.Arrays.Names, in.Arrays.Count, marker, name);
+int FrameArray(const ArrayTable& arrays, const Str255& name, int marker) {
+  return FrameEntry(arrays.Names, arrays.Count, marker, name);
 }
 
-int CallerVariable(const Interpreter& in, const Str255& name, int marker) {
-  return CallerEntry(in.Variables.Names, marker, name, kProcedureMarker);
+int CallerVariable(const VariableTable& variables, const Str255& name, int marker) {
+  return CallerEntry(variables.Names, marker, name, kProcedureMarker);
 }
 
-int CallerArray(const Interpreter& in, const Str255& name, int marker) {
-  return CallerEntry(in.Arrays.Names, marker, name, kArrayFrameMarker);
+int CallerArray(const ArrayTable& arrays, const Str255& name, int marker) {
+  return CallerEntry(arrays.Names, marker, name, kArrayFrameMarker);
 }
 
 void Interpreter::CloseAbandonedFrames() {

@@ -10,7 +10,8 @@
 
 namespace orvanta {
 
-class Interpreter;
+struct VariableTable;
+struct ArrayTable;
 
 inline constexpr std::string_view kBindingMarker = "__toproc";
 inline constexpr std::string_view kBindingArrayMarker = "___toproc";
@@ -25,11 +26,11 @@ bool IsAnyArrayMarker(const Str255& name);
 
 // The variable (array) of the frame whose marker is at index marker: searched from
 // the top down to the marker. 0 when the frame has none of that name.
-int FrameVariable(const Interpreter& in, const Str255& name, int marker);
-int FrameArray(const Interpreter& in, const Str255& name, int marker);
+int FrameVariable(const VariableTable& variables, const Str255& name, int marker);
+int FrameArray(const ArrayTable& arrays, const Str255& name, int marker);
 // The variable (array) the caller of the frame at marker sees under that name: the
 // caller's own frame, newest first, then the module level. 0 when there is none.
-int CallerVariable(const Interpreter& in, const Str255& name, int marker);
-int CallerArray(const Interpreter& in, const Str255& name, int marker);
+int CallerVariable(const VariableTable& variables, const Str255& name, int marker);
+int CallerArray(const ArrayTable& arrays, const Str255& name, int marker);
 
 }  // namespace orvanta

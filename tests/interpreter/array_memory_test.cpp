@@ -86,7 +86,7 @@ TEST_F(ArrayMemoryTest, AnAllocationFailureBecomesAReportAtTheCommandsBoundary) 
   };
   Command("print 1: print 2: print 3: print 4");
   EXPECT_EQ(Output(), "     1 \r\n     2 \r\n" + CalculatorReport(203, kOutOfMemory, "print 3"));
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
   host.onPendingEvents = nullptr;
   ClearOutput();
   Command("5+5");

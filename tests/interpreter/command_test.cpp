@@ -8,6 +8,7 @@
 
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -21,13 +22,13 @@ class CommandTest : public InterpreterTest {
 };
 
 TEST_F(CommandTest, StartingTheCalculatorPreparesAnEmptyRunState) {
-  EXPECT_TRUE(interpreter.Modes.Calculator);
-  EXPECT_TRUE(interpreter.Modes.LowerCaseDialect);
-  EXPECT_EQ(interpreter.Program.FileName, "Con");
+  EXPECT_TRUE(interpreter.CalculatorMode());
+  EXPECT_TRUE(interpreter.LowerCaseDialect());
+  EXPECT_EQ(interpreter.ProgramFileName(), "Con");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z"}));
-  EXPECT_EQ(interpreter.Run.CurrentLine, 2);
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "1");
-  EXPECT_EQ(interpreter.Functions.Count, 6);  // UBOUND, LBOUND, DIMENS in both cases
+  EXPECT_EQ(interpreter.CurrentLine(), 2);
+  EXPECT_EQ(interpreter.Blocks().States(), "1");
+  EXPECT_EQ(interpreter.FunctionCount(), 6);  // UBOUND, LBOUND, DIMENS in both cases
   EXPECT_EQ(host.clearScreens, 1);
 }
 
@@ -42,7 +43,7 @@ TEST_F(CommandTest, ABareExpressionIsAssignedToAnsAndShown) {
   Command("x=1;");  // a trailing ";" switches the echo off
   EXPECT_EQ(Output(), " x =     10 \r\n");
   EXPECT_EQ(Variable("x"), 1);
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "0");  // left by the declaration pass
+  EXPECT_EQ(interpreter.Blocks().States(), "0");  // left by the declaration pass
 }
 
 TEST_F(CommandTest, AnEmptyCommandChangesNothing) {
@@ -57,10 +58,10 @@ TEST_F(CommandTest, AFailedCommandLeavesNoRowsButKeepsEarlierAssignments) {
   const std::vector<std::string> before = Rows();
   Command("y=2:z=3:w=y+");
   EXPECT_EQ(Rows(), before);
-  EXPECT_EQ(interpreter.Run.CurrentLine, static_cast<int>(before.size()) + 1);
+  EXPECT_EQ(interpreter.CurrentLine(), static_cast<int>(before.size()) + 1);
   EXPECT_EQ(Variable("y"), 2);
   EXPECT_EQ(Variable("z"), 3);
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
   // The next command works as usual.
   ClearOutput();
   Command("y+z");
@@ -95,9 +96,9 @@ TEST_F(CommandTest, OneLineFunctionDefinitions) {
   Command("g(2,3)+f(1)");
   EXPECT_EQ(Output(), " ans =     11 \r\n");
   // The frames are closed again: only ans, and no parameters, remain.
-  EXPECT_EQ(interpreter.Variables.Count, 1);
-  EXPECT_EQ(interpreter.Arrays.Count, 0);
-  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
+  EXPECT_EQ(interpreter.VariableCount(), 1);
+  EXPECT_EQ(interpreter.ArrayCount(), 0);
+  EXPECT_EQ(interpreter.CallDepth(), 0);
 }
 
 TEST_F(CommandTest, FunctionsKeepTheEvaluationAroundTheirCall) {
@@ -124,7 +125,7 @@ TEST_F(CommandTest, StopEndsTheCommandWithError40Once) {
   EXPECT_GT(Variable("n"), 5);
   EXPECT_LT(Variable("n"), 40);
   EXPECT_EQ(Rows().size(), 5u);
-  EXPECT_TRUE(interpreter.ErrorFlag);  // set again until the next command
+  EXPECT_TRUE(interpreter.HasError());  // set again until the next command
   host.onPendingEvents = nullptr;
   ClearOutput();
   Command("n");
@@ -154,10 +155,10 @@ TEST_F(CommandTest, QuitAsksAndEndsOnlyOnYes) {
   const Str255 quit = Str255::Of(0) + Str255::Of(27);
   host.confirmAnswers = {false, true};
   interpreter.ExecuteCommandLine(quit);
-  EXPECT_FALSE(interpreter.Requests.Quit);
+  EXPECT_FALSE(interpreter.QuitRequested());
   EXPECT_EQ(host.terminations, 0);
   interpreter.ExecuteCommandLine(quit);
-  EXPECT_TRUE(interpreter.Requests.Quit);
+  EXPECT_TRUE(interpreter.QuitRequested());
   EXPECT_EQ(host.terminations, 1);
   ASSERT_EQ(host.confirmations.size(), 2u);
   EXPECT_EQ(Win1251ToUtf8(host.confirmations[0]), "Хотите выйти?");
@@ -171,14 +172,14 @@ TEST_F(CommandTest, RestartDiscardsEverything) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z"}));
   EXPECT_EQ(interpreter.FindVariable("v"), 0);
   EXPECT_EQ(interpreter.FindVariable("ans"), 1);
-  EXPECT_EQ(interpreter.Functions.Count, 6);
+  EXPECT_EQ(interpreter.FunctionCount(), 6);
   ClearOutput();
   Command("2*2");
   EXPECT_EQ(Output(), " ans =      4 \r\n");
 }
 
 TEST_F(CommandTest, DeleteLinesRemovesARange) {
-  for (const char* row : {"a", "b", "c", "d"}) interpreter.Program.Lines.AddString(row);
+  for (const char* row : {"a", "b", "c", "d"}) InterpreterProbe::Program(interpreter).Lines.AddString(row);
   interpreter.DeleteLines(2, 3);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z", "c", "d"}));
   interpreter.DeleteLines(3, 2);  // nothing when last < first
@@ -213,15 +214,15 @@ TEST_F(CommandTest, RandomCommandsKeepTheStoreConsistent) {
     const int before = interpreter.LineCount();
     eventsAtStart = host.pendingEventCalls;
     interpreter.ExecuteCommandLine(Str255(line));
-    if (interpreter.Requests.Stop) {
+    if (interpreter.StopRequested()) {
       ASSERT_GE(interpreter.LineCount(), before) << line;  // a stopped command keeps its rows
-    } else if (interpreter.Command.ErrorCount > 0) {
+    } else if (interpreter.ErrorCount() > 0) {
       ASSERT_EQ(interpreter.LineCount(), before) << line;
     } else {
       ASSERT_GE(interpreter.LineCount(), before) << line;
     }
-    ASSERT_EQ(interpreter.Calls.FunctionDepth, 0) << line;
-    ASSERT_TRUE(interpreter.Eval.SavedLists.empty()) << line;
+    ASSERT_EQ(interpreter.CallDepth(), 0) << line;
+    ASSERT_TRUE(InterpreterProbe::Eval(interpreter).SavedLists.empty()) << line;
     ASSERT_EQ(interpreter.FindVariable("ans"), 1) << line;
   }
 }

@@ -8,6 +8,7 @@
 #include "interpreter/interpreter_fixture.h"
 #include "interpreter/loading_files.h"
 #include "interpreter/expression_cache.h"
+#include "interpreter/interpreter_probe.h"
 #include "engine/lexer.h"
 #include "interpreter/row_cache.h"
 
@@ -22,7 +23,7 @@ struct Outcome {
 class CompiledRowsTest : public InterpreterTest {
  protected:
   Outcome Calculator(bool compiled, const std::vector<std::string>& commands) {
-    interpreter.Compiled.Enabled = compiled;
+    interpreter.SetCompileRows(compiled);
     host.reportedErrors.clear();
     ClearOutput();
     StartCalculator();
@@ -31,7 +32,7 @@ class CompiledRowsTest : public InterpreterTest {
   }
 
   Outcome Program(bool compiled, std::initializer_list<const char*> rows) {
-    interpreter.Compiled.Enabled = compiled;
+    interpreter.SetCompileRows(compiled);
     host.reportedErrors.clear();
     ClearOutput();
     StoreProgram(rows);
@@ -41,12 +42,12 @@ class CompiledRowsTest : public InterpreterTest {
 
   // The rows as a program file's lines: FOR ... NEXT rewritten.
   Outcome SourceProgram(bool compiled, std::initializer_list<const char*> lines) {
-    interpreter.Compiled.Enabled = compiled;
+    interpreter.SetCompileRows(compiled);
     host.reportedErrors.clear();
     ClearOutput();
     StartProgramMode();
     for (const char* line : lines) {
-      interpreter.PreprocessLine(CanonicalLine(Str255(line)), interpreter.Program.Lines);
+      interpreter.PreprocessProgramLine(CanonicalLine(Str255(line)));
     }
     interpreter.RunProgram();
     return Collect();
@@ -273,16 +274,16 @@ TEST_F(CompiledRowsTest, ValuesCarriedAsTheirTextsCarryThem) {
 }
 
 TEST_F(CompiledRowsTest, TheCacheGoesWithTheRows) {
-  interpreter.Compiled.Enabled = true;
+  interpreter.SetCompileRows(true);
   StartCalculator();
   for (int i = 0; i < 2000; ++i) Command("a" + std::to_string(i) + "=" + std::to_string(i) + "*2+1");
-  ASSERT_TRUE(interpreter.Compiled.Rows);
+  ASSERT_TRUE(InterpreterProbe::Compiled(interpreter).Rows);
   // Only the rows still stored have a place, and only rows that ran twice are compiled.
-  EXPECT_LE(interpreter.Compiled.Rows->Size(), static_cast<size_t>(interpreter.LineCount()) + 1);
-  EXPECT_LE(interpreter.Compiled.Rows->CompiledCount(), 2u);
+  EXPECT_LE(InterpreterProbe::Compiled(interpreter).Rows->Size(), static_cast<size_t>(interpreter.LineCount()) + 1);
+  EXPECT_LE(InterpreterProbe::Compiled(interpreter).Rows->CompiledCount(), 2u);
   // The texts evaluated are kept up to a bound.
-  ASSERT_TRUE(interpreter.Compiled.Expressions);
-  EXPECT_LE(interpreter.Compiled.Expressions->Size(), ExpressionCache::kMaxEntries + 1);
+  ASSERT_TRUE(InterpreterProbe::Compiled(interpreter).Expressions);
+  EXPECT_LE(InterpreterProbe::Compiled(interpreter).Expressions->Size(), ExpressionCache::kMaxEntries + 1);
   EXPECT_EQ(Variable("a1999"), 3999);
 }
 

@@ -10,6 +10,7 @@
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
 #include "interpreter/loading_files.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -35,8 +36,8 @@ class DeepRecursionTest : public InterpreterTest {
     StartProgramMode();
     const int loadingLines = 2;
     RunOnDeepStack([&] {
-      interpreter.LoadFile(interpreter.Program.Lines, Str255(path), Interpreter::LoadKind::kMainProgram);
-      if (!interpreter.ErrorFlag) interpreter.RunProgram();
+      interpreter.LoadProgramFile(Str255(path));
+      if (!interpreter.HasError()) interpreter.RunProgram();
     });
     std::string output = Output();
     for (int i = 0; i < loadingLines; ++i) output.erase(0, output.find("\r\n") + 2);
@@ -81,17 +82,17 @@ TEST_F(DeepRecursionTest, AckermannsFunctionNestsItsCallsAboutFiveHundredDeep) {
                     "END FUNCTION\n"
                     "PRINT A(3, 6)\n"),
             Printed(509));
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(DeepRecursionTest, AFunctionRecursesTenThousandLevelsAndClosesEveryFrame) {
   EXPECT_EQ(RunFileKeepingTables(std::string(kLinearFunction) + "K = 2\nPRINT R(10000)\nPRINT R(3) + K\n"),
             Printed(10000) + Printed(5));
-  EXPECT_FALSE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
-  EXPECT_EQ(interpreter.Variables.Count, 1);  // K
-  EXPECT_EQ(interpreter.Arrays.Count, 0);
-  EXPECT_TRUE(interpreter.Eval.SavedLists.empty());
+  EXPECT_FALSE(interpreter.HasError());
+  EXPECT_EQ(interpreter.CallDepth(), 0);
+  EXPECT_EQ(interpreter.VariableCount(), 1);  // K
+  EXPECT_EQ(interpreter.ArrayCount(), 0);
+  EXPECT_TRUE(InterpreterProbe::Eval(interpreter).SavedLists.empty());
 }
 
 TEST_F(DeepRecursionTest, ASubRecursesTenThousandLevelsAndReturnsToEachCaller) {
@@ -99,11 +100,11 @@ TEST_F(DeepRecursionTest, ASubRecursesTenThousandLevelsAndReturnsToEachCaller) {
   EXPECT_EQ(RunFileKeepingTables(std::string(kLinearSub) +
                     "I = 0\nWHILE I < 2\n  CALL S(10000)\n  I = I + 1\nWEND\nPRINT D; C\n"),
             ScientificText(2, 20).ToString() + " " + ScientificText(20002, 20).ToString() + " \r\n");
-  EXPECT_FALSE(interpreter.ErrorFlag);
-  EXPECT_TRUE(interpreter.Calls.SubFrames.empty());
-  EXPECT_EQ(interpreter.Run.ReturnDepth, 0);
-  EXPECT_EQ(interpreter.Variables.Count, 3);  // D, C and I
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "1");
+  EXPECT_FALSE(interpreter.HasError());
+  EXPECT_TRUE(interpreter.OpenSubCalls() == 0);
+  EXPECT_EQ(interpreter.ReturnDepth(), 0);
+  EXPECT_EQ(interpreter.VariableCount(), 3);  // D, C and I
+  EXPECT_EQ(interpreter.Blocks().States(), "1");
 }
 
 TEST_F(DeepRecursionTest, AFunctionAndASubCallingEachOtherNestTenThousandCalls) {
@@ -111,7 +112,7 @@ TEST_F(DeepRecursionTest, AFunctionAndASubCallingEachOtherNestTenThousandCalls) 
   // compiled or not.
   for (const bool compile : {true, false}) {
     SCOPED_TRACE(compile);
-    interpreter.Compiled.Enabled = compile;
+    interpreter.SetCompileRows(compile);
     EXPECT_EQ(RunFileKeepingTables("FUNCTION F(N)\n"
                                    "  IF N = 0 THEN\n"
                                    "    F = 0\n"
@@ -132,10 +133,10 @@ TEST_F(DeepRecursionTest, AFunctionAndASubCallingEachOtherNestTenThousandCalls) 
                                    "  I = I + 1\n"
                                    "WEND\n"),
               Printed(5000));
-    EXPECT_FALSE(interpreter.ErrorFlag);
-    EXPECT_TRUE(interpreter.Calls.SubFrames.empty());
-    EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
-    EXPECT_EQ(interpreter.Variables.Count, 2);  // G and I
+    EXPECT_FALSE(interpreter.HasError());
+    EXPECT_TRUE(interpreter.OpenSubCalls() == 0);
+    EXPECT_EQ(interpreter.CallDepth(), 0);
+    EXPECT_EQ(interpreter.VariableCount(), 2);  // G and I
     ClearOutput();
   }
 }
@@ -154,11 +155,11 @@ TEST_F(DeepRecursionTest, TwentyThousandCallsNestOneMoreIsError50) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tooDeep);
     const std::string deepest = RunFile(std::string(c.program) + c.deepest);
-    EXPECT_FALSE(interpreter.ErrorFlag);
+    EXPECT_FALSE(interpreter.HasError());
     EXPECT_EQ(deepest.find("Код ошибки"), std::string::npos) << deepest;
     ClearOutput();
     const std::string tooDeep = RunFile(std::string(c.program) + c.tooDeep);
-    EXPECT_TRUE(interpreter.ErrorFlag);
+    EXPECT_TRUE(interpreter.HasError());
     EXPECT_NE(tooDeep.find("Код ошибки :       50; Ошибка в структуре операторов "),
               std::string::npos)
         << tooDeep;
@@ -170,7 +171,7 @@ TEST_F(DeepRecursionTest, TwentyThousandCallsNestOneMoreIsError50) {
 TEST_F(DeepRecursionTest, EndlessRecursionIsError50) {
   const std::string function = RunFile("DEF FNR(N)\nFNR = FNR(N + 1)\nEND DEF\nX = FNR(1)\n");
   EXPECT_NE(function.find("Код ошибки :       50;"), std::string::npos) << function;
-  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
+  EXPECT_EQ(interpreter.CallDepth(), 0);
   ClearOutput();
   const std::string sub = RunFile("SUB T(N)\nCALL T(N + 1)\nEND SUB\nCALL T(1)\n");
   EXPECT_NE(sub.find("Код ошибки :       50;"), std::string::npos) << sub;
@@ -194,10 +195,10 @@ TEST_F(DeepRecursionTest, AShortStackIsError50NotACrash) {
             0);
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attributes);
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_NE(Output().find("Код ошибки :       50;"), std::string::npos) << Output();
-  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
-  EXPECT_EQ(interpreter.Variables.Count, 1);  // X
+  EXPECT_EQ(interpreter.CallDepth(), 0);
+  EXPECT_EQ(interpreter.VariableCount(), 1);  // X
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class DialectTest : public InterpreterTest {
     ClearOutput();
     host.messageBoxes.clear();
     host.sourceLines.clear();
-    interpreter.Program.FileName.Clear();
+    interpreter.SetProgramFileName(Str255());
     host.sourceLines.push_back(Str255("FORMAT \"###.##\""));
     for (const std::string& line : lines) host.sourceLines.push_back(Utf8ToStr255(line));
     interpreter.RunEditorProgram();

@@ -12,10 +12,10 @@ const char kSyntax[] = " синтаксическая ошибка    ";
 
 // The rows one program line becomes, without the first row "DEFDBL A-Z".
 std::vector<std::string> StoredRows(Interpreter& interpreter, const char* line) {
-  interpreter.PreprocessLine(CanonicalLine(Str255(line)), interpreter.Program.Lines);
+  interpreter.PreprocessProgramLine(CanonicalLine(Str255(line)));
   std::vector<std::string> rows;
   for (int r = 2; r <= interpreter.LineCount(); ++r) {
-    rows.push_back(interpreter.Program.Lines.GetString(r).ToString());
+    rows.push_back(interpreter.ProgramLines().GetString(r).ToString());
   }
   return rows;
 }
@@ -41,7 +41,7 @@ TEST_F(DialectTest, LoopRewritesStoreReadableRows) {
   for (const auto& c : cases) {
     StartProgramMode();
     EXPECT_EQ(StoredRows(interpreter, c.line), c.rows) << c.line;
-    EXPECT_FALSE(interpreter.ErrorFlag) << c.line;
+    EXPECT_FALSE(interpreter.HasError()) << c.line;
   }
   // The loop tests are known as such: EXIT FOR finds its loop by them.
   StartProgramMode();

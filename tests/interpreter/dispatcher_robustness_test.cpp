@@ -6,6 +6,7 @@
 #include <string>
 
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -50,8 +51,8 @@ TEST_F(DispatcherRobustnessTest, MalformedCommands) {
   };
   for (const std::string& command : commands) {
     Command(command);
-    EXPECT_FALSE(interpreter.Eval.SemicolonEnds) << command;
-    EXPECT_FALSE(interpreter.Eval.KeepLastItem) << command;
+    EXPECT_FALSE(InterpreterProbe::Eval(interpreter).SemicolonEnds) << command;
+    EXPECT_FALSE(InterpreterProbe::Eval(interpreter).KeepLastItem) << command;
     ExpectHealthy(command);
   }
 }
@@ -68,7 +69,7 @@ TEST_F(DispatcherRobustnessTest, ProgramsWithUnbalancedBlocksEnd) {
   for (const auto& program : programs) {
     host.sourceLines = program;
     interpreter.RunEditorProgram();
-    EXPECT_TRUE(interpreter.Run.Blocks.Empty());
+    EXPECT_TRUE(interpreter.Blocks().Empty());
   }
   StartCalculator();
   ExpectHealthy("programs");
@@ -97,8 +98,8 @@ TEST_F(DispatcherRobustnessTest, RandomLines) {
     for (int k = length(random); k > 0; --k) line += pieces[pick(random)];
     host.inputAnswers = {"1"};
     Command(line);
-    EXPECT_FALSE(interpreter.Eval.SemicolonEnds) << line;
-    if (interpreter.Modes.OptionExplicit || interpreter.LineCount() > 2000) {
+    EXPECT_FALSE(InterpreterProbe::Eval(interpreter).SemicolonEnds) << line;
+    if (interpreter.OptionExplicit() || interpreter.LineCount() > 2000) {
       StartCalculator();
     }
     ExpectHealthy(line);

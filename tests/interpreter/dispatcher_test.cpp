@@ -117,14 +117,14 @@ TEST_F(DispatcherTest, QuitAsksFirst) {
   host.confirmAnswers = {false};
   Command("quit");
   EXPECT_EQ(host.terminations, 0);
-  EXPECT_FALSE(interpreter.Requests.Quit);
+  EXPECT_FALSE(interpreter.QuitRequested());
   ASSERT_EQ(host.confirmations.size(), 1u);
   EXPECT_EQ(Win1251ToUtf8(host.confirmations[0]), "Хотите выйти?");
 
   host.confirmAnswers = {true};
   Command("quit: x=7");
   EXPECT_EQ(host.terminations, 1);
-  EXPECT_TRUE(interpreter.Requests.Quit);
+  EXPECT_TRUE(interpreter.QuitRequested());
   EXPECT_EQ(interpreter.FindVariable("x"), 0);  // nothing runs after a confirmed QUIT
 }
 
@@ -133,7 +133,7 @@ TEST_F(DispatcherTest, RestartDiscardsEverything) {
   Command("x=1: sq(t)=t*t");
   Command("restart");
   EXPECT_EQ(Rows(), std::vector<std::string>{"DEFDBL A-Z"});
-  EXPECT_EQ(interpreter.Variables.Count, 1);  // ans
+  EXPECT_EQ(interpreter.VariableCount(), 1);  // ans
   ClearOutput();
   Command("x+1");
   EXPECT_NE(Output().find("87;"), std::string::npos);

@@ -32,8 +32,8 @@ class ErrorPositionTest : public InterpreterTest,
                           public ::testing::WithParamInterface<PositionCase> {
  protected:
   void SetUp() override {
-    interpreter.CodePages.Target = CodePage::kWindows1251;
-    interpreter.CodePages.Source = CodePage::kWindows1251;
+    interpreter.SetTargetCodePage(CodePage::kWindows1251);
+    interpreter.SetSourceCodePage(CodePage::kWindows1251);
   }
   TempFiles files;
 };

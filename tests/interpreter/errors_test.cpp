@@ -6,6 +6,7 @@
 
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 #include "plot/null_graphics_surface.h"
 
 namespace orvanta {
@@ -18,25 +19,25 @@ TEST_F(InterpreterTest, CalculatorReportNamesTheFailedCommand) {
   EXPECT_EQ(Output(),
             "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
             " string : 2+3\r\n");
-  EXPECT_EQ(interpreter.Command.ErrorCount, 1);
-  EXPECT_FALSE(interpreter.ErrorFlag);  // cleared for the next command
+  EXPECT_EQ(interpreter.ErrorCount(), 1);
+  EXPECT_FALSE(interpreter.HasError());  // cleared for the next command
 }
 
 TEST_F(InterpreterTest, ProgramReportHasFileAndInternalLine) {
   StoreProgram({"X=1", "Y=X+"});
-  interpreter.Program.FileName = "prog.bas";
+  interpreter.SetProgramFileName("prog.bas");
   interpreter.RunProgram();
   EXPECT_EQ(Output(),
             " Файл : prog.bas\r\n"
             "Строка :      3 (Внутренняя нумерация) \r\n"
             "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
             "Строка :        3 : Y=X+\r\n");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
 }
 
 TEST_F(InterpreterTest, ProgramReportOutsideTheStoredLines) {
   StartProgramMode();
-  interpreter.Program.FileName = "p.bas";
+  interpreter.SetProgramFileName("p.bas");
   struct LineCase {
     int line;
     const char* last;
@@ -47,8 +48,8 @@ TEST_F(InterpreterTest, ProgramReportOutsideTheStoredLines) {
       {9, ""},  // past the stored rows: no statement line
   };
   for (const LineCase& c : cases) {
-    interpreter.Run.CurrentLine = c.line;
-    interpreter.Run.CurrentStatement = "IF @";
+    InterpreterProbe::Run(interpreter).CurrentLine = c.line;
+    InterpreterProbe::Run(interpreter).CurrentStatement = "IF @";
     interpreter.RaiseError(ErrBadChar);
     const std::string expected = std::string(" Файл : p.bas\r\nСтрока : ") +
                                  std::string(6 - std::to_string(c.line).size(), ' ') +
@@ -63,7 +64,7 @@ TEST_F(InterpreterTest, ProgramReportOutsideTheStoredLines) {
 
 TEST_F(InterpreterTest, MessagesOfTheTableAndBeyond) {
   StartCalculator();
-  interpreter.Run.CurrentStatement = "s";
+  InterpreterProbe::Run(interpreter).CurrentStatement = "s";
   const struct {
     int number;
     const char* message;
@@ -80,7 +81,7 @@ TEST_F(InterpreterTest, MessagesOfTheTableAndBeyond) {
     EXPECT_EQ(Output(), "Код ошибки : " + std::string(8 - number.size(), ' ') + number + ";" +
                             c.message + "\r\n string : s\r\n");
   }
-  EXPECT_EQ(interpreter.Command.ErrorCount, 4);
+  EXPECT_EQ(interpreter.ErrorCount(), 4);
 }
 
 // A picture that keeps the texts painted on it.
@@ -97,8 +98,8 @@ TEST_F(InterpreterTest, ReportsArePaintedOnTheGraphWhilePlotting) {
   StartCalculator();
   TextSurface surface;
   host.graphics = &surface;
-  interpreter.Run.CurrentStatement = "plot(x,x=1..1,y=0..1)";
-  interpreter.Plot.GraphOutputActive = true;
+  InterpreterProbe::Run(interpreter).CurrentStatement = "plot(x,x=1..1,y=0..1)";
+  interpreter.SetGraphOutputActive(true);
   ClearOutput();
   interpreter.RaiseError(ErrPlotBounds);
   EXPECT_EQ(Output(), "");
@@ -112,16 +113,16 @@ TEST_F(InterpreterTest, ReportsArePaintedOnTheGraphWhilePlotting) {
   host.graphics = nullptr;
   interpreter.RaiseError(ErrPlotBounds);
   EXPECT_NE(Output().find("91;Неправильные границы вычерчивания графика"), std::string::npos);
-  interpreter.Plot.GraphOutputActive = false;
-  EXPECT_FALSE(interpreter.Plot.GraphOutputActive);
+  interpreter.SetGraphOutputActive(false);
+  EXPECT_FALSE(interpreter.GraphOutputActive());
 }
 
 TEST_F(InterpreterTest, PositionReportGoesToTheStatusHook) {
   std::vector<std::string> status;
   statusHook = [&](const Str255& text) { status.push_back(Win1251ToUtf8(text)); };
   StoreProgram({"X=1", "Y=2"});
-  interpreter.Program.FileName = "t.bas";
-  interpreter.Modes.ShowPosition = true;
+  interpreter.SetProgramFileName("t.bas");
+  interpreter.SetShowPosition(true);
   interpreter.RunProgram();
   statusHook = nullptr;
   // Two passes over two statements.

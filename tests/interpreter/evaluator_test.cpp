@@ -10,6 +10,7 @@
 #include "engine/operator_codes.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(CalculatorEvaluatorTest, ComputedValuesComeBackInTheEngineForm) {
   EXPECT_EQ(Eval("1/3*3"), " 9.99999999999999E-0001");
   EXPECT_EQ(Eval("pi"), " 3.14159265358979E+0000");
   EXPECT_EQ(Eval("1/0"), std::string(19, ' ') + "+Inf");
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(CalculatorEvaluatorTest, PrecedenceAndAssociativity) {
@@ -117,14 +118,14 @@ TEST_F(CalculatorEvaluatorTest, IntegerDivisionAndModConvertOnlyInRange) {
   for (const Case& c : cases) {
     EXPECT_EQ(Eval(c.expression), EngineForm(c.value)) << c.expression;
   }
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(CalculatorEvaluatorTest, ModByAnOperandThatTruncatesToZeroIsAnError) {
   for (const char* expression : {"5 mod 0", "5 mod 0.5", "5 mod -0.9"}) {
     Str255 result = "untouched";
     interpreter.Evaluate(expression, result);
-    EXPECT_TRUE(interpreter.ErrorFlag) << expression;
+    EXPECT_TRUE(interpreter.HasError()) << expression;
     EXPECT_EQ(result, "untouched") << expression;
     EXPECT_NE(Output().find("200;Деление на ноль"), std::string::npos) << Output();
     Recover();
@@ -139,7 +140,7 @@ TEST_F(CalculatorEvaluatorTest, RefusedSequencesRaiseError87AndKeepTheResult) {
         "\"a\"+1", "y(1)", "sin", "2+", "(2", "2)", "y=", ""}) {
     Str255 result = "before";
     interpreter.Evaluate(expression, result);
-    EXPECT_TRUE(interpreter.ErrorFlag) << expression;
+    EXPECT_TRUE(interpreter.HasError()) << expression;
     EXPECT_EQ(result, "before") << expression;
     EXPECT_NE(Output().find("87;"), std::string::npos) << expression;
     Recover();
@@ -186,22 +187,22 @@ TEST_F(CalculatorEvaluatorTest, CheckSyntaxAnswersByKindOfFault) {
     EXPECT_EQ(interpreter.CheckSyntax(c.text, c.mode), c.answer)
         << c.text << " in mode " << static_cast<int>(c.mode);
   }
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(CalculatorEvaluatorTest, SemicolonEndsAnItemOnlyWhilePrintSetsIt) {
-  interpreter.Eval.SemicolonEnds = true;
+  InterpreterProbe::Eval(interpreter).SemicolonEnds = true;
   EXPECT_EQ(Eval("2*3;7"), " 6.00000000000000E+0000");
-  interpreter.Eval.SemicolonEnds = false;
+  InterpreterProbe::Eval(interpreter).SemicolonEnds = false;
   Str255 result = "kept";
   interpreter.Evaluate("2*3;7", result);
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_EQ(result, "kept");
 }
 
 TEST_F(CalculatorEvaluatorTest, PiShadowedByAVariable) {
   interpreter.Assign("pi", "=3");
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
   // Alone, the last item is looked up as a variable first; inside an expression
   // a constant is found before a variable.
   EXPECT_EQ(Eval("pi"), " 3.00000000000000E+0000");
@@ -221,7 +222,7 @@ TEST_F(CalculatorEvaluatorTest, NamesThatLookLikeExponentsAreVariables) {
   for (const Case& c : cases) {
     EXPECT_EQ(Eval(c.expression), EngineForm(c.value)) << c.expression;
   }
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(CalculatorEvaluatorTest, CalculatorDialectFunctions) {
@@ -234,7 +235,7 @@ TEST_F(CalculatorEvaluatorTest, CalculatorDialectFunctions) {
   }
   // LN in capitals is no function of this dialect: a new name, refused.
   EXPECT_EQ(Eval("LN(1)"), "");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
 }
 
 TEST_F(InterpreterTest, ProgramDialectFunctions) {
@@ -247,11 +248,11 @@ TEST_F(InterpreterTest, ProgramDialectFunctions) {
     EXPECT_EQ(Eval(c.expression), EngineForm(c.value)) << c.expression;
   }
   EXPECT_EQ(Eval("LN(1)"), "");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   Recover();
   // The two-argument logarithm belongs to the calculator.
   EXPECT_EQ(Eval("LOG(8,2)"), "");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
 }
 
 TEST_F(CalculatorEvaluatorTest, RndRepeatsAfterStartWithoutRandomize) {
@@ -270,13 +271,13 @@ TEST_F(CalculatorEvaluatorTest, TheLongestExpressionsFitTheWorkLists) {
   // 254 unary minus signs stacked on the operator stack.
   EXPECT_EQ(Eval(std::string(254, '-') + "1"), EngineForm(1));
   EXPECT_EQ(Eval(std::string(253, '-') + "1"), EngineForm(-1));
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(CalculatorEvaluatorTest, ParenthesesNestUpTo83Levels) {
   // The syntax check keeps three bytes per open parenthesis in a short string.
   EXPECT_EQ(Eval(std::string(83, '(') + "2" + std::string(83, ')')), "2");
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
   EXPECT_EQ(interpreter.CheckSyntax(Str255(std::string(84, '(') + "2" + std::string(84, ')')),
                                     SyntaxMode::kExpression),
             SyntaxResult::kMalformed);
@@ -287,22 +288,22 @@ TEST_F(CalculatorEvaluatorTest, ParenthesesNestUpTo83Levels) {
 }
 
 TEST_F(CalculatorEvaluatorTest, WorkListsBeyondTheirSizeAreRefused) {
-  for (int i = 1; i <= kEvaluatorListSize; ++i) interpreter.Eval.PostfixList[static_cast<size_t>(i)] = "1";
+  for (int i = 1; i <= kEvaluatorListSize; ++i) InterpreterProbe::Eval(interpreter).PostfixList[static_cast<size_t>(i)] = "1";
   EXPECT_EQ(interpreter.EvaluatePostfix(kEvaluatorListSize + 1), "");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   Recover();
   // 255 operands and no operator: refused, not read past the stack.
   EXPECT_EQ(interpreter.EvaluatePostfix(kEvaluatorListSize), "");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   Recover();
   EXPECT_EQ(interpreter.EvaluatePostfix(0), "");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   Recover();
   // An operator without operands.
-  interpreter.Eval.PostfixList[1] = "*";
-  interpreter.Eval.PostfixList[2] = "1";
+  InterpreterProbe::Eval(interpreter).PostfixList[1] = "*";
+  InterpreterProbe::Eval(interpreter).PostfixList[2] = "1";
   EXPECT_EQ(interpreter.EvaluatePostfix(2), "");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   Recover();
   EXPECT_EQ(Eval("1+2"), EngineForm(3));
 }
@@ -316,13 +317,13 @@ TEST_F(CalculatorEvaluatorTest, ToPostfixListsNamesAndOperators) {
   const char* expected[] = {"a", "b", "a", "b", "\xC4", "max", "*", "+"};
   ASSERT_EQ(count, 8);
   for (int i = 0; i < count; ++i) {
-    EXPECT_EQ(interpreter.Eval.PostfixList[static_cast<size_t>(i) + 1], expected[i]) << i;
+    EXPECT_EQ(InterpreterProbe::Eval(interpreter).PostfixList[static_cast<size_t>(i) + 1], expected[i]) << i;
   }
   // The position ends past the end token: a second list can follow.
-  interpreter.Eval.SemicolonEnds = true;
+  InterpreterProbe::Eval(interpreter).SemicolonEnds = true;
   position = 1;
   interpreter.ToPostfix("a;b", count, position);
-  interpreter.Eval.SemicolonEnds = false;
+  InterpreterProbe::Eval(interpreter).SemicolonEnds = false;
   EXPECT_EQ(count, 1);
   EXPECT_EQ(position, 3);
 }

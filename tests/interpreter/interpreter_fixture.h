@@ -16,6 +16,7 @@
 #include "foundations/utf8.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/recording_host.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 
@@ -27,18 +28,18 @@ class InterpreterTest : public ::testing::Test {
 
   // Program mode with an empty program: the state a program run starts from.
   void StartProgramMode() {
-    interpreter.Modes.Calculator = false;
-    interpreter.Modes.LowerCaseDialect = false;
+    interpreter.SetCalculatorMode(false);
+    interpreter.SetLowerCaseDialect(false);
     SelectProgramDialect();
     interpreter.SetProgramFormat();
-    interpreter.ErrorFlag = false;
+    interpreter.ClearError();
     interpreter.ResetRunState();
   }
 
   // Program mode with these stored rows after "DEFDBL A-Z", not yet run.
   void StoreProgram(std::initializer_list<const char*> rows) {
     StartProgramMode();
-    for (const char* row : rows) interpreter.Program.Lines.AddString(Str255(row));
+    for (const char* row : rows) InterpreterProbe::Program(interpreter).Lines.AddString(Str255(row));
   }
 
   // The value text of an expression; the empty text after an error.
@@ -61,7 +62,7 @@ class InterpreterTest : public ::testing::Test {
   double Variable(const char* name) {
     const int index = interpreter.FindVariable(name);
     EXPECT_NE(index, 0) << name;
-    return index ? interpreter.Variables.Values[static_cast<size_t>(index)] : 0;
+    return index ? InterpreterProbe::Variables(interpreter).Values[static_cast<size_t>(index)] : 0;
   }
 
   std::string Output() const { return host.TranscriptUtf8(); }
@@ -69,14 +70,14 @@ class InterpreterTest : public ::testing::Test {
 
   // Clears the error flag and the output after an expected error.
   void Recover() {
-    interpreter.ErrorFlag = false;
+    interpreter.ClearError();
     ClearOutput();
   }
 
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
     for (int r = 1; r <= interpreter.LineCount(); ++r) {
-      rows.push_back(interpreter.Program.Lines.GetString(r).ToString());
+      rows.push_back(interpreter.ProgramLines().GetString(r).ToString());
     }
     return rows;
   }

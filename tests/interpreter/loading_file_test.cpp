@@ -10,6 +10,7 @@
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
 #include "interpreter/program_file.h"
+#include "interpreter/interpreter_probe.h"
 #include "loading_files.h"
 
 namespace orvanta {
@@ -82,10 +83,10 @@ class LoadingFileTest : public InterpreterTest {
  protected:
   void SetUp() override {
     StartProgramMode();
-    interpreter.CodePages.Target = CodePage::kWindows1251;
+    interpreter.SetTargetCodePage(CodePage::kWindows1251);
   }
   void LoadMain(const std::string& path) {
-    interpreter.LoadFile(interpreter.Program.Lines, Str255(path), Interpreter::LoadKind::kMainProgram);
+    interpreter.LoadProgramFile(Str255(path));
   }
   TempFiles files;
 };
@@ -95,7 +96,7 @@ TEST_F(LoadingFileTest, AnEmptyProgramIsDefdblAndEnd) {
   LoadMain(path);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z", "END"}));
   EXPECT_EQ(Output(), "Открытие " + path + "\r\nЗагрузка с " + path + "\r\n");
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(LoadingFileTest, AMissingProgramFileReportsError4) {
@@ -108,7 +109,7 @@ TEST_F(LoadingFileTest, AMissingProgramFileReportsError4) {
 
 TEST_F(LoadingFileTest, ContinuationLinesAreJoinedAndTheLastKeepsItsUnderscore) {
   LoadMain(files.Write("joined.bas", "X=1+_\r\n2\r\n\r\nPRINT X\r\nREM END_"));
-  ASSERT_FALSE(interpreter.ErrorFlag) << Output();
+  ASSERT_FALSE(interpreter.HasError()) << Output();
   EXPECT_EQ(Rows().back().back(), '_');
   ClearOutput();
   interpreter.RunProgram();
@@ -138,8 +139,8 @@ TEST_F(LoadingFileTest, Utf8FilesAndFilesInTheChosenCodePage) {
   };
   for (const Case& c : cases) {
     StartProgramMode();
-    interpreter.CodePages.Target = CodePage::kWindows1251;
-    interpreter.CodePages.Source = c.sourceCodePage;
+    interpreter.SetTargetCodePage(CodePage::kWindows1251);
+    interpreter.SetSourceCodePage(c.sourceCodePage);
     LoadMain(files.Write("page.bas", c.bytes));
     ASSERT_EQ(interpreter.LineCount(), 2) << c.what;
     EXPECT_NE(Rows()[1].find("\"" + word.ToString() + "\""), std::string::npos) << c.what;
@@ -150,7 +151,7 @@ TEST_F(LoadingFileTest, IncludedModulesStandWhereTheirDirectiveStands) {
   const std::string inner = files.Write("inner.inc", "C=3\n");
   const std::string outer = files.Write("outer.inc", "B=2\n' $INCLUDE \"" + inner + "\"\n");
   LoadMain(files.Write("main.bas", "A=1\nREM $INCLUDE \"" + outer + "\"\nD=4\n"));
-  ASSERT_FALSE(interpreter.ErrorFlag) << Output();
+  ASSERT_FALSE(interpreter.HasError()) << Output();
   const std::string begin = "REM #Begin Module \"";
   const std::string end = "REM #End   Module \"";
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z", "A=1", begin + outer + "\"", "B=2",
@@ -162,9 +163,9 @@ TEST_F(LoadingFileTest, AModuleThatIncludesItselfIsRefused) {
   const std::string path = files.Path("self.inc");
   files.Write("self.inc", "X=1\nREM $INCLUDE \"" + path + "\"\n");
   LoadMain(files.Write("main.bas", "REM $INCLUDE \"" + path + "\"\n"));
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_NE(Output().find("Код ошибки :       50;"), std::string::npos) << Output();
-  EXPECT_TRUE(interpreter.Loading.OpenModules.empty());
+  EXPECT_TRUE(InterpreterProbe::Loading(interpreter).OpenModules.empty());
 }
 
 TEST_F(LoadingFileTest, StopEndsTheReadingAtTheNextLine) {
@@ -172,12 +173,12 @@ TEST_F(LoadingFileTest, StopEndsTheReadingAtTheNextLine) {
   for (int i = 0; i < 1000; ++i) program += "X=" + std::to_string(i) + "\n";
   int calls = 0;
   host.onPendingEvents = [&](bool*) {
-    if (++calls == 10) interpreter.Requests.Stop = true;
+    if (++calls == 10) interpreter.RequestStop();
   };
   LoadMain(files.Write("long.bas", program));
   EXPECT_LT(interpreter.LineCount(), 20);
   EXPECT_GT(interpreter.LineCount(), 5);
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(LoadingFileTest, EveryLineYieldsToPendingEvents) {

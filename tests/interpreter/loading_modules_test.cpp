@@ -7,6 +7,7 @@
 #include "foundations/code_pages.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 #include "loading_files.h"
 
 namespace orvanta {
@@ -16,8 +17,8 @@ class ModuleTest : public InterpreterTest {
  protected:
   void SetUp() override {
     StartCalculator();
-    interpreter.CodePages.Target = CodePage::kWindows1251;
-    interpreter.CodePages.Source = CodePage::kWindows1251;
+    interpreter.SetTargetCodePage(CodePage::kWindows1251);
+    interpreter.SetSourceCodePage(CodePage::kWindows1251);
   }
   // The LOAD (or OPEN) command of a file of the folder.
   std::string Load(const std::string& verb, const std::string& path) {
@@ -55,9 +56,9 @@ TEST_F(ModuleTest, AFunctionRegisteredTwiceIsCalledOncePerUse) {
   // declaration pass.
   const std::string path = files.Write("g.bas", "def g(x)\nn=n+1\ng=x\nend def\n");
   Command("n=0;");
-  const int functions = interpreter.Functions.Count;
+  const int functions = interpreter.FunctionCount();
   Command(Load("load", path));
-  EXPECT_EQ(interpreter.Functions.Count, functions + 2);
+  EXPECT_EQ(interpreter.FunctionCount(), functions + 2);
   Command("g(1)+g(2)");
   EXPECT_EQ(Variable("n"), 2);
   EXPECT_EQ(Variable("ans"), 3);
@@ -86,17 +87,17 @@ TEST_F(ModuleTest, LoadErrors) {
     EXPECT_EQ(interpreter.FindVariable("y") != 0, c.goesOn) << c.command;
     EXPECT_EQ(interpreter.LineCount() > rows, c.goesOn) << c.command;  // failed: rows gone
     Command("restart");
-    interpreter.CodePages.Target = CodePage::kWindows1251;
+    interpreter.SetTargetCodePage(CodePage::kWindows1251);
     ClearOutput();
   }
 }
 
 TEST_F(ModuleTest, AModuleThatFailsLeavesNoProcedureBehind) {
   const std::string path = files.Write("bad.bas", "sub s\nprint 1\nend sub\nerase nosuch\n");
-  const int subs = interpreter.Subs.Count;
+  const int subs = interpreter.SubCount();
   Command(Load("load", path));
-  EXPECT_TRUE(interpreter.Command.ErrorCount > 0);
-  EXPECT_EQ(interpreter.Subs.Count, subs);
+  EXPECT_TRUE(interpreter.ErrorCount() > 0);
+  EXPECT_EQ(interpreter.SubCount(), subs);
   ClearOutput();
   Command("call s");
   EXPECT_EQ(Output(), CalculatorReport(13, "Internal Error", "call s"));
@@ -111,7 +112,7 @@ TEST_F(ModuleTest, AModuleThatLoadsItselfIsRefused) {
   const std::string announce = "Открытие " + path + "\r\nЗагрузка с " + path + "\r\n";
   EXPECT_EQ(Output(), announce + "Открытие " + path + "\r\n" +
                           CalculatorReport(50, " Ошибка в структуре операторов ", Load("load", path)));
-  EXPECT_TRUE(interpreter.Loading.OpenModules.empty());
+  EXPECT_TRUE(InterpreterProbe::Loading(interpreter).OpenModules.empty());
 }
 
 TEST_F(ModuleTest, OpenReplaysCommandsAsIfTyped) {

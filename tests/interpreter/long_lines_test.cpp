@@ -61,7 +61,7 @@ TEST_F(LongCommandTest, ADamagedCommandIsRefusedAndTheNextOneAnswers) {
   interpreter.ExecuteCommandText(command);
   EXPECT_EQ(Output(), CalculatorReport(201, kTooLong, command.substr(0, 255)));
   EXPECT_EQ(interpreter.FindVariable("x"), 0);  // nothing of it ran
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
   ClearOutput();
   interpreter.ExecuteCommandText("y=2");
   EXPECT_EQ(Output(), " y =      2 \r\n");
@@ -82,8 +82,8 @@ class LongProgramLineTest : public InterpreterTest {
  protected:
   void SetUp() override {
     StartProgramMode();
-    interpreter.CodePages.Target = CodePage::kWindows1251;
-    interpreter.CodePages.Source = CodePage::kWindows1251;
+    interpreter.SetTargetCodePage(CodePage::kWindows1251);
+    interpreter.SetSourceCodePage(CodePage::kWindows1251);
   }
   TempFiles files;
 };
@@ -99,7 +99,7 @@ TEST_F(LongProgramLineTest, AProgramWithADamagedLineIsRefusedAndNamesIt) {
   EXPECT_NE(output.find("Строка :        3 : x=1+1+1"), std::string::npos) << output;
   // Nothing ran: no value was printed.
   EXPECT_EQ(output.find("E+0000"), std::string::npos) << output;
-  EXPECT_GT(interpreter.Command.ErrorCount, 0);
+  EXPECT_GT(interpreter.ErrorCount(), 0);
 }
 
 TEST_F(LongProgramLineTest, AContinuedLineTooLongWhenJoinedIsRefused) {
@@ -114,8 +114,8 @@ TEST_F(LongProgramLineTest, LongCommentLinesLoadAsBefore) {
       "comments.bas", "' " + std::string(300, 'c') + "\r\nREM " + std::string(300, 'r') +
                           "\r\nPRINT 2" + std::string(300, ' ') + "\r\nPRINT 3 ' " +
                           std::string(300, 'k') + "\r\n");
-  interpreter.LoadFile(interpreter.Program.Lines, Str255(path), Interpreter::LoadKind::kMainProgram);
-  ASSERT_FALSE(interpreter.ErrorFlag) << Output();
+  interpreter.LoadProgramFile(Str255(path));
+  ASSERT_FALSE(interpreter.HasError()) << Output();
   ClearOutput();
   interpreter.RunProgram();
   EXPECT_EQ(Output(), " 2.00000000000E+0000 \r\n 3.00000000000E+0000 \r\n");
@@ -131,8 +131,8 @@ TEST_F(LongProgramLineTest, AnIncludedModuleWithADamagedLineIsRefused) {
 }
 
 TEST_F(LongCommandTest, OpenRefusesADamagedCommandAndReplaysTheOthers) {
-  interpreter.CodePages.Target = CodePage::kWindows1251;
-  interpreter.CodePages.Source = CodePage::kWindows1251;
+  interpreter.SetTargetCodePage(CodePage::kWindows1251);
+  interpreter.SetSourceCodePage(CodePage::kWindows1251);
   TempFiles files;
   const std::string line = LongSum(140);
   const std::string path = files.Write("commands.txt", "a=1;\r\n" + line + "\r\nb=2;\r\n");

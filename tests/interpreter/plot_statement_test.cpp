@@ -11,6 +11,7 @@
 
 #include "engine/operator_codes.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 #include "plot/plotter.h"
 #include "plot/recording_surface.h"
 #include "param_text.h"
@@ -96,13 +97,13 @@ class PlotStatementTest : public ::testing::Test {
   std::vector<DrawCall> CurveLines(int colour) const { return surface.Calls("Line", colour, 3); }
   double Variable(const char* name) {
     const int index = interpreter.FindVariable(name);
-    return index ? interpreter.Variables.Values[static_cast<size_t>(index)] : NAN;
+    return index ? InterpreterProbe::Variables(interpreter).Values[static_cast<size_t>(index)] : NAN;
   }
 
   GraphHost host;
   RecordingSurface surface;
   Interpreter interpreter;
-  PlotState& plot = interpreter.Plot;
+  PlotState& plot = interpreter.Plot();
 };
 
 // Rows and columns of the default picture (left 1, top 1, 691 x 459).
@@ -137,9 +138,9 @@ TEST_P(PlotParseTest, FillsThePlotState) {
   const ParseCase& c = GetParam();
   Command(c.command);
   EXPECT_EQ(host.TranscriptUtf8(), "");
-  EXPECT_EQ(interpreter.Command.ErrorCount, 0);
+  EXPECT_EQ(interpreter.ErrorCount(), 0);
   EXPECT_FALSE(plot.PlotFailed);
-  EXPECT_FALSE(interpreter.Plot.GraphOutputActive);
+  EXPECT_FALSE(interpreter.GraphOutputActive());
   EXPECT_EQ(plot.xName, c.xName);
   EXPECT_EQ(plot.yName, c.yName);
   ASSERT_EQ(plot.ItemCount(), static_cast<int>(c.items.size()));
@@ -204,7 +205,7 @@ TEST_F(PlotStatementTest, ItemsThatAreAllRefusedDrawNothingAndReportNothing) {
   WithPicture();
   Command("plot((zz(x),+),x=0..1,y=0..1)");
   EXPECT_EQ(host.TranscriptUtf8(), "");
-  EXPECT_EQ(interpreter.Command.ErrorCount, 0);
+  EXPECT_EQ(interpreter.ErrorCount(), 0);
   EXPECT_FALSE(plot.PlotFailed);
   EXPECT_EQ(plot.ItemCount(), 2);
   // Only the picture was cleared: no grid, no curve, no progress window.
@@ -271,9 +272,9 @@ TEST_P(PlotErrorTest, IsReportedAndTheGraphIsMarkedFailed) {
   const std::string report = host.TranscriptUtf8();
   EXPECT_EQ(report.substr(0, report.find("\r\n")), ReportLine(c.error));
   EXPECT_EQ(report.find("\r\n string : plot"), report.find("\r\n")) << report;
-  EXPECT_EQ(interpreter.Command.ErrorCount, 1);
+  EXPECT_EQ(interpreter.ErrorCount(), 1);
   EXPECT_TRUE(plot.PlotFailed);
-  EXPECT_FALSE(interpreter.Plot.GraphOutputActive);
+  EXPECT_FALSE(interpreter.GraphOutputActive());
   EXPECT_EQ(plot.ItemCount(), 0);
   EXPECT_EQ(host.unlocks, 1);
   EXPECT_TRUE(host.plotProgress.empty());
@@ -338,7 +339,7 @@ TEST_F(PlotStatementTest, ErrorOfTheFormulaStopsTheDrawingAndIsPainted) {
     if (call.args == std::vector<int>{20, 20} && call.text.View().find("      26;") == 0) ++reports;
   }
   EXPECT_EQ(reports, 1);
-  EXPECT_EQ(interpreter.Command.ErrorCount, 1);
+  EXPECT_EQ(interpreter.ErrorCount(), 1);
   EXPECT_TRUE(plot.PlotFailed);
   // The first curve ends one column before x = 0.5; the second is not drawn.
   const auto lines = CurveLines(11);
@@ -382,7 +383,7 @@ TEST_F(PlotStatementTest, PlottingVariableIsSharedWithUserFunctions) {
   WithPicture();
   Command("g(a)=a*x");
   Command("x=7");
-  const int variables = interpreter.Variables.Count;
+  const int variables = interpreter.VariableCount();
   Command("plot(g(2),x=0..1,y=0..2)");
   // g sees the plotting variable: the curve runs from (0, 0) to (1, 2).
   const auto lines = CurveLines(11);
@@ -391,10 +392,10 @@ TEST_F(PlotStatementTest, PlottingVariableIsSharedWithUserFunctions) {
   EXPECT_EQ(lines.back().args[3], RowOf(2, 0, 2));
   EXPECT_DOUBLE_EQ(Variable("x"), 1);
   // The existing x is used; plotting again adds no variable either.
-  EXPECT_EQ(interpreter.Variables.Count, variables);
+  EXPECT_EQ(interpreter.VariableCount(), variables);
   Command("plot(g(2),x=0..1,y=0..2)");
   interpreter.Replot();
-  EXPECT_EQ(interpreter.Variables.Count, variables);
+  EXPECT_EQ(interpreter.VariableCount(), variables);
 }
 
 TEST_F(PlotStatementTest, PairOfArraysIsReadThroughTheEngine) {
@@ -426,7 +427,7 @@ TEST_F(PlotStatementTest, StopEndsTheCurveAndTheItemsAfterIt) {
   WithPicture();
   // The first chance to see Stop is at column 32.
   host.onPendingEvents = [&](bool*) {
-    if (interpreter.Plot.GraphOutputActive && host.plotStopFlag) *host.plotStopFlag = true;
+    if (interpreter.GraphOutputActive() && host.plotStopFlag) *host.plotStopFlag = true;
   };
   Command("plot((sin(x),cos(x)),x=-5..5,y=-1..1)");
   EXPECT_EQ(CurveLines(11).size(), 31u);
@@ -450,8 +451,8 @@ TEST_F(PlotStatementTest, DrawingRunsAtTheTopLevelAndRestoresTheBlockStack) {
   interpreter.SetBlocks(inWhile);
   Str255 text = "(x,x=0" + Str255::Of(kRangeCode) + "1,y=0" + Str255::Of(kRangeCode) + "1)";
   interpreter.PlotStatement(text);
-  EXPECT_FALSE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "16");
+  EXPECT_FALSE(interpreter.HasError());
+  EXPECT_EQ(interpreter.Blocks().States(), "16");
   EXPECT_EQ(plot.ItemCount(), 1);
 }
 

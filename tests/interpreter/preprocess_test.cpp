@@ -10,6 +10,7 @@
 #include "interpreter/interpreter_fixture.h"
 #include "interpreter/line_joiner.h"
 #include "interpreter/loading_files.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -21,9 +22,8 @@ class PreprocessTest : public InterpreterTest {
   // The rows one program line adds, as the file loader hands it over.
   RowList ProgramRows(const std::string& line) {
     StartProgramMode();
-    const bool ok = interpreter.PreprocessLine(CanonicalLine(Utf8ToStr255(line)),
-                                               interpreter.Program.Lines);
-    EXPECT_EQ(ok, !interpreter.ErrorFlag) << line;
+    const bool ok = interpreter.PreprocessProgramLine(CanonicalLine(Utf8ToStr255(line)));
+    EXPECT_EQ(ok, !interpreter.HasError()) << line;
     RowList rows = this->Rows();
     rows.erase(rows.begin());  // "DEFDBL A-Z"
     return rows;
@@ -31,7 +31,7 @@ class PreprocessTest : public InterpreterTest {
   RowList CalculatorRows(const std::string& line) {
     StartCalculator();
     const int before = interpreter.LineCount();
-    interpreter.PreprocessLine(Utf8ToStr255(line), interpreter.Program.Lines);
+    interpreter.PreprocessProgramLine(Utf8ToStr255(line));
     RowList rows = this->Rows();
     rows.erase(rows.begin(), rows.begin() + before);
     return rows;
@@ -85,7 +85,7 @@ TEST_F(PreprocessTest, ProgramLinesBecomeStatementRows) {
 }
 
 TEST_F(PreprocessTest, FormattingKeepsForAndNext) {
-  interpreter.Modes.Formatting = true;
+  interpreter.SetFormatting(true);
   EXPECT_EQ(ProgramRows("FOR I = 1 TO 10: NEXT I"), (RowList{"FOR I=1 TO 10", "NEXT I"}));
 }
 
@@ -124,7 +124,7 @@ TEST_F(PreprocessTest, RefusedLinesLeaveNoRows) {
   for (const auto& c : cases) {
     ClearOutput();
     EXPECT_EQ(ProgramRows(c.line), RowList{}) << c.line;
-    EXPECT_TRUE(interpreter.ErrorFlag) << c.line;
+    EXPECT_TRUE(interpreter.HasError()) << c.line;
     EXPECT_NE(Output().find(c.report), std::string::npos) << c.line << "\n" << Output();
   }
 }
@@ -144,7 +144,7 @@ TEST_F(PreprocessTest, EditorTextIsJoinedAndEndedWithEnd) {
   StartProgramMode();
   host.sourceLines = {"a=1", "dim b as long", "c=3"};
   interpreter.LoadEditorText();
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_EQ(Rows(), (RowList{"DEFDBL A-Z", "A=1"}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(IncludeTest, DirectiveLoadsTheModuleInPlace) {
     StartProgramMode();
     host.sourceLines = {"A=1", Str255(form + module_ + "\""), "B=2"};
     interpreter.LoadEditorText();
-    ASSERT_FALSE(interpreter.ErrorFlag) << Output();
+    ASSERT_FALSE(interpreter.HasError()) << Output();
     const std::string bracket = "Module \"" + module_ + "\"";
     EXPECT_EQ(Rows(), (RowList{"DEFDBL A-Z", "A=1", "REM #Begin " + bracket, "SUB S", "PRINT 1",
                             "END SUB", "REM #End   " + bracket, "B=2"}));
@@ -197,9 +197,9 @@ TEST_F(IncludeTest, DirectiveErrors) {
   StartProgramMode();
   host.sourceLines = {Str255("' $INCLUDE \"" + self_ + "\"")};
   interpreter.LoadEditorText();
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_NE(Output().find("50; Ошибка в структуре операторов "), std::string::npos);
-  EXPECT_EQ(interpreter.Loading.IncludeDepth, 0);
+  EXPECT_EQ(InterpreterProbe::Loading(interpreter).IncludeDepth, 0);
 }
 
 }  // namespace

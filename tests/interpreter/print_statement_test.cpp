@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -41,8 +42,8 @@ TEST_F(PrintStatementTest, ItemsInTheCurrentFormat) {
       {"USING \"##.#\"; -1.25;", "-1.3 "},
   };
   for (const auto& c : cases) EXPECT_EQ(Print(c.arguments), c.output) << c.arguments;
-  EXPECT_FALSE(interpreter.Eval.SemicolonEnds);
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(InterpreterProbe::Eval(interpreter).SemicolonEnds);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(PrintStatementTest, ColoursFrameTheOutputInTheCalculator) {
@@ -59,8 +60,8 @@ TEST_F(PrintStatementTest, AFailingItemIsWrittenFromItsFirstToken) {
             "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
             " string : \r\n"
             "     1      2      0 \r\n");
-  EXPECT_TRUE(interpreter.ErrorFlag);
-  EXPECT_FALSE(interpreter.Eval.SemicolonEnds);
+  EXPECT_TRUE(interpreter.HasError());
+  EXPECT_FALSE(InterpreterProbe::Eval(interpreter).SemicolonEnds);
   Recover();
   Command("print 7; \"s\"+1; 8");
   EXPECT_EQ(Output(),
@@ -71,8 +72,8 @@ TEST_F(PrintStatementTest, AFailingItemIsWrittenFromItsFirstToken) {
 
 TEST_F(PrintStatementTest, FormatChangesEveryLaterNumber) {
   Command("format \"#.##^^^^\"");
-  EXPECT_EQ(interpreter.Format.FormatWidth, 11);
-  EXPECT_EQ(interpreter.Format.FormatMode, kScientificFormat);
+  EXPECT_EQ(interpreter.Format().FormatWidth, 11);
+  EXPECT_EQ(interpreter.Format().FormatMode, kScientificFormat);
   EXPECT_EQ(Print("1234.5"), " 1.23E+0003 \r\n");
   EXPECT_EQ(Print("5"), " 5.00E+0000 \r\n");
   ClearOutput();
@@ -82,7 +83,7 @@ TEST_F(PrintStatementTest, FormatChangesEveryLaterNumber) {
   Command("format \"##.####\"");
   EXPECT_EQ(Print("3.14159; 5"), "3.1416  5 \r\n");
   Command("format  abc ");  // no "#": width 0
-  EXPECT_EQ(interpreter.Format.FormatPicture, "abc");
+  EXPECT_EQ(interpreter.Format().FormatPicture, "abc");
   EXPECT_EQ(Print("12; 0.5"), "12 1 \r\n");
   // The echo of an assignment follows the format too.
   ClearOutput();

@@ -6,6 +6,7 @@
 
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -21,34 +22,34 @@ class CalculatorProcedureTest : public InterpreterTest {
 };
 
 TEST_F(CalculatorProcedureTest, ASubOfAnEarlierCommandChangesTheArgument) {
-  const int variables = interpreter.Variables.Count;
+  const int variables = interpreter.VariableCount();
   Command("call inc(x)");
   Command("call inc(x): call inc(x)");
   EXPECT_EQ(Output(), "");  // a CALL shows no value
   EXPECT_EQ(Variable("x"), 4);
-  EXPECT_EQ(interpreter.Variables.Count, variables);
-  EXPECT_EQ(interpreter.Arrays.Count, 0);
+  EXPECT_EQ(interpreter.VariableCount(), variables);
+  EXPECT_EQ(interpreter.ArrayCount(), 0);
 }
 
 TEST_F(CalculatorProcedureTest, CallOfAnUnknownSub) {
   Command("call nosuch(x)");
   EXPECT_EQ(Output(), CalculatorReport(13, "Internal Error", "call nosuch(x)"));
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "18");  // left as the error found it
+  EXPECT_EQ(interpreter.Blocks().States(), "18");  // left as the error found it
   ClearOutput();
   Command("call inc(x)");  // the next command starts afresh
   EXPECT_EQ(Output(), "");
   EXPECT_EQ(Variable("x"), 2);
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "0");
+  EXPECT_EQ(interpreter.Blocks().States(), "0");
 }
 
 TEST_F(CalculatorProcedureTest, AFailedCallLeavesNoFrameBehind) {
   Command("sub bad(a): local q: q=5: a=nosuch: end sub");
-  const int variables = interpreter.Variables.Count;
+  const int variables = interpreter.VariableCount();
   ClearOutput();
   Command("call bad(x)");
   EXPECT_EQ(Output(), CalculatorReport(87, "Ошибка в арифметическо-логическом выражении", "a=nosuch"));
-  EXPECT_EQ(interpreter.Variables.Count, variables);
-  EXPECT_EQ(interpreter.Run.ReturnDepth, 0);
+  EXPECT_EQ(interpreter.VariableCount(), variables);
+  EXPECT_EQ(interpreter.ReturnDepth(), 0);
   EXPECT_EQ(interpreter.FindVariable("q"), 0);
   // A variable made after the failure is a module-level one that SUBs see.
   Command("y=7;");
@@ -65,24 +66,24 @@ TEST_F(CalculatorProcedureTest, AFailedCallLeavesNoFrameBehind) {
 TEST_F(CalculatorProcedureTest, EndlessRecursionStopsWhenTheBlockStackIsFull) {
   const std::string structure = " Ошибка в структуре операторов ";
   Command("sub r(n): call r(n+1): end sub");
-  const int variables = interpreter.Variables.Count;
+  const int variables = interpreter.VariableCount();
   ClearOutput();
   Command("call r(1)");
   EXPECT_EQ(Output(), CalculatorReport(50, structure, "call r(n+1)"));
-  EXPECT_EQ(interpreter.Variables.Count, variables);
-  EXPECT_EQ(interpreter.Arrays.Count, 0);
+  EXPECT_EQ(interpreter.VariableCount(), variables);
+  EXPECT_EQ(interpreter.ArrayCount(), 0);
 
   Command("def f(n): f=f(n+1)+1: end def");
   ClearOutput();
   Command("f(1)");
   EXPECT_EQ(Output(), CalculatorReport(50, structure, "f=f(n+1)+1"));
-  EXPECT_EQ(interpreter.Variables.Count, variables);
-  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
+  EXPECT_EQ(interpreter.VariableCount(), variables);
+  EXPECT_EQ(interpreter.CallDepth(), 0);
 }
 
 TEST_F(CalculatorProcedureTest, AStoppedCallLeavesNoFrameBehind) {
   Command("sub spin(a): while 1=1: a=a+1: wend: end sub");
-  const int variables = interpreter.Variables.Count;
+  const int variables = interpreter.VariableCount();
   int calls = 0;
   host.onPendingEvents = [&](bool* stop) {
     if (++calls == 50 && stop) *stop = true;
@@ -90,8 +91,8 @@ TEST_F(CalculatorProcedureTest, AStoppedCallLeavesNoFrameBehind) {
   Command("call spin(x)");
   host.onPendingEvents = nullptr;
   EXPECT_NE(Output().find(";Вычисления прерваны пользователем"), std::string::npos) << Output();
-  EXPECT_EQ(interpreter.Variables.Count, variables);
-  EXPECT_EQ(interpreter.Run.ReturnDepth, 0);
+  EXPECT_EQ(interpreter.VariableCount(), variables);
+  EXPECT_EQ(interpreter.ReturnDepth(), 0);
   EXPECT_EQ(Variable("x"), 1);  // never copied back
 }
 
@@ -100,9 +101,9 @@ TEST_F(InterpreterTest, EndSubWhoseCallLineNamesNoSub) {
   interpreter.AppendVariable("X", 1);
   interpreter.AppendVariable("__", 0);
   interpreter.AppendArray("___", nullptr);
-  interpreter.Run.CurrentLine = 2;
+  InterpreterProbe::Run(interpreter).CurrentLine = 2;
   interpreter.ReturnFromSub();
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_NE(Output().find(";Internal Error\r\n"), std::string::npos) << Output();
 }
 

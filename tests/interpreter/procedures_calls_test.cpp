@@ -6,6 +6,7 @@
 
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -19,15 +20,15 @@ class ProcedureCallTest : public InterpreterTest {
   void Run(std::initializer_list<const char*> rows) {
     StoreProgram(rows);
     interpreter.RunProgram();
-    EXPECT_FALSE(interpreter.ErrorFlag) << Output();
+    EXPECT_FALSE(interpreter.HasError()) << Output();
   }
   // After a run: nothing of any frame is left and every block is closed.
   void ExpectNoFrames(int variables, int arrays) {
-    EXPECT_EQ(interpreter.Variables.Count, variables);
-    EXPECT_EQ(interpreter.Arrays.Count, arrays);
-    EXPECT_EQ(interpreter.Run.ReturnDepth, 0);
-    EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
-    EXPECT_EQ(interpreter.Run.Blocks.States(), "1");
+    EXPECT_EQ(interpreter.VariableCount(), variables);
+    EXPECT_EQ(interpreter.ArrayCount(), arrays);
+    EXPECT_EQ(interpreter.ReturnDepth(), 0);
+    EXPECT_EQ(interpreter.CallDepth(), 0);
+    EXPECT_EQ(interpreter.Blocks().States(), "1");
   }
 };
 
@@ -89,12 +90,12 @@ TEST_F(ProcedureCallTest, RedimReplacesTheCallersStoreBeforeEndSub) {
   StoreProgram({"SUB T(V())", "REDIM V(10)", "V(10)=4", "ERASE NOSUCH", "END SUB", "DIM A(2)",
                 "CALL T(A())"});
   interpreter.RunProgram();
-  ASSERT_TRUE(interpreter.ErrorFlag);
-  ASSERT_EQ(interpreter.Arrays.Count, 3);  // A, the frame marker, V
-  EXPECT_EQ(interpreter.Arrays.Names[1], "A");
-  EXPECT_EQ(interpreter.Arrays.Stores[1], interpreter.Arrays.Stores[3]);
-  EXPECT_EQ(interpreter.Arrays.Stores[1]->UpperBound(1), 10);
-  EXPECT_EQ(interpreter.Arrays.Stores[1]->Element(11), 4);
+  ASSERT_TRUE(interpreter.HasError());
+  ASSERT_EQ(interpreter.ArrayCount(), 3);  // A, the frame marker, V
+  EXPECT_EQ(InterpreterProbe::Arrays(interpreter).Names[1], "A");
+  EXPECT_EQ(InterpreterProbe::Arrays(interpreter).Stores[1], InterpreterProbe::Arrays(interpreter).Stores[3]);
+  EXPECT_EQ(InterpreterProbe::Arrays(interpreter).Stores[1]->UpperBound(1), 10);
+  EXPECT_EQ(InterpreterProbe::Arrays(interpreter).Stores[1]->Element(11), 4);
 }
 
 TEST_F(ProcedureCallTest, RecursiveSubsReturnAndRemoveTheirFrames) {

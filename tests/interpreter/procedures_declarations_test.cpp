@@ -39,10 +39,10 @@ class DeclarationTest : public InterpreterTest {
 
 TEST_F(DeclarationTest, DimDeclaresVariablesAndArraysWithTheirBounds) {
   Run({"N=3", "DIM X, A(2 TO 4), B(1,N-1), C(), D(-2 to N) AS DOUBLE, E AS DOUBLE, SHARED, #"});
-  ASSERT_FALSE(interpreter.ErrorFlag) << Output();
+  ASSERT_FALSE(interpreter.HasError()) << Output();
   EXPECT_NE(interpreter.FindVariable("X"), 0);
   EXPECT_NE(interpreter.FindVariable("E"), 0);
-  EXPECT_EQ(interpreter.Variables.Count, 3);  // N, X, E
+  EXPECT_EQ(interpreter.VariableCount(), 3);  // N, X, E
   EXPECT_EQ(Lower("A", 1), 2);
   EXPECT_EQ(Upper("A", 1), 4);
   EXPECT_EQ(Upper("B", 1), 1);
@@ -51,7 +51,7 @@ TEST_F(DeclarationTest, DimDeclaresVariablesAndArraysWithTheirBounds) {
   EXPECT_EQ(Upper("C", 1), 0);
   EXPECT_EQ(Lower("D", 1), -2);
   EXPECT_EQ(Upper("D", 1), 3);
-  EXPECT_EQ(interpreter.Arrays.Count, 4);
+  EXPECT_EQ(interpreter.ArrayCount(), 4);
 }
 
 TEST_F(DeclarationTest, ElementsOfADeclaredArrayAreDistinctAndChecked) {
@@ -62,8 +62,8 @@ TEST_F(DeclarationTest, ElementsOfADeclaredArrayAreDistinctAndChecked) {
 
 TEST_F(DeclarationTest, DimShadowsAndRedimReplacesInPlace) {
   Run({"X=5", "DIM SHARED Y", "DIM A(3)", "A(3)=1", "REDIM A(5)", "REDIM SHARED Z(2)"});
-  ASSERT_FALSE(interpreter.ErrorFlag) << Output();
-  EXPECT_EQ(interpreter.Arrays.Count, 2);
+  ASSERT_FALSE(interpreter.HasError()) << Output();
+  EXPECT_EQ(interpreter.ArrayCount(), 2);
   EXPECT_EQ(Upper("A", 1), 5);
   EXPECT_EQ(interpreter.Evaluate("A(3)"), NumberToText(0));  // a new store, all zeros
   EXPECT_EQ(Upper("Z", 1), 2);

@@ -11,6 +11,7 @@
 
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -29,17 +30,17 @@ class RunTest : public InterpreterTest {
 TEST_F(RunTest, TheFirstPassRegistersTheSecondExecutes) {
   Run({"PRINT 1", "DEF FNA(X)", "FNA=X*2", "END DEF", "PRINT FNA(4)"});
   EXPECT_EQ(Output(), Printed(1) + "\r\n" + Printed(8) + "\r\n");
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
   // Registered once, in the declaration pass, after the six array functions.
-  EXPECT_EQ(interpreter.Functions.Count, 7);
-  EXPECT_EQ(interpreter.Functions.StartLines[7], 3);
-  EXPECT_EQ(interpreter.Functions.ParamCounts[7], 1);
+  EXPECT_EQ(interpreter.FunctionCount(), 7);
+  EXPECT_EQ(InterpreterProbe::Functions(interpreter).StartLines[7], 3);
+  EXPECT_EQ(InterpreterProbe::Functions(interpreter).ParamCounts[7], 1);
 }
 
 TEST_F(RunTest, AProgramWithAnUnclosedBlockIsNotExecuted) {
   Run({"PRINT 1", "DEF FNA(X)", "FNA=X"});
   EXPECT_EQ(Output(), "");
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "0B");
+  EXPECT_EQ(interpreter.Blocks().States(), "0B");
 }
 
 TEST_F(RunTest, EndAtTopLevelStopsTheRun) {
@@ -51,7 +52,7 @@ TEST_F(RunTest, OnlyTrueMakesAConditionHold) {
   Run({"IF 1 THEN", "PRINT 1", "END IF", "IF 2>1", "PRINT 2", "ELSE", "PRINT 3", "END IF",
        "IF -1", "PRINT 4", "END IF", "IF 0", "PRINT 5", "ELSE", "PRINT 6", "END IF"});
   EXPECT_EQ(Output(), Printed(2) + "\r\n" + Printed(4) + "\r\n" + Printed(6) + "\r\n");
-  EXPECT_EQ(interpreter.Run.SkipDepth, 0);
+  EXPECT_EQ(InterpreterProbe::Run(interpreter).SkipDepth, 0);
 }
 
 TEST_F(RunTest, SkippedBlocksNestAndUnwind) {
@@ -59,7 +60,7 @@ TEST_F(RunTest, SkippedBlocksNestAndUnwind) {
        "ELSE", "PRINT 3"});
   // The stray ELSE at top level changes nothing.
   EXPECT_EQ(Output(), Printed(2) + "\r\n" + Printed(3) + "\r\n");
-  EXPECT_EQ(interpreter.Run.SkipDepth, 0);
+  EXPECT_EQ(InterpreterProbe::Run(interpreter).SkipDepth, 0);
 }
 
 TEST_F(RunTest, WhileLoopsBackToItsOwnLine) {
@@ -67,17 +68,17 @@ TEST_F(RunTest, WhileLoopsBackToItsOwnLine) {
        "PRINT I"});
   EXPECT_EQ(Output(), Printed(1) + "\r\n" + Printed(2) + "\r\n" + Printed(3) + "\r\n" +
                           Printed(4) + "\r\n");
-  EXPECT_EQ(interpreter.Run.ReturnDepth, 0);
+  EXPECT_EQ(interpreter.ReturnDepth(), 0);
 }
 
 TEST_F(RunTest, RecursiveFunctionsCloseEveryFrame) {
   Run({"DEF FNF(N)", "IF N<=1", "FNF=1", "ELSE", "FNF=N*FNF(N-1)", "END IF", "END DEF",
        "K=2", "PRINT FNF(10); K"});
   EXPECT_EQ(Output(), Printed(3628800) + Printed(2) + "\r\n");
-  EXPECT_EQ(interpreter.Variables.Count, 1);  // K alone
-  EXPECT_EQ(interpreter.Arrays.Count, 0);
-  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "1");
+  EXPECT_EQ(interpreter.VariableCount(), 1);  // K alone
+  EXPECT_EQ(interpreter.ArrayCount(), 0);
+  EXPECT_EQ(interpreter.CallDepth(), 0);
+  EXPECT_EQ(interpreter.Blocks().States(), "1");
 }
 
 // The parameter names read once from the header are checked again when the tables
@@ -86,7 +87,7 @@ TEST_F(RunTest, ParameterNamesStayRightWhenAnArrayTakesTheirName) {
   Run({"FUNCTION G(N)", "IF N>0", "G=G(N-1)+N", "ELSE", "G=0", "END IF", "END FUNCTION",
        "FUNCTION F(X, Y)", "F=X*10+Y", "END FUNCTION", "PRINT G(5); F(1, 2)", "PRINT G(4); F(3, 4)",
        "DIM N(3), X(5)", "X(1)=7", "PRINT G(5); F(5, 6)", "ERASE N, X", "PRINT G(6); F(8, 9)"});
-  EXPECT_FALSE(interpreter.ErrorFlag) << Output();
+  EXPECT_FALSE(interpreter.HasError()) << Output();
   EXPECT_EQ(Output(), Printed(15) + Printed(12) + "\r\n" + Printed(10) + Printed(34) + "\r\n" +
                           Printed(15) + Printed(56) + "\r\n" + Printed(21) + Printed(89) + "\r\n");
 }
@@ -101,21 +102,21 @@ TEST_F(RunTest, FunctionBodiesSeeTheirParametersAndTheModuleLevel) {
 
 TEST_F(RunTest, RecursionDeeperThanTheLimitIsAnErrorNotACrash) {
   Run({"DEF FNR(N)", "FNR=FNR(N+1)", "END DEF", "X=FNR(1)"});
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_NE(Output().find("50; Ошибка в структуре операторов "), std::string::npos);
-  EXPECT_EQ(interpreter.Calls.FunctionDepth, 0);
-  EXPECT_EQ(interpreter.Variables.Count, 1);  // X, created before the right-hand side ran
-  EXPECT_EQ(interpreter.Arrays.Count, 0);
+  EXPECT_EQ(interpreter.CallDepth(), 0);
+  EXPECT_EQ(interpreter.VariableCount(), 1);  // X, created before the right-hand side ran
+  EXPECT_EQ(interpreter.ArrayCount(), 0);
 }
 
 TEST_F(RunTest, MoreThan255OpenBlocksAreAnError) {
   StartProgramMode();
-  for (int i = 0; i < 300; ++i) interpreter.Program.Lines.AddString("IF 1=1");
-  for (int i = 0; i < 300; ++i) interpreter.Program.Lines.AddString("END IF");
-  interpreter.Program.Lines.AddString("PRINT 1");
+  for (int i = 0; i < 300; ++i) InterpreterProbe::Program(interpreter).Lines.AddString("IF 1=1");
+  for (int i = 0; i < 300; ++i) InterpreterProbe::Program(interpreter).Lines.AddString("END IF");
+  InterpreterProbe::Program(interpreter).Lines.AddString("PRINT 1");
   interpreter.RunProgram();
-  EXPECT_TRUE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.Run.Blocks.Depth(), kMaxBlockDepth);
+  EXPECT_TRUE(interpreter.HasError());
+  EXPECT_EQ(interpreter.Blocks().Depth(), kMaxBlockDepth);
   EXPECT_NE(Output().find("Строка :    256 (Внутренняя нумерация)"), std::string::npos) << Output();
   EXPECT_NE(Output().find("50;"), std::string::npos);
   EXPECT_EQ(Output().find(Printed(1)), std::string::npos);
@@ -125,8 +126,8 @@ TEST_F(RunTest, ManyPassesThroughLoopsKeepTheStacksBalanced) {
   Run({"I=0", "WHILE I<300", "IF I>=0", "J=0", "WHILE J<2", "J=J+1", "WEND", "END IF", "I=I+1",
        "WEND", "PRINT I; J"});
   EXPECT_EQ(Output(), Printed(300) + Printed(2) + "\r\n");
-  EXPECT_EQ(interpreter.Run.Blocks.States(), "1");
-  EXPECT_EQ(interpreter.Run.ReturnDepth, 0);
+  EXPECT_EQ(interpreter.Blocks().States(), "1");
+  EXPECT_EQ(interpreter.ReturnDepth(), 0);
 }
 
 TEST_F(InterpreterTest, EditorProgramRunsAndReleasesItsState) {
@@ -137,21 +138,21 @@ TEST_F(InterpreterTest, EditorProgramRunsAndReleasesItsState) {
   ASSERT_EQ(host.messageBoxes.size(), 1u);
   EXPECT_EQ(host.messageBoxes[0], "Press any key to continue");
   EXPECT_EQ(host.clearScreens, 1);
-  EXPECT_FALSE(interpreter.Modes.Calculator);
+  EXPECT_FALSE(interpreter.CalculatorMode());
   EXPECT_EQ(interpreter.LineCount(), 0);  // released
-  EXPECT_EQ(interpreter.Format.FormatWidth, 20);
+  EXPECT_EQ(interpreter.Format().FormatWidth, 20);
 }
 
 TEST_F(InterpreterTest, EmptyEditorProgramEndsAtOnce) {
-  interpreter.Modes.Calculator = false;
-  interpreter.Modes.LowerCaseDialect = false;
+  interpreter.SetCalculatorMode(false);
+  interpreter.SetLowerCaseDialect(false);
   SelectProgramDialect();
   interpreter.ResetRunState();
   interpreter.LoadEditorText();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z", "END"}));
   interpreter.RunProgram();
   EXPECT_EQ(Output(), "");
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(InterpreterTest, ProgramFileRunsFromDisk) {
@@ -163,7 +164,7 @@ TEST_F(InterpreterTest, ProgramFileRunsFromDisk) {
   interpreter.RunProgramFile(Str255(path));
   std::remove(path.c_str());
   EXPECT_EQ(Output(), "Открытие " + path + "\r\nЗагрузка с " + path + "\r\n" + Printed(16) + "\r\n");
-  EXPECT_EQ(interpreter.Program.FileName, Str255(path));
+  EXPECT_EQ(interpreter.ProgramFileName(), Str255(path));
   EXPECT_EQ(host.messageBoxes.size(), 1u);
 }
 

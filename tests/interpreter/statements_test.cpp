@@ -32,11 +32,11 @@ TEST_F(StatementsTest, OptionExplicitRefusesNewVariables) {
     ClearOutput();
     Command(e.command);
     EXPECT_NE(Output().find(e.report), std::string::npos) << e.command << Output();
-    EXPECT_FALSE(interpreter.Modes.OptionExplicit);
+    EXPECT_FALSE(interpreter.OptionExplicit());
   }
   Command("known=1");
   Command("option explicit");
-  EXPECT_TRUE(interpreter.Modes.OptionExplicit);
+  EXPECT_TRUE(interpreter.OptionExplicit());
   ClearOutput();
   Command("fresh=1");
   EXPECT_NE(Output().find("25;"), std::string::npos);

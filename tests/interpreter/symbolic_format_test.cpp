@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -69,8 +70,8 @@ TEST_F(FormatProgramTest, TheEditorReceivesTheStoredRowsIndented) {
                                        "  END SUB"}));
   // The run state is released again.
   EXPECT_EQ(interpreter.LineCount(), 0);
-  EXPECT_FALSE(interpreter.Modes.Calculator);
-  EXPECT_FALSE(interpreter.Modes.Formatting);
+  EXPECT_FALSE(interpreter.CalculatorMode());
+  EXPECT_FALSE(interpreter.Formatting());
 }
 
 // The editor gets the program back as it is stored: one-line IFs as blocks,
@@ -127,7 +128,7 @@ TEST_F(FormatProgramTest, AFailedLoadingLeavesTheEditorText) {
   EXPECT_TRUE(host.captions.empty());  // not asked at all
   EXPECT_NE(host.TranscriptUtf8().find("34;"), std::string::npos) << host.TranscriptUtf8();
   EXPECT_EQ(interpreter.LineCount(), 0);
-  EXPECT_FALSE(interpreter.Modes.Formatting);
+  EXPECT_FALSE(interpreter.Formatting());
 }
 
 TEST_F(FormatProgramTest, ACancelledQuestionLeavesTheEditorText) {
@@ -141,7 +142,7 @@ TEST_F(InterpreterTest, NextProgramLineEndsWithTheEndMarker) {
   StoreProgram({"PRINT 1"});
   const Str255 endMarker = Str255::Of(0);
   Str255 line;
-  interpreter.Run.CurrentLine = 0;
+  InterpreterProbe::Run(interpreter).CurrentLine = 0;
   interpreter.NextProgramLine(line);
   EXPECT_EQ(line, endMarker);
   interpreter.NextProgramLine(line);
@@ -150,7 +151,7 @@ TEST_F(InterpreterTest, NextProgramLineEndsWithTheEndMarker) {
   EXPECT_EQ(line, "PRINT 1");
   interpreter.NextProgramLine(line);
   EXPECT_EQ(line, endMarker);
-  EXPECT_EQ(interpreter.Run.CurrentLine, 4);
+  EXPECT_EQ(interpreter.CurrentLine(), 4);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/lexer.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 #include "symbolic/differentiate.h"
 
 namespace orvanta {
@@ -41,15 +42,15 @@ class SymbolicStatementsTest : public InterpreterTest {
                                     const std::vector<std::pair<const char*, double>>& at) {
     for (const auto& [name, value] : at) {
       const int index = interpreter.FindVariable(name);
-      if (index) interpreter.Variables.Values[static_cast<size_t>(index)] = value;
+      if (index) InterpreterProbe::Variables(interpreter).Values[static_cast<size_t>(index)] = value;
       else interpreter.AppendVariable(name, value);
     }
-    interpreter.ErrorFlag = false;
+    interpreter.ClearError();
     const Str255 text = CanonicalLine(Utf8ToStr255(formula));
     if (!interpreter.SyntaxAccepts(text, SyntaxMode::kExpression)) return std::nullopt;
     const Str255 value = interpreter.Evaluate(text);
-    if (interpreter.ErrorFlag) {
-      interpreter.ErrorFlag = false;
+    if (interpreter.HasError()) {
+      interpreter.ClearError();
       return std::nullopt;
     }
     return TextToNumber(value);
@@ -89,7 +90,7 @@ TEST_F(SymbolicStatementsTest, PrintResultsInTheResultColour) {
   for (const auto& c : cases) {
     EXPECT_EQ(PrintedLine(c.command), c.printed) << c.command;
     EXPECT_EQ(host.colours, (std::vector<int>{3, 7})) << c.command;
-    EXPECT_FALSE(interpreter.ErrorFlag) << c.command;
+    EXPECT_FALSE(interpreter.HasError()) << c.command;
   }
 }
 
@@ -115,7 +116,7 @@ TEST_F(SymbolicStatementsTest, MalformedArgumentsRaiseError87) {
   for (const auto& c : cases) {
     ClearOutput();
     host.colours.clear();
-    interpreter.ErrorFlag = false;
+    interpreter.ClearError();
     Command(c.command);
     EXPECT_EQ(Output(), std::string(kBadExpressionReport) + " string : " + c.shown + "\r\n")
         << c.command;
@@ -125,10 +126,10 @@ TEST_F(SymbolicStatementsTest, MalformedArgumentsRaiseError87) {
 
 TEST_F(SymbolicStatementsTest, FreeNamesAreNotLeftBehindAsVariables) {
   Command("a=5");
-  const int32_t before = interpreter.Variables.Count;
+  const int32_t before = interpreter.VariableCount();
   EXPECT_EQ(PrintedLine("diff (u*v+a, u)"), "v");
   EXPECT_EQ(PrintedLine("simplify (p*q)"), "p*q");
-  EXPECT_EQ(interpreter.Variables.Count, before);
+  EXPECT_EQ(interpreter.VariableCount(), before);
   EXPECT_EQ(interpreter.FindVariable("u"), 0);
   EXPECT_EQ(interpreter.FindVariable("p"), 0);
   // A name that is a variable already is a formula variable as well.
@@ -213,7 +214,7 @@ TEST_F(SymbolicStatementsTest, BadInputEndsInAResultOrAReport) {
     SCOPED_TRACE(command);
     ClearOutput();
     host.colours.clear();
-    interpreter.ErrorFlag = false;
+    interpreter.ClearError();
     Command(command);
     const std::string out = Output();
     const bool reported = out.rfind("Код ошибки :", 0) == 0;
@@ -231,7 +232,7 @@ TEST_F(SymbolicStatementsTest, FormulasOfTheFullLengthReachTheHandlers) {
   ASSERT_EQ(text.Length(), 255);
   interpreter.SimplifyStatement(text);
   EXPECT_EQ(Output().rfind(kBadExpressionReport, 0), 0u) << Output();
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
 
   Recover();
   std::string product = "x";

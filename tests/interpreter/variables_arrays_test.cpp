@@ -7,6 +7,7 @@
 #include "engine/integer_conversion.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(ArraysTest, ElementsAreAssignedAndRead) {
   interpreter.Assign("A", "(2+2.9)=A(3)*2");  // subscripts are truncated
   interpreter.Assign("B", "(1,0)=10");
   interpreter.Assign("B", "(0,2)=20");
-  ASSERT_FALSE(interpreter.ErrorFlag);
+  ASSERT_FALSE(interpreter.HasError());
   EXPECT_EQ(Value("A(3)"), 7);
   EXPECT_EQ(Value("A(4)"), 14);
   EXPECT_EQ(Value("A(0)+A(5)"), 0);
@@ -107,15 +108,15 @@ TEST_F(ArraysTest, SubscriptsOutOfRangeRaiseError26AndStoreNothing) {
   for (const char* read : {"A(6)", "A(-1)", "C(1)", "C(5)", "B(2,0)", "A(1e300)", "A(nan)"}) {
     Str255 result = "kept";
     interpreter.Evaluate(read, result);
-    EXPECT_TRUE(interpreter.ErrorFlag) << read;
+    EXPECT_TRUE(interpreter.HasError()) << read;
     EXPECT_EQ(result, "kept") << read;
     EXPECT_NE(Output().find("26; Недопустимый индекс массива  "), std::string::npos) << read;
     Recover();
   }
-  interpreter.Modes.EchoAssignments = true;
+  interpreter.SetEchoAssignments(true);
   interpreter.Assign("A", "(10)=1");
-  EXPECT_TRUE(interpreter.ErrorFlag);
-  EXPECT_FALSE(interpreter.Modes.EchoAssignments);  // cleared by the error
+  EXPECT_TRUE(interpreter.HasError());
+  EXPECT_FALSE(interpreter.EchoAssignments());  // cleared by the error
   Recover();
   for (int i = 0; i <= 5; ++i) {
     EXPECT_EQ(Value("A(" + std::to_string(i) + ")"), 0) << i;
@@ -135,12 +136,12 @@ TEST_F(ArraysTest, BoundsAndDimensions) {
   for (const auto& c : cases) {
     EXPECT_EQ(Value(c.expression), c.value) << c.expression;
   }
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
   for (const char* bad : {"UBOUND(A,2)", "UBOUND(A,0)", "LBOUND(B,-1)", "LBOUND(B,3)"}) {
-    interpreter.Modes.EchoAssignments = true;
+    interpreter.SetEchoAssignments(true);
     EXPECT_EQ(Eval(bad), "") << bad;
-    EXPECT_TRUE(interpreter.ErrorFlag) << bad;
-    EXPECT_FALSE(interpreter.Modes.EchoAssignments);
+    EXPECT_TRUE(interpreter.HasError()) << bad;
+    EXPECT_FALSE(interpreter.EchoAssignments());
     EXPECT_NE(Output().find("27; Недопустимая размерность массива  "), std::string::npos) << bad;
     Recover();
   }
@@ -153,24 +154,24 @@ TEST_F(ArraysTest, TheCalculatorEchoShowsTheElement) {
   StartCalculator();
   MakeArray("a", {3});
   ClearOutput();
-  interpreter.Modes.EchoAssignments = true;
+  interpreter.SetEchoAssignments(true);
   interpreter.Assign("a", "(2)=1.5");
   EXPECT_EQ(Output(), " a(2) =   1.50 \r\n");
 }
 
 TEST_F(ArraysTest, AssignmentToANonArrayElementIsRefused) {
   interpreter.Assign("SIN", "=3");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   Recover();
   interpreter.Assign("A", "=3");  // no subscripts
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
 }
 
 TEST_F(ArraysTest, EraseRemovesTheNamedArrays) {
   interpreter.EraseArrays("A, C");
-  ASSERT_FALSE(interpreter.ErrorFlag);
-  EXPECT_EQ(interpreter.Arrays.Count, 1);
-  EXPECT_EQ(interpreter.Arrays.Names[1], "B");
+  ASSERT_FALSE(interpreter.HasError());
+  EXPECT_EQ(interpreter.ArrayCount(), 1);
+  EXPECT_EQ(InterpreterProbe::Arrays(interpreter).Names[1], "B");
   EXPECT_EQ(interpreter.FindCallable("A"), 0);
   EXPECT_EQ(Value("DIMENS(B)"), 2);
 }
@@ -189,34 +190,34 @@ TEST_F(ArraysTest, EraseOfSomethingElseChangesNothing) {
   };
   for (const auto& c : cases) {
     interpreter.EraseArrays(c.list);
-    EXPECT_TRUE(interpreter.ErrorFlag) << c.list;
+    EXPECT_TRUE(interpreter.HasError()) << c.list;
     EXPECT_NE(Output().find(c.report), std::string::npos) << c.list << Output();
     Recover();
   }
-  EXPECT_EQ(interpreter.Arrays.Count, 2);
-  EXPECT_EQ(interpreter.Arrays.Names[1], "B");
-  EXPECT_EQ(interpreter.Arrays.Names[2], "C");
+  EXPECT_EQ(interpreter.ArrayCount(), 2);
+  EXPECT_EQ(InterpreterProbe::Arrays(interpreter).Names[1], "B");
+  EXPECT_EQ(InterpreterProbe::Arrays(interpreter).Names[2], "C");
 }
 
 TEST_F(ArraysTest, EraseAllReleasesSharedStoresOnce) {
   // An array passed to a SUB: two entries share one store.
-  interpreter.AppendArray("PARAM", interpreter.Arrays.Stores[1]);
+  interpreter.AppendArray("PARAM", InterpreterProbe::Arrays(interpreter).Stores[1]);
   interpreter.EraseArrays("ALL");
-  EXPECT_EQ(interpreter.Arrays.Count, 0);
+  EXPECT_EQ(interpreter.ArrayCount(), 0);
   EXPECT_EQ(interpreter.FindCallable("A"), 0);
   interpreter.EraseArrays("all");
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(ArraysTest, AStoreChangedByTheRightHandSideIsNeverWritten) {
   // F erases A while A(2) is being assigned: the element no longer exists.
-  interpreter.Program.Lines.AddString("DEF F(X)");
-  interpreter.Program.Lines.AddString("ERASE A");
-  interpreter.Program.Lines.AddString("F=X");
-  interpreter.Program.Lines.AddString("END DEF");
+  InterpreterProbe::Program(interpreter).Lines.AddString("DEF F(X)");
+  InterpreterProbe::Program(interpreter).Lines.AddString("ERASE A");
+  InterpreterProbe::Program(interpreter).Lines.AddString("F=X");
+  InterpreterProbe::Program(interpreter).Lines.AddString("END DEF");
   interpreter.AppendFunction("F", 2, 1);
   interpreter.Assign("A", "(2)=F(9)");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_NE(Output().find("26;"), std::string::npos) << Output();
   EXPECT_EQ(interpreter.FindCallable("A"), 0);
 }

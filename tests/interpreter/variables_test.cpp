@@ -6,6 +6,7 @@
 
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 namespace {
@@ -19,7 +20,7 @@ class CalculatorVariablesTest : public InterpreterTest {
 };
 
 TEST_F(CalculatorVariablesTest, AssignCreatesTheVariableAndEchoesItsValue) {
-  interpreter.Modes.EchoAssignments = true;
+  interpreter.SetEchoAssignments(true);
   interpreter.Assign("X", "=2+3");
   EXPECT_EQ(Variable("X"), 5);
   EXPECT_EQ(Output(), " X =      5 \r\n");
@@ -31,7 +32,7 @@ TEST_F(CalculatorVariablesTest, AssignCreatesTheVariableAndEchoesItsValue) {
 }
 
 TEST_F(CalculatorVariablesTest, NoEchoWithoutEchoAssignments) {
-  interpreter.Modes.EchoAssignments = false;
+  interpreter.SetEchoAssignments(false);
   interpreter.Assign("x", "=7");
   EXPECT_EQ(Variable("x"), 7);
   EXPECT_EQ(Output(), "");
@@ -39,7 +40,7 @@ TEST_F(CalculatorVariablesTest, NoEchoWithoutEchoAssignments) {
 
 TEST_F(InterpreterTest, NoEchoInProgramMode) {
   StartProgramMode();
-  interpreter.Modes.EchoAssignments = true;
+  interpreter.SetEchoAssignments(true);
   interpreter.Assign("X", "=7");
   EXPECT_EQ(Variable("X"), 7);
   EXPECT_EQ(Output(), "");
@@ -49,7 +50,7 @@ TEST_F(CalculatorVariablesTest, AnsIsTheFirstVariable) {
   EXPECT_EQ(interpreter.FindVariable("ans"), 1);
   interpreter.ResetRunState();
   EXPECT_EQ(interpreter.FindVariable("ans"), 1);
-  EXPECT_EQ(interpreter.Variables.Count, 1);
+  EXPECT_EQ(interpreter.VariableCount(), 1);
   EXPECT_EQ(Variable("ans"), 0);
 }
 
@@ -67,39 +68,39 @@ TEST_F(CalculatorVariablesTest, AssignmentErrors) {
       {"y", "=1+", false, "87;Ошибка в арифметическо-логическом выражении"},
   };
   for (const ErrorCase& c : cases) {
-    interpreter.Modes.OptionExplicit = c.optionExplicit;
-    const int before = interpreter.Variables.Count;
+    interpreter.SetOptionExplicit(c.optionExplicit);
+    const int before = interpreter.VariableCount();
     interpreter.Assign(c.name, c.rest);
-    EXPECT_TRUE(interpreter.ErrorFlag) << c.name << c.rest;
+    EXPECT_TRUE(interpreter.HasError()) << c.name << c.rest;
     EXPECT_NE(Output().find(c.report), std::string::npos) << Output();
     // Only a failing right-hand side leaves the new variable behind.
-    EXPECT_LE(interpreter.Variables.Count, before + 1);
+    EXPECT_LE(interpreter.VariableCount(), before + 1);
     Recover();
   }
   // Under OPTION EXPLICIT an existing variable may still be assigned.
-  interpreter.Modes.OptionExplicit = true;
+  interpreter.SetOptionExplicit(true);
   interpreter.Assign("ans", "=4");
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
   EXPECT_EQ(Variable("ans"), 4);
 }
 
 TEST_F(CalculatorVariablesTest, AFullTableRefusesNewVariablesWithError102) {
-  interpreter.Variables.Capacity = interpreter.Variables.Count;
+  InterpreterProbe::Variables(interpreter).Capacity = interpreter.VariableCount();
   interpreter.Assign("fresh", "=1");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   EXPECT_EQ(interpreter.FindVariable("fresh"), 0);
   EXPECT_NE(Output().find("102;Эта версия не поддерживает свыше  3.27670000000000E+0004 переменных"),
             std::string::npos)
       << Output();
   Recover();
   interpreter.Assign("ans", "=2");  // an existing one still works
-  EXPECT_FALSE(interpreter.ErrorFlag);
+  EXPECT_FALSE(interpreter.HasError());
 }
 
 TEST_F(CalculatorVariablesTest, TheFailedRightHandSideLeavesTheOldValue) {
   interpreter.Assign("x", "=5");
   interpreter.Assign("x", "=x+nosuch");
-  EXPECT_TRUE(interpreter.ErrorFlag);
+  EXPECT_TRUE(interpreter.HasError());
   Recover();
   EXPECT_EQ(Variable("x"), 5);
 }
@@ -119,12 +120,12 @@ TEST_F(InterpreterTest, FramesShowTheirOwnVariablesAndTheModuleLevel) {
   EXPECT_EQ(interpreter.FindVariable("Z"), 0);
   EXPECT_EQ(Value("Y"), 2);
   interpreter.Assign("X", "=100");  // assigns the module-level X
-  EXPECT_EQ(interpreter.Variables.Values[static_cast<size_t>(interpreter.FindVariable("X"))], 100);
+  EXPECT_EQ(InterpreterProbe::Variables(interpreter).Values[static_cast<size_t>(interpreter.FindVariable("X"))], 100);
   EXPECT_EQ(interpreter.FindVariable("X"), 1);
   interpreter.Assign("N", "=5");  // a new variable of the inner frame
-  EXPECT_EQ(interpreter.FindVariable("N"), interpreter.Variables.Count);
+  EXPECT_EQ(interpreter.FindVariable("N"), interpreter.VariableCount());
   // The marker itself is found, which IsNameTaken relies on.
-  EXPECT_EQ(interpreter.FindVariable("__"), interpreter.Variables.Count - 1);
+  EXPECT_EQ(interpreter.FindVariable("__"), interpreter.VariableCount() - 1);
 }
 
 TEST_F(InterpreterTest, CallablesAndVariablesHideEachOtherByFrame) {
@@ -142,12 +143,12 @@ TEST_F(InterpreterTest, CallablesAndVariablesHideEachOtherByFrame) {
   EXPECT_EQ(Value("A"), 5);
   MakeArray("V", {2});  // a local array hides the module variable
   EXPECT_EQ(interpreter.FindVariable("V"), 0);
-  EXPECT_EQ(interpreter.FindCallable("V"), kBuiltinCallables + interpreter.Arrays.Count);
+  EXPECT_EQ(interpreter.FindCallable("V"), kBuiltinCallables + interpreter.ArrayCount());
   // Built-ins come first, then the arrays of the frame, then the user functions.
   EXPECT_EQ(interpreter.FindCallable("SIN"), 1);
   EXPECT_EQ(interpreter.FindCallable("sin"), 24);
   EXPECT_EQ(interpreter.FindCallable("UBOUND"),
-            kBuiltinCallables + interpreter.Arrays.Count + 1);
+            kBuiltinCallables + interpreter.ArrayCount() + 1);
   EXPECT_EQ(interpreter.FindCallable("___"), kBuiltinCallables + 3);
   EXPECT_EQ(interpreter.FindCallable("nothing"), 0);
 }

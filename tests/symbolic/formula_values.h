@@ -25,6 +25,7 @@
 #include "engine/number_text.h"
 #include "foundations/str255.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/interpreter_probe.h"
 
 namespace orvanta {
 
@@ -268,13 +269,13 @@ class EngineFormulaValues : public FormulaValues {
     irregular_ = local_.SawIrregularPoint();
     unboundedQuotient_ = local_.SawUnboundedQuotient();
     for (const auto& [name, value] : bindings) Bind(Str255(name), value);
-    interpreter_.ErrorFlag = false;
+    interpreter_.ClearError();
     // As a typed command reaches the evaluator: normalised ("[" "]" and "**" read).
     const Str255 text = CanonicalLine(formula);
     if (!interpreter_.SyntaxAccepts(text, SyntaxMode::kExpression)) return std::nullopt;
     const Str255 result = interpreter_.Evaluate(text);
-    if (interpreter_.ErrorFlag || result.Empty()) {
-      interpreter_.ErrorFlag = false;
+    if (interpreter_.HasError() || result.Empty()) {
+      interpreter_.ClearError();
       return std::nullopt;
     }
     return TextToNumber(result);
@@ -286,7 +287,7 @@ class EngineFormulaValues : public FormulaValues {
   void Bind(const Str255& name, double value) {
     const int index = interpreter_.FindVariable(name);
     if (index != 0) {
-      interpreter_.Variables.Values[static_cast<size_t>(index)] = value;
+      InterpreterProbe::Variables(interpreter_).Values[static_cast<size_t>(index)] = value;
     } else {
       interpreter_.AppendVariable(name, value);
     }

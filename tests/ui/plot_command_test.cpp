@@ -148,7 +148,7 @@ TEST_F(PlotCommandTest, TwoCurvesInTheNextTwoColours) {
 TEST_F(PlotCommandTest, PolarCurveInsideItsRings) {
   Command("plot((1,-1),t=0..6.3,r=0..3,polar)");
   ASSERT_EQ(host.TranscriptUtf8(), "");
-  EXPECT_DOUBLE_EQ(interpreter.Plot.stepY, 0.5);
+  EXPECT_DOUBLE_EQ(interpreter.Plot().stepY, 0.5);
   // Centre (345, 229), radius 229 for r = 3: r = 1 lies 76.3 pixels out.
   int onCurve = 0, curveElsewhere = 0;
   std::vector<int> ringPixels(7, 0);
@@ -211,7 +211,7 @@ TEST_F(PlotCommandTest, ErrorReplacesThePictureByItsMessage) {
   Command("plot(sin(x),x=-5..5,y=-1..1)");
   Command("plot(sin(x),x=5..-5,y=-1..1)");
   EXPECT_EQ(host.TranscriptUtf8(), "");
-  EXPECT_TRUE(interpreter.Plot.PlotFailed);
+  EXPECT_TRUE(interpreter.Plot().PlotFailed);
   // Everything is white but the message at (20, 20).
   const QRect message(20, 20, 671, 25);
   const int all = Image().width() * Image().height();

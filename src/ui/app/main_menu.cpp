@@ -205,7 +205,7 @@ void TForm1::NewDocument() {
 }
 
 void TForm1::OpenFile() {
-  const bool calculator = interpreter_->Modes.LowerCaseDialect;
+  const bool calculator = interpreter_->LowerCaseDialect();
   const QString chosen =
       dialogs_.OpenFileName(this, RequestOf(OpenDialogSetup(calculator), settings_.info.openFolder));
   if (chosen.isEmpty()) return;
@@ -222,7 +222,7 @@ void TForm1::OpenFile() {
 }
 
 void TForm1::SaveFile() {
-  const bool calculator = interpreter_->Modes.LowerCaseDialect;
+  const bool calculator = interpreter_->LowerCaseDialect();
   const QString chosen =
       dialogs_.SaveFileName(this, RequestOf(SaveDialogSetup(calculator), settings_.info.saveFolder));
   if (chosen.isEmpty()) return;
@@ -267,7 +267,7 @@ void TForm1::ChooseFont() {
 
 void TForm1::ChooseCodePage() {
   memo_->Logic().ChooseDocumentCodePage();
-  interpreter_->CodePages.Source = memo_->Logic().documentCodePage;
+  interpreter_->SetSourceCodePage(memo_->Logic().documentCodePage);
 }
 
 // ---- Panels --------------------------------------------------------------------------------------
@@ -321,7 +321,7 @@ void TForm1::CheckPanels() {
 // ---- Graph, help and about -----------------------------------------------------------------------
 
 void TForm1::Plot() {
-  if (!interpreter_->Modes.LowerCaseDialect) {
+  if (!interpreter_->LowerCaseDialect()) {
     ShowMessage(QStringLiteral("Инструкция доступна только в режиме калькулятора"));
     return;
   }
@@ -343,7 +343,7 @@ void TForm1::ShowHelp() {
 }
 
 void TForm1::ShowAbout() {
-  if (interpreter_->Modes.LowerCaseDialect) {
+  if (interpreter_->LowerCaseDialect()) {
     interpreter_->ExecuteCommandLine("about");
     host_.Flush();
     return;

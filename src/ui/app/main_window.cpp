@@ -68,7 +68,7 @@ TForm1::TForm1(MainWindowSetup setup)
   host_.SetTerminateAction([this] {
     // A confirmed QUIT: the run stops, and the session ends once it has unwound.
     quitRequested_ = true;
-    if (interpreter_) interpreter_->Requests.Stop = true;
+    if (interpreter_) interpreter_->RequestStop();
   });
 
   statusBar1_ = new QStatusBar(this);
@@ -170,12 +170,12 @@ void TForm1::ParseCommandLine() {
 }
 
 void TForm1::CreateInterpreter() {
-  if (startMode_ == StartMode::Calculator && interpreter_->Modes.LowerCaseDialect) {
+  if (startMode_ == StartMode::Calculator && interpreter_->LowerCaseDialect()) {
     interpreter_->ReleaseRunState();
   }
   if (graph_) graph_->SetInterpreter(nullptr);
   interpreter_ = std::make_unique<Interpreter>(&host_);
-  interpreter_->CodePages.Target = CodePage::kWindows1251;
+  interpreter_->SetTargetCodePage(CodePage::kWindows1251);
   host_.SetOutputControl(commandOutput_.get());
 
   // A new graph window for the new document.
@@ -197,7 +197,7 @@ void TForm1::CreateInterpreter() {
   host_.SetGraphLink(graphLink_.get());
 
   host_.SetSourceControl(commandOutput_.get());
-  interpreter_->CodePages.Source = memo_->Logic().documentCodePage;
+  interpreter_->SetSourceCodePage(memo_->Logic().documentCodePage);
   memo_->Logic().OnCommand = [this](const std::string& text) { ExecuteLine(text); };
 }
 
@@ -217,7 +217,7 @@ void TForm1::StartEditorOrRun() {
   StatusToMainWindow();
   if (options_.runFlag && options_.editorFlag) {
     logic.Clear();
-    interpreter.Modes.ShowPosition = options_.positionFlag;
+    interpreter.SetShowPosition(options_.positionFlag);
     if (!file.Empty()) {
       SetBusy(true);
       interpreter.RunProgramFile(file);
@@ -227,10 +227,10 @@ void TForm1::StartEditorOrRun() {
     OpenInEditor(file);
   } else if (options_.editorFlag) {
     logic.Clear();
-    interpreter.Modes.ShowPosition = options_.positionFlag;
+    interpreter.SetShowPosition(options_.positionFlag);
     OpenInEditor(file);
   } else {
-    interpreter.Modes.ShowPosition = options_.positionFlag;
+    interpreter.SetShowPosition(options_.positionFlag);
     logic.Clear();
     memo_->show();
     memo_->setFocus();
@@ -266,7 +266,7 @@ void TForm1::RunList() {
     startMode_ = StartMode::Undecided;
     return;
   }
-  interpreter_->Modes.ShowPosition = options_.positionFlag;
+  interpreter_->SetShowPosition(options_.positionFlag);
   memo_->show();
   memo_->setFocus();
   std::string line;
@@ -291,7 +291,7 @@ void TForm1::StartCalculatorDocument() {
   CreateInterpreter();
   Interpreter& interpreter = *interpreter_;
   CommandWindow& logic = memo_->Logic();
-  interpreter.Modes.ShowPosition = false;
+  interpreter.SetShowPosition(false);
   host_.SetSourceControl(commandOutput_.get());
   logic.Clear();
   logic.ClearHistory();
@@ -369,9 +369,9 @@ void TForm1::RunDocumentProgram(TextWindow& output) {
     outputText_ = std::make_unique<PlainTextControl>(*form->HelpText);
     outputControl_ = std::make_unique<TextControlOutput>(*outputText_);
     host_.SetOutputControl(outputControl_.get());
-    form->setStopLink(&interpreter_->Requests.Stop);
+    form->setStopLink(interpreter_->StopFlag());
   }
-  if (interpreter_->Modes.ShowPosition) {
+  if (interpreter_->ShowPosition()) {
     if (form) form->ShowStatusBar();
     StatusToMainWindow();
   }
@@ -420,7 +420,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The main window sees the command window's keys first: Esc stops a running command.
   if (watched == memo_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && IsBusy()) {
-    interpreter_->Requests.Stop = true;
+    interpreter_->RequestStop();
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -428,7 +428,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && IsBusy()) {
-    interpreter_->Requests.Stop = true;
+    interpreter_->RequestStop();
     event->accept();
     return;
   }
@@ -441,7 +441,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   if (IsBusy()) {
-    interpreter_->Requests.Stop = true;
+    interpreter_->RequestStop();
     event->ignore();
     return;
   }
@@ -463,7 +463,7 @@ void TForm1::FinishSession() {
     graph_->SetInterpreter(nullptr);
     graph_->close();
   }
-  if (startMode_ == StartMode::Calculator && interpreter_->Modes.LowerCaseDialect) {
+  if (startMode_ == StartMode::Calculator && interpreter_->LowerCaseDialect()) {
     interpreter_->ReleaseRunState();
   }
   statusHook = nullptr;

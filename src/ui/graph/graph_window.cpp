@@ -196,7 +196,7 @@ const QImage& TForm3::PictureImage() const { return Image1->Image(); }
 // ---- Resizing and keys -----------------------------------------------------------------
 
 bool TForm3::MayDraw() const {
-  return interpreter_ && !interpreter_->Plot.PlotFailed && !IsBusy();
+  return interpreter_ && !interpreter_->Plot().PlotFailed && !IsBusy();
 }
 
 void TForm3::resizeEvent(QResizeEvent* event) {
@@ -209,7 +209,7 @@ void TForm3::FormResize() {
   state.firstResize = firstResize_;
   state.sizeChanged = Image1->size() != lastClientSize_;
   state.interpreterBound = interpreter_ != nullptr;
-  state.plotFailed = interpreter_ && interpreter_->Plot.PlotFailed;
+  state.plotFailed = interpreter_ && interpreter_->Plot().PlotFailed;
   state.pictureExists = Image1 != nullptr;
   state.mainWindowClosing = closing_ && *closing_;
   state.busy = IsBusy();
@@ -221,13 +221,13 @@ void TForm3::Redraw() {
   Image1->FitPicture();
   surface.Clear();
   surface.SetColor(0);
-  interpreter_->Plot.GraphOutputActive = true;
+  interpreter_->SetGraphOutputActive(true);
   SetBusy(true);
   interpreter_->Replot();
   SetBusy(false);
   firstResize_ = false;
   lastClientSize_ = Image1->size();
-  interpreter_->Plot.GraphOutputActive = false;
+  interpreter_->SetGraphOutputActive(false);
   Image1->update();
 }
 
@@ -241,16 +241,16 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
 
 bool TForm3::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   if (!MayDraw()) return false;
-  interpreter_->Plot.GraphOutputActive = true;
+  interpreter_->SetGraphOutputActive(true);
   const std::optional<GraphViewChange> change = ViewChangeOf(GraphKeyOf(key, modifiers));
   if (change) {
     SetBusy(true);
     interpreter_->ChangeGraphView(*change);
-    interpreter_->Plot.GraphOutputActive = false;
+    interpreter_->SetGraphOutputActive(false);
     SetBusy(false);
     Image1->update();
   }
-  interpreter_->Plot.GraphOutputActive = false;
+  interpreter_->SetGraphOutputActive(false);
   return change.has_value();
 }
 
@@ -267,8 +267,8 @@ void TForm3::closeEvent(QCloseEvent* event) {
 bool TForm3::FormClose() {
   if (IsBusy()) return false;
   if (interpreter_) {
-    interpreter_->Plot.ClearItems();
-    interpreter_->Plot.GraphOutputActive = false;
+    interpreter_->Plot().ClearItems();
+    interpreter_->SetGraphOutputActive(false);
   }
   return true;
 }
@@ -287,16 +287,16 @@ void TForm3::ShowMessage(const QString& text) {
 
 SaveResult TForm3::SavePictureAs(const QString& fileName) {
   VectorPainting vectors;
-  const bool plotShown = interpreter_ && !interpreter_->Plot.PlotFailed &&
-                         interpreter_->Plot.ItemCount() > 0 && !IsBusy();
+  const bool plotShown = interpreter_ && !interpreter_->Plot().PlotFailed &&
+                         interpreter_->Plot().ItemCount() > 0 && !IsBusy();
   if (plotShown) {
     vectors = [this](GraphicsSurface& surface) {
       drawingTarget_ = &surface;
-      interpreter_->Plot.GraphOutputActive = true;
+      interpreter_->SetGraphOutputActive(true);
       SetBusy(true);
       interpreter_->Replot();
       SetBusy(false);
-      interpreter_->Plot.GraphOutputActive = false;
+      interpreter_->SetGraphOutputActive(false);
       drawingTarget_ = nullptr;
     };
   }

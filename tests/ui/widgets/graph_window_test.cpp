@@ -89,19 +89,19 @@ class GraphWindowTest : public QObject {
     const QImage before = Picture(rig);
     QTest::keyClick(&rig.window, Qt::Key_Plus);
     QCOMPARE(Picture(rig), before);
-    QCOMPARE(rig.interpreter.Plot.xMax, 5.0);
+    QCOMPARE(rig.interpreter.Plot().xMax, 5.0);
     QTest::keyClick(&rig.window, Qt::Key_Plus, Qt::KeypadModifier);
     QVERIFY(Picture(rig) != before);
-    QCOMPARE(rig.interpreter.Plot.xMax, 3.0);
-    QCOMPARE(rig.interpreter.Plot.yMax, 0.6);
+    QCOMPARE(rig.interpreter.Plot().xMax, 3.0);
+    QCOMPARE(rig.interpreter.Plot().yMax, 0.6);
     // The keypad minus zooms out again, Home resets.
     QTest::keyClick(&rig.window, Qt::Key_Minus, Qt::KeypadModifier);
-    QVERIFY(rig.interpreter.Plot.xMax > 3.0);
+    QVERIFY(rig.interpreter.Plot().xMax > 3.0);
     QTest::keyClick(&rig.window, Qt::Key_Home);
-    QCOMPARE(rig.interpreter.Plot.xMax, 5.0);
+    QCOMPARE(rig.interpreter.Plot().xMax, 5.0);
     QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
     QVERIFY(!rig.busy);
-    QVERIFY(!rig.interpreter.Plot.GraphOutputActive);
+    QVERIFY(!rig.interpreter.GraphOutputActive());
   }
 
   void ArrowKeysPan() {
@@ -109,16 +109,16 @@ class GraphWindowTest : public QObject {
     rig.Run(kSine);
     const QImage before = Picture(rig);
     QTest::keyClick(&rig.window, Qt::Key_Left);
-    QCOMPARE(rig.interpreter.Plot.xMin, -7.0);
-    QCOMPARE(rig.interpreter.Plot.xMax, 3.0);
+    QCOMPARE(rig.interpreter.Plot().xMin, -7.0);
+    QCOMPARE(rig.interpreter.Plot().xMax, 3.0);
     QVERIFY(Picture(rig) != before);
     QTest::keyClick(&rig.window, Qt::Key_Right);
-    QCOMPARE(rig.interpreter.Plot.xMin, -5.0);
+    QCOMPARE(rig.interpreter.Plot().xMin, -5.0);
     QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
     QTest::keyClick(&rig.window, Qt::Key_Up);
-    QCOMPARE(rig.interpreter.Plot.yMin, -0.6);
+    QCOMPARE(rig.interpreter.Plot().yMin, -0.6);
     QTest::keyClick(&rig.window, Qt::Key_Down);
-    QCOMPARE(rig.interpreter.Plot.yMin, -1.0);
+    QCOMPARE(rig.interpreter.Plot().yMin, -1.0);
   }
 
   void ResizeRedrawsAtTheNewSize() {
@@ -142,7 +142,7 @@ class GraphWindowTest : public QObject {
     // Keys do nothing while busy, and the menus are disabled.
     const QImage before = Picture(rig);
     QTest::keyClick(&rig.window, Qt::Key_Left);
-    QCOMPARE(rig.interpreter.Plot.xMin, -5.0);
+    QCOMPARE(rig.interpreter.Plot().xMin, -5.0);
     QCOMPARE(Picture(rig), before);
     for (QAction* menu : rig.window.menuBar()->actions()) QVERIFY(!menu->isEnabled());
     // Their items do nothing either (a shortcut reaches them).
@@ -159,7 +159,7 @@ class GraphWindowTest : public QObject {
     rig.window.miQuit->trigger();
     QVERIFY(rig.window.isVisible());
     QVERIFY(rig.messages.empty());
-    QCOMPARE(rig.interpreter.Plot.ItemCount(), 1);
+    QCOMPARE(rig.interpreter.Plot().ItemCount(), 1);
 
     rig.SetBusy(false);
     for (QAction* menu : rig.window.menuBar()->actions()) QVERIFY(menu->isEnabled());
@@ -168,21 +168,21 @@ class GraphWindowTest : public QObject {
     QVERIFY(rig.window.close());
     QVERIFY(!rig.window.isVisible());
     // Closing frees the plot items.
-    QCOMPARE(rig.interpreter.Plot.ItemCount(), 0);
+    QCOMPARE(rig.interpreter.Plot().ItemCount(), 0);
   }
 
   void NoRedrawAfterAFailedPlot() {
     GraphWindowRig rig;
     rig.Run(kSine);
     rig.Run("plot(sin(x),x=5..-5,y=-1..1)");
-    QVERIFY(rig.interpreter.Plot.PlotFailed);
+    QVERIFY(rig.interpreter.Plot().PlotFailed);
     const QImage failed = Picture(rig);
     // The error report is painted on a white picture, and no curve.
     QVERIFY(NonWhite(failed) > 50);
     QCOMPARE(failed.pixel(346, 230) & 0xFFFFFF, 0xFFFFFFu);
     QTest::keyClick(&rig.window, Qt::Key_Left);
     QTest::keyClick(&rig.window, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(rig.interpreter.Plot.xMin, -5.0);
+    QCOMPARE(rig.interpreter.Plot().xMin, -5.0);
     rig.window.resize(rig.window.width() - 100, rig.window.height() - 100);
     QCOMPARE(Picture(rig), failed);
     // Saved as SVG, the picture keeps the report: its pixels, not a new drawing.
@@ -194,10 +194,10 @@ class GraphWindowTest : public QObject {
     QVERIFY(svg.readAll().contains("<image"));
     // The next good PLOT draws again, and the keys work again.
     rig.Run(kSine);
-    QVERIFY(!rig.interpreter.Plot.PlotFailed);
+    QVERIFY(!rig.interpreter.Plot().PlotFailed);
     QCOMPARE(rig.window.PictureImage().size(), rig.window.Image1->size());
     QTest::keyClick(&rig.window, Qt::Key_Left);
-    QCOMPARE(rig.interpreter.Plot.xMin, -7.0);
+    QCOMPARE(rig.interpreter.Plot().xMin, -7.0);
   }
 
   void SaveKeepsToTheExtensionRule() {

@@ -86,7 +86,7 @@ class MainMenuTest : public QObject {
     f.codePageChoice = CodePage::kCp866;
     f.Trigger("miCode");
     QCOMPARE(f.Memo().Logic().documentCodePage, CodePage::kCp866);
-    QCOMPARE(window.CurrentInterpreter().CodePages.Source, CodePage::kCp866);
+    QCOMPARE(window.CurrentInterpreter().SourceCodePage(), CodePage::kCp866);
   }
 
   void OpenInTheCalculatorReplaysACommandList() {

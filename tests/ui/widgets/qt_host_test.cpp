@@ -195,7 +195,7 @@ class QtHostTest : public QObject {
   void CommandShowsProgressFromItsTenthStatement() {
     Fixture f;
     Interpreter interpreter(&f.host);
-    interpreter.CodePages.Target = CodePage::kWindows1251;
+    interpreter.SetTargetCodePage(CodePage::kWindows1251);
     interpreter.StartCalculator();
     bool seen = false;
     // Looks at the window while an endless command runs, and stops the command once
@@ -207,7 +207,7 @@ class QtHostTest : public QObject {
       if (auto* form = f.host.ActiveCommandProgress()) {
         if (form->Window() && form->Window()->isVisible()) seen = true;
       }
-      if (seen || clock.elapsed() > 5000) interpreter.Requests.Stop = true;
+      if (seen || clock.elapsed() > 5000) interpreter.RequestStop();
     });
     timer.start(5);
     interpreter.ExecuteCommandLine("i=0: while 1=1: i=i+1: wend");
