@@ -20,10 +20,8 @@ inline constexpr int kMaxPictureSide = 8192;
 std::string StorePlotFile(PlotOptions& options, const std::string& value);
 std::string StorePlotSize(PlotOptions& options, const std::string& value);
 
-// Whether this build can make pictures (it has the Qt graphics host).
-bool PicturesAvailable();
-// What is wrong with the options in this build (no pictures, a file name whose
-// extension names no picture format); empty when nothing is.
+// What is wrong with the options (no pictures in this build or no picture module,
+// a file name whose extension names no picture format); empty when nothing is.
 std::string CheckPlotOptions(const PlotOptions& options);
 
 }  // namespace orvanta

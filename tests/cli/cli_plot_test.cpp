@@ -92,13 +92,17 @@ class CliPlotRunTest : public ::testing::Test {
     return text.str();
   }
 
-  // orvanta-cli with these arguments and this standard input.
-  CliRun RunCli(const std::string& arguments, const std::string& input) {
+  static std::string BuiltCli() { return std::string(ORVANTA_BIN_DIR) + "/orvanta-cli"; }
+
+  // orvanta-cli (or the program given) with these arguments, this standard input and
+  // these variables added to the environment.
+  CliRun RunCli(const std::string& arguments, const std::string& input,
+                const std::string& program = BuiltCli(), const std::string& environment = "") {
     {
       std::ofstream in(Path("in.txt"), std::ios::binary);
       in << input;
     }
-    const std::string command = std::string("'") + ORVANTA_BIN_DIR + "/orvanta-cli' " +
+    const std::string command = environment + " '" + program + "' " +
                                 arguments + " < '" + Path("in.txt") + "' > '" + Path("out.txt") +
                                 "' 2> '" + Path("err.txt") + "'";
     CliRun run;
@@ -228,6 +232,33 @@ TEST_F(CliPlotRunTest, PictureThatCannotBeWrittenIsReportedAndTheSessionGoesOn) 
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "orvanta-cli: cannot write the picture '" + file + "'\n");
   EXPECT_EQ(run.out, " ans =      5 \n");
+}
+
+// The toolkit is loaded only for a picture: the dynamic loader's list of the libraries
+// it starts names Qt only in the session that plotted.
+TEST_F(CliPlotRunTest, TheToolkitIsLoadedOnlyForAPicture) {
+  const CliRun plain = RunCli("", "2+3\n", BuiltCli(), "LD_DEBUG=libs");
+  EXPECT_EQ(plain.out, " ans =      5 \n");
+  EXPECT_EQ(plain.err.find("libQt6Gui"), std::string::npos);
+  const CliRun plotted = RunCli("", "plot(sin(x),x=-5..5,y=-1..1)\n", BuiltCli(), "LD_DEBUG=libs");
+  EXPECT_NE(plotted.err.find("libQt6Gui"), std::string::npos);
+}
+
+// The program copied alone, without its picture module, still runs PLOT; only a
+// picture file is refused, with the reason.
+TEST_F(CliPlotRunTest, WithoutThePictureModuleOnlyPictureFilesAreRefused) {
+  const std::string alone = Path("orvanta-cli");
+  std::filesystem::copy_file(BuiltCli(), alone);
+  const CliRun plotted = RunCli("", "plot(sin(x),x=-5..5,y=-1..1)\n2+3\n", alone);
+  EXPECT_EQ(plotted.status, 0);
+  EXPECT_EQ(plotted.err, "");
+  EXPECT_EQ(plotted.out, " ans =      5 \n");
+  const CliRun refused = RunCli("--plot '" + Path("g.png") + "'", "2+3\n", alone);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err,
+            "orvanta-cli: pictures are not available: the picture module orvanta-pictures.so "
+            "was not found\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("g.png")));
 }
 
 #else

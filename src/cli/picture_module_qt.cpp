@@ -1,6 +1,7 @@
-// The console's picture on a QImage. QPainter needs a QGuiApplication for text;
-// the console has no windows, so unless the user chose a platform the application
-// runs on the "offscreen" one, which needs no display.
+// The picture module of orvanta-cli: the console's picture on a QImage, and its
+// picture files. QPainter needs a QGuiApplication for text; the console has no
+// windows, so unless the user chose a platform the application runs on the
+// "offscreen" one, which needs no display.
 
 #include <QGuiApplication>
 #include <clocale>
@@ -9,8 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "cli/cli_plot_options.h"
-#include "cli/cli_plot_picture.h"
+#include "cli/picture_module.h"
 #include "ui/host/picture_file.h"
 #include "ui/host/qt_graphics_surface.h"
 #include "ui/host/recorded_surface.h"
@@ -44,6 +44,11 @@ void EnsureApplication() {
   std::setlocale(LC_ALL, locale.c_str());
 }
 
+std::string CheckFileName(const std::string& fileName) {
+  if (PictureFormatOf(QString::fromStdString(fileName)) != PictureFormat::kUnknown) return {};
+  return "the picture file '" + fileName + "' must end in .bmp, .png, .jpg, .emf or .svg";
+}
+
 class QtConsolePicture : public ConsolePicture {
  public:
   QtConsolePicture(int width, int height) : surface_(width, height), drawing_(surface_) {}
@@ -55,7 +60,7 @@ class QtConsolePicture : public ConsolePicture {
       case SaveResult::kSaved:
         return {};
       case SaveResult::kUnknownExtension:
-        return CheckPictureFileName(fileName);
+        return CheckFileName(fileName);
       case SaveResult::kWriteFailed:
         break;
     }
@@ -68,22 +73,19 @@ class QtConsolePicture : public ConsolePicture {
   RecordedSurface drawing_;
 };
 
-}  // namespace
-
-bool PicturesAvailable() { return true; }
-
-std::unique_ptr<ConsolePicture> MakeConsolePicture(int width, int height) {
+std::unique_ptr<ConsolePicture> MakePicture(int width, int height) {
   EnsureApplication();
   return std::make_unique<QtConsolePicture>(width, height);
 }
 
-std::string CheckPictureFileName(const std::string& fileName) {
-  if (PictureFormatOf(QString::fromStdString(fileName)) != PictureFormat::kUnknown) return {};
-  return "the picture file '" + fileName + "' must end in .bmp, .png, .jpg, .emf or .svg";
-}
+const PictureModule kModule{MakePicture, CheckFileName};
 
-std::string CheckPlotOptions(const PlotOptions& options) {
-  return options.file.empty() ? std::string() : CheckPictureFileName(options.file);
-}
+}  // namespace
 
 }  // namespace orvanta
+
+// The module's one exported name (the rest of it is hidden).
+extern "C" __attribute__((visibility("default"))) const orvanta::PictureModule*
+orvanta_picture_module() {
+  return &orvanta::kModule;
+}
