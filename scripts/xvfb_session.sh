@@ -1,6 +1,6 @@
 # Shared by the desktop scripts (source it): a virtual X display of its own and the
 # Orvanta window on it, driven with xdotool.
-#   start_xvfb [ARGS...]  starts Xvfb on a free display number, exports DISPLAY; ARGS
+#   start_xvfb [ARGS...]  starts Xvfb on a display of its own, exports DISPLAY; ARGS
 #                         go to Xvfb (-wr: a white screen behind the windows)
 #   start_window_manager  starts openbox, when installed, to frame the windows
 #   wait_for_window NAME  prints the id of the visible window whose title holds NAME
@@ -10,29 +10,30 @@ xvfb_pid=
 window_manager_pid=
 
 start_xvfb() {
-  local n
-  for n in $(seq 91 199); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp "$@" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    local waited=0
-    while [ $waited -lt 100 ]; do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        # The program must open real windows there, whatever platform the test
-        # run chose for the widget tests (test.sh exports offscreen).
-        export QT_QPA_PLATFORM=xcb
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-      waited=$((waited + 1))
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=
+  # Xvfb chooses the display itself and writes its number once it listens: two
+  # sessions started at the same moment never share one display.
+  local number_file n=
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  local waited=0
+  while [ $waited -lt 200 ]; do
+    n=$(head -n 1 "$number_file" 2>/dev/null)
+    [ -n "$n" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+    waited=$((waited + 1))
   done
-  echo "no free X display could be started" >&2
+  rm -f "$number_file"
+  if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+    export DISPLAY=":$n"
+    # The program must open real windows there, whatever platform the test run
+    # chose for the widget tests (test.sh exports offscreen).
+    export QT_QPA_PLATFORM=xcb
+    return 0
+  fi
+  stop_xvfb
+  echo "no X display could be started" >&2
   return 1
 }
 

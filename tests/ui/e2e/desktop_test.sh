@@ -17,6 +17,8 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
+  # What the program wrote, for the reason it went.
+  [ -s "$work/out.log" ] && tail -n 20 "$work/out.log" >&2
   exit 1
 }
 
