@@ -122,6 +122,15 @@ Str255 Interpreter::Evaluate(const Str255& expression) {
   return result;
 }
 
+double Interpreter::EvaluateNumber(const Str255& expression) {
+  if (!ErrorFlag && Compiled.Enabled) {
+    if (!Compiled.Expressions) Compiled.Expressions = std::make_unique<ExpressionCache>();
+    double value = 0;
+    if (Compiled.Expressions->EvaluateNumber(*this, expression, value)) return value;
+  }
+  return TextToNumber(Evaluate(expression));
+}
+
 // ---- ToPostfix ------------------------------------------------------------------------
 
 void Interpreter::ToPostfix(const Str255& expression, int& count, int& position) {

@@ -25,9 +25,11 @@ bool CollectNames(Interpreter& in, const Str255& text, RowNames& names) {
 
 }  // namespace
 
-bool ExpressionCache::Evaluate(Interpreter& in, const Str255& expression, Str255& result) {
+std::shared_ptr<const ExpressionCache::Entry> ExpressionCache::Ready(Interpreter& in,
+                                                                 const Str255& expression,
+                                                                 NameBindings& bindings) {
   // The last item left unresolved (INPUT) is the text path's.
-  if (in.Eval.KeepLastItem) return false;
+  if (in.Eval.KeepLastItem) return nullptr;
   key_.clear();
   key_ += static_cast<char>(in.Eval.SemicolonEnds ? ';' : '=');
   key_ += static_cast<char>(ActiveDialect());
@@ -38,9 +40,8 @@ bool ExpressionCache::Evaluate(Interpreter& in, const Str255& expression, Str255
     // A text is compiled the second time it is evaluated: most are evaluated once.
     if (entries_.size() >= kMaxEntries) entries_.clear();
     entries_.emplace(key_, nullptr);
-    return false;
+    return nullptr;
   }
-  NameBindings bindings;
   std::shared_ptr<Entry>& slot = found->second;
   if (!slot || !slot->names.Bind(in, bindings)) {
     auto entry = std::make_shared<Entry>();
@@ -50,14 +51,30 @@ bool ExpressionCache::Evaluate(Interpreter& in, const Str255& expression, Str255
     }
     slot = entry;
   }
-  if (!slot->covered) return false;
-  // Kept while it runs: a user function may evaluate texts that replace it.
-  const std::shared_ptr<Entry> entry = slot;
+  if (!slot->covered) return nullptr;
+  // Kept by the caller while it runs: a user function may evaluate texts that
+  // replace it.
+  return slot;
+}
+
+bool ExpressionCache::Evaluate(Interpreter& in, const Str255& expression, Str255& result) {
+  NameBindings bindings;
+  const std::shared_ptr<const Entry> entry = Ready(in, expression, bindings);
+  if (!entry) return false;
   double value = 0;
   Str255 text;
   if (entry->expression.Run(in, entry->names, bindings, value, &text) && !in.ErrorFlag) {
     result = text;
   }
+  return true;
+}
+
+bool ExpressionCache::EvaluateNumber(Interpreter& in, const Str255& expression, double& value) {
+  NameBindings bindings;
+  const std::shared_ptr<const Entry> entry = Ready(in, expression, bindings);
+  if (!entry) return false;
+  double result = 0;
+  if (entry->expression.Run(in, entry->names, bindings, result) && !in.ErrorFlag) value = result;
   return true;
 }
 

@@ -25,6 +25,8 @@ class ExpressionCache {
   // set as Evaluate sets it, or an error was raised), false when the text path
   // must evaluate it.
   bool Evaluate(Interpreter& in, const Str255& expression, Str255& result);
+  // The same for the number of that text (TextToNumber of it), without the text.
+  bool EvaluateNumber(Interpreter& in, const Str255& expression, double& value);
   void Clear() { entries_.clear(); }
   size_t Size() const { return entries_.size(); }
 
@@ -34,6 +36,10 @@ class ExpressionCache {
     RowNames names;
     CompiledExpression expression;
   };
+  // The covered compiled form of expression, its names bound; null when the text
+  // path must evaluate it.
+  std::shared_ptr<const Entry> Ready(Interpreter& in, const Str255& expression,
+                                     NameBindings& bindings);
   // Null for a text seen once.
   std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
   std::string key_;  // reused for the look-ups

@@ -365,6 +365,9 @@ class Interpreter {
   void Evaluate(const Str255& expression, Str255& result);
   // The same, answering the empty text after an error.
   Str255 Evaluate(const Str255& expression);
+  // TextToNumber(Evaluate(expression)), without making the text when the expression
+  // runs compiled.
+  double EvaluateNumber(const Str255& expression);
   // One token from position (1-based); position moves past it.
   void NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind);
   // Whether the token sequence is acceptable read as the mode says, and if not, the

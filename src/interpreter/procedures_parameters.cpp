@@ -71,9 +71,8 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
           argument.store = Arrays.Stores[static_cast<size_t>(index)];
         }
       } else {
-        const Str255 value = Evaluate(actual.trimmed);
+        argument.value = EvaluateNumber(actual.trimmed);
         if (ErrorFlag) return;
-        argument.value = TextToNumber(value);
       }
       arguments.push_back(std::move(argument));
     }
