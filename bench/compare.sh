@@ -12,7 +12,7 @@ exec python3 - "$cli" "$here/programs" "$runs" <<'PY'
 import math, re, statistics, subprocess, sys, time
 
 cli, programs, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-workloads = ["loop", "loop_step", "loop_step_computed", "fib", "sieve", "nested", "print"]
+workloads = ["loop", "loop_step", "loop_step_computed", "fib", "sub", "sieve", "nested", "print"]
 number = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
 
 def run(command):

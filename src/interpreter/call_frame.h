@@ -19,6 +19,7 @@
 
 #include "foundations/str255.h"
 #include "interpreter/block_stack.h"
+#include "interpreter/name_tables_state.h"
 
 namespace orvanta {
 
@@ -29,9 +30,19 @@ class Interpreter;
 // for none) and the body's own.
 BlockStack BodyBlocks(BlockState callerInnermost, BlockState body);
 
+// The call row of a SUB as CallSub read it, so that the return need not read it
+// again while the stored rows are as they were.
+struct SubCallRow {
+  int row = 0;              // 0: read the row again
+  uint64_t revision = 0;    // of the stored rows
+  Str255 actuals, formals;  // both with their parentheses
+};
+
 struct SubFrame {
   BlockStack callerBlocks;  // the caller's block stack, the '8' of the call included
   int callDepth = 0;    // the function calls open at the CALL
+  SubCallEpochs epochs;
+  SubCallRow call;
 };
 
 class CallFrame {

@@ -89,6 +89,8 @@ void Interpreter::ResetRunState() {
   for (Str255& entry : Eval.ValueStack) entry.Clear();
   Eval.SavedLists.clear();
   Calls.SubFrames.clear();
+  Calls.LeftSub = SubFrame();
+  Calls.EpochMemos.clear();
   Run.ReturnStack.assign(static_cast<size_t>(kTableCapacity) + 1, 0);
   Eval.PendingElement = ElementTarget();
 

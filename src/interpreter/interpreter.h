@@ -464,7 +464,7 @@ class Interpreter {
   // variable of the caller (value 0), so that it can receive the parameter's value.
   void CreateResultVariables(const Str255& actuals, const Str255& formals);
   bool ReadCallTarget(const Str255& text, int position, Str255& actuals, Str255& formals,
-                      int& start);
+                      int& start, int* sub = nullptr);
   // The innermost '8' has been removed: the caller's block stack comes back when it
   // was the one of the SUB's body.
   void LeaveSubBody();
@@ -472,10 +472,13 @@ class Interpreter {
   void ReturnFromSub();
   enum class BindMode { kCall, kReturn };
   // kCall: first = actual arguments, second = formal parameters; kReturn the other
-  // way round. Both lists keep their parentheses.
-  void BindParameters(const Str255& first, const Str255& second, BindMode mode);
-  // One scalar parameter of a SUB declared in the new frame with its value.
-  void DeclareParameter(const ListItem& formal, double value);
+  // way round. Both lists keep their parentheses. True when nothing but the entries
+  // of the frame changed what they hold (no argument's evaluation, no declaration
+  // beyond a plain name or an array passed, no array store handed back).
+  bool BindParameters(const Str255& first, const Str255& second, BindMode mode);
+  // One scalar parameter of a SUB declared in the new frame with its value; true
+  // when it was a plain name, made one new variable.
+  bool DeclareParameter(const ListItem& formal, double value);
   // DIM, SHARED, LOCAL and parameter binding: variables and arrays of the frame.
   void Declare(const Str255& list);
   // One array item name(bounds); with redim an existing array is replaced in place,
@@ -663,12 +666,26 @@ class Interpreter {
   // Variables and arrays, frame markers included.
   VariableTable Variables;
   ArrayTable Arrays;
-  // Changed whenever an entry of the variable, array or function table changes what
-  // it holds (its name, its array store or the store's shape, a function's
-  // parameters): appends that write what a slot held before and cuts do not change
-  // it. With the three counts it tells that every name lookup answers as before.
+  // The epoch of the name tables (name_tables_state.h): a new one whenever an entry
+  // of the variable, array or function table changes what it holds (its name, its
+  // array store or the store's shape, a function's parameters); appends that write
+  // what a slot held before and cuts do not change it. With the three counts it
+  // tells that every name lookup answers as before.
   uint64_t NameTablesStamp = 1;
-  void NameTablesChanged() { ++NameTablesStamp; }
+  uint64_t LastNameTablesStamp = 1;  // stamps are never used twice
+  void NameTablesChanged() { NameTablesStamp = ++LastNameTablesStamp; }
+  NameTablesState NameTablesNow() const {
+    return {NameTablesStamp, Variables.Count, Arrays.Count, Functions.Count};
+  }
+  // The epochs of a SUB call (sub_call_epochs.cpp). After the binding markers are
+  // appended: the epoch the arguments are evaluated in.
+  void EnterMarkerEpoch(int sub, const NameTablesState& caller);
+  // After the markers became frame markers; clean when the arguments and the
+  // parameters changed nothing but the frame's entries.
+  SubCallEpochs EnterBodyEpoch(int sub, const NameTablesState& caller, uint64_t markerStamp,
+                               bool clean);
+  // After the frame was dropped at the return; clean as for EnterBodyEpoch.
+  void LeaveSubEpochs(const SubCallEpochs& epochs, bool clean);
 
   // The evaluator's work lists and switches, and the calls open.
   EvaluatorState Eval;

@@ -72,6 +72,11 @@ struct CallState {
   int FunctionDepth = 0;  // function frames
   // The SUB frames, innermost last.
   std::vector<SubFrame> SubFrames;
+  // The SUB frame just left, for the return that follows (the callerBlocks are
+  // back in force by then).
+  SubFrame LeftSub;
+  // Per SUB (from 1), the epochs of its last call (name_tables_state.h).
+  std::vector<SubEpochMemo> EpochMemos;
 };
 
 // The stored program and what is known of its rows.

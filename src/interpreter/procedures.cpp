@@ -3,6 +3,7 @@
 // frame of its own and END SUB leaves it again.
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
@@ -51,12 +52,13 @@ void Interpreter::DefineFunction(const Str255& header) {
 // The SUB named at `position` of a CALL's argument text: its header line, the
 // actual arguments written after the name and the formal parameter list.
 bool Interpreter::ReadCallTarget(const Str255& text, int position, Str255& actuals,
-                                 Str255& formals, int& start) {
+                                 Str255& formals, int& start, int* subNumber) {
   Str255 name;
   TokenKind kind = TokenKind::kDelimiter;
   NextToken(text, position, name, kind);
   actuals = CopyFrom(text, position);
   const int sub = FindSub(name);
+  if (subNumber) *subNumber = sub;
   start = sub ? Subs.StartLines[static_cast<size_t>(sub)] : 0;
   if (start < 1 || start > LineCount()) {
     RaiseError(ErrInternal);
@@ -93,7 +95,7 @@ void Interpreter::CallSub(const Str255& arguments) {
   const BlockState callerInnermost = Run.Blocks.Innermost();
   if (!PushBlock(BlockState::kSubBody)) return;
   // The body's blocks start a block stack of their own.
-  Calls.SubFrames.push_back(SubFrame{Run.Blocks, Calls.FunctionDepth});
+  Calls.SubFrames.push_back(SubFrame{Run.Blocks, Calls.FunctionDepth, {}, {}});
   SetBlocks(BodyBlocks(callerInnermost, BlockState::kSubBody));
   ++Run.ReturnDepth;
   if (Run.ReturnDepth >= static_cast<int>(Run.ReturnStack.size())) {
@@ -102,22 +104,26 @@ void Interpreter::CallSub(const Str255& arguments) {
 
   Str255 actuals, formals;
   int start = 0;
-  if (!ReadCallTarget(arguments, 1, actuals, formals, start)) return;
+  int sub = 0;
+  if (!ReadCallTarget(arguments, 1, actuals, formals, start, &sub)) return;
   CreateResultVariables(actuals, formals);
   if (ErrorFlag) return;
 
+  const NameTablesState caller = NameTablesNow();
   if (AppendVariable(Str255(kBindingMarker), 0) == 0 ||
       AppendArray(Str255(kBindingArrayMarker), nullptr) == 0) {
     RaiseError(ErrTooManyVariables);
     return;
   }
+  EnterMarkerEpoch(sub, caller);
+  const uint64_t markerStamp = NameTablesStamp;
+  const int callRow = Run.CurrentLine;
   Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] = Run.CurrentLine + 1;
   Run.CurrentLine = start;  // the run loop goes on at the line after the header
-  BindParameters(actuals, formals, BindMode::kCall);
+  const bool clean = BindParameters(actuals, formals, BindMode::kCall);
 
-  // Looked up by name: an ERASE in a function called by an argument may have moved
-  // the array entries.
-  NameTablesChanged();  // the binding markers become frame markers
+  // The binding markers become frame markers. Looked up by name: an ERASE in a
+  // function called by an argument may have moved the array entries.
   if (const int marker = InnermostEntry(Variables.Names, Variables.Count, kBindingMarker)) {
     Variables.Names[static_cast<size_t>(marker)] = Str255(kProcedureMarker);
     Variables.Positions.Written(Variables.Names[static_cast<size_t>(marker)], marker);
@@ -125,40 +131,67 @@ void Interpreter::CallSub(const Str255& arguments) {
   if (const int marker = InnermostEntry(Arrays.Names, Arrays.Count, kBindingArrayMarker)) {
     Arrays.Names[static_cast<size_t>(marker)] = Str255(kArrayFrameMarker);
   }
+  const SubCallEpochs epochs = EnterBodyEpoch(sub, caller, markerStamp, clean && !ErrorFlag);
+  if (!Calls.SubFrames.empty()) {
+    SubFrame& frame = Calls.SubFrames.back();
+    frame.epochs = epochs;
+    frame.call = SubCallRow{callRow, Program.Lines.Revision(), actuals, formals};
+  }
 }
 
 void Interpreter::LeaveSubBody() {
+  Calls.LeftSub = SubFrame();
   // Only the SUB entered in the run of this function body (or of the top level).
   if (Run.Blocks.Depth() > 1 || Calls.SubFrames.empty() || Calls.SubFrames.back().callDepth != Calls.FunctionDepth) return;
-  BlockStack blocks = Calls.SubFrames.back().callerBlocks;
+  Calls.LeftSub = std::move(Calls.SubFrames.back());
   Calls.SubFrames.pop_back();
+  BlockStack blocks = Calls.LeftSub.callerBlocks;
   blocks.Pop();  // the '8' of the call
   SetBlocks(blocks);
 }
 
 void Interpreter::ReturnFromSub() {
-  const Str255 callLine = Program.Lines.GetString(Run.CurrentLine);
+  const SubFrame left = std::exchange(Calls.LeftSub, SubFrame());
+  const SubCallEpochs& epochs = left.epochs;
   const int variableMarker = InnermostEntry(Variables.Names, Variables.Count, kProcedureMarker);
   const int arrayMarker = InnermostEntry(Arrays.Names, Arrays.Count, kArrayFrameMarker);
+  // The epoch the body started in is still on, and the frame closed is the call's.
+  bool clean = NameTablesStamp == epochs.bodyStamp &&
+               variableMarker == epochs.caller.variables + 1 &&
+               arrayMarker == epochs.caller.arrays + 1;
 
-  Str255 token;
-  TokenKind kind = TokenKind::kDelimiter;
+  // The row of the call as CallSub read it, or read again when the rows changed.
+  const bool readAtCall = left.call.row != 0 && left.call.row == Run.CurrentLine &&
+                          left.call.revision == Program.Lines.Revision();
+  Str255 callLine;
   int position = 1;
-  NextToken(callLine, position, token, kind);
-  // A SUB called without CALL: the line starts with the SUB's name.
-  const bool withoutCall = UpperCase866(token) != "CALL" && FindSub(token) != 0;
-  if (withoutCall) position = 1;
-  if (withoutCall || UpperCase866(token) == "CALL") {
+  bool isCall = readAtCall;
+  if (!readAtCall) {
+    callLine = Program.Lines.GetString(Run.CurrentLine);
+    Str255 token;
+    TokenKind kind = TokenKind::kDelimiter;
+    NextToken(callLine, position, token, kind);
+    // A SUB called without CALL: the line starts with the SUB's name.
+    const bool withoutCall = UpperCase866(token) != "CALL" && FindSub(token) != 0;
+    if (withoutCall) position = 1;
+    isCall = withoutCall || UpperCase866(token) == "CALL";
+  }
+  if (isCall) {
     NameTablesChanged();
     if (variableMarker) {
       Variables.Names[static_cast<size_t>(variableMarker)] = Str255(kReturningMarker);
       Variables.Positions.Written(Variables.Names[static_cast<size_t>(variableMarker)], variableMarker);
     }
     if (arrayMarker) Arrays.Names[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
-    Str255 actuals, formals;
+    Str255 actuals = left.call.actuals;
+    Str255 formals = left.call.formals;
     int start = 0;
-    if (!ReadCallTarget(callLine, position, actuals, formals, start)) return;
-    if (!TrimSpaces(formals).Empty()) BindParameters(formals, actuals, BindMode::kReturn);
+    if (!readAtCall && !ReadCallTarget(callLine, position, actuals, formals, start)) return;
+    if (!TrimSpaces(formals).Empty()) {
+      clean = BindParameters(formals, actuals, BindMode::kReturn) && clean;
+    }
+  } else {
+    clean = false;
   }
 
   // Close the frame: its variables and arrays go with their markers.
@@ -167,6 +200,7 @@ void Interpreter::ReturnFromSub() {
   // with the entries above an erased array, and ERASE ALL removes it together with
   // everything below it.
   CutArrays(arrayMarker > 0 ? arrayMarker - 1 : 0);
+  LeaveSubEpochs(epochs, clean && !ErrorFlag);
 }
 
 }  // namespace orvanta

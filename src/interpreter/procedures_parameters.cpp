@@ -35,20 +35,21 @@ struct Argument {
 
 }  // namespace
 
-void Interpreter::DeclareParameter(const ListItem& formal, double value) {
+bool Interpreter::DeclareParameter(const ListItem& formal, double value) {
   // A name alone that is no keyword of the dialect: what Declare does with it, and
   // the value.
   if (formal.plainName && FindKeyword(formal.withoutAs) == 0) {
     if (AppendVariable(formal.withoutAs, value) == 0) RaiseError(ErrTooManyVariables);
-    return;
+    return true;
   }
   const int before = Variables.Count;
   Declare(formal.withoutAs);
-  if (ErrorFlag) return;
+  if (ErrorFlag) return false;
   if (Variables.Count == before + 1) Variables.Values[static_cast<size_t>(Variables.Count)] = value;
+  return false;
 }
 
-void Interpreter::BindParameters(const Str255& first, const Str255& second, BindMode mode) {
+bool Interpreter::BindParameters(const Str255& first, const Str255& second, BindMode mode) {
   const std::shared_ptr<const ParsedList> firstList = ParseList(first);
   const std::shared_ptr<const ParsedList> secondList = ParseList(second);
 
@@ -57,6 +58,7 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
     const int formalCount = secondList->Count();
     std::vector<Argument> arguments;
     arguments.reserve(static_cast<size_t>(std::min(actualCount, formalCount)));
+    const uint64_t stampBefore = NameTablesStamp;
     for (int k = 1; k <= actualCount && k <= formalCount; ++k) {
       const ListItem& actual = firstList->Item(k);
       Argument argument;
@@ -64,7 +66,7 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
       if (argument.formal->arrayParameter) {
         if (!actual.reference) {
           RaiseError(ErrBadExpression);  // an array parameter needs an array
-          return;
+          return false;
         }
         argument.byReference = true;
         if (const int index = ArrayIndexOf(FindCallable(actual.leadingName))) {
@@ -72,27 +74,30 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
         }
       } else {
         argument.value = EvaluateNumber(actual.trimmed);
-        if (ErrorFlag) return;
+        if (ErrorFlag) return false;
       }
       arguments.push_back(std::move(argument));
     }
+    // A user function called by an argument may have changed any entry.
+    bool clean = NameTablesStamp == stampBefore;
     for (const Argument& argument : arguments) {
       if (argument.byReference) {
         if (AppendArray(argument.formal->formalName, argument.store) == 0) {
           RaiseError(ErrTooManyVariables);
-          return;
+          return false;
         }
       } else {
-        DeclareParameter(*argument.formal, argument.value);
-        if (ErrorFlag) return;
+        if (!DeclareParameter(*argument.formal, argument.value)) clean = false;
+        if (ErrorFlag) return false;
       }
     }
     // Parameters without an argument are locals starting at 0, so they never reach
     // module-level variables of the same name.
     for (int k = actualCount + 1; k <= formalCount && !ErrorFlag; ++k) {
+      clean = false;
       Declare(secondList->Item(k).withoutAs);
     }
-    return;
+    return clean && !ErrorFlag;
   }
 
   // Return: first = the formal parameters, second = the actual arguments.
@@ -100,8 +105,9 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
   if (variableMarker == 0) variableMarker = InnermostEntry(Variables.Names, Variables.Count, kProcedureMarker);
   int arrayMarker = InnermostEntry(Arrays.Names, Arrays.Count, kReturningArrayMarker);
   if (arrayMarker == 0) arrayMarker = InnermostEntry(Arrays.Names, Arrays.Count, kArrayFrameMarker);
-  if (variableMarker == 0) return;
+  if (variableMarker == 0) return true;
 
+  bool clean = true;
   const int count = firstList->Count();
   for (int k = 1; k <= count; ++k) {
     const ListItem& formal = firstList->Item(k);
@@ -118,6 +124,7 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
       if (parameterStore && callerStore != parameterStore) {
         NameTablesChanged();
         callerStore = parameterStore;
+        clean = false;
       }
       continue;
     }
@@ -128,6 +135,7 @@ void Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
     if (inner == 0 || outer == 0 || IsConstantVariable(outer)) continue;
     Variables.Values[static_cast<size_t>(outer)] = Variables.Values[static_cast<size_t>(inner)];
   }
+  return clean;
 }
 
 }  // namespace orvanta

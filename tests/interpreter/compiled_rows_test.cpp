@@ -312,5 +312,131 @@ TEST_F(CompiledRowsTest, ARecursionRebindsAtEachDepthWhenTheTablesChanged) {
   EXPECT_NE(output.find("2.00000000000E+0002"), std::string::npos) << output;
 }
 
+// A SUB called again from the same tables goes through the epochs of its last call,
+// and a clean call brings its caller's epoch back; a call that changed more than its
+// own frame must not. Each program reads through compiled rows what the calls left.
+TEST_F(CompiledRowsTest, SubCallsThatChangeMoreThanTheirFrames) {
+  // A REDIM in a SUB changes an array of the caller: the rows bound before it see
+  // the new shape (error 87 at the third call).
+  std::string output = SameBothWaysFromSource({
+      "DIM P(3)",
+      "P(1) = 1",
+      "SUB LOOK(A(), N, R)",
+      "  R = A(1) + N",
+      "END SUB",
+      "SUB RESHAPE(A())",
+      "  REDIM A(2, 2)",
+      "END SUB",
+      "FOR I = 1 TO 3",
+      "  CALL LOOK(P(), I, Y)",
+      "  X = P(1) + Y",
+      "  PRINT X",
+      "  IF I = 2 THEN CALL RESHAPE(P())",
+      "NEXT I",
+  });
+  EXPECT_NE(output.find("Код ошибки :       87"), std::string::npos) << output;
+  EXPECT_NE(output.find(" 4.00000000000E+0000 "), std::string::npos) << output;
+  // The same SUB from the same tables with an array of another shape.
+  SameBothWaysFromSource({
+      "DIM P(3), Q(3, 3)",
+      "P(1) = 1",
+      "SUB LOOK(A(), N, R)",
+      "  R = A(1) + N",
+      "END SUB",
+      "FOR I = 1 TO 3",
+      "  CALL LOOK(P(), I, Y)",
+      "  PRINT Y",
+      "NEXT I",
+      "FOR I = 1 TO 3",
+      "  CALL LOOK(Q(), I, Y)",
+      "  PRINT Y",
+      "NEXT I",
+  });
+  // ERASE in the body, a FUNCTION in the body and in an argument, a LOCAL, an
+  // array DIMmed again by the caller between calls.
+  output = SameBothWaysFromSource({
+      "DIM G(2)",
+      "G(1) = 7",
+      "FUNCTION SQ(X)",
+      "  SQ = X * X",
+      "END FUNCTION",
+      "SUB WIPE(F)",
+      "  LOCAL T",
+      "  T = 0",
+      "  FOR K = 1 TO F",
+      "    T = T + SQ(K)",
+      "  NEXT K",
+      "  IF F = 2 THEN ERASE G",
+      "  PRINT \"in\"; F; T",
+      "END SUB",
+      "SUB TOUCH(F)",
+      "  H = F",
+      "END SUB",
+      "FOR I = 1 TO 4",
+      "  CALL TOUCH(SQ(I))",
+      "  CALL WIPE(I)",
+      "  CALL TOUCH(I)",
+      "  IF I = 3 THEN DIM G(5)",
+      "  IF I >= 3 THEN G(1) = I",
+      "  IF I <> 2 THEN PRINT \"out\"; I; G(1)",
+      "NEXT I",
+  });
+  EXPECT_NE(output.find("in  4.00000000000E+0000  3.00000000000E+0001"), std::string::npos) << output;
+}
+
+// Locals that differ from call to call, arrays passed from two call sites, results
+// handed back, a variable made between calls, recursion and nested calls.
+TEST_F(CompiledRowsTest, SubCallsFromCallToCall) {
+  std::string output = SameBothWaysFromSource({
+      "DIM P(3), Q(3)",
+      "SUB FILL(A(), N)",
+      "  IF N MOD 2 = 0 THEN",
+      "    E = N * 2",
+      "    A(1) = A(1) + E",
+      "  ELSE",
+      "    O = N * 3",
+      "    A(1) = A(1) + O",
+      "  END IF",
+      "  N = N + 1",
+      "END SUB",
+      "FOR I = 1 TO 6",
+      "  J = I",
+      "  CALL FILL(P(), J)",
+      "  CALL FILL(Q(), I + 0)",
+      "  PRINT I; J; P(1); Q(1)",
+      "  IF I = 3 THEN NEWV = 5 + Q(1)",
+      "  IF I >= 3 THEN PRINT NEWV",
+      "NEXT I",
+  });
+  EXPECT_NE(output.find(" 6.00000000000E+0000  7.00000000000E+0000  5.10000000000E+0001 "),
+            std::string::npos) << output;
+  output = SameBothWaysFromSource({
+      "SUB DOWN(N, T)",
+      "  IF N > 0 THEN",
+      "    T = T + N",
+      "    CALL DOWN(N - 1, T)",
+      "  END IF",
+      "END SUB",
+      "SUB OUTER(V)",
+      "  W = V + 1",
+      "  CALL INNER(W)",
+      "  V = W",
+      "END SUB",
+      "SUB INNER(X)",
+      "  X = X * 10",
+      "END SUB",
+      "FOR I = 1 TO 4",
+      "  S = 0",
+      "  CALL DOWN(I, S)",
+      "  CALL OUTER(S)",
+      "  K = I * 2",
+      "  CALL INNER(K)",
+      "  PRINT I; S; K",
+      "NEXT I",
+  });
+  EXPECT_NE(output.find(" 4.00000000000E+0000  1.10000000000E+0002  8.00000000000E+0001 "),
+            std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace orvanta
