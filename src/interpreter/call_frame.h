@@ -25,6 +25,7 @@ namespace orvanta {
 
 class ArrayStore;
 class Interpreter;
+struct ParsedList;
 
 // The block stack a procedure body starts with: the caller's innermost state (0
 // for none) and the body's own.
@@ -33,9 +34,10 @@ BlockStack BodyBlocks(BlockState callerInnermost, BlockState body);
 // The call row of a SUB as CallSub read it, so that the return need not read it
 // again while the stored rows are as they were.
 struct SubCallRow {
-  int row = 0;              // 0: read the row again
-  uint64_t revision = 0;    // of the stored rows
-  Str255 actuals, formals;  // both with their parentheses
+  int row = 0;            // 0: read the row again
+  uint64_t revision = 0;  // of the stored rows
+  std::shared_ptr<const ParsedList> actuals, formals;
+  bool hasFormals = false;  // the header has a parameter list
 };
 
 struct SubFrame {

@@ -89,6 +89,7 @@ class ArrayStore;
 class GraphicsSurface;
 class RowCache;
 struct ListItem;
+struct ParsedList;
 struct CompiledRow;
 struct NameBindings;
 class FunctionHeaderCache;
@@ -462,7 +463,7 @@ class Interpreter {
   void CallSub(const Str255& arguments);
   // A scalar argument written as a bare name that names nothing yet is made a
   // variable of the caller (value 0), so that it can receive the parameter's value.
-  void CreateResultVariables(const Str255& actuals, const Str255& formals);
+  void CreateResultVariables(const ParsedList& actuals, const ParsedList& formals);
   bool ReadCallTarget(const Str255& text, int position, Str255& actuals, Str255& formals,
                       int& start, int* sub = nullptr);
   // The innermost '8' has been removed: the caller's block stack comes back when it
@@ -472,10 +473,10 @@ class Interpreter {
   void ReturnFromSub();
   enum class BindMode { kCall, kReturn };
   // kCall: first = actual arguments, second = formal parameters; kReturn the other
-  // way round. Both lists keep their parentheses. True when nothing but the entries
+  // way round. True when nothing but the entries
   // of the frame changed what they hold (no argument's evaluation, no declaration
   // beyond a plain name or an array passed, no array store handed back).
-  bool BindParameters(const Str255& first, const Str255& second, BindMode mode);
+  bool BindParameters(const ParsedList& first, const ParsedList& second, BindMode mode);
   // One scalar parameter of a SUB declared in the new frame with its value; true
   // when it was a plain name, made one new variable.
   bool DeclareParameter(const ListItem& formal, double value);

@@ -73,13 +73,11 @@ void Interpreter::CallStatement(Str255& arguments) {
   arguments.Clear();
 }
 
-void Interpreter::CreateResultVariables(const Str255& actuals, const Str255& formals) {
-  const std::shared_ptr<const ParsedList> actualList = ParseList(actuals);
-  const std::shared_ptr<const ParsedList> formalList = ParseList(formals);
-  const int count = std::min(actualList->Count(), formalList->Count());
+void Interpreter::CreateResultVariables(const ParsedList& actualList, const ParsedList& formalList) {
+  const int count = std::min(actualList.Count(), formalList.Count());
   for (int k = 1; k <= count && !ErrorFlag; ++k) {
-    const Str255& actual = actualList->Item(k).trimmed;
-    if (!actualList->Item(k).bareName || formalList->Item(k).rawHasParen) continue;
+    const Str255& actual = actualList.Item(k).trimmed;
+    if (!actualList.Item(k).bareName || formalList.Item(k).rawHasParen) continue;
     if (FindVariable(actual) != 0 || FindCallable(actual) != 0 || FindConstant(actual) != 0) continue;
     Assign(actual, "=0");  // as an assignment would: refused under OPTION EXPLICIT
   }
@@ -106,7 +104,10 @@ void Interpreter::CallSub(const Str255& arguments) {
   int start = 0;
   int sub = 0;
   if (!ReadCallTarget(arguments, 1, actuals, formals, start, &sub)) return;
-  CreateResultVariables(actuals, formals);
+  // Read once for the call and the return.
+  const std::shared_ptr<const ParsedList> actualList = ParseList(actuals);
+  const std::shared_ptr<const ParsedList> formalList = ParseList(formals);
+  CreateResultVariables(*actualList, *formalList);
   if (ErrorFlag) return;
 
   const NameTablesState caller = NameTablesNow();
@@ -120,7 +121,7 @@ void Interpreter::CallSub(const Str255& arguments) {
   const int callRow = Run.CurrentLine;
   Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] = Run.CurrentLine + 1;
   Run.CurrentLine = start;  // the run loop goes on at the line after the header
-  const bool clean = BindParameters(actuals, formals, BindMode::kCall);
+  const bool clean = BindParameters(*actualList, *formalList, BindMode::kCall);
 
   // The binding markers become frame markers. Looked up by name: an ERASE in a
   // function called by an argument may have moved the array entries.
@@ -135,7 +136,8 @@ void Interpreter::CallSub(const Str255& arguments) {
   if (!Calls.SubFrames.empty()) {
     SubFrame& frame = Calls.SubFrames.back();
     frame.epochs = epochs;
-    frame.call = SubCallRow{callRow, Program.Lines.Revision(), actuals, formals};
+    frame.call = SubCallRow{callRow, Program.Lines.Revision(), actualList, formalList,
+                            !TrimSpaces(formals).Empty()};
   }
 }
 
@@ -183,12 +185,17 @@ void Interpreter::ReturnFromSub() {
       Variables.Positions.Written(Variables.Names[static_cast<size_t>(variableMarker)], variableMarker);
     }
     if (arrayMarker) Arrays.Names[static_cast<size_t>(arrayMarker)] = Str255(kReturningArrayMarker);
-    Str255 actuals = left.call.actuals;
-    Str255 formals = left.call.formals;
-    int start = 0;
-    if (!readAtCall && !ReadCallTarget(callLine, position, actuals, formals, start)) return;
-    if (!TrimSpaces(formals).Empty()) {
-      clean = BindParameters(formals, actuals, BindMode::kReturn) && clean;
+    SubCallRow call = left.call;
+    if (!readAtCall) {
+      Str255 actuals, formals;
+      int start = 0;
+      if (!ReadCallTarget(callLine, position, actuals, formals, start)) return;
+      call.actuals = ParseList(actuals);
+      call.formals = ParseList(formals);
+      call.hasFormals = !TrimSpaces(formals).Empty();
+    }
+    if (call.hasFormals) {
+      clean = BindParameters(*call.formals, *call.actuals, BindMode::kReturn) && clean;
     }
   } else {
     clean = false;

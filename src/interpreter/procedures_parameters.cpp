@@ -49,20 +49,19 @@ bool Interpreter::DeclareParameter(const ListItem& formal, double value) {
   return false;
 }
 
-bool Interpreter::BindParameters(const Str255& first, const Str255& second, BindMode mode) {
-  const std::shared_ptr<const ParsedList> firstList = ParseList(first);
-  const std::shared_ptr<const ParsedList> secondList = ParseList(second);
+bool Interpreter::BindParameters(const ParsedList& firstList, const ParsedList& secondList,
+                                 BindMode mode) {
 
   if (mode == BindMode::kCall) {
-    const int actualCount = firstList->Count();
-    const int formalCount = secondList->Count();
+    const int actualCount = firstList.Count();
+    const int formalCount = secondList.Count();
     std::vector<Argument> arguments;
     arguments.reserve(static_cast<size_t>(std::min(actualCount, formalCount)));
     const uint64_t stampBefore = NameTablesStamp;
     for (int k = 1; k <= actualCount && k <= formalCount; ++k) {
-      const ListItem& actual = firstList->Item(k);
+      const ListItem& actual = firstList.Item(k);
       Argument argument;
-      argument.formal = &secondList->Item(k);
+      argument.formal = &secondList.Item(k);
       if (argument.formal->arrayParameter) {
         if (!actual.reference) {
           RaiseError(ErrBadExpression);  // an array parameter needs an array
@@ -95,7 +94,7 @@ bool Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
     // module-level variables of the same name.
     for (int k = actualCount + 1; k <= formalCount && !ErrorFlag; ++k) {
       clean = false;
-      Declare(secondList->Item(k).withoutAs);
+      Declare(secondList.Item(k).withoutAs);
     }
     return clean && !ErrorFlag;
   }
@@ -108,10 +107,10 @@ bool Interpreter::BindParameters(const Str255& first, const Str255& second, Bind
   if (variableMarker == 0) return true;
 
   bool clean = true;
-  const int count = firstList->Count();
+  const int count = firstList.Count();
   for (int k = 1; k <= count; ++k) {
-    const ListItem& formal = firstList->Item(k);
-    const ListItem& actual = secondList->Item(k);
+    const ListItem& formal = firstList.Item(k);
+    const ListItem& actual = secondList.Item(k);
     if (formal.arrayParameter) {
       // The caller's entry already shares the store, and REDIM replaces a store in
       // place; only a store the SUB made for an entry that had none is handed back.
