@@ -91,6 +91,7 @@ void Interpreter::ResetRunState() {
   Calls.SubFrames.clear();
   Calls.LeftSub = SubFrame();
   Calls.EpochMemos.clear();
+  Calls.HeaderFormals.clear();
   Run.ReturnStack.assign(static_cast<size_t>(kTableCapacity) + 1, 0);
   Eval.PendingElement = ElementTarget();
 

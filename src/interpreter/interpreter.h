@@ -461,11 +461,20 @@ class Interpreter {
   // CALL name [(arguments)]: pushes '8', opens the frame, binds the parameters and
   // continues at the SUB's header line.
   void CallSub(const Str255& arguments);
+  // The same with the name and the actual list already read (a compiled CALL row).
+  void CallSub(const Str255& name, const Str255& actuals);
+  // The first steps of a call: '8' pushed, the SubFrame made, the return row's
+  // place; false after error 50.
+  bool OpenSubCall();
+  // The rest: the frame opened at the SUB's header row start, the parameters bound.
+  void EnterSub(const Str255& actuals, const Str255& formals, int start, int sub);
   // A scalar argument written as a bare name that names nothing yet is made a
   // variable of the caller (value 0), so that it can receive the parameter's value.
   void CreateResultVariables(const ParsedList& actuals, const ParsedList& formals);
   bool ReadCallTarget(const Str255& text, int position, Str255& actuals, Str255& formals,
                       int& start, int* sub = nullptr);
+  // The SUB called name: its header row and formal list; error 13 when it has none.
+  bool FindCallTarget(const Str255& name, Str255& formals, int& start, int* sub);
   // The innermost '8' has been removed: the caller's block stack comes back when it
   // was the one of the SUB's body.
   void LeaveSubBody();

@@ -67,6 +67,14 @@ struct ArrayTable {
   std::vector<std::shared_ptr<ArrayStore>> Stores;
 };
 
+// The formal parameter list of a SUB header row, read while the stored rows were
+// at revision.
+struct SubHeaderFormals {
+  int start = 0;
+  uint64_t revision = 0;
+  Str255 formals;
+};
+
 // The procedure calls open.
 struct CallState {
   int FunctionDepth = 0;  // function frames
@@ -77,6 +85,8 @@ struct CallState {
   SubFrame LeftSub;
   // Per SUB (from 1), the epochs of its last call (name_tables_state.h).
   std::vector<SubEpochMemo> EpochMemos;
+  // Per SUB (from 1), the formal list of its header as last read.
+  std::vector<SubHeaderFormals> HeaderFormals;
 };
 
 // The stored program and what is known of its rows.

@@ -57,6 +57,11 @@ bool Interpreter::ReadCallTarget(const Str255& text, int position, Str255& actua
   TokenKind kind = TokenKind::kDelimiter;
   NextToken(text, position, name, kind);
   actuals = CopyFrom(text, position);
+  return FindCallTarget(name, formals, start, subNumber);
+}
+
+bool Interpreter::FindCallTarget(const Str255& name, Str255& formals, int& start,
+                                 int* subNumber) {
   const int sub = FindSub(name);
   if (subNumber) *subNumber = sub;
   start = sub ? Subs.StartLines[static_cast<size_t>(sub)] : 0;
@@ -64,7 +69,15 @@ bool Interpreter::ReadCallTarget(const Str255& text, int position, Str255& actua
     RaiseError(ErrInternal);
     return false;
   }
-  formals = FormalList(Program.Lines.GetString(start));
+  // The header's list is read again only when the stored rows changed.
+  if (sub >= static_cast<int>(Calls.HeaderFormals.size())) {
+    Calls.HeaderFormals.resize(static_cast<size_t>(sub) + 1);
+  }
+  SubHeaderFormals& header = Calls.HeaderFormals[static_cast<size_t>(sub)];
+  if (header.start != start || header.revision != Program.Lines.Revision()) {
+    header = SubHeaderFormals{start, Program.Lines.Revision(), FormalList(Program.Lines.GetString(start))};
+  }
+  formals = header.formals;
   return true;
 }
 
@@ -83,15 +96,15 @@ void Interpreter::CreateResultVariables(const ParsedList& actualList, const Pars
   }
 }
 
-void Interpreter::CallSub(const Str255& arguments) {
+bool Interpreter::OpenSubCall() {
   Modes.EchoAssignments = false;
   // The block stack is full, or too many calls are open: error 50.
   if (OpenCalls() >= kMaxCallDepth) {
     RaiseError(ErrStructure);
-    return;
+    return false;
   }
   const BlockState callerInnermost = Run.Blocks.Innermost();
-  if (!PushBlock(BlockState::kSubBody)) return;
+  if (!PushBlock(BlockState::kSubBody)) return false;
   // The body's blocks start a block stack of their own.
   Calls.SubFrames.push_back(SubFrame{Run.Blocks, Calls.FunctionDepth, {}, {}});
   SetBlocks(BodyBlocks(callerInnermost, BlockState::kSubBody));
@@ -99,11 +112,28 @@ void Interpreter::CallSub(const Str255& arguments) {
   if (Run.ReturnDepth >= static_cast<int>(Run.ReturnStack.size())) {
     Run.ReturnStack.resize(static_cast<size_t>(Run.ReturnDepth) + 1, 0);
   }
+  return true;
+}
 
+void Interpreter::CallSub(const Str255& arguments) {
+  if (!OpenSubCall()) return;
   Str255 actuals, formals;
   int start = 0;
   int sub = 0;
   if (!ReadCallTarget(arguments, 1, actuals, formals, start, &sub)) return;
+  EnterSub(actuals, formals, start, sub);
+}
+
+void Interpreter::CallSub(const Str255& name, const Str255& actuals) {
+  if (!OpenSubCall()) return;
+  Str255 formals;
+  int start = 0;
+  int sub = 0;
+  if (!FindCallTarget(name, formals, start, &sub)) return;
+  EnterSub(actuals, formals, start, sub);
+}
+
+void Interpreter::EnterSub(const Str255& actuals, const Str255& formals, int start, int sub) {
   // Read once for the call and the return.
   const std::shared_ptr<const ParsedList> actualList = ParseList(actuals);
   const std::shared_ptr<const ParsedList> formalList = ParseList(formals);

@@ -58,8 +58,11 @@ namespace {
 using Kind = CompiledRow::Kind;
 
 bool NeedsNames(Kind kind) {
-  return kind != Kind::kTextPath && kind != Kind::kBlockKeyword;
+  return kind != Kind::kTextPath && kind != Kind::kBlockKeyword && kind != Kind::kCall;
 }
+
+// Kinds whose rows the dispatcher hands to their handler in every state.
+bool RunsWhenSkipped(Kind kind) { return kind == Kind::kBlockKeyword || kind == Kind::kCall; }
 
 // Every kind with a compiled form: the stored row runs without its text.
 bool IsFastKind(Kind kind) { return kind != Kind::kTextPath && kind != Kind::kNotCovered; }
@@ -154,6 +157,15 @@ void CompileSteppedTest(Interpreter& in, CompiledRow& row, NameBindings& binding
 }
 
 void CompileKeywordRow(Interpreter& in, CompiledRow& row, NameBindings& bindings) {
+  if (row.keyword == "CALL") {
+    // What ReadCallTarget reads of the text CallSub is given.
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in.NextToken(row.arguments, position, row.callName, kind);
+    row.callActuals = CopyFrom(row.arguments, position);
+    row.kind = Kind::kCall;
+    return;
+  }
   if (row.keyword == "ELSE" || row.keyword == "END" || row.keyword == "WEND") {
     row.kind = Kind::kBlockKeyword;
     row.blockWord = row.keyword == "ELSE"                             ? CompiledRow::BlockWord::kElse
@@ -236,7 +248,8 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   } else if (kind != TokenKind::kDelimiter && IsNameStart(first)) {
     CompileAssignment(in, *row, bindings);
   }
-  row->hasCall = row->value.HasCall() || row->element.HasCall();
+  // A CALL's arguments may call user functions too.
+  row->hasCall = row->value.HasCall() || row->element.HasCall() || row->kind == Kind::kCall;
   return row;
 }
 
@@ -287,7 +300,7 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
     if (row->text.View() != Program.Lines.TextView(Run.CurrentLine)) return false;
     row->rowsRevision = Program.Lines.Revision();
   }
-  const bool skipped = !Run.Executing && row->kind != Kind::kBlockKeyword;
+  const bool skipped = !Run.Executing && !RunsWhenSkipped(row->kind);
   // A row that calls no function leaves its bindings as they are, so it runs on
   // those its names keep; a call may bind them anew, and the row again.
   NameBindings own;
@@ -315,7 +328,7 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
   if (row->hasCall) kept = Compiled.Rows->Shared(Run.CurrentLine);
   // The run loop reads what is left of the text only for the end of a nested run,
   // which only a block keyword's handler makes.
-  return ExecuteCompiledRow(*row, *bindings, text, row->kind == Kind::kBlockKeyword);
+  return ExecuteCompiledRow(*row, *bindings, text, RunsWhenSkipped(row->kind));
 }
 
 }  // namespace orvanta

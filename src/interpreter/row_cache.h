@@ -8,7 +8,8 @@
 //
 // Covered: assignments to a variable (one that exists or one the assignment
 // creates) and to an array element, IF and WHILE with their conditions, ELSE,
-// END and WEND, and the test of a FOR whose STEP is computed.
+// END and WEND, the test of a FOR whose STEP is computed, and CALL (the SUB is
+// found by name at each call).
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ struct CompiledRow {
     kWhile,
     kBlockKeyword,    // ELSE, END, WEND: the keyword and its arguments, as read
     kSteppedFor,      // WHILE v TO b STEP s: the test of a FOR with a computed STEP
+    kCall,            // CALL name [(arguments)]: the name and the list read
   };
   Kind kind = Kind::kTextPath;
   // kBlockKeyword: ELSE, END alone (the end of the run), END with a word or WEND.
@@ -55,6 +57,8 @@ struct CompiledRow {
   Str255 keyword;       // upper-cased
   Str255 arguments;     // what the dispatcher hands the keyword's handler
   Str255 subscripts;    // kAssignElement: "(subscripts)" as written
+  Str255 callName;      // kCall: the SUB's name and the actual list as written
+  Str255 callActuals;
   CompiledExpression value;    // right-hand side or condition
   CompiledExpression element;  // kAssignElement: name(subscripts), located
 

@@ -33,6 +33,15 @@ bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindi
     case Kind::kBlockKeyword:
       RunCompiledBlockWord(row, text);
       return true;
+    case Kind::kCall:
+      // What the dispatcher and CallStatement do with the row.
+      text = row.arguments;
+      if (Run.Executing) {
+        CallSub(row.callName, row.callActuals);
+        text.Clear();
+      }
+      Run.Executing = Run.Blocks.IsExecuting();
+      return true;
     case Kind::kSteppedFor:
       if (leaveArguments) text = row.arguments;
       RunCompiledSteppedTest(row, bindings);
