@@ -59,6 +59,22 @@ inline constexpr int ErrConstAssignment = 204;
 inline constexpr int ErrOutOfData = 205;
 // FOR ... STEP 0.
 inline constexpr int ErrZeroStep = 206;
+// A GOTO, GOSUB or THEN to a line number or label the program does not have.
+inline constexpr int ErrJumpTargetUnknown = 210;
+// A line number or label given to a second line.
+inline constexpr int ErrDuplicateLabel = 211;
+// A jump into a loop, IF or SELECT block from outside it.
+inline constexpr int ErrJumpIntoBlock = 212;
+// A jump out of a SUB or FUNCTION body, or into one.
+inline constexpr int ErrJumpOutOfProcedure = 213;
+// RETURN with no GOSUB to return to.
+inline constexpr int ErrReturnWithoutGosub = 214;
+// A value past the range of an INTEGER or LONG variable, CINT or CLNG.
+inline constexpr int ErrOverflow = 215;
+// OPTION BASE after an array was dimensioned.
+inline constexpr int ErrOptionBaseAfterDim = 216;
+// CASE outside a SELECT CASE block.
+inline constexpr int ErrCaseWithoutSelect = 217;
 
 // The message of an error number in CP866 bytes; " Неизвестная ошибка" for a
 // number that has none.

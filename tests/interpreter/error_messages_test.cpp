@@ -73,6 +73,14 @@ constexpr MessageCase kTable[] = {
     {204, ErrConstAssignment, "Попытка изменить значение константы"},
     {205, ErrOutOfData, "Не хватает данных для READ"},
     {206, ErrZeroStep, "Шаг цикла FOR равен нулю"},
+    {210, ErrJumpTargetUnknown, "Нет строки с таким номером или меткой"},
+    {211, ErrDuplicateLabel, "Номер строки или метка повторяется"},
+    {212, ErrJumpIntoBlock, "Переход внутрь блока"},
+    {213, ErrJumpOutOfProcedure, "Переход за пределы процедуры"},
+    {214, ErrReturnWithoutGosub, "RETURN без GOSUB"},
+    {215, ErrOverflow, "Переполнение"},
+    {216, ErrOptionBaseAfterDim, "OPTION BASE после DIM"},
+    {217, ErrCaseWithoutSelect, "CASE без SELECT CASE"},
 };
 
 TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
