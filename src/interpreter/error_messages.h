@@ -59,22 +59,30 @@ inline constexpr int ErrConstAssignment = 204;
 inline constexpr int ErrOutOfData = 205;
 // FOR ... STEP 0.
 inline constexpr int ErrZeroStep = 206;
+// A NEXT, WEND, LOOP or END of a block in the branch of a one-line IF that would close a block opened before the IF.
+inline constexpr int ErrEndInOneLineIf = 207;
+// A block closed by the word of another kind (WEND after FOR, NEXT after WHILE, LOOP after FOR, END SUB in a loop...).
+inline constexpr int ErrWrongBlockEnd = 208;
+// In a program, a closing word with no block open.
+inline constexpr int ErrBlockNotOpen = 209;
+// INPUT in the console at the end of its input (a pipe or a file run out, Ctrl-D on a terminal).
+inline constexpr int ErrNoInputData = 210;
 // A GOTO, GOSUB or THEN to a line number or label the program does not have.
-inline constexpr int ErrJumpTargetUnknown = 210;
+inline constexpr int ErrJumpTargetUnknown = 220;
 // A line number or label given to a second line.
-inline constexpr int ErrDuplicateLabel = 211;
+inline constexpr int ErrDuplicateLabel = 221;
 // A jump into a loop, IF or SELECT block from outside it.
-inline constexpr int ErrJumpIntoBlock = 212;
+inline constexpr int ErrJumpIntoBlock = 222;
 // A jump out of a SUB or FUNCTION body, or into one.
-inline constexpr int ErrJumpOutOfProcedure = 213;
+inline constexpr int ErrJumpOutOfProcedure = 223;
 // RETURN with no GOSUB to return to.
-inline constexpr int ErrReturnWithoutGosub = 214;
+inline constexpr int ErrReturnWithoutGosub = 224;
 // A value past the range of an INTEGER or LONG variable, CINT or CLNG.
-inline constexpr int ErrOverflow = 215;
+inline constexpr int ErrOverflow = 225;
 // OPTION BASE after an array was dimensioned.
-inline constexpr int ErrOptionBaseAfterDim = 216;
+inline constexpr int ErrOptionBaseAfterDim = 226;
 // CASE outside a SELECT CASE block.
-inline constexpr int ErrCaseWithoutSelect = 217;
+inline constexpr int ErrCaseWithoutSelect = 227;
 
 // The message of an error number in CP866 bytes; " Неизвестная ошибка" for a
 // number that has none.

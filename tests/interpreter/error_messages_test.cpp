@@ -73,14 +73,18 @@ constexpr MessageCase kTable[] = {
     {204, ErrConstAssignment, "Попытка изменить значение константы"},
     {205, ErrOutOfData, "Не хватает данных для READ"},
     {206, ErrZeroStep, "Шаг цикла FOR равен нулю"},
-    {210, ErrJumpTargetUnknown, "Нет строки с таким номером или меткой"},
-    {211, ErrDuplicateLabel, "Номер строки или метка повторяется"},
-    {212, ErrJumpIntoBlock, "Переход внутрь блока"},
-    {213, ErrJumpOutOfProcedure, "Переход за пределы процедуры"},
-    {214, ErrReturnWithoutGosub, "RETURN без GOSUB"},
-    {215, ErrOverflow, "Переполнение"},
-    {216, ErrOptionBaseAfterDim, "OPTION BASE после DIM"},
-    {217, ErrCaseWithoutSelect, "CASE без SELECT CASE"},
+    {207, ErrEndInOneLineIf, "Конец внешнего блока в однострочном IF"},
+    {208, ErrWrongBlockEnd, "Блок закрыт не тем словом"},
+    {209, ErrBlockNotOpen, "Конец блока без его начала"},
+    {210, ErrNoInputData, "Нет данных для INPUT"},
+    {220, ErrJumpTargetUnknown, "Нет строки с таким номером или меткой"},
+    {221, ErrDuplicateLabel, "Номер строки или метка повторяется"},
+    {222, ErrJumpIntoBlock, "Переход внутрь блока"},
+    {223, ErrJumpOutOfProcedure, "Переход за пределы процедуры"},
+    {224, ErrReturnWithoutGosub, "RETURN без GOSUB"},
+    {225, ErrOverflow, "Переполнение"},
+    {226, ErrOptionBaseAfterDim, "OPTION BASE после DIM"},
+    {227, ErrCaseWithoutSelect, "CASE без SELECT CASE"},
 };
 
 TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
@@ -93,7 +97,7 @@ TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
 
 TEST(ErrorMessage, NumbersWithoutAMessageAreUnknownErrors) {
   const std::string unknown = Utf8ToWin1251(" Неизвестная ошибка");
-  for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 199, 207, 255, 1000, 1 << 30}) {
+  for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 199, 211, 255, 1000, 1 << 30}) {
     EXPECT_EQ(Shown(ErrorMessage(number)), unknown) << "error " << number;
   }
 }
