@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QToolBar>
+#include <QVBoxLayout>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -102,12 +102,21 @@ TForm1::~TForm1() {
 // ---- Start-up ---------------------------------------------------------------------------
 
 void TForm1::CreateCommandWindow() {
-  memo_ = new TMemo_Calc(this);
+  // The command window fills the client area; the find bar lies under it while open.
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  auto* clientLayout = new QVBoxLayout(client);
+  clientLayout->setContentsMargins(0, 0, 0, 0);
+  clientLayout->setSpacing(0);
+  memo_ = new TMemo_Calc(client);
   memo_->setObjectName(QStringLiteral("Memo_Calc"));
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(kCommandFontPoints);
   memo_->setFont(font);
-  setCentralWidget(memo_);
+  clientLayout->addWidget(memo_, 1);
+  findBar_ = new FindBar(memo_, client);
+  clientLayout->addWidget(findBar_);
+  setCentralWidget(client);
   memo_->installEventFilter(this);
 
   CommandWindow& logic = memo_->Logic();
@@ -132,18 +141,6 @@ void TForm1::CreateCommandWindow() {
     if (setup_.chooseCodePage) return setup_.chooseCodePage(current);
     return orvanta::ChooseCodePage(this, current);
   };
-
-  // The find bar lies under the command window while it is open.
-  findToolBar_ = new QToolBar(this);
-  findToolBar_->setObjectName(QStringLiteral("FindToolBar"));
-  findToolBar_->setMovable(false);
-  findToolBar_->setFloatable(false);
-  findToolBar_->toggleViewAction()->setVisible(false);
-  findBar_ = new FindBar(memo_, findToolBar_);
-  findToolBar_->addWidget(findBar_);
-  addToolBar(Qt::BottomToolBarArea, findToolBar_);
-  findToolBar_->hide();
-  connect(findBar_, &FindBar::Closed, findToolBar_, &QWidget::hide);
 
   commandOutput_ = std::make_unique<TextControlOutput>(memo_->Control(), &logic);
   host_.SetOutputControl(commandOutput_.get());
@@ -560,7 +557,6 @@ bool TForm1::OpenMenuForAltKey(const QKeyEvent& event) {
 
 void TForm1::OpenFindBar(bool replace) {
   findBar_->SetReplaceAllowed(memo_->Logic().editorMode && !memo_->isReadOnly());
-  findToolBar_->show();
   findBar_->Open(replace);
 }
 

@@ -30,7 +30,6 @@ class QDialog;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
-class QToolBar;
 
 namespace orvanta {
 
@@ -188,7 +187,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<GraphWindowLink> graphLink_;
   QPointer<BasicHighlighter> highlighter_;
   FindBar* findBar_ = nullptr;
-  QToolBar* findToolBar_ = nullptr;
   KeptCommands keptHistory_;
   KeptCommands sessionCommands_;
   // Entries at the start of the command window's history that came from the kept
