@@ -83,6 +83,7 @@ bool RunsAsTextRow(Keyword keyword) {
     case Keyword::kDim:
     case Keyword::kRedim:
     case Keyword::kErase:
+    case Keyword::kCall:  // moves the run into the SUB: the machine leaves there
       return true;
     default:
       return false;
@@ -164,8 +165,13 @@ class LoopCompiler {
         case Keyword::kElse: r.kind = RowKind::kElse; break;
         case Keyword::kWend: r.kind = RowKind::kClose; break;
         case Keyword::kEnd:
-          // END alone ends the run; END SUB and END FUNCTION end a procedure.
-          if (!r.arguments.Empty() && in_.EndWordOf(r.arguments) == EndWord::kOther) r.kind = RowKind::kClose;
+          // END alone ends the run (a text row, which leaves); END SUB and END
+          // FUNCTION end a procedure.
+          if (r.arguments.Empty()) {
+            r.kind = RowKind::kTextRow;
+          } else if (in_.EndWordOf(r.arguments) == EndWord::kOther) {
+            r.kind = RowKind::kClose;
+          }
           break;
         default:
           if (RunsAsTextRow(keyword)) r.kind = RowKind::kTextRow;
@@ -178,11 +184,9 @@ class LoopCompiler {
         word == DialectWord::kExit) {
       return r;
     }
-    if (in_.SyntaxAccepts(r.text, SyntaxMode::kStatement)) {
-      r.kind = RowKind::kAssign;
-    } else if (word == DialectWord::kData || word == DialectWord::kRead || word == DialectWord::kRestore) {
-      r.kind = RowKind::kTextRow;
-    }
+    // Anything else the dispatcher runs: DATA, READ, RESTORE, CONST, a SUB called
+    // by its name, or a row it reports as wrong.
+    r.kind = in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign : RowKind::kTextRow;
     return r;
   }
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/number_text.h"
 #include "engine/operator_codes.h"
 
 namespace orvanta::bytecode {
@@ -11,7 +10,11 @@ namespace {
 
 std::string Text(const Str255& s) { return std::string(s.View()); }
 
-std::string NumberText(double value) { return Text(NumberToText(value)); }
+std::string NumberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
 
 // The operator an item code stands for, as a program writes it.
 std::string OperatorText(int code) {

@@ -116,7 +116,7 @@ bool Machine::Enter(Interpreter& in, Str255& statement) {
     }
   }
   if (run.Blocks.Depth() + chunk->deepestBlocks > kMaxBlockDepth) return false;
-  return Runs(in, chunk, bindings, statement);
+  return Run(in, chunk, bindings, statement);
 }
 
 // The frame of one run on the value stack, given back whichever way the run ends.
@@ -130,7 +130,7 @@ struct Machine::Frame {
   size_t base;
 };
 
-bool Machine::Runs(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindings& bindings,
+bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindings& bindings,
                    Str255& statement) {
   const Chunk& chunk = *kept;
   RunState& run = Seam::Run(in);
@@ -173,6 +173,7 @@ bool Machine::Runs(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBind
     return true;
   };
   if (!load() || !view()) return false;
+  ++loopsRun_;
 
   // The block state the text path has at a row of the loop, on top of what it had
   // at the WHILE row.

@@ -25,6 +25,8 @@ class Machine {
   bool Enter(Interpreter& in, Str255& statement);
   // Forgets every compiled loop.
   void Clear();
+  // Loops run in the machine so far.
+  uint64_t LoopsRun() const { return loopsRun_; }
 
   // The listing of the loop at row as it would be compiled now ("" for none).
   static std::string Listing(Interpreter& in, int row);
@@ -42,7 +44,7 @@ class Machine {
   };
   struct Frame;
 
-  bool Runs(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings,
+  bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings,
             Str255& statement);
   void Synchronize(Interpreter& in);
 
@@ -52,6 +54,7 @@ class Machine {
   bool synchronized_ = false;
   int skipRow_ = 0;  // the row the text path must run next, after leaving there
   int countdown_ = kPollInterval;
+  uint64_t loopsRun_ = 0;
   // Frames of the runs in progress (a text row may run a loop of a function).
   std::vector<double> stack_;
 };
