@@ -464,9 +464,8 @@ bool LinePreprocessor::LineStart() {
     jumps.Rows.emplace(number.ToString(), row);
     jumps.Marks.push_back({number, row, false});
     working_ = CopyFrom(working_, end);
-    return true;
   }
-  // NAME: with the colon right after the name.
+  // NAME: with the colon right after the name (after a line number too).
   int position = 1;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
