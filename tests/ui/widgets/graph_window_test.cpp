@@ -57,8 +57,8 @@ class GraphWindowTest : public QObject {
       for (QAction* item : menu->menu()->actions()) names << item->objectName();
     }
     QCOMPARE(names, QStringList({"miFileMenu", "miSave", "miPrint", "miPrinterSetup", "miQuit",
-                                 "miGraphMenu", "miOptions", "miCopy", "miHelpMenu", "miAbout",
-                                 "miHelp"}));
+                                 "miGraphMenu", "miOptions", "miCopy", "miLegend",
+                                 "miThemeColours", "miHelpMenu", "miAbout", "miHelp"}));
     QVERIFY(!w.miPrint->isVisible());
     QVERIFY(!w.miPrinterSetup->isVisible());
     w.miPrint->trigger();
@@ -205,7 +205,8 @@ class GraphWindowTest : public QObject {
     rig.Run(kSine);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString refused = QString::fromUtf8(" Задайте расширение  bmp или jpg или emf");
+    const QString refused =
+        QString::fromUtf8(" Задайте расширение  bmp или jpg или emf или png или svg или pdf");
     for (const char* name : {"plot.BMP", "plot.jpeg", "plot", "plot.gif"}) {
       rig.messages.clear();
       QCOMPARE(rig.window.SavePictureAs(dir.filePath(name)), SaveResult::kUnknownExtension);
@@ -213,7 +214,7 @@ class GraphWindowTest : public QObject {
       QVERIFY2(!QFile::exists(dir.filePath(name)), name);
     }
     rig.messages.clear();
-    for (const char* name : {"plot.bmp", "plot.jpg", "plot.emf", "plot.png", "plot.svg"}) {
+    for (const char* name : {"plot.bmp", "plot.jpg", "plot.emf", "plot.png", "plot.svg", "plot.pdf"}) {
       QCOMPARE(rig.window.SavePictureAs(dir.filePath(name)), SaveResult::kSaved);
       QVERIFY2(QFileInfo(dir.filePath(name)).size() > 100, name);
     }
@@ -251,7 +252,7 @@ class GraphWindowTest : public QObject {
     rig.window.miSave->trigger();
     QCOMPARE(title, QString::fromUtf8(" Сохранение изображения "));
     QCOMPARE(suffix, QString("bmp"));
-    QCOMPARE(filters.size(), 5);
+    QCOMPARE(filters.size(), 6);
     QCOMPARE(filters.first(), QString("Bitmap-files(*.bmp)"));
     QImage saved(dir.filePath("plot.bmp"));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), rig.window.PictureImage());
