@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 
@@ -17,6 +16,7 @@
 #include "ui/app/app_title.h"
 #include "ui/app/help_files.h"
 #include "ui/app/help_window.h"
+#include "ui/app/window_fit.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/plot_dialog.h"
 #include "ui/graph/progress_form.h"
@@ -416,25 +416,7 @@ QString TForm3::Readout() const { return StatusBar1->currentMessage(); }
 
 void TForm3::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) FitToScreen();
-}
-
-void TForm3::FitToScreen() {
-  const QScreen* shownOn = screen();
-  if (!shownOn) return;
-  const QRect available = shownOn->availableGeometry();
-  const QSize frame = frameGeometry().size() - geometry().size();
-  const WindowExtent fitted =
-      FittedWindowSize({width(), height()}, {frame.width(), frame.height()},
-                       {available.width(), available.height()});
-  if (fitted != WindowExtent{width(), height()}) resize(fitted.width, fitted.height);
-  // Wholly on the screen: a window that reaches past its right or bottom edge moves in.
-  QRect placed = frameGeometry();
-  if (placed.right() > available.right()) placed.moveRight(available.right());
-  if (placed.bottom() > available.bottom()) placed.moveBottom(available.bottom());
-  if (placed.left() < available.left()) placed.moveLeft(available.left());
-  if (placed.top() < available.top()) placed.moveTop(available.top());
-  if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+  if (!event->spontaneous()) FitToAvailableArea(*this);
 }
 
 void TForm3::changeEvent(QEvent* event) {

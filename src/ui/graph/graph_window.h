@@ -164,7 +164,6 @@ class TForm3 : public QMainWindow {
  private:
   void CreateMenus();
   void ConnectMouse();
-  void FitToScreen();
   // Sets the view, redraws it without a progress window unless the redraw is slow.
   void ShowView(const PlotView& view);
   void DragTo(QPointF position);

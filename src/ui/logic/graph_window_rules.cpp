@@ -1,7 +1,5 @@
 #include "ui/logic/graph_window_rules.h"
 
-#include <algorithm>
-
 #include "ui/logic/file_commands.h"
 
 namespace orvanta {
@@ -39,12 +37,6 @@ std::optional<GraphViewChange> ViewChangeOf(GraphKey key) {
 std::string PictureSaveDialogFilter() {
   return QtFileFilter(std::string(kPictureSaveFilter) + std::string(kExtraPictureFilter) +
                       std::string(kPdfPictureFilter));
-}
-
-WindowExtent FittedWindowSize(WindowExtent wanted, WindowExtent frame, WindowExtent available) {
-  const int widest = std::max(1, available.width - frame.width);
-  const int tallest = std::max(1, available.height - frame.height);
-  return {std::min(wanted.width, widest), std::min(wanted.height, tallest)};
 }
 
 }  // namespace orvanta

@@ -1,7 +1,7 @@
 #pragma once
 // The graph window's rules without a window: when a resize redraws the picture, which
-// keys change the view, the save dialog's filter and message, the options of its
-// menu and how large it opens.
+// keys change the view, the save dialog's filter and message, and the options of
+// its menu.
 
 #include <optional>
 #include <string>
@@ -54,15 +54,5 @@ struct GraphOptions {
   bool themeColours = false;  // the picture in the window's palette, not white
   bool operator==(const GraphOptions&) const = default;
 };
-
-// A window's size in points.
-struct WindowExtent {
-  int width = 0, height = 0;
-  bool operator==(const WindowExtent&) const = default;
-};
-
-// The size a window opens at: the size it asks for, made smaller where it would not
-// fit the screen's available area with its frame.
-WindowExtent FittedWindowSize(WindowExtent wanted, WindowExtent frame, WindowExtent available);
 
 }  // namespace orvanta

@@ -71,20 +71,5 @@ TEST(GraphWindowRulesTest, ExtensionMessageNamesEveryFormatTheDialogOffers) {
     EXPECT_NE(message.find(extension), std::string::npos) << extension;
 }
 
-TEST(GraphWindowRulesTest, WindowSizeIsHeldWithinTheAvailableArea) {
-  struct Case {
-    WindowExtent wanted, frame, available, fitted;
-  };
-  const Case cases[] = {
-      {{691, 503}, {2, 24}, {1280, 1024}, {691, 503}},  // fits: unchanged
-      {{691, 503}, {2, 24}, {640, 500}, {638, 476}},    // a 1280 x 1000 screen at scale 2
-      {{691, 503}, {0, 0}, {691, 503}, {691, 503}},     // exactly the area
-      {{300, 200}, {10, 10}, {5, 5}, {1, 1}},           // no room at all: still a window
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(FittedWindowSize(c.wanted, c.frame, c.available), c.fitted)
-        << c.available.width << "x" << c.available.height;
-}
-
 }  // namespace
 }  // namespace orvanta
