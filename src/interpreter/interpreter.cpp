@@ -102,6 +102,7 @@ void Interpreter::ResetRunState() {
   Program.Lines.AddString("DEFDBL A-Z");
   Program.ForTestRows.clear();
   Program.OpenBlocks.Clear();
+  Program.OpenDefinitions = 0;
   Program.Jumps.Clear();
   Run.Gosubs.clear();
   Run.Selects.clear();
@@ -169,6 +170,7 @@ void Interpreter::ReleaseRunState() {
   Program.Lines.Init();
   Program.ForTestRows.clear();
   Program.OpenBlocks.Clear();
+  Program.OpenDefinitions = 0;
   Run.CurrentLine = 1;
   Run.Blocks.Clear();
   Run.Executing = false;
@@ -216,6 +218,7 @@ void Interpreter::ForgetRowMarks(int firstRemoved) {
   if (static_cast<int>(Program.ForTestRows.size()) > firstRemoved) {
     Program.ForTestRows.resize(static_cast<size_t>(firstRemoved));
   }
+  if (Compiled.Rows) Compiled.Rows->Forget(firstRemoved);
 }
 
 // ---- Table growth -----------------------------------------------------------------------
