@@ -166,6 +166,11 @@ class CommandWindow {
   // continuation prefix) into the input line in place of what is typed there, caret
   // at its end. False when the line holds no command.
   bool RecallCommand(int line);
+  // Undo and redo in the input line: NoteInputEdit keeps the input line as it is
+  // before a key, a paste or a completion changes it. A command entered starts anew.
+  void NoteInputEdit();
+  bool UndoInput();
+  bool RedoInput();
 
  private:
   void Status(std::string_view utf8Text);
@@ -181,7 +186,21 @@ class CommandWindow {
   // The text from position to the end.
   std::string TextFrom(int position) const;
 
+  // The input line for undo: its text from inputStart to the end and the caret in it.
+  struct InputState {
+    int inputStart = 0;
+    std::string text;
+    int caret = 0;
+    bool operator==(const InputState&) const = default;
+  };
+  InputState CurrentInput() const;
+  void RestoreInput(const InputState& state);
+  // Drops the states of earlier commands' input lines.
+  void ForgetOtherInputs();
+
   TextControl& control_;
+  std::vector<InputState> undoInputs_;
+  std::vector<InputState> redoInputs_;
 };
 
 // The host's output operations on any text control (the command window's or an output

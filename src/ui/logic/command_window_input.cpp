@@ -75,4 +75,56 @@ bool CommandWindow::RecallCommand(int line) {
   return true;
 }
 
+// --- Undo in the input line ------------------------------------------------------------
+
+CommandWindow::InputState CommandWindow::CurrentInput() const {
+  return {inputStart, TextFrom(inputStart), control_.Caret() - inputStart};
+}
+
+void CommandWindow::RestoreInput(const InputState& state) {
+  const std::string line = control_.Line(control_.LineCount() - 1);
+  const int lineStart = control_.Length() - static_cast<int>(line.size());
+  std::string changed = line.substr(0, static_cast<size_t>(std::clamp(inputStart - lineStart, 0, static_cast<int>(line.size()))));
+  changed += state.text;
+  control_.ReplaceLastLine(changed);
+  control_.SetCaret(inputStart + std::clamp(state.caret, 0, static_cast<int>(state.text.size())));
+  control_.SetReadOnly(false);
+}
+
+void CommandWindow::ForgetOtherInputs() {
+  if (!undoInputs_.empty() && undoInputs_.back().inputStart != inputStart) undoInputs_.clear();
+  if (!redoInputs_.empty() && redoInputs_.back().inputStart != inputStart) redoInputs_.clear();
+}
+
+void CommandWindow::NoteInputEdit() {
+  if (busy || editorMode || control_.Caret() < inputStart) return;
+  ForgetOtherInputs();
+  const InputState now = CurrentInput();
+  if (undoInputs_.empty() || undoInputs_.back().text != now.text) undoInputs_.push_back(now);
+  redoInputs_.clear();
+}
+
+bool CommandWindow::UndoInput() {
+  if (busy || editorMode) return false;
+  ForgetOtherInputs();
+  const InputState now = CurrentInput();
+  // A state equal to the line as it is now undoes nothing.
+  while (!undoInputs_.empty() && undoInputs_.back().text == now.text) undoInputs_.pop_back();
+  if (undoInputs_.empty()) return false;
+  redoInputs_.push_back(now);
+  RestoreInput(undoInputs_.back());
+  undoInputs_.pop_back();
+  return true;
+}
+
+bool CommandWindow::RedoInput() {
+  if (busy || editorMode) return false;
+  ForgetOtherInputs();
+  if (redoInputs_.empty()) return false;
+  undoInputs_.push_back(CurrentInput());
+  RestoreInput(redoInputs_.back());
+  redoInputs_.pop_back();
+  return true;
+}
+
 }  // namespace orvanta

@@ -159,6 +159,43 @@ TEST_F(CommandWindowInputTest, AnEarlierCommandBackInTheInputLine) {
   EXPECT_EQ(LastLine(), "> q");
 }
 
+TEST_F(CommandWindowInputTest, UndoAndRedoInTheInputLine) {
+  EXPECT_FALSE(window.UndoInput());
+  window.NoteInputEdit();
+  model.Type("sin");
+  window.NoteInputEdit();
+  model.Type("(1)");
+  model.SetCaret(model.Length() - 1);
+  window.NoteInputEdit();
+  model.Backspace();
+  EXPECT_EQ(LastLine(), "> sin()");
+  ASSERT_TRUE(window.UndoInput());
+  EXPECT_EQ(LastLine(), "> sin(1)");
+  EXPECT_EQ(model.Caret(), model.Length() - 1);
+  ASSERT_TRUE(window.UndoInput());
+  EXPECT_EQ(LastLine(), "> sin");
+  ASSERT_TRUE(window.UndoInput());
+  EXPECT_EQ(LastLine(), "> ");
+  EXPECT_FALSE(window.UndoInput());
+  ASSERT_TRUE(window.RedoInput());
+  EXPECT_EQ(LastLine(), "> sin");
+  ASSERT_TRUE(window.RedoInput());
+  EXPECT_EQ(LastLine(), "> sin(1)");
+  // A new edit drops what could be redone.
+  window.NoteInputEdit();
+  model.Type("+");
+  EXPECT_FALSE(window.RedoInput());
+  // The transcript is never undone: after Enter the old input line is out of reach.
+  Command("x=2");
+  EXPECT_FALSE(window.UndoInput());
+  EXPECT_EQ(model.Line(0), "> sin(1+)x=2");  // redo put the caret back before ")"
+  window.NoteInputEdit();
+  model.Type("7");
+  ASSERT_TRUE(window.UndoInput());
+  EXPECT_EQ(LastLine(), "> ");
+  EXPECT_EQ(model.Line(0), "> sin(1+)x=2");  // redo put the caret back before ")"
+}
+
 TEST(ResultLinesTest, ValueOfALine) {
   struct Case {
     const char* line;
