@@ -17,12 +17,16 @@ class BasicHighlighter : public QSyntaxHighlighter {
 
  public:
   // Attaches to document (e.g. a QPlainTextEdit's document()) and colours it at once.
-  explicit BasicHighlighter(QTextDocument* document);
+  explicit BasicHighlighter(QTextDocument* document,
+                            HighlightDialect dialect = HighlightDialect::kProgram);
 
  protected:
   void highlightBlock(const QString& text) override;
+  // Where the code of a line begins; a negative answer leaves the line uncoloured.
+  virtual int CodeStart(const QString& /*text*/) const { return 0; }
 
  private:
+  HighlightDialect dialect_;
   QTextCharFormat formats_[kHighlightKindCount];
   std::vector<HighlightSpan> spans_;
 };

@@ -97,7 +97,7 @@ void CommandWindow::ForgetOtherInputs() {
 }
 
 void CommandWindow::NoteInputEdit() {
-  if (busy || editorMode || control_.Caret() < inputStart) return;
+  if (busy || editorMode) return;
   ForgetOtherInputs();
   const InputState now = CurrentInput();
   if (undoInputs_.empty() || undoInputs_.back().text != now.text) undoInputs_.push_back(now);
