@@ -99,7 +99,7 @@ void Interpreter::ResetRunState() {
   Program.Lines.Init();
   Program.Lines.AddString("DEFDBL A-Z");
   Program.ForTestRows.clear();
-  Program.OpenForLoops.clear();
+  Program.OpenBlocks.Clear();
   RestoreStatement();
 
   Run.CurrentLine = 1;
@@ -161,7 +161,7 @@ void Interpreter::ReleaseRunState() {
   Program.Lines.FreeAllStrings();
   Program.Lines.Init();
   Program.ForTestRows.clear();
-  Program.OpenForLoops.clear();
+  Program.OpenBlocks.Clear();
   Run.CurrentLine = 1;
   Run.Blocks.Clear();
   Run.Executing = false;

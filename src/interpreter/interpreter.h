@@ -403,6 +403,8 @@ class Interpreter {
   int FindCallable(const Str255& name);
   // FindCallable of a name that is no built-in function.
   int FindUserCallable(const Str255& name);
+  // Whether a variable of the current frame has the name (it hides module-level arrays).
+  bool VariableOfCurrentFrame(const Str255& name) const;
   int ArgumentCount(int number);
   int FindConstant(const Str255& name) const;
   double ConstantValue(const Str255& name) const;
