@@ -15,10 +15,11 @@ case "${1:-}" in
   --test) shift ;;
 esac
 
-# Building and running: compiler, CMake, Qt, libjpeg, libedit, a font for the
-# pictures, and xdpyinfo (run.sh asks it whether a display answers).
-run_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libedit-dev
-              fonts-dejavu-core x11-utils)
+# Building and running: compiler, CMake, Qt (with its Russian translations of the
+# standard dialogs' buttons), libjpeg, libedit, a font for the pictures, and xdpyinfo
+# (run.sh asks it whether a display answers).
+run_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
+              libjpeg62-turbo-dev libedit-dev fonts-dejavu-core x11-utils)
 # The tests besides: GoogleTest, Google Benchmark, clang for the fuzz build, a virtual
 # display with a window manager, xdotool and ImageMagick for the desktop tests, Python
 # for the terminal test, and the package tools (dpkg-shlibdeps, lintian, the desktop

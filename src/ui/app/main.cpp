@@ -10,6 +10,7 @@
 #include "ui/app/app_title.h"
 #include "ui/app/help_files.h"
 #include "ui/app/main_window.h"
+#include "ui/app/qt_translation.h"
 #include "ui/logic/start_options.h"
 
 namespace {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   // The task bar finds the desktop entry, and with it the icon, by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvanta.Orvanta"));
   QApplication::setWindowIcon(ApplicationIcon());
+  orvanta::InstallQtTranslation(application);
 
   orvanta::MainWindowSetup setup;
   // What the toolkit left of the command line (it takes its own options, -style...).

@@ -36,6 +36,8 @@ pixels_of() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
+# Its command history and last session are kept there too, not in the user's folder.
+export XDG_STATE_HOME="$work/state"
 cp "$bin/orvanta" "$work/orvanta" || fail "no desktop program in $bin"
 start_xvfb || exit 1
 (cd "$work" && exec timeout 120 ./orvanta </dev/null >"$work/out.log" 2>&1) &
