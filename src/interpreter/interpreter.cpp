@@ -7,6 +7,7 @@
 #include "interpreter/expression_cache.h"
 #include "engine/name_tables.h"
 #include "foundations/code_pages.h"
+#include "interpreter/bytecode/machine.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/function_headers.h"
 #include "interpreter/row_cache.h"
@@ -137,6 +138,7 @@ void Interpreter::ReleaseRunState() {
   if (Compiled.Rows) Compiled.Rows->Clear();
   if (Compiled.Expressions) Compiled.Expressions->Clear();
   if (Compiled.FunctionHeaders) Compiled.FunctionHeaders->Clear();
+  if (Compiled.Machine) Compiled.Machine->Clear();
   ForgetRowSources();
   Variables.Names.clear();
   Variables.Positions.Clear();

@@ -87,6 +87,9 @@ namespace orvanta {
 
 class ArrayStore;
 class GraphicsSurface;
+namespace bytecode {
+struct Seam;
+}
 class RowCache;
 struct ListItem;
 struct ParsedList;
@@ -670,6 +673,8 @@ class Interpreter {
   friend class InterpreterPlotCallbacks;
   // The tests' window onto the state (tests/interpreter/interpreter_probe.h).
   friend struct InterpreterProbe;
+  // The bytecode machine's window (bytecode/seam.h).
+  friend struct bytecode::Seam;
 
   // ==== State ======================================================================
   // Procedure tables.

@@ -29,6 +29,9 @@ class CommandProgress;
 class RowCache;
 class ExpressionCache;
 class FunctionHeaderCache;
+namespace bytecode {
+class Machine;
+}
 
 // Rows of the variable, array and return tables.
 inline constexpr int kTableCapacity = 32767;
@@ -182,6 +185,7 @@ struct CompiledForms {
   std::unique_ptr<RowCache> Rows;
   std::unique_ptr<ExpressionCache> Expressions;
   std::unique_ptr<FunctionHeaderCache> FunctionHeaders;  // read by function calls
+  std::unique_ptr<bytecode::Machine> Machine;  // the loops compiled to bytecode
 };
 
 }  // namespace orvanta
