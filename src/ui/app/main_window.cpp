@@ -213,6 +213,9 @@ void TForm1::CreateInterpreter() {
   graph_->SetBusyFlag(&memo_->Logic().busy);
   graph_->SetInterpreter(interpreter_.get());
   graph_->SetMessageSink([this](const QString& text) { ShowMessage(text); });
+  graph_->SetOptions(GraphOptionsOf(settings_));
+  graph_->SetOptionsHook(
+      [this](const GraphOptions& options) { RememberGraphOptions(settings_, options); });
   closing_ = false;
   graph_->SetClosingFlag(&closing_);
   // The caption file applies to every graph window (at start-up it is read later).
@@ -348,6 +351,7 @@ void TForm1::LoadSettings() {
   settingsTable_.Sort(1, settingsTable_.Count());
   settingsPath_ = SettingsFilePath(executablePath_, ConfigFolder(setup_.configFolder).toStdString());
   settingsTable_.Load(settingsPath_);
+  if (graph_) graph_->SetOptions(GraphOptionsOf(settings_));
 }
 
 void TForm1::ApplyMenuCaptionFile() {
