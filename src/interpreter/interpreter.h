@@ -16,6 +16,7 @@
 // The work is spread over one file per concern:
 //   interpreter.cpp         creation, run state, block stack, host operations
 //   command.cpp             ExecuteCommandLine, RunCommand, the command progress
+//   command_rows.cpp        ReleaseCommandRows: which rows of a command stay stored
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
 //   dispatcher.cpp          DispatchStatement, the words of the extended dialect,
@@ -230,6 +231,10 @@ class Interpreter {
   void RunProgram();
   // Removes stored rows first..last (nothing when last < first).
   void DeleteLines(int first, int last);
+  // After a calculator command that ran, its rows (from firstRow on) go unless a
+  // later command can reach them: a procedure defined or still open, DATA, a module
+  // loaded or a command file replayed (command_rows.cpp).
+  void ReleaseCommandRows(int firstRow);
   int LineCount() const { return Program.Lines.RowCount(); }
 
   // ---- Block stack ------------------------------------------------------------
