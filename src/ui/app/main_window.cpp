@@ -27,6 +27,7 @@
 #include "ui/app/code_page_dialog.h"
 #include "ui/app/command_window_widget.h"
 #include "ui/app/find_bar.h"
+#include "ui/app/help_files.h"
 #include "ui/app/help_text_window.h"
 #include "ui/app/help_window.h"
 #include "ui/graph/plot_dialog.h"
@@ -137,6 +138,9 @@ void TForm1::CreateCommandWindow() {
   };
   logic.OnMessage = [this](const Str255& text) { ShowMessage(EngineTextToQString(text)); };
   logic.CreateTextWindow = [this] { return CreateTextWindow(); };
+  logic.CompletionSource = [this](std::string_view prefix) {
+    return CompletionCandidates(*interpreter_, prefix, HelpFileDescriptions());
+  };
   logic.ChooseCodePage = [this](CodePage current) {
     if (setup_.chooseCodePage) return setup_.chooseCodePage(current);
     return orvanta::ChooseCodePage(this, current);
@@ -339,6 +343,8 @@ void TForm1::StartCalculatorDocument() {
 }
 
 void TForm1::UseHighlighter(bool on) {
+  // The calculator colours its input lines; the editor has the program's highlighter.
+  memo_->SetInputColouring(!on);
   if (on && !highlighter_) highlighter_ = new BasicHighlighter(memo_->document());
   if (!on) delete highlighter_.data();
 }
