@@ -161,6 +161,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   }
   if (!Run.Executing) return;
 
+  if (TouchesText(text) && TextStatement(text)) return;
   if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
   } else if (Modes.Calculator && SyntaxAccepts(text, SyntaxMode::kExpression)) {

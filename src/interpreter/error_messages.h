@@ -59,6 +59,12 @@ inline constexpr int ErrConstAssignment = 204;
 inline constexpr int ErrOutOfData = 205;
 // FOR ... STEP 0.
 inline constexpr int ErrZeroStep = 206;
+// A text where a number belongs, or a number where a text belongs.
+inline constexpr int ErrTypeMismatch = 220;
+// A text function's count, position or code outside what it takes.
+inline constexpr int ErrBadFunctionArgument = 221;
+// A text longer than 32767 characters.
+inline constexpr int ErrTextTooLong = 222;
 
 // The message of an error number in CP866 bytes; " Неизвестная ошибка" for a
 // number that has none.

@@ -99,6 +99,27 @@ int TrailingNameStart(const Str255& stack) {
 
 void Interpreter::Evaluate(const Str255& expression, Str255& result) {
   if (ErrorFlag) return;
+  if (IsTextExpression(expression)) {
+    const Value value = EvaluateValue(expression);
+    if (ErrorFlag) return;
+    if (value.isText) {
+      RaiseError(ErrTypeMismatch);
+      return;
+    }
+    result = NumberToText(value.number);
+    return;
+  }
+  EvaluateOnNumberPath(expression, result);
+}
+
+double Interpreter::EvaluateNumberOnly(const Str255& expression) {
+  Str255 result;
+  EvaluateOnNumberPath(expression, result);
+  return TextToNumber(result);
+}
+
+void Interpreter::EvaluateOnNumberPath(const Str255& expression, Str255& result) {
+  if (ErrorFlag) return;
   if (Compiled.Enabled) {
     if (!Compiled.Expressions) Compiled.Expressions = std::make_unique<ExpressionCache>();
     if (Compiled.Expressions->Evaluate(*this, expression, result)) return;

@@ -369,6 +369,35 @@ class Interpreter {
   // TextToNumber(Evaluate(expression)), without making the text when the expression
   // runs compiled.
   double EvaluateNumber(const Str255& expression);
+  // The same on the number path alone, whatever the text holds (an array of texts
+  // passed by name to UBOUND reads there).
+  double EvaluateNumberOnly(const Str255& expression);
+  // ---- Texts (text_evaluator.cpp, text_statements.cpp) -------------------------
+  // Whether Evaluate hands the expression to the text reader: it touches a text
+  // and is no string standing alone as a PRINT item.
+  bool IsTextExpression(const Str255& expression);
+  // The value of an expression of either kind; the number 0 after an error.
+  Value EvaluateValue(const Str255& expression);
+  // The text of an expression; false after an error (220 for a number).
+  bool EvaluateText(const Str255& expression, SharedText& text);
+  // The text a variable holds (null: the empty text).
+  SharedText VariableText(int variable) const;
+  // Assign to a name ending in "$": a variable, or an element of an array of texts.
+  void AssignText(const Str255& name, const Str255& rest);
+  void AssignTextElement(const Str255& name, const Str255& rest);
+  // right is "name + appended": true, with appended set, when the text may be
+  // appended to the variable in place.
+  bool AppendedToItself(const Str255& name, const Str255& right, Str255& appended);
+  // MID$(name, start[, count]) = text; rest is the text after MID$.
+  void MidStatement(const Str255& rest);
+  // An element of an array of texts, as ArrayElement reads a number.
+  Value TextArrayElement(const Str255& name, const std::vector<int64_t>& subscripts, bool asReference);
+  // Statements the text kind gives a meaning: MID$(...) = text, assignments that
+  // touch a text, and in the calculator a bare text expression. False for any
+  // other text, which the dispatcher reads on.
+  bool TextStatement(const Str255& text);
+  // Writes a text of any length.
+  void WriteText(std::string_view text);
   // One token from position (1-based); position moves past it.
   void NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind);
   // Whether the token sequence is acceptable read as the mode says, and if not, the
@@ -383,6 +412,9 @@ class Interpreter {
   // Fills PostfixList[1..count] from position; position ends past the end token.
   void ToPostfix(const Str255& expression, int& count, int& position);
   Str255 EvaluatePostfix(int count);
+  // Evaluate without the text reader: the compiled form, else syntax check,
+  // postfix conversion and evaluation.
+  void EvaluateOnNumberPath(const Str255& expression, Str255& result);
   // The evaluation of PostfixList[1..count] from a point reached elsewhere (the
   // compiled form of a row hands over where it cannot go on itself).
   Str255 ContinuePostfix(int count, PostfixProgress& progress);
@@ -661,6 +693,7 @@ class Interpreter {
   // restoring of a call, the preprocessing of a line, compiled expressions run over
   // bound variables and their caches, the plot's link to the variables.
   friend class CallFrame;
+  friend class TextExpressionReader;
   friend class LinePreprocessor;
   friend class CompiledExpression;
   friend class RowNames;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
@@ -79,7 +80,7 @@ bool Interpreter::HasZonesOrSpacing(const Str255& text) {
     if (rest[end] == ',') extended = true;
     if (IsSpacingItem(item)) {
       extended = true;
-    } else if (!item.Empty() && !SyntaxAccepts(item, SyntaxMode::kPrintItems)) {
+    } else if (!item.Empty() && !IsTextExpression(item) && !SyntaxAccepts(item, SyntaxMode::kPrintItems)) {
       return false;
     }
     if (rest[end] != ';' && rest[end] != ',') return extended;
@@ -151,7 +152,20 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     Str255 result;
     int at = 1;
     NextToken(source, at, result, kind);
-    Evaluate(source, result);
+    // Where the items hold texts, each item is evaluated alone: the number path
+    // checks the whole rest of the list, which a text item fails.
+    const Str255 own = TouchesText(source) ? Copy(source, 1, PrintItemEnd(source) - 1) : source;
+    if (IsTextExpression(own)) {
+      const Value value = EvaluateValue(own);
+      if (!ErrorFlag && value.isText) {
+        WriteText(value.View());
+        Write(" ");
+        return;
+      }
+      if (!ErrorFlag) result = NumberToText(value.number);
+    } else {
+      Evaluate(own, result);
+    }
     if (result[1] == '"') {
       Write(StringItemText(result) + " ");
     } else if (defaultForm) {
@@ -200,6 +214,15 @@ void Interpreter::PrintStatement(const Str255& arguments) {
 
 void Interpreter::EchoAssignment(const Str255& target, bool plainVariable) {
   if (!(Modes.Calculator && Modes.EchoAssignments)) return;
+  if (plainVariable && IsTextName(target.View())) {
+    SetTextColor(3);
+    Write(" " + target + " = ");
+    WriteText(ViewOf(VariableText(FindVariable(target))));
+    Write(" ");
+    WriteLine("");
+    SetTextColor(7);
+    return;
+  }
   // PRINT reads a lone name as a variable first, and its value through its text.
   const int variable = plainVariable ? FindVariable(target) : 0;
   if (variable == 0 || !std::isfinite(Variables.Values[static_cast<size_t>(variable)])) {

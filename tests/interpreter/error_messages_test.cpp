@@ -73,6 +73,9 @@ constexpr MessageCase kTable[] = {
     {204, ErrConstAssignment, "Попытка изменить значение константы"},
     {205, ErrOutOfData, "Не хватает данных для READ"},
     {206, ErrZeroStep, "Шаг цикла FOR равен нулю"},
+    {220, ErrTypeMismatch, "Несоответствие типов"},
+    {221, ErrBadFunctionArgument, "Недопустимый аргумент функции"},
+    {222, ErrTextTooLong, "Текст длиннее 32767 символов"},
 };
 
 TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
