@@ -102,7 +102,7 @@ enum class GraphViewChange : uint8_t;
 
 // The statement words of the extended dialect. They are not keywords: a statement
 // that starts with one is an assignment or an expression when it reads as one.
-enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore };
+enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore, kLine };
 // The word a token is (in either letter case), kNone for any other token.
 DialectWord DialectWordOf(const Str255& token);
 
@@ -175,6 +175,11 @@ struct EvaluatorState {
   // The callable number NextToken found for the token it read last (0 for any
   // token of another kind), so that its callers need not look the name up again.
   int LastTokenCallable = 0;
+  // The texts of the arguments of the user function being called from the text
+  // reader (null for a number), taken when its parameters are bound; and the text
+  // the last function whose name ends in "$" returned.
+  std::vector<SharedText> TextArguments;
+  SharedText FunctionText;
   bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
   bool KeepLastItem = false;      // EvaluatePostfix leaves its last item unresolved
   bool ElementReference = false;  // Assign is locating its target element
@@ -313,8 +318,8 @@ class Interpreter {
   void RestoreStatement();
   // The item list of a DATA row; false when the row is no DATA statement.
   bool DataItems(int row, Str255& items);
-  // The next DATA number as a number text; false after an error.
-  bool NextDataValue(Str255& value);
+  // The next DATA item as written, trimmed; false after error 205.
+  bool NextDataItem(Str255& item);
   bool IsConstantVariable(int index) const {
     return index >= 1 && index < static_cast<int>(Variables.IsConstant.size()) &&
            Variables.IsConstant[static_cast<size_t>(index)] != 0;
@@ -325,6 +330,7 @@ class Interpreter {
   // True when the user confirmed; the host has then been asked to terminate.
   bool QuitStatement();
   void SwapStatement(const Str255& arguments);
+  void SwapTexts(const Str255 (&names)[2], const Str255 (&subscripts)[2]);
   void ExecStatement(const Str255& arguments);
   void RestartStatement();
   void LocateStatement(const Str255& arguments);
@@ -388,6 +394,11 @@ class Interpreter {
   // right is "name + appended": true, with appended set, when the text may be
   // appended to the variable in place.
   bool AppendedToItself(const Str255& name, const Str255& right, Str255& appended);
+  // Stores text into name (a variable, made when it is new) or into the element
+  // name(subscripts) of an array of texts, without the calculator's echo.
+  void StoreText(const Str255& name, const Str255& subscripts, const SharedText& text);
+  // LINE INPUT ["prompt";] name: the whole answer, commas and blanks included.
+  void LineInputStatement(const Str255& arguments);
   // MID$(name, start[, count]) = text; rest is the text after MID$.
   void MidStatement(const Str255& rest);
   // An element of an array of texts, as ArrayElement reads a number.

@@ -340,9 +340,17 @@ class TextExpressionReader {
     if (call && !Arguments(values)) return Value::Number(0);
     const int arity = in_.ArgumentCount(t.callable);
     if (static_cast<int>(values.size()) != arity) return Fail(ErrBadExpression);
+    const bool function = t.callable > kBuiltinCallables && in_.ArrayIndexOf(t.callable) == 0;
     std::vector<double> numbers(values.size());
+    std::vector<SharedText> texts(values.size());
+    bool anyText = false;
     for (size_t i = 0; i < values.size(); ++i) {
-      if (values[i].isText) return Fail(ErrTypeMismatch);
+      if (values[i].isText) {
+        // Only a user function takes texts; an empty one is handed as a text too.
+        if (!function) return Fail(ErrTypeMismatch);
+        texts[i] = values[i].text ? values[i].text : std::make_shared<std::string>();
+        anyText = true;
+      }
       numbers[i] = values[i].number;
     }
     if (t.callable <= kBuiltinCallables) {
@@ -360,7 +368,12 @@ class TextExpressionReader {
       if (IsTextName(t.text.View())) return in_.TextArrayElement(t.text, subscripts, reference);
       return Value::Number(TextToNumber(in_.ArrayElement(t.text, subscripts, reference)));
     }
+    if (anyText) in_.Eval.TextArguments = std::move(texts);
+    in_.Eval.FunctionText.reset();
     const double x = in_.CallUserFunction(t.text, t.callable, numbers.data(), static_cast<int>(numbers.size()));
+    in_.Eval.TextArguments.clear();
+    if (in_.ErrorFlag) return Value::Number(0);
+    if (IsTextName(t.text.View())) return Value::Text(std::move(in_.Eval.FunctionText));
     return Value::Number(Carried(x));
   }
 

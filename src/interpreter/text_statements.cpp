@@ -142,12 +142,58 @@ void Interpreter::AssignTextElement(const Str255& name, const Str255& rest) {
   EchoAssignment(name + subscriptText, false);
 }
 
+void Interpreter::StoreText(const Str255& name, const Str255& subscripts, const SharedText& text) {
+  if (!IsTextName(name.View())) {
+    RaiseError(ErrTypeMismatch);
+    return;
+  }
+  if (ViewOf(text).size() > kMaxTextLength) {
+    RaiseError(ErrTextTooLong);
+    return;
+  }
+  if (subscripts.Empty()) {
+    int variable = FindVariable(name);
+    if (variable == 0 && FindCallable(name) == 0) variable = AppendAssignedVariable(name);
+    if (ErrorFlag) return;
+    if (variable == 0) {
+      RaiseError(ErrBadExpression);
+      return;
+    }
+    if (IsConstantVariable(variable)) {
+      RaiseError(ErrConstAssignment);
+      return;
+    }
+    Variables.Texts[static_cast<size_t>(variable)] = text;
+    return;
+  }
+  if (ArrayIndexOf(FindCallable(name)) == 0) {
+    RaiseError(ErrBadExpression);
+    return;
+  }
+  Eval.PendingElement = ElementTarget();
+  Eval.ElementReference = true;
+  EvaluateValue(name + subscripts);
+  Eval.ElementReference = false;
+  if (ErrorFlag) return;
+  const ElementTarget target = Eval.PendingElement;
+  Eval.PendingElement = ElementTarget();
+  ArrayStore* store = ArrayAt(ArrayIndexOf(FindCallable(target.name)));
+  if (!target.found || !store || store->OutOfRange(target.subscripts) != 0) {
+    RaiseError(ErrBadIndex);
+    return;
+  }
+  store->SetTextElement(store->ElementIndex(target.subscripts), text);
+}
+
 bool Interpreter::TextStatement(const Str255& text) {
   Str255 name;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, name, kind);
-  if (!IsNameStart(name[1]) || kind == TokenKind::kKeyword) return false;
+  if (!IsNameStart(name[1]) || kind == TokenKind::kKeyword || DialectWordOf(name) != DialectWord::kNone ||
+      FindSub(name) != 0) {
+    return false;
+  }
   const int afterName = position;
   Str255 next;
   NextToken(text, position, next, kind);
