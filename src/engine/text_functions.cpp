@@ -131,6 +131,27 @@ std::string LowerCase1251(std::string_view text) {
   return result;
 }
 
+std::string TextInField(std::string_view picture, std::string_view text) {
+  for (size_t i = 0; i < picture.size(); ++i) {
+    switch (picture[i]) {
+      case '!':
+        return std::string(text.substr(0, 1));
+      case '&':
+        return std::string(text);
+      case '\\': {
+        const size_t close = picture.find('\\', i + 1);
+        if (close == std::string_view::npos) break;
+        std::string field(text.substr(0, close - i + 1));
+        field.resize(close - i + 1, ' ');
+        return field;
+      }
+      default:
+        break;
+    }
+  }
+  return std::string(text);
+}
+
 std::string NumberAsText(double x) {
   if (std::isnan(x)) return " NAN";
   if (std::isinf(x)) return x > 0 ? " INF" : "-INF";

@@ -55,6 +55,11 @@ TextFunctionResult ApplyTextFunction(TextFunction function, const TextArgument* 
 std::string UpperCase1251(std::string_view text);
 std::string LowerCase1251(std::string_view text);
 
+// A text in the first text field of a PRINT USING picture: "!" writes its first
+// character, "\ ... \" as many characters as the field is wide (both backslashes
+// counted, blanks added), "&" the whole text; a picture without a text field too.
+std::string TextInField(std::string_view picture, std::string_view text);
+
 // STR$: a blank before a number that is not negative, then the number in its
 // shortest form with at most 15 significant digits (" 42", "-3.25", " 0.1",
 // " 1.5E+20"); the infinities and NAN as " INF", "-INF", " NAN".

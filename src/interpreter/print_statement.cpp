@@ -9,6 +9,7 @@
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
+#include "engine/text_functions.h"
 #include "foundations/short_strings.h"
 #include "interpreter/format_statement.h"
 #include "interpreter/interpreter.h"
@@ -41,6 +42,12 @@ int PrintItemEnd(const Str255& text) {
     if (depth == 0 && (c == ',' || c == ';' || c == ':')) return i;
   }
   return text.Length() + 1;
+}
+
+// The item is one string and nothing else.
+bool IsLoneString(const Str255& item) {
+  const Str255 text = TrimSpaces(item);
+  return text.Length() >= 2 && text[1] == '"' && Pos('"', CopyFrom(text, 2)) == text.Length() - 1;
 }
 
 // Columns of a print zone.
@@ -136,9 +143,11 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   }
   bool defaultForm = true;
   NumberPicture picture;
+  Str255 pictureText;
   if (word == "USING") {
     NextToken(text, position, token, kind);
     picture = AnalysePicture(token, kUsingExponentWidth);
+    pictureText = token;
     text = CopyFrom(text, position);
     defaultForm = false;
   }
@@ -158,7 +167,9 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     if (IsTextExpression(own)) {
       const Value value = EvaluateValue(own);
       if (!ErrorFlag && value.isText) {
-        WriteText(value.View());
+        // A string standing alone is written as it is, under USING too.
+        const bool field = !defaultForm && !IsLoneString(own);
+        WriteText(field ? TextInField(pictureText.View(), value.View()) : std::string(value.View()));
         Write(" ");
         return;
       }

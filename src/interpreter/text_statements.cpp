@@ -65,6 +65,12 @@ bool Interpreter::AppendedToItself(const Str255& name, const Str255& right, Str2
 }
 
 void Interpreter::AssignText(const Str255& name, const Str255& rest) {
+  // Subscripts need an array, as for numbers.
+  const Str255 trimmed = TrimSpaces(rest);
+  if (trimmed[1] == '(' && ArrayIndexOf(FindCallable(name)) == 0) {
+    RaiseError(ErrBadExpression);
+    return;
+  }
   int variable = FindVariable(name);
   if (variable == 0 && FindCallable(name) == 0) {
     variable = AppendAssignedVariable(name);
