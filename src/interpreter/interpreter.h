@@ -49,6 +49,8 @@
 //   plot_statement.cpp      PLOT, Replot and the graph window's pan and zoom keys
 //   evaluator*.cpp          NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction
+//   text_evaluator.cpp      EvaluateValue: expressions that touch a text
+//   text_statements.cpp     assignment of texts, MID$, StoreText, LINE INPUT's text
 //   block_conditions.cpp    IF and WHILE: their conditions and the blocks they open
 //   variables*.cpp          name lookups, Assign, ArrayElement, EraseArrays
 //   row_cache.cpp           RunCompiledRow: stored rows compiled, their forms kept
