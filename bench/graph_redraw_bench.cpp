@@ -1,5 +1,6 @@
 // Time of the graph window's redraws of one curve of 691 samples, as the user starts
-// them: a pan key (Left and Right in turn) and a resize (between two sizes). The
+// them: a pan key (Left and Right in turn), a resize (between two sizes) and one
+// frame of a drag with the left button (the cursor moving between two places). The
 // window is wired to a real calculator whose engine evaluates the formula once per
 // column; each redraw opens and closes the progress window and lets the toolkit
 // process pending events every 32 samples, as on the desktop. A redraw should stay
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <cmath>
 #include <memory>
 
 #include "qt_application.h"
@@ -80,6 +83,32 @@ void BM_GraphWindowPanKey(benchmark::State& bench) {
     bench.SkipWithError("the plot failed");
 }
 BENCHMARK(BM_GraphWindowPanKey)->Unit(benchmark::kMillisecond);
+
+void SendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// One frame of a drag: the cursor moves with the button held and the view follows.
+// Should stay within a frame of a 60 Hz screen (16 ms).
+void BM_GraphWindowDragFrame(benchmark::State& bench) {
+  GraphRig rig;
+  QWidget* picture = rig.window.Image1;
+  SendMouse(picture, QEvent::MouseButtonPress, QPointF(346, 230), Qt::LeftButton, Qt::LeftButton);
+  bool right = true;
+  for (auto _ : bench) {
+    SendMouse(picture, QEvent::MouseMove, QPointF(right ? 356 : 346, 230), Qt::NoButton,
+              Qt::LeftButton);
+    right = !right;
+    QApplication::processEvents();
+  }
+  // 69 points to the right: the view one unit to the left.
+  SendMouse(picture, QEvent::MouseMove, QPointF(415, 230), Qt::NoButton, Qt::LeftButton);
+  SendMouse(picture, QEvent::MouseButtonRelease, QPointF(415, 230), Qt::LeftButton, Qt::NoButton);
+  if (std::abs(rig.interpreter.Plot().xMin + 6) > 1e-9) bench.SkipWithError("the drag did not pan");
+}
+BENCHMARK(BM_GraphWindowDragFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GraphWindowResize(benchmark::State& bench) {
   GraphRig rig;

@@ -60,6 +60,8 @@ shoot() {
 settle() { sleep "${1:-0.7}"; }
 
 cp "$bin/orvanta" "$work/"
+# Its command history and last session are kept there too, not in the user's folder.
+export XDG_STATE_HOME="$work/state"
 for help in "$bin"/Kestrim.txt "$bin"/Kestgraf.txt; do
   [ -f "$help" ] && cp "$help" "$work/"
 done

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libedit-dev fonts-dejavu-core
+          qt6-base-dev qt6-svg-dev qt6-translations-l10n libjpeg62-turbo-dev libedit-dev fonts-dejavu-core
           xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-dev python3)
 missing=()
 for p in "${packages[@]}"; do

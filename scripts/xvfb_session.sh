@@ -105,3 +105,24 @@ dark_pixels() {
   convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace Gray -negate -threshold 50% \
     -format '%[fx:round(mean*w*h)]' info:
 }
+
+# Where a saved picture stands in a window on a screenshot, and how well it matches:
+# picture_in_window PICTURE SCREENSHOT X Y HEIGHT prints the row offset below (X, Y)
+# (within a window HEIGHT tall) at which the fewest pixels differ, and their count.
+# The graph window's picture lies between its menu bar and its status bar.
+picture_in_window() {
+  local picture=$1 screen=$2 x=$3 y=$4 height=$5 w h best= best_offset=0 d
+  read -r w h <<<"$(identify -format '%w %h' "$picture")"
+  local crop
+  crop=$(mktemp --suffix=.png)
+  for offset in $(seq 0 $((height - h))); do
+    convert "$screen" -crop "${w}x$h+$x+$((y + offset))" +repage "$crop"
+    d=$(compare -metric AE "$picture" "$crop" null: 2>&1)
+    d=${d%%.*}
+    if [ -z "$best" ] || [ "$d" -lt "$best" ]; then
+      best=$d best_offset=$offset
+    fi
+  done
+  rm -f "$crop"
+  echo "$best_offset $best"
+}

@@ -1,31 +1,17 @@
 #include "cli/history_file.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include "foundations/state_files.h"
 
 namespace orvanta {
 
-std::string HistoryFilePath(const char* stateHome, const char* home) {
-  namespace fs = std::filesystem;
-  fs::path state;
-  // A relative XDG_STATE_HOME is not valid and is ignored, like an empty one.
-  if (stateHome && *stateHome && fs::path(stateHome).is_absolute()) {
-    state = stateHome;
-  } else if (home && *home) {
-    state = fs::path(home) / ".local" / "state";
-  } else {
-    return {};
-  }
-  const fs::path folder = state / "orvanta";
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error || !fs::is_directory(folder, error)) return {};
-  return (folder / "history").string();
+namespace {
+constexpr std::string_view kConsoleHistoryName = "history";
 }
 
-std::string HistoryFilePath() {
-  return HistoryFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+std::string HistoryFilePath(const char* stateHome, const char* home) {
+  return StateFilePath(kConsoleHistoryName, stateHome, home);
 }
+
+std::string HistoryFilePath() { return StateFilePath(kConsoleHistoryName); }
 
 }  // namespace orvanta

@@ -1,14 +1,15 @@
 #pragma once
 // Where the terminal keeps its command history from one session to the next: the
-// file orvanta/history in the user's state folder ($XDG_STATE_HOME, by default
-// ~/.local/state), as shells and other interpreters keep theirs.
+// file history in the state folder (foundations/state_files.h), beside the desktop's.
 
 #include <string>
 
+#include "foundations/state_files.h"
+
 namespace orvanta {
 
-// The at most this many latest commands are kept.
-inline constexpr int kHistoryEntries = 1000;
+// The at most this many latest commands are kept (the desktop keeps as many).
+inline constexpr int kHistoryEntries = kKeptHistoryEntries;
 
 // The path of the history file, its folder made when missing; empty when there is
 // no usable folder (no home, a folder that cannot be made): then no history is kept.

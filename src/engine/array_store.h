@@ -45,6 +45,8 @@ class ArrayStore {
   int64_t ElementIndex(const std::vector<int64_t>& subscripts) const;
   double Element(int64_t index) const { return elements_[static_cast<size_t>(index - 1)]; }
   void SetElement(int64_t index, double value) { elements_[static_cast<size_t>(index - 1)] = value; }
+  // The elements in their order (ElementIndex 1 first), for reading in place.
+  double* Elements() { return elements_.data(); }
 
   // The elements of an array of texts (a name ending in "$"): null is the empty
   // text. Their table is made at the first text stored.

@@ -59,6 +59,14 @@ inline constexpr int ErrConstAssignment = 204;
 inline constexpr int ErrOutOfData = 205;
 // FOR ... STEP 0.
 inline constexpr int ErrZeroStep = 206;
+// A NEXT, WEND, LOOP or END of a block in the branch of a one-line IF that would close a block opened before the IF.
+inline constexpr int ErrEndInOneLineIf = 207;
+// A block closed by the word of another kind (WEND after FOR, NEXT after WHILE, LOOP after FOR, END SUB in a loop...).
+inline constexpr int ErrWrongBlockEnd = 208;
+// In a program, a closing word with no block open.
+inline constexpr int ErrBlockNotOpen = 209;
+// INPUT in the console at the end of its input (a pipe or a file run out, Ctrl-D on a terminal).
+inline constexpr int ErrNoInputData = 210;
 // A text where a number belongs, or a number where a text belongs.
 inline constexpr int ErrTypeMismatch = 220;
 // A text function's count, position or code outside what it takes.

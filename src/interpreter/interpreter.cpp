@@ -7,6 +7,7 @@
 #include "interpreter/expression_cache.h"
 #include "engine/name_tables.h"
 #include "foundations/code_pages.h"
+#include "interpreter/bytecode/machine.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/function_headers.h"
 #include "interpreter/row_cache.h"
@@ -99,7 +100,7 @@ void Interpreter::ResetRunState() {
   Program.Lines.Init();
   Program.Lines.AddString("DEFDBL A-Z");
   Program.ForTestRows.clear();
-  Program.OpenForLoops.clear();
+  Program.OpenBlocks.Clear();
   RestoreStatement();
 
   Run.CurrentLine = 1;
@@ -137,6 +138,7 @@ void Interpreter::ReleaseRunState() {
   if (Compiled.Rows) Compiled.Rows->Clear();
   if (Compiled.Expressions) Compiled.Expressions->Clear();
   if (Compiled.FunctionHeaders) Compiled.FunctionHeaders->Clear();
+  if (Compiled.Machine) Compiled.Machine->Clear();
   ForgetRowSources();
   Variables.Names.clear();
   Variables.Positions.Clear();
@@ -161,7 +163,7 @@ void Interpreter::ReleaseRunState() {
   Program.Lines.FreeAllStrings();
   Program.Lines.Init();
   Program.ForTestRows.clear();
-  Program.OpenForLoops.clear();
+  Program.OpenBlocks.Clear();
   Run.CurrentLine = 1;
   Run.Blocks.Clear();
   Run.Executing = false;

@@ -89,6 +89,9 @@ namespace orvanta {
 
 class ArrayStore;
 class GraphicsSurface;
+namespace bytecode {
+struct Seam;
+}
 class RowCache;
 struct ListItem;
 struct ParsedList;
@@ -448,6 +451,8 @@ class Interpreter {
   int FindCallable(const Str255& name);
   // FindCallable of a name that is no built-in function.
   int FindUserCallable(const Str255& name);
+  // Whether a variable of the current frame has the name (it hides module-level arrays).
+  bool VariableOfCurrentFrame(const Str255& name) const;
   int ArgumentCount(int number);
   int FindConstant(const Str255& name) const;
   double ConstantValue(const Str255& name) const;
@@ -714,6 +719,8 @@ class Interpreter {
   friend class InterpreterPlotCallbacks;
   // The tests' window onto the state (tests/interpreter/interpreter_probe.h).
   friend struct InterpreterProbe;
+  // The bytecode machine's window (bytecode/seam.h).
+  friend struct bytecode::Seam;
 
   // ==== State ======================================================================
   // Procedure tables.

@@ -16,6 +16,7 @@
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
 #include "interpreter/block_stack.h"
+#include "interpreter/block_structure.h"
 #include "interpreter/call_frame.h"
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
@@ -29,6 +30,9 @@ class CommandProgress;
 class RowCache;
 class ExpressionCache;
 class FunctionHeaderCache;
+namespace bytecode {
+class Machine;
+}
 
 // Rows of the variable, array and return tables.
 inline constexpr int kTableCapacity = 32767;
@@ -100,9 +104,8 @@ struct ProgramStore {
   // loop by it, and a test with a computed STEP is worked out by it). Rows beyond
   // the end of the table are no tests.
   std::vector<ForTest> ForTestRows;
-  // The FOR loops of the text being preprocessed whose NEXT has not come yet,
-  // innermost last.
-  std::vector<ForLoop> OpenForLoops;
+  // The blocks of the text being preprocessed whose closing word has not come yet.
+  BlockStructure OpenBlocks;
   // The source file and line of every stored row of a program run; error reports
   // tell the host where they happened.
   SourceMap Sources;
@@ -185,6 +188,7 @@ struct CompiledForms {
   std::unique_ptr<RowCache> Rows;
   std::unique_ptr<ExpressionCache> Expressions;
   std::unique_ptr<FunctionHeaderCache> FunctionHeaders;  // read by function calls
+  std::unique_ptr<bytecode::Machine> Machine;  // the loops compiled to bytecode
 };
 
 }  // namespace orvanta

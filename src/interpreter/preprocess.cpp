@@ -8,6 +8,7 @@
 #include "engine/operator_codes.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
+#include "interpreter/block_structure.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/long_lines.h"
@@ -56,6 +57,13 @@ class LinePreprocessor {
   void RemoveNewRows();
   bool Statement();
   bool CloseForLoops();
+  // What a statement about to be stored opens or closes, checked against the blocks
+  // open; false, the line refused, when it would close the wrong one.
+  bool CheckBlockWord(const Str255& statement, bool startsIf, bool oneLineIf);
+  bool FailOnBlock(BlockFault fault);
+  // In a program every closing word must find its block; in the calculator an
+  // earlier command may have opened it.
+  bool Strict() const { return !in_.Modes.Calculator; }
 
   Interpreter& in_;
   Str255 working_;
@@ -68,6 +76,8 @@ class LinePreprocessor {
   bool defRewritten_ = false;
   // The loop test the last FOR rewrite produced, until its row is stored.
   ForTest pendingForTest_ = ForTest::kNone;
+  // WEND rows that NEXT rewrites produced and whose loops are checked already.
+  int generatedWends_ = 0;
 };
 
 bool LinePreprocessor::Read(int& position, Str255& token, TokenKind& kind) {
@@ -93,6 +103,22 @@ bool LinePreprocessor::Fail(int error) {
   in_.Run.CurrentStatement = working_;  // the calculator's report shows the line
   in_.Run.RespaceCurrentStatement = false;
   in_.RaiseError(error);
+  RemoveNewRows();
+  return false;
+}
+
+// The line is shown as the row its first statement would have taken.
+bool LinePreprocessor::FailOnBlock(BlockFault fault) {
+  const int error = fault == BlockFault::kOutsideOneLineIf ? ErrEndInOneLineIf
+                    : fault == BlockFault::kWrongWord     ? ErrWrongBlockEnd
+                                                          : ErrBlockNotOpen;
+  RemoveNewRows();
+  const int savedLine = in_.Run.CurrentLine;
+  in_.Run.CurrentLine = rows_.AddString(original_);
+  in_.Run.CurrentStatement = original_;
+  in_.Run.RespaceCurrentStatement = false;
+  in_.RaiseError(error);
+  in_.Run.CurrentLine = savedLine;
   RemoveNewRows();
   return false;
 }
@@ -130,6 +156,8 @@ bool LinePreprocessor::Statement() {
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   bool awaitingThen = false;
+  bool startsIf = false;
+  bool oneLineIf = false;
   do {
     const int tokenStart = position_;
     const TokenKind previousKind = kind;
@@ -152,10 +180,10 @@ bool LinePreprocessor::Statement() {
         ForLoop loop;
         if (!RewriteFor(working_, position_, loop)) return Fail(ErrSyntax);
         pendingForTest_ = loop.test;
-        in_.Program.OpenForLoops.push_back(loop);
+        in_.Program.OpenBlocks.OpenFor(loop);
         position_ -= 3;
       } else {
-        if (!CloseForLoops()) return FailOnLine(ErrSyntax);
+        if (!CloseForLoops()) return false;
         position_ -= 4;
       }
       token = ":";
@@ -164,6 +192,7 @@ bool LinePreprocessor::Statement() {
     }
     if (statement.Empty() && word == "IF" && UpperCase866(previousToken) != "END") {
       awaitingThen = true;
+      startsIf = true;
     }
     if ((word == "UBOUND" || word == "LBOUND") && !in_.Modes.Formatting) {
       AddDefaultDimension(working_, position_);
@@ -183,6 +212,7 @@ bool LinePreprocessor::Statement() {
       } else {
         position_ = afterThen;
         token = ":";
+        oneLineIf = true;
       }
       kind = TokenKind::kDelimiter;
       word = token;
@@ -253,6 +283,7 @@ bool LinePreprocessor::Statement() {
   // An IF needs its THEN: without it the block would not be one.
   if (awaitingThen && !in_.Modes.Formatting) return FailOnLine(ErrSyntax);
   if (!statement.Empty()) {
+    if (!in_.Modes.Formatting && !CheckBlockWord(statement, startsIf, oneLineIf)) return false;
     const int row = rows_.AddString(statement);
     if (pendingForTest_ != ForTest::kNone && IsLoopTest(statement)) {
       if (&rows_ == &in_.Program.Lines) in_.MarkForTest(row, pendingForTest_);
@@ -262,34 +293,108 @@ bool LinePreprocessor::Statement() {
   return true;
 }
 
-// NEXT closes the innermost open FOR, and NEXT v, w the innermost two, which must be
-// the loops of v and of w in this order. Where no FOR of the text is open, NEXT
-// keeps its old meaning: v=v+1 and WEND for each variable, nothing without one.
+// NEXT closes the innermost open block, which must be a FOR, and NEXT v, w the
+// innermost two, which must be the loops of v and of w in this order. Where no
+// block is open (in the calculator: a program refuses it), NEXT keeps its old
+// meaning: v=v+1 and WEND for each variable, nothing without one.
 bool LinePreprocessor::CloseForLoops() {
   std::vector<Str255> variables = NextVariables(working_, position_);
-  if (variables.empty() && !in_.Program.OpenForLoops.empty()) {
-    variables.push_back(in_.Program.OpenForLoops.back().variable);
-  }
   Str255 closing;
-  for (const Str255& v : variables) {
+  size_t index = 0;
+  do {
+    OpenBlock closed;
+    closed.kind = BlockKind::kUnnamed;
+    const BlockFault fault = in_.Program.OpenBlocks.Close(BlockKind::kFor, Strict(), &closed);
+    if (fault != BlockFault::kNone) return FailOnBlock(fault);
+    const bool closesFor = closed.kind == BlockKind::kFor;
+    if (variables.empty()) {
+      if (!closesFor) break;
+      variables.push_back(closed.loop.variable);
+    }
+    const Str255& v = variables[index];
     Str255 advance = "+1";
-    if (!in_.Program.OpenForLoops.empty()) {
-      const ForLoop& loop = in_.Program.OpenForLoops.back();
-      const bool same = in_.Modes.Calculator ? v == loop.variable
-                                           : UpperCase866(v) == UpperCase866(loop.variable);
-      if (!same) return false;
-      advance = loop.advance;
-      in_.Program.OpenForLoops.pop_back();
+    if (closesFor) {
+      const Str255& loopVariable = closed.loop.variable;
+      const bool same = in_.Modes.Calculator ? v == loopVariable
+                                             : UpperCase866(v) == UpperCase866(loopVariable);
+      if (!same) return FailOnLine(ErrSyntax);
+      advance = closed.loop.advance;
     }
     closing += v + "=" + v + advance + ":WEND:";
-  }
+    ++generatedWends_;
+  } while (++index < variables.size());
   ReplaceNext(working_, position_, closing);
+  return true;
+}
+
+bool LinePreprocessor::CheckBlockWord(const Str255& statement, bool startsIf, bool oneLineIf) {
+  BlockStructure& blocks = in_.Program.OpenBlocks;
+  if (startsIf) {
+    if (oneLineIf) {
+      blocks.OpenOneLineIf();
+    } else {
+      blocks.Open(BlockKind::kIf);
+    }
+    return true;
+  }
+  const bool lowerCase = in_.Modes.LowerCaseDialect;
+  const Str255 text = lowerCase ? LowerCase866(statement) : statement;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  int position = 1;
+  in_.NextToken(text, position, token, kind);
+  const Str255 word = UpperCase866(TrimSpaces(token));
+  const bool keyword = kind == TokenKind::kKeyword;
+  // The words of the extended dialect are words of a block only where the
+  // dispatcher takes them so.
+  const auto dialectWord = [&](DialectWord expected) {
+    return DialectWordOf(word) == expected && !in_.MeansSomethingElse(statement, position);
+  };
+  const auto close = [&](BlockKind closes) {
+    const BlockFault fault = blocks.Close(closes, Strict());
+    return fault == BlockFault::kNone || FailOnBlock(fault);
+  };
+  if (keyword && word == "WHILE") {
+    // The loop test of a FOR is the FOR's block, opened with it.
+    if (!(pendingForTest_ != ForTest::kNone && IsLoopTest(statement))) blocks.Open(BlockKind::kWhile);
+  } else if (keyword && word == "WEND") {
+    if (generatedWends_ > 0) {
+      --generatedWends_;  // the NEXT closed its FOR
+      return true;
+    }
+    return close(BlockKind::kWhile);
+  } else if (keyword && word == "SUB") {
+    blocks.Open(BlockKind::kSub);
+  } else if (keyword && (word == "FUNCTION" || word == "DEF")) {
+    blocks.Open(BlockKind::kFunction);
+  } else if (keyword && word == "END") {
+    Str255 second;
+    in_.NextToken(text, position, second, kind);
+    const Str255 what = UpperCase866(TrimSpaces(second));
+    if (IsEnd(what)) return true;  // END alone ends the run and closes nothing
+    if (what == "IF") return close(BlockKind::kIf);
+    if (what == "SUB") return close(BlockKind::kSub);
+    if (what == "FUNCTION" || what == "DEF") return close(BlockKind::kFunction);
+    if (what == "SELECT") return close(BlockKind::kSelect);
+    return close(BlockKind::kUnnamed);
+  } else if (dialectWord(DialectWord::kDo)) {
+    blocks.Open(BlockKind::kDo);
+  } else if (dialectWord(DialectWord::kLoop)) {
+    return close(BlockKind::kDo);
+  } else if (word == "SELECT") {
+    int after = position;
+    Str255 next;
+    in_.NextToken(text, after, next, kind);
+    if (UpperCase866(TrimSpaces(next)) == "CASE" && !in_.MeansSomethingElse(statement, position)) {
+      blocks.Open(BlockKind::kSelect);
+    }
+  }
   return true;
 }
 
 bool LinePreprocessor::Run() {
   if (in_.Modes.Calculator) {
-    in_.Program.OpenForLoops.clear();  // a command line holds its loops whole
+    in_.Program.OpenBlocks.Clear();  // a command line holds its loops whole
     // Ranges: "...." and "..." keep one point after the range code.
     const Str255 range = Str255::Of(kRangeCode);
     working_ = ReplaceAll(working_, "....", range + ".");
@@ -301,7 +406,15 @@ bool LinePreprocessor::Run() {
   while (position_ <= working_.Length()) {
     if (!Statement()) return false;
   }
-  for (; pendingIfs_ > 0; --pendingIfs_) rows_.AddString("END IF");
+  // The END IF of each one-line IF of the line.
+  for (; pendingIfs_ > 0; --pendingIfs_) {
+    if (!in_.Modes.Formatting) {
+      const BlockFault fault = in_.Program.OpenBlocks.CloseAtLineEnd(Strict());
+      if (fault != BlockFault::kNone) return FailOnBlock(fault);
+    }
+    rows_.AddString("END IF");
+  }
+  in_.Program.OpenBlocks.EndLine();
   return true;
 }
 
@@ -310,7 +423,7 @@ bool Interpreter::PreprocessLine(const Str255& line, StringCollection& rows) {
 }
 
 void Interpreter::LoadEditorText() {
-  Program.OpenForLoops.clear();
+  Program.OpenBlocks.Clear();
   for (const std::string& line : JoinContinuationLines(host_->WholeSourceLines())) {
     if (ErrorFlag) return;
     if (LineCutLosesText(line)) {

@@ -42,11 +42,11 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   ++Loading.Depth;
   const Str255 bracket = "Module \"" + name + "\"";
   if (module) rows.AddString("REM #Begin " + bracket);
-  // A file's FOR loops are closed inside the file.
-  std::vector<ForLoop> outerLoops;
-  outerLoops.swap(Program.OpenForLoops);
+  // A file's blocks are closed inside the file.
+  BlockStructure outerBlocks;
+  outerBlocks.Swap(Program.OpenBlocks);
   ReadProgramText(file, rows);
-  Program.OpenForLoops.swap(outerLoops);
+  Program.OpenBlocks.Swap(outerBlocks);
   if (module) rows.AddString("REM #End   " + bracket);
   file.Close();
   LeaveModule();

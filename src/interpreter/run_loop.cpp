@@ -5,6 +5,7 @@
 
 #include "engine/name_tables.h"
 #include "foundations/utf8.h"
+#include "interpreter/bytecode/machine.h"
 #include "interpreter/interpreter.h"
 
 namespace orvanta {
@@ -24,6 +25,14 @@ void Interpreter::RunLoop() {
       Run.RespaceCurrentStatement = false;
     }
     host_->ProcessPendingEvents();
+    // A loop that compiles runs whole in the bytecode machine.
+    if (Compiled.Enabled) {
+      if (!Compiled.Machine) Compiled.Machine = std::make_unique<bytecode::Machine>();
+      if (Compiled.Machine->Enter(*this, statement)) {
+        ++Run.CurrentLine;
+        continue;
+      }
+    }
     if (!RunStoredCompiledRow(statement)) {
       statement.Clear();
       statement += Program.Lines.TextView(Run.CurrentLine);

@@ -72,13 +72,15 @@ int CallerArray(const ArrayTable& arrays, const Str255& name, int marker) {
 
 void Interpreter::CloseAbandonedFrames() {
   // Nothing runs between commands, so every frame still open was left by a stop;
-  // the first marker starts the oldest of them.
-  for (int i = 1; i <= Variables.Count; ++i) {
-    if (IsAnyVariableMarker(Variables.Names[static_cast<size_t>(i)])) {
-      Variables.Count = i - 1;
-      break;
-    }
+  // the first marker starts the oldest of them. The markers' positions are read
+  // from the name positions: the table may hold many thousand variables.
+  int oldest = 0;
+  for (const std::string_view marker : {kProcedureMarker, kBindingMarker, kReturningMarker}) {
+    const int at = Variables.Positions.Lowest(Str255(marker), Variables.Names, Variables.Count,
+                                              Variables.Count + 1);
+    if (at != 0 && (oldest == 0 || at < oldest)) oldest = at;
   }
+  if (oldest != 0) Variables.Count = oldest - 1;
   for (int i = 1; i <= Arrays.Count; ++i) {
     if (IsAnyArrayMarker(Arrays.Names[static_cast<size_t>(i)])) {
       CutArrays(i - 1);

@@ -70,18 +70,23 @@ int Interpreter::FindUserCallable(const Str255& name) {
   for (int j = Functions.Count; j >= 1; --j) {
     if (Functions.Names[static_cast<size_t>(j)] == name) return kBuiltinCallables + Arrays.Count + j;
   }
-  // A variable of the current frame hides the module-level arrays.
-  for (int i = Variables.Count; i >= 1; --i) {
-    const Str255& entry = Variables.Names[static_cast<size_t>(i)];
-    if (entry == name) return 0;
-    if (IsProcedureMarker(entry)) break;
-  }
+  // A variable of the current frame (above the innermost marker, or anywhere at the
+  // module level) hides the module-level arrays. Where the name and the markers
+  // stand is read from the positions, not from the whole table.
+  if (VariableOfCurrentFrame(name)) return 0;
   for (int i = 1; i <= Arrays.Count; ++i) {
     const Str255& entry = Arrays.Names[static_cast<size_t>(i)];
     if (IsArrayFrameMarker(entry)) break;
     if (entry == name) return kBuiltinCallables + i;
   }
   return 0;
+}
+
+bool Interpreter::VariableOfCurrentFrame(const Str255& name) const {
+  static const Str255 kMarker(kProcedureMarker);
+  const int innermost = Variables.Positions.Highest(name, Variables.Names, Variables.Count);
+  if (innermost == 0) return false;
+  return innermost > Variables.Positions.Highest(kMarker, Variables.Names, Variables.Count);
 }
 
 int Interpreter::ArgumentCount(int number) {

@@ -35,6 +35,15 @@ class GraphicsSurface {
   // The same as Rectangle.
   virtual void Box(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { Rectangle(x1, y1, x2, y2); }
   virtual void GraphIdle() {}
+  // The advance of a text and the height of a line in the font of TextAt, for
+  // placing texts so that they do not cover each other. A surface without a font
+  // answers about what the picture's 13-pixel font takes.
+  virtual int TextWidth(const Str255& text) const { return 7 * text.Length(); }
+  virtual int TextHeight() const { return 15; }
+  // From the top of a line to the baseline the digits stand on.
+  virtual int TextAscent() const { return 12; }
+  // Like TextAt, but in the pen's colour rather than the font's (a legend entry).
+  virtual void ColouredTextAt(int16_t x, int16_t y, const Str255& text) { TextAt(x, y, text); }
   virtual int16_t GraphWidth() const = 0;
   virtual int16_t GraphHeight() const = 0;
   // Only the thickness is used: pen width := thickness pixels, pen style := the style

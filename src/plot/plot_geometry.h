@@ -10,6 +10,13 @@
 
 namespace orvanta {
 
+// The pens of SetLineStyle the plot draws with: the pattern it passes (unused by the
+// surfaces), one solid pixel, the thin dashed lines of the grid and the curves.
+inline constexpr uint16_t kPlotPattern = 43690;
+inline constexpr int kSolidPen = 0;
+inline constexpr int kThinPen = 1;
+inline constexpr int kCurvePen = 3;
+
 inline int16_t ToPixel(double v) {
   constexpr double kLow = std::numeric_limits<int16_t>::min();
   constexpr double kHigh = std::numeric_limits<int16_t>::max();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "plot/plot_geometry.h"
 
@@ -47,6 +49,43 @@ int AxisRow(const PlotState& s) {
 
 int16_t P(int v) { return ToPixel(v); }
 
+// Where the letters of a text stand when TextAt puts it at (x, y): from the first
+// to the last that is not a blank, the height of a line. Labels come with blanks in
+// front (the output format aligns numbers); the blanks' white still covers what lies
+// under it, as it always did, but it is the letters that must stay readable.
+struct TextBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  static TextBox At(const GraphicsSurface& g, int x, int y, const Str255& text) {
+    int first = 1;
+    while (first <= text.Length() && text[first] == ' ') ++first;
+    int last = text.Length();
+    while (last >= first && text[last] == ' ') --last;
+    const int left = x + g.TextWidth(Copy(text, 1, first - 1));
+    return {left, y, left + g.TextWidth(Copy(text, first, last - first + 1)), y + g.TextHeight()};
+  }
+  bool SharesColumnsWith(const TextBox& o) const { return left < o.right && o.left < right; }
+};
+
+// Whether a label's digits would stand inside the line of `name` (they stand on the
+// label's baseline): then the name, drawn after the labels, covers them. A name
+// that only touches the tops of the digits leaves them readable.
+bool NameCovers(const GraphicsSurface& g, const TextBox& label, const TextBox& name) {
+  const int baseline = label.top + g.TextAscent();
+  return label.SharesColumnsWith(name) && name.top <= baseline && baseline < name.bottom;
+}
+
+// A grid label and the place TextAt puts it.
+struct PlacedLabel {
+  int x = 0, y = 0;
+  Str255 text;
+  TextBox Box(const GraphicsSurface& g) const { return TextBox::At(g, x, y, text); }
+};
+
+void DrawLabels(GraphicsSurface& g, const std::vector<PlacedLabel>& labels) {
+  for (const PlacedLabel& l : labels) g.TextAt(P(l.x), P(l.y), l.text);
+}
+
 }  // namespace
 
 void AdaptGridSteps(PlotState& s) {
@@ -63,22 +102,41 @@ void DrawCartesianGrid(const PlotState& s, GraphicsSurface& g, PlotCallbacks& ho
   g.SetColor(s.spokeColour);
   g.Rectangle(P(left), P(top), P(width), P(height));
 
+  // A label that would run into the one drawn before it, or that an axis name would
+  // cover, is left out: in a small window the labels come closer than their width.
+  // The labels of a direction are drawn after its lines, so that a line (and the
+  // white gaps of its dashes) does not run through a label put before it.
   const int axisX = AxisColumn(s);
+  const int axisY = AxisRow(s);
+  const TextBox xNameBox = TextBox::At(g, width - 12, axisY - 25, s.xName);
+  const TextBox yNameBox = TextBox::At(g, axisX + 14, top + 12, s.yName);
+  std::vector<PlacedLabel> labels;
   g.SetColor(s.gridColour);
   ForEachGridValue(s.yMin, s.yMax, s.stepY, [&](double v) {
     int row = RowOf(s, v);
     g.Line(P(left), P(row), P(width), P(row));
-    if (left < axisX + 2 && axisX + 2 < width && top < row - 9 && row - 9 < height)
-      g.TextAt(P(axisX + 2), P(row - 9), host.FormatNumber(v));
+    if (left < axisX + 2 && axisX + 2 < width && top < row - 9 && row - 9 < height) {
+      PlacedLabel label{axisX + 2, row - 9, host.FormatNumber(v)};
+      const TextBox box = label.Box(g);
+      // Rows go up the picture: the label before lies below.
+      const bool runsIntoBelow = !labels.empty() && box.bottom > labels.back().Box(g).top;
+      if (!runsIntoBelow && !NameCovers(g, box, yNameBox)) labels.push_back(label);
+    }
   });
+  DrawLabels(g, labels);
 
-  const int axisY = AxisRow(s);
+  labels.clear();
   ForEachGridValue(s.xMin, s.xMax, s.stepX, [&](double v) {
     int col = ColumnOf(s, v);
     g.Line(P(col), P(top), P(col), P(height));
-    if (left < col - 15 && col - 15 < width && top < axisY - 9 && axisY - 9 < height)
-      g.TextAt(P(col - 15), P(axisY - 9), host.FormatNumber(v));
+    if (left < col - 15 && col - 15 < width && top < axisY - 9 && axisY - 9 < height) {
+      PlacedLabel label{col - 15, axisY - 9, host.FormatNumber(v)};
+      const TextBox box = label.Box(g);
+      const bool runsIntoBefore = !labels.empty() && box.left < labels.back().Box(g).right;
+      if (!runsIntoBefore && !NameCovers(g, box, xNameBox)) labels.push_back(label);
+    }
   });
+  DrawLabels(g, labels);
 
   g.SetColor(s.axisColour);
   g.Line(P(left), P(axisY), P(width), P(axisY));
@@ -109,12 +167,20 @@ void DrawPolarGrid(const PlotState& s, GraphicsSurface& g, PlotCallbacks& host) 
   double rings = std::trunc(f.rMax / s.stepY);
   if (!(rings > 0)) rings = 0;
   if (rings > kMaxRings) rings = kMaxRings;
+  // The ring labels stand just above the polar axis, so that their white boxes
+  // leave it whole; one that would run into the label before it is left out.
+  const int labelTop = cy - 1 - g.TextHeight();
+  std::optional<TextBox> before;
   for (int k = 1; k <= static_cast<int>(rings); ++k) {
     int rho = ToPixel(k * s.stepY * r / f.rMax);
     g.SetColor(s.axisColour);
     g.Circle(P(cx), P(cy), P(rho));
     g.SetColor(s.gridColour);
-    g.TextAt(P(cx + rho - 12), P(cy - 10), host.FormatNumber(k * s.stepY));
+    const Str255 label = host.FormatNumber(k * s.stepY);
+    const TextBox box = TextBox::At(g, cx + rho - 12, labelTop, label);
+    if (before && box.left < before->right) continue;
+    g.TextAt(P(cx + rho - 12), P(labelTop), label);
+    before = box;
   }
 
   g.MoveTo(P(cx), P(cy));

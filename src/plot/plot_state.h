@@ -56,6 +56,10 @@ struct PlotState {
   int gridColour = 2;    // grid lines
   int spokeColour = 0;   // inner frame line and polar spokes
 
+  // Whether a redraw ends with the legend: each item's text in its curve's colour.
+  // The graph window sets it from its menu; other hosts leave it off.
+  bool legend = false;
+
   // The drawing area, taken from the surface at every redraw.
   int left = 1, top = 1, width = 0, height = 0;
   bool pointInvalid = false;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "plot/plot_navigation.h"
 #include "plot/plotter.h"
 
 namespace orvanta {
@@ -10,8 +11,6 @@ namespace orvanta {
 namespace {
 
 constexpr double kPanLimit = 5e18;
-constexpr double kSmallestView = 1e-10;
-constexpr double kLargestView = 1e18;
 
 }  // namespace
 
@@ -37,47 +36,15 @@ void Plotter::Pan(PanDirection direction) {
   Replot();
 }
 
-void Plotter::ZoomIn() {
-  PlotState& s = state_;
-  const double f = s.zoomFraction;
-  const double w = s.xMax - s.xMin;
-  const double h = s.yMax - s.yMin;
-  if (w <= kSmallestView || h <= kSmallestView) {
-    host_.WriteOutput(Str255::Of(7));
-  } else if (s.polar) {
-    s.yMax -= f * h;
-    s.panY *= 1 - 2 * f;
-  } else {
-    s.xMin += f * w;
-    s.xMax -= f * w;
-    s.yMin += f * h;
-    s.yMax -= f * h;
-    s.panX *= 1 - 2 * f;
-    s.panY *= 1 - 2 * f;
-  }
-  Replot();
-}
+void Plotter::ZoomIn() { Zoom(true); }
 
-void Plotter::ZoomOut() {
-  PlotState& s = state_;
-  const double f = s.zoomFraction;
-  const double w = s.xMax - s.xMin;
-  const double h = s.yMax - s.yMin;
-  const bool tooLarge = w >= kLargestView || h >= kLargestView ||
-                        std::fabs(s.xMin) >= kLargestView || std::fabs(s.xMax) >= kLargestView ||
-                        std::fabs(s.yMin) >= kLargestView || std::fabs(s.yMax) >= kLargestView;
-  if (tooLarge) {
-    host_.WriteOutput(Str255::Of(7));
-  } else if (s.polar) {
-    s.yMax += f * h;
-    s.panY *= 1 + 2 * f;
+void Plotter::ZoomOut() { Zoom(false); }
+
+void Plotter::Zoom(bool zoomIn) {
+  if (const std::optional<PlotView> zoomed = ZoomStep(state_, zoomIn)) {
+    zoomed->ApplyTo(state_);
   } else {
-    s.xMin -= f * w;
-    s.xMax += f * w;
-    s.yMin -= f * h;
-    s.yMax += f * h;
-    s.panX *= 1 + 2 * f;
-    s.panY *= 1 + 2 * f;
+    host_.WriteOutput(Str255::Of(7));
   }
   Replot();
 }

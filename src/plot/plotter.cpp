@@ -1,16 +1,17 @@
 #include "plot/plotter.h"
 
 #include <string>
+#include <vector>
 
+#include "plot/plot_legend.h"
+
+#include "plot/plot_geometry.h"
 #include "plot/plot_grid.h"
 
 namespace orvanta {
 
 namespace {
 
-constexpr uint16_t kPattern = 43690;
-constexpr int kThinPen = 1;
-constexpr int kCurvePen = 3;
 
 // "Построение графиков \r\n Готово <done> из <count>\r\nПрогресс:"
 Str255 ProgressText(int done, int count) {
@@ -58,7 +59,7 @@ void Plotter::SetUpPlot(double x1, double x2, double y1, double y2) {
 
 void Plotter::Replot() {
   PlotState& s = state_;
-  surface_.SetLineStyle(1, kPattern, kThinPen);
+  surface_.SetLineStyle(1, kPlotPattern, kThinPen);
   s.GraphOutputActive = true;
   host_.ClearStopRequest();
   host_.OpenProgress();
@@ -82,6 +83,7 @@ void Plotter::Replot() {
     host_.SetProgressStep(1);
 
     const int count = s.ItemCount();
+    std::vector<LegendEntry> legend;
     for (s.itemIndex = 1; s.itemIndex <= count;) {
       const PlotItem& item = s.items[s.itemIndex - 1];
       const PlotItem* next = s.itemIndex < count ? &s.items[s.itemIndex] : nullptr;
@@ -90,15 +92,18 @@ void Plotter::Replot() {
         host_.SetProgressLabel(ProgressText(s.itemIndex - 1, count));
         s.curveColour = SkipHiddenColours(s.curveColour, base);
         s.currentText = *item.text;
-        surface_.SetLineStyle(1, kPattern, kCurvePen);
+        surface_.SetLineStyle(1, kPlotPattern, kCurvePen);
+        if (item.kind == PlotItemKind::kFormula || pair)
+          legend.push_back({pair ? *item.text + ", " + *next->text : *item.text, s.curveColour});
         DrawItem(item, next);
-        surface_.SetLineStyle(1, kPattern, kThinPen);
+        surface_.SetLineStyle(1, kPlotPattern, kThinPen);
         host_.RefreshSurface();
         s.curveColour = SkipHiddenColours(s.curveColour + 1, base);
         if (Interrupted()) break;
       }
       s.itemIndex += pair ? 2 : 1;
     }
+    if (s.legend) DrawLegend(s, surface_, legend);
     s.curveColour = base;
   }
 

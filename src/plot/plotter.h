@@ -46,6 +46,8 @@ class Plotter {
 
  private:
   bool Interrupted() { return host_.StopRequested() || host_.ErrorRaised(); }
+  // One step of the zoom keys (in or out), with the bell at their limits.
+  void Zoom(bool zoomIn);
   void DrawItem(const PlotItem& item, const PlotItem* next);
   void DrawCartesianCurve();
   void DrawPolarCurve();

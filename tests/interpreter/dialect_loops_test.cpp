@@ -45,7 +45,7 @@ TEST_F(DialectTest, LoopRewritesStoreReadableRows) {
   }
   // The loop tests are known as such: EXIT FOR finds its loop by them.
   StartProgramMode();
-  StoredRows(interpreter, "FOR I = 1 TO 3 STEP K: WHILE 1 = 1: NEXT");
+  StoredRows(interpreter, "FOR I = 1 TO 3 STEP K: WHILE 1 = 1: WEND: NEXT");
   EXPECT_EQ(interpreter.ForTestAt(3), ForTest::kStepped);
   EXPECT_EQ(interpreter.ForTestAt(4), ForTest::kNone);
 }
@@ -171,8 +171,10 @@ TEST_F(DialectTest, DoLoopTestsBeforeOrAfterEachPass) {
       {"calculator", {"n = 0: do: n = n + 1: loop until n = 4: print n"}, "     4 \r\n"},
       {"do alone is a value once do is a variable", {"do = 3", "do"}, " do =      3 \r\n ans =      3 \r\n"},
   });
-  EXPECT_EQ(Program({"LOOP"}), ProgramReport(3, 1, kSyntax, "LOOP"));
-  EXPECT_EQ(Program({"WHILE 1 = 1", "LOOP"}), ProgramReport(4, 1, kSyntax, "LOOP"));
+  // A LOOP without its DO is refused when the program is read.
+  EXPECT_EQ(Program({"LOOP"}), ProgramReport(3, 209, "Конец блока без его начала", "LOOP"));
+  EXPECT_EQ(Program({"WHILE 1 = 1", "LOOP"}),
+            ProgramReport(4, 208, "Блок закрыт не тем словом", "LOOP"));
 }
 
 TEST_F(DialectTest, ExitLeavesTheInnermostBlockOfItsKind) {

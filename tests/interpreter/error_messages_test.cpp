@@ -73,6 +73,10 @@ constexpr MessageCase kTable[] = {
     {204, ErrConstAssignment, "Попытка изменить значение константы"},
     {205, ErrOutOfData, "Не хватает данных для READ"},
     {206, ErrZeroStep, "Шаг цикла FOR равен нулю"},
+    {207, ErrEndInOneLineIf, "Конец внешнего блока в однострочном IF"},
+    {208, ErrWrongBlockEnd, "Блок закрыт не тем словом"},
+    {209, ErrBlockNotOpen, "Конец блока без его начала"},
+    {210, ErrNoInputData, "Нет данных для INPUT"},
     {220, ErrTypeMismatch, "Несоответствие типов"},
     {221, ErrBadFunctionArgument, "Недопустимый аргумент функции"},
     {222, ErrTextTooLong, "Текст длиннее 32767 символов"},
@@ -88,7 +92,7 @@ TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {
 
 TEST(ErrorMessage, NumbersWithoutAMessageAreUnknownErrors) {
   const std::string unknown = Utf8ToWin1251(" Неизвестная ошибка");
-  for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 199, 207, 255, 1000, 1 << 30}) {
+  for (int number : {-1, 3, 7, 9, 16, 21, 86, 88, 103, 104, 106, 199, 211, 255, 1000, 1 << 30}) {
     EXPECT_EQ(Shown(ErrorMessage(number)), unknown) << "error " << number;
   }
 }

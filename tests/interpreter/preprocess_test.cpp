@@ -47,7 +47,6 @@ TEST_F(PreprocessTest, ProgramLinesBecomeStatementRows) {
       {"IF A>1 THEN", {"IF A>1"}},
       {"if a>1 then print a", {"IF A>1", "PRINT A", "END IF"}},
       {"IF A THEN IF B THEN C=1", {"IF A", "IF B", "C=1", "END IF", "END IF"}},
-      {"END IF", {"END IF"}},
       {"IF A>1 THEN 'why", {"REM why", "IF A>1"}},
       {"X = 1 ' set", {"REM  set", "X=1"}},
       {"X=1 REM note  here", {"REM  note  here", "X=1"}},
@@ -62,9 +61,8 @@ TEST_F(PreprocessTest, ProgramLinesBecomeStatementRows) {
       {"FOR I = 1 TO 10: PRINT I: NEXT I", {"I=1", "WHILE(I\xF3" "10)", "PRINT I", "I=I+1", "WEND"}},
       {"FOR I = 1 TO N*2", {"I=1", "WHILE(I\xF3" "N*2)"}},
       {"FOR TOTAL=(1)TO(5)", {"TOTAL=(1)", "WHILE(TOTAL\xF3" "(5))"}},
-      {"NEXT I, J", {"I=I+1", "WEND", "J=J+1", "WEND"}},
-      {"NEXT", {}},
-      {"NEXT: PRINT 1", {"PRINT 1"}},
+      {"FOR J = 1 TO 2: FOR I = 1 TO 3: NEXT I, J",
+       {"J=1", "WHILE(J\xF3" "2)", "I=1", "WHILE(I\xF3" "3)", "I=I+1", "WEND", "J=J+1", "WEND"}},
       {"FOR I=1 TO 3 ' count", {"I=1", "REM  count", "WHILE(I\xF3" "3)"}},
       {"DEF FNA(X) = X*2", {"DEF FNA(X)", "FNA=X*2", "END DEF"}},
       {"DEF FNB = 7", {"DEF FNB", "FNB=7", "END DEF"}},
@@ -101,6 +99,12 @@ TEST_F(PreprocessTest, CalculatorLinesKeepTheirCase) {
       {"if x then y=1 else y=2", {"if x", "y=1", "else", "y=2", "END IF"}},
       {"def f(x)=x^2", {"def f(x)", "f=x^2", "End Def"}},
       {"a..b", {"a\x10" "b"}},
+      // A command may close what an earlier one opened; NEXT with no FOR of its own
+      // line keeps its old meaning.
+      {"end if", {"end if"}},
+      {"next i, j", {"i=i+1", "WEND", "j=j+1", "WEND"}},
+      {"next", {}},
+      {"next: print 1", {"print 1"}},
   };
   for (const auto& c : cases) EXPECT_EQ(CalculatorRows(c.line), c.rows) << c.line;
 }

@@ -43,10 +43,16 @@ TEST_F(PolarPlotTest, CircleRingsAndAxis) {
   bool axisName = false, ringLabel = false;
   for (const DrawCall& t : surface.Calls("TextAt")) {
     axisName |= t.text == "r(t)" && t.args == std::vector<int>{kCentreX + kRadius - 10, kCentreY + 15};
-    ringLabel |= t.text == "1.5" && t.args == std::vector<int>{kCentreX + 114 - 12, kCentreY - 10};
+    // Ring labels stand on the polar axis: their (white) line ends above it.
+    ringLabel |= t.text == "1.5" &&
+                 t.args == std::vector<int>{kCentreX + 114 - 12, kCentreY - 1 - surface.TextHeight()};
   }
   EXPECT_TRUE(axisName);
   EXPECT_TRUE(ringLabel);
+  for (const DrawCall& t : surface.Calls("TextAt")) {
+    if (t.colour != state.gridColour) continue;
+    EXPECT_LT(t.args[1] + surface.TextHeight(), kCentreY + 1) << t.text.ToString();
+  }
 }
 
 TEST_F(PolarPlotTest, SeventeenSpokesWithDegreeLabels) {

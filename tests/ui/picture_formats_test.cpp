@@ -136,15 +136,20 @@ struct SvgContent {
   bool wellFormed = false;
   std::map<std::string, int> elements;
   std::vector<std::string> texts;
+  // The paths by the stroke colour of the group they are in.
+  std::map<std::string, int> pathsByStroke;
 };
 
 SvgContent ReadSvg(const QString& path) {
   SvgContent content;
   QXmlStreamReader xml(ReadAll(path));
+  std::string stroke;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const std::string name = xml.name().toString().toStdString();
     ++content.elements[name];
+    if (name == "g") stroke = xml.attributes().value("stroke").toString().toStdString();
+    if (name == "path") ++content.pathsByStroke[stroke];
     if (name == "text") {
       content.texts.push_back(
           xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().toStdString());
@@ -172,10 +177,13 @@ TEST(SvgPictureTest, PlotIsDrawnAsVectorsWithItsAxisTexts) {
   const SvgContent svg = ReadSvg(path);
   ASSERT_TRUE(svg.wellFormed);
   EXPECT_EQ(svg.elements.count("svg"), 1u);
-  const int vectors = svg.elements.count("path") ? svg.elements.at("path") : 0;
-  const int polylines = svg.elements.count("polyline") ? svg.elements.at("polyline") : 0;
-  // One segment per pixel column of the curve, and the grid lines.
-  EXPECT_GT(vectors + polylines, 690);
+  // The curve (purple) is one path; the grid's lines are joined as far as nothing
+  // drawn between them must cover them: a few dozen paths in all, not one a segment.
+  ASSERT_TRUE(svg.pathsByStroke.count("#800080"));
+  EXPECT_EQ(svg.pathsByStroke.at("#800080"), 1);
+  const int paths = svg.elements.count("path") ? svg.elements.at("path") : 0;
+  EXPECT_GT(paths, 5);
+  EXPECT_LT(paths, 100);
   EXPECT_EQ(svg.elements.count("image"), 0u);
   // Grid labels of both axes, as the plotter wrote them.
   EXPECT_TRUE(HasText(svg, "0.5"));

@@ -1,24 +1,35 @@
 #include "ui/app/basic_highlighter.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QTextDocument>
+
+#include "ui/logic/highlight_colours.h"
 
 namespace orvanta {
 
 BasicHighlighter::BasicHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
-  auto format = [this](HighlightKind kind) -> QTextCharFormat& {
-    return formats_[static_cast<int>(kind)];
-  };
-  format(HighlightKind::kKeyword).setForeground(QColor(0x00, 0x00, 0xA0));
-  format(HighlightKind::kKeyword).setFontWeight(QFont::Bold);
-  format(HighlightKind::kFunction).setForeground(QColor(0x80, 0x00, 0x80));
-  format(HighlightKind::kConstant).setForeground(QColor(0x80, 0x40, 0x00));
-  format(HighlightKind::kNumber).setForeground(QColor(0x00, 0x60, 0x60));
-  format(HighlightKind::kString).setForeground(QColor(0xA0, 0x00, 0x00));
-  format(HighlightKind::kComment).setForeground(QColor(0x00, 0x70, 0x00));
-  format(HighlightKind::kComment).setFontItalic(true);
+  // A new application palette (a dark theme switched on) recolours the text.
+  if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
   // The toolkit would colour an existing text only later, from the event loop.
+  UsePalette(QGuiApplication::palette());
+}
+
+void BasicHighlighter::UsePalette(const QPalette& palette) {
+  const QColor base = palette.color(QPalette::Active, QPalette::Base);
+  const auto styles = HighlightStyles({static_cast<uint8_t>(base.red()), static_cast<uint8_t>(base.green()),
+                                       static_cast<uint8_t>(base.blue())});
+  for (int kind = 0; kind < kHighlightKindCount; ++kind) {
+    const HighlightStyle& style = styles[static_cast<size_t>(kind)];
+    QTextCharFormat format;
+    format.setForeground(QColor(style.colour.r, style.colour.g, style.colour.b));
+    if (style.bold) format.setFontWeight(QFont::Bold);
+    if (style.italic) format.setFontItalic(true);
+    formats_[kind] = format;
+  }
   rehighlight();
 }
 
@@ -29,6 +40,13 @@ void BasicHighlighter::highlightBlock(const QString& text) {
       spans_);
   for (const HighlightSpan& span : spans_)
     setFormat(span.start, span.length, formats_[static_cast<int>(span.kind)]);
+}
+
+bool BasicHighlighter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+    UsePalette(QGuiApplication::palette());
+  }
+  return QSyntaxHighlighter::eventFilter(watched, event);
 }
 
 }  // namespace orvanta

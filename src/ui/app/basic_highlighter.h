@@ -1,7 +1,10 @@
 #pragma once
 // Colours a BASIC program in an editor: keywords, built-in functions, constants,
 // numbers, strings and comments. Only the display format changes, never the text.
+// The colours follow the application's palette (a light and a dark set,
+// ui/logic/highlight_colours.h) and change with it.
 
+#include <QPalette>
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 #include <vector>
@@ -19,8 +22,13 @@ class BasicHighlighter : public QSyntaxHighlighter {
   // Attaches to document (e.g. a QPlainTextEdit's document()) and colours it at once.
   explicit BasicHighlighter(QTextDocument* document);
 
+  // The colours for text on that palette's base colour; the text is coloured again.
+  void UsePalette(const QPalette& palette);
+  const QTextCharFormat& Format(HighlightKind kind) const { return formats_[static_cast<int>(kind)]; }
+
  protected:
   void highlightBlock(const QString& text) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QTextCharFormat formats_[kHighlightKindCount];

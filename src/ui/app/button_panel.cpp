@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -18,6 +19,26 @@ const char* const kTagProperty = "tag";
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// A flat button that shows its frame while the mouse is over it (and while it is held),
+// so that the pointer's target is seen before the click.
+class PanelButton : public QPushButton {
+ public:
+  PanelButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setFlat(true);
+    setAttribute(Qt::WA_Hover);
+  }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    setFlat(false);
+    QPushButton::enterEvent(event);
+  }
+  void leaveEvent(QEvent* event) override {
+    setFlat(true);
+    QPushButton::leaveEvent(event);
+  }
+};
 
 }  // namespace
 
@@ -71,8 +92,7 @@ void TButtonPanel::Build(int columns, int rows, int count, bool shortCaptions,
   for (int k = 0; k < count; ++k) {
     const PanelItem item = k < static_cast<int>(items.size()) ? items[static_cast<size_t>(k)]
                                                               : PanelItem{};
-    auto* button = new QPushButton(FromUtf8(item.caption), this);
-    button->setFlat(true);
+    QPushButton* button = new PanelButton(FromUtf8(item.caption), this);
     // The keyboard stays with the command window.
     button->setFocusPolicy(Qt::NoFocus);
     button->setProperty(kTagProperty, k);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/app/window_fit.h"
+
 namespace orvanta {
 
 CommandProgressWindow::CommandProgressWindow(QWidget* parent, bool* stopFlag)
@@ -72,10 +74,19 @@ CommandProgressForm::~CommandProgressForm() { delete window_.data(); }
 
 void CommandProgressForm::SetVisible(bool visible) {
   visible_ = visible;
-  if (visible && !window_) window_ = new CommandProgressWindow(parent_, stopFlag_);
+  bool placed = true;
+  if (visible && !window_) {
+    window_ = new CommandProgressWindow(parent_, stopFlag_);
+    placed = false;
+  }
   if (!window_) return;
   if (visible) {
     Apply();
+    // It opens beside the main window, not wherever the window system puts it.
+    if (!placed && parent_) {
+      window_->adjustSize();
+      PlaceBesideOwner(*window_, *parent_->window());
+    }
     window_->show();
   } else {
     window_->hide();

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include "foundations/utf8.h"
+#include "ui/app/find_bar.h"
+#include "ui/app/window_fit.h"
 #include "ui/logic/file_commands.h"
 
 namespace orvanta {
@@ -64,6 +66,10 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->hide();
 
+  // Read-only text: the bar finds, it never replaces.
+  FindBar1 = new FindBar(HelpText, this);
+  FindBar1->SetReplaceAllowed(false);
+
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   BuildMenu();
@@ -73,9 +79,11 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
   layout->setSpacing(0);
   layout->setMenuBar(MainMenu1);
   layout->addWidget(HelpText, 1);
+  layout->addWidget(FindBar1);
   layout->addWidget(StatusBar1);
 
   resize(kDesignedWidth, kDesignedHeight);
+  FitToAvailableArea(*this);
 }
 
 TForm2::~TForm2() = default;
@@ -122,6 +130,9 @@ void TForm2::ConnectCommand(QAction* action, MenuCommand command) {
       break;
     case MenuCommand::Font:
       connect(action, &QAction::triggered, this, &TForm2::Font);
+      break;
+    case MenuCommand::Find:
+      connect(action, &QAction::triggered, this, [this] { FindBar1->Open(false); });
       break;
     case MenuCommand::NotImplemented:
       connect(action, &QAction::triggered, this, [this] {

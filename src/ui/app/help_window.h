@@ -16,6 +16,8 @@ class QStatusBar;
 
 namespace orvanta {
 
+class FindBar;
+
 class TForm2 : public QDialog {
   Q_OBJECT
 
@@ -34,7 +36,8 @@ class TForm2 : public QDialog {
   QAction* miQuit = nullptr;     // "Выход" Ctrl+Q
   QMenu* miEditMenu = nullptr;   // "&Правка"
   QAction* miCopy = nullptr;     // "&Копировать" Ctrl+C
-  QAction* miFind = nullptr;     // "&Найти", hidden
+  QAction* miFind = nullptr;     // "&Найти" Ctrl+F: the find bar
+  FindBar* FindBar1 = nullptr;   // under the text, hidden until miFind
   QMenu* miViewMenu = nullptr;   // "&Вид"
   QAction* miFont = nullptr;     // "&Шрифт" F8
 

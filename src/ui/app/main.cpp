@@ -6,12 +6,14 @@
 
 #include "ui/app/app_title.h"
 #include "ui/app/main_window.h"
+#include "ui/app/qt_translation.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // Only the name: a display name would be appended to every window's caption by the
   // window system integration ("Orvanta- График — Orvanta").
   QApplication::setApplicationName(orvanta::ApplicationTitle());
+  orvanta::InstallQtTranslation(application);
 
   orvanta::MainWindowSetup setup;
   setup.arguments.assign(argv + 1, argv + argc);

@@ -50,7 +50,7 @@ const PanelToggle* ToggleOf(MenuCommand command) {
 
 FileDialogRequest RequestOf(const FileDialogSetup& setup, const std::string& folderWin1251) {
   FileDialogRequest request;
-  request.title = QString::fromStdString(setup.title);
+  request.title = QString::fromStdString(WindowTitleOf(setup.title));
   request.filter = QString::fromStdString(setup.qtFilter);
   request.defaultExtension = QString::fromStdString(setup.defaultExtension);
   request.folder = QString::fromStdString(Win1251ToUtf8(folderWin1251));
@@ -184,6 +184,15 @@ void TForm1::RunMenuCommand(MenuCommand command, QAction* item) {
       break;
     case MenuCommand::About:
       ShowAbout();
+      break;
+    case MenuCommand::Find:
+      OpenFindBar(false);
+      break;
+    case MenuCommand::Replace:
+      OpenFindBar(true);
+      break;
+    case MenuCommand::RestoreSession:
+      restoreSession_ = item && item->isChecked() ? 1 : 0;
       break;
   }
 }

@@ -12,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
 #include "foundations/file_names.h"
+#include "foundations/state_files.h"
 #include "foundations/utf8.h"
 #include "interpreter/interpreter.h"
 #include "ui/app/app_title.h"
@@ -24,10 +26,14 @@
 #include "ui/app/button_panel.h"
 #include "ui/app/code_page_dialog.h"
 #include "ui/app/command_window_widget.h"
+#include "ui/app/find_bar.h"
 #include "ui/app/help_text_window.h"
 #include "ui/app/help_window.h"
 #include "ui/graph/plot_dialog.h"
 #include "ui/app/plain_text_control.h"
+#include "ui/app/window_fit.h"
+#include "ui/logic/menu_access_keys.h"
+#include "ui/logic/session_commands.h"
 #include "ui/logic/settings_location.h"
 
 namespace orvanta {
@@ -58,7 +64,9 @@ TForm1::TForm1(MainWindowSetup setup)
     : setup_(std::move(setup)),
       ownDialogs_(setup_.dialogs ? nullptr : std::make_unique<StandardDialogs>()),
       dialogs_(setup_.dialogs ? *setup_.dialogs : *ownDialogs_),
-      host_(dialogs_) {
+      host_(dialogs_),
+      keptHistory_(StatePath(kDesktopHistoryFileName), kDesktopHistoryKind),
+      sessionCommands_(StatePath(kSessionFileName), kSessionKind) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(MainWindowCaption());
   executablePath_ = setup_.executablePath.empty()
@@ -78,6 +86,7 @@ TForm1::TForm1(MainWindowSetup setup)
   BuildMenu();
   // The client area (command window and status bar) is 622 x 401.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  FitToAvailableArea(*this);
   interpreter_ = std::make_unique<Interpreter>(&host_);
 }
 
@@ -93,12 +102,21 @@ TForm1::~TForm1() {
 // ---- Start-up ---------------------------------------------------------------------------
 
 void TForm1::CreateCommandWindow() {
-  memo_ = new TMemo_Calc(this);
+  // The command window fills the client area; the find bar lies under it while open.
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  auto* clientLayout = new QVBoxLayout(client);
+  clientLayout->setContentsMargins(0, 0, 0, 0);
+  clientLayout->setSpacing(0);
+  memo_ = new TMemo_Calc(client);
   memo_->setObjectName(QStringLiteral("Memo_Calc"));
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(kCommandFontPoints);
   memo_->setFont(font);
-  setCentralWidget(memo_);
+  clientLayout->addWidget(memo_, 1);
+  findBar_ = new FindBar(memo_, client);
+  clientLayout->addWidget(findBar_);
+  setCentralWidget(client);
   memo_->installEventFilter(this);
 
   CommandWindow& logic = memo_->Logic();
@@ -106,7 +124,7 @@ void TForm1::CreateCommandWindow() {
   logic.continuationMark = "_";
   logic.continuationPrefix = "_ ";
   logic.promptLength = logic.prompt.Length();
-  logic.OnCommand = [this](const std::string& text) { ExecuteLine(text); };
+  logic.OnCommand = [this](const std::string& text) { ExecuteCommandWindowLine(text); };
   logic.OnStatus = [this](const Str255& text) {
     statusBar1_->showMessage(EngineTextToQString(text));
   };
@@ -128,15 +146,19 @@ void TForm1::CreateCommandWindow() {
   host_.SetOutputControl(commandOutput_.get());
   host_.SetSourceControl(commandOutput_.get());
   host_.SetHistorySupplier([this] {
+    // This session's commands: those recalled from earlier sessions are not its own.
     std::vector<std::string> commands;
-    for (const std::string& entry : memo_->Logic().history) {
-      if (!entry.empty()) commands.push_back(entry);
+    const std::vector<std::string>& history = memo_->Logic().history;
+    for (size_t i = recalledEntries_; i < history.size(); ++i) {
+      if (!history[i].empty()) commands.push_back(history[i]);
     }
     return commands;
   });
 }
 
 void TForm1::Start() {
+  previousSession_.state = sessionCommands_.Load();
+  previousSession_.commands = sessionCommands_.Commands();
   show();
   const Str255 programFolder = DirectoryOf(Str255(Utf8ToWin1251(executablePath_)));
   settings_ = DefaultSettings(programFolder.ToString());
@@ -146,6 +168,8 @@ void TForm1::Start() {
   LoadSettings();
   ApplyMenuCaptionFile();
   CheckPanels();
+  if (QAction* item = MenuItem(QStringLiteral("miRestoreSession"))) item->setChecked(restoreSession_ != 0);
+  if (startMode_ == StartMode::Calculator) RestoreLastSession();
 }
 
 void TForm1::ParseCommandLine() {
@@ -189,6 +213,9 @@ void TForm1::CreateInterpreter() {
   graph_->SetBusyFlag(&memo_->Logic().busy);
   graph_->SetInterpreter(interpreter_.get());
   graph_->SetMessageSink([this](const QString& text) { ShowMessage(text); });
+  graph_->SetOptions(GraphOptionsOf(settings_));
+  graph_->SetOptionsHook(
+      [this](const GraphOptions& options) { RememberGraphOptions(settings_, options); });
   closing_ = false;
   graph_->SetClosingFlag(&closing_);
   // The caption file applies to every graph window (at start-up it is read later).
@@ -198,7 +225,7 @@ void TForm1::CreateInterpreter() {
 
   host_.SetSourceControl(commandOutput_.get());
   interpreter_->SetSourceCodePage(memo_->Logic().documentCodePage);
-  memo_->Logic().OnCommand = [this](const std::string& text) { ExecuteLine(text); };
+  memo_->Logic().OnCommand = [this](const std::string& text) { ExecuteCommandWindowLine(text); };
 }
 
 void TForm1::StatusToMainWindow() {
@@ -295,6 +322,9 @@ void TForm1::StartCalculatorDocument() {
   host_.SetSourceControl(commandOutput_.get());
   logic.Clear();
   logic.ClearHistory();
+  RecallKeptHistory();
+  // A new session: what the last one made is read before it is replaced.
+  StartSessionCommands({});
   startMode_ = StartMode::Calculator;
   StatusToMainWindow();
   ApplyDocumentKind(DocumentKind::Calculator);
@@ -316,8 +346,12 @@ void TForm1::UseHighlighter(bool on) {
 void TForm1::LoadSettings() {
   settingsTable_.caseMode = SettingsCaseMode::IgnoreCase;
   InitParserIni(settingsTable_, settings_);
+  // Beside the remembered settings: whether a new session restores the last one.
+  settingsTable_.Register("vwRestoreSession", restoreSession_);
+  settingsTable_.Sort(1, settingsTable_.Count());
   settingsPath_ = SettingsFilePath(executablePath_, ConfigFolder(setup_.configFolder).toStdString());
   settingsTable_.Load(settingsPath_);
+  if (graph_) graph_->SetOptions(GraphOptionsOf(settings_));
 }
 
 void TForm1::ApplyMenuCaptionFile() {
@@ -357,6 +391,85 @@ void TForm1::ExecuteLine(const std::string& text) {
   interpreter_->ExecuteCommandText(text);
   host_.Flush();
   SetBusy(false);
+  if (quitRequested_) FinishSession();
+}
+
+void TForm1::ExecuteCommandWindowLine(const std::string& text) {
+  ExecuteLine(text);
+  if (!finished_ && startMode_ == StartMode::Calculator && interpreter_->LowerCaseDialect()) {
+    KeepCommand(text, interpreter_->HasError() || interpreter_->ErrorCount() > 0);
+  }
+}
+
+// ---- The session kept between uses -----------------------------------------------------
+
+std::string TForm1::StatePath(std::string_view name) const {
+  if (setup_.stateFolder.empty()) return StateFilePath(name);
+  QDir().mkpath(QString::fromStdString(setup_.stateFolder));
+  return setup_.stateFolder + "/" + std::string(name);
+}
+
+void TForm1::ShowStatus(const std::string& utf8) { statusBar1_->showMessage(QString::fromStdString(utf8)); }
+
+void TForm1::RecallKeptHistory() {
+  CommandWindow& logic = memo_->Logic();
+  const KeptFileState state = keptHistory_.Load();
+  std::vector<std::string> entries = keptHistory_.Commands();
+  recalledEntries_ = entries.size();
+  entries.emplace_back();  // the line being typed
+  logic.history = std::move(entries);
+  logic.historyIndex = static_cast<int>(logic.history.size()) - 1;
+  const std::string message = KeptFileMessage(state, keptHistory_.Path());
+  if (!message.empty()) {
+    ShowStatus(message);
+    // The damaged file gives way to this session's history.
+    keptHistory_.Replace({});
+  }
+}
+
+void TForm1::StartSessionCommands(std::vector<std::string> commands) {
+  if (!replaying_) sessionCommands_.Replace(std::move(commands));
+}
+
+void TForm1::KeepCommand(const std::string& text, bool failed) {
+  if (replaying_) return;
+  keptHistory_.Add(text);
+  if (!failed && MakesNames(text)) sessionCommands_.Add(text);
+}
+
+void TForm1::RestoreLastSession() {
+  // The last session's commands were read at start-up, before this session's
+  // calculator document began a list of its own.
+  if (restoreSession_ == 0) return;
+  const KeptFileState state = previousSession_.state;
+  if (state == KeptFileState::kUnreadable || state == KeptFileState::kDamaged) {
+    ShowStatus(KeptFileMessage(state, sessionCommands_.Path()));
+    return;
+  }
+  if (previousSession_.commands.empty()) return;
+  int replayed = 0;
+  int failed = 0;
+  std::vector<std::string> made;
+  // The commands run as typed, but their output and echo go nowhere.
+  host_.SetOutputControl(nullptr);
+  replaying_ = true;
+  SetBusy(true);
+  for (const std::string& command : previousSession_.commands) {
+    interpreter_->ExecuteCommandText(command);
+    if (interpreter_->HasError() || interpreter_->ErrorCount() > 0) {
+      ++failed;
+    } else {
+      ++replayed;
+      made.push_back(command);
+    }
+    if (quitRequested_) break;
+  }
+  host_.Flush();
+  SetBusy(false);
+  replaying_ = false;
+  host_.SetOutputControl(commandOutput_.get());
+  sessionCommands_.Replace(std::move(made));
+  ShowStatus(SessionRestoredMessage(replayed, failed));
   if (quitRequested_) FinishSession();
 }
 
@@ -423,7 +536,32 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     interpreter_->RequestStop();
     return true;
   }
+  if (watched == memo_ && event->type() == QEvent::KeyPress &&
+      OpenMenuForAltKey(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::OpenMenuForAltKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (modifiers != Qt::AltModifier || event.key() < Qt::Key_A || event.key() > Qt::Key_Z) return false;
+  std::vector<TopMenuEntry> menus;
+  std::vector<std::string> names;
+  names.reserve(topMenus_.size());
+  for (QMenu* menu : topMenus_) names.push_back(menu->objectName().toStdString());
+  for (size_t i = 0; i < topMenus_.size(); ++i) {
+    menus.push_back({names[i], topMenus_[i]->title().toStdString(), topMenus_[i]->menuAction()->isVisible()});
+  }
+  const int index = MenuForAltLetter(static_cast<char>('a' + (event.key() - Qt::Key_A)), menus);
+  // Alt with a letter never types the letter, whether or not it opens a menu.
+  if (index >= 0 && !IsBusy()) menuBar()->setActiveAction(topMenus_[static_cast<size_t>(index)]->menuAction());
+  return true;
+}
+
+void TForm1::OpenFindBar(bool replace) {
+  findBar_->SetReplaceAllowed(memo_->Logic().editorMode && !memo_->isReadOnly());
+  findBar_->Open(replace);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -18,6 +18,7 @@
 #include "ui/app/qt_host.h"
 #include "ui/app/text_control_output.h"
 #include "ui/app/user_dialogs.h"
+#include "ui/logic/kept_commands.h"
 #include "ui/logic/main_menu_model.h"
 #include "ui/logic/menu_captions.h"
 #include "ui/logic/remembered_settings.h"
@@ -33,6 +34,7 @@ class QStatusBar;
 namespace orvanta {
 
 class BasicHighlighter;
+class FindBar;
 class Interpreter;
 class PlainTextControl;
 class TButtonPanel;
@@ -46,6 +48,9 @@ struct MainWindowSetup {
   std::vector<std::string> arguments;  // the program's arguments after its own path
   std::string executablePath;          // empty: the running program's
   std::string configFolder;            // empty: the user's configuration folder
+  // Where the command history and the last session are kept; empty: the user's state
+  // folder (foundations/state_files.h).
+  std::string stateFolder;
   UserDialogs* dialogs = nullptr;      // null: the standard dialogs
   // Shows a dialog modally and returns when it has closed; null: exec().
   std::function<void(QDialog&)> runModal;
@@ -71,6 +76,9 @@ class TForm1 : public QMainWindow {
   // ---- Commands (bound to the command window, the menus and the graph window) -----
   // A command (Windows-1251, any length) as the interpreter's command line.
   void ExecuteLine(const std::string& text);
+  // A command from the command window: ExecuteLine, then the command kept in the
+  // history between sessions (calculator documents).
+  void ExecuteCommandWindowLine(const std::string& text);
   void RunDocumentProgram(TextWindow& output);
   void SetBusy(bool on);
   void SetOutputBusy(bool on);
@@ -100,6 +108,12 @@ class TForm1 : public QMainWindow {
   StartMode CurrentStartMode() const { return startMode_; }
   TButtonPanel* Panel(MenuCommand toggle) const;
   TForm3* GraphWindow() const { return graph_; }
+  FindBar* CommandFindBar() const { return findBar_; }
+  // The desktop's command history as kept between sessions, and the commands of this
+  // session that made its variables and functions.
+  const KeptCommands& KeptHistory() const { return keptHistory_; }
+  const KeptCommands& SessionCommands() const { return sessionCommands_; }
+  bool RestoresSession() const { return restoreSession_ != 0; }
   bool IsBusy() const;
   // The session has ended (closed with Yes, or a confirmed QUIT).
   bool Finished() const { return finished_; }
@@ -121,6 +135,20 @@ class TForm1 : public QMainWindow {
   void LoadSettings();
   void ApplyMenuCaptionFile();
   void CheckPanels();
+  // The kept history into the command window's history (for Up), before this
+  // session's commands.
+  void RecallKeptHistory();
+  // A calculator command has run: kept in the history, and among the session's
+  // commands when it made names.
+  void KeepCommand(const std::string& text, bool failed);
+  // With the setting on, the last session's commands run again, their output unseen.
+  void RestoreLastSession();
+  void StartSessionCommands(std::vector<std::string> commands);
+  std::string StatePath(std::string_view name) const;
+  void ShowStatus(const std::string& utf8);
+  void OpenFindBar(bool replace);
+  // Alt with a Latin letter opens the menu of that key (ui/logic/menu_access_keys.h).
+  bool OpenMenuForAltKey(const QKeyEvent& event);
   void TogglePanel(MenuCommand toggle, QAction* item, const QString& caption);
   TButtonPanel* CreatePanel(MenuCommand toggle, QAction* item, const QString& caption);
   // Where the interpreter's status texts go: the main window's status bar.
@@ -158,6 +186,18 @@ class TForm1 : public QMainWindow {
   QPointer<TForm3> graph_;
   std::unique_ptr<GraphWindowLink> graphLink_;
   QPointer<BasicHighlighter> highlighter_;
+  FindBar* findBar_ = nullptr;
+  KeptCommands keptHistory_;
+  KeptCommands sessionCommands_;
+  // Entries at the start of the command window's history that came from the kept
+  // history: Up recalls them, DIARY leaves them out.
+  size_t recalledEntries_ = 0;
+  uint8_t restoreSession_ = 0;  // the setting vwRestoreSession
+  struct {
+    KeptFileState state = KeptFileState::kMissing;
+    std::vector<std::string> commands;
+  } previousSession_;  // the last session's commands, as read at start-up
+  bool replaying_ = false;
 
   std::map<QString, QAction*> menuItems_;
   std::vector<QMenu*> topMenus_;

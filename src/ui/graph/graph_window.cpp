@@ -9,15 +9,18 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShowEvent>
+#include <QStatusBar>
 
 #include "interpreter/interpreter.h"
 #include "ui/app/app_title.h"
 #include "ui/app/help_files.h"
 #include "ui/app/help_window.h"
+#include "ui/app/window_fit.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/plot_dialog.h"
 #include "ui/graph/progress_form.h"
-#include "ui/logic/graph_window_rules.h"
+#include "ui/host/win1251_text.h"
 #include "ui/logic/main_menu_model.h"
 
 namespace orvanta {
@@ -27,12 +30,13 @@ namespace {
 const char* const kCaption = "Orvanta- График";
 const char* const kSaveTitle = " Сохранение изображения ";
 const char* const kDefaultExtension = "bmp";
-const char* const kExtensionMessage = " Задайте расширение  bmp или jpg или emf";
 const char* const kHelpMissingMessage = " Файл Kestgraf.txt не найден\r\nв каталоге программы";
 const char* const kHelpCaption = "Orvanta  - Help ";
 const char* const kWriteFailedMessage = " Не удалось записать файл ";
 constexpr int kClientWidth = 691;
 constexpr int kClientHeight = 459;
+// A redraw that follows the mouse shows its progress window only when it is slow.
+constexpr int kQuietProgressDelay = 500;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Text(std::string_view utf8) {
@@ -76,7 +80,12 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
   Image1 = new GraphPicture(this);
   setCentralWidget(Image1);
   CreateMenus();
-  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  StatusBar1 = statusBar();
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  ConnectMouse();
+  resize(kClientWidth,
+         kClientHeight + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
 }
 
 TForm3::~TForm3() = default;
@@ -119,6 +128,11 @@ void TForm3::CreateMenus() {
                       &TForm3::miOptionsClick);
   miCopy = addItem(miGraphMenu, "miCopy", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C),
                    &TForm3::miCopyClick);
+  miLegend = addItem(miGraphMenu, "miLegend", "&Легенда", QKeySequence(), &TForm3::miLegendClick);
+  miLegend->setCheckable(true);
+  miThemeColours = addItem(miGraphMenu, "miThemeColours", "&Цвета оформления", QKeySequence(),
+                           &TForm3::miThemeColoursClick);
+  miThemeColours->setCheckable(true);
 
   miHelpMenu = addMenu("miHelpMenu", "&Справка");
   miAbout = addItem(miHelpMenu, "miAbout", "&О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1),
@@ -129,7 +143,36 @@ void TForm3::CreateMenus() {
 
 // ---- Wiring ----------------------------------------------------------------------------
 
-void TForm3::SetInterpreter(Interpreter* interpreter) { interpreter_ = interpreter; }
+void TForm3::SetInterpreter(Interpreter* interpreter) {
+  interpreter_ = interpreter;
+  mouse_.Release();
+  if (interpreter_) interpreter_->Plot().legend = options_.legend;
+}
+
+void TForm3::SetOptions(const GraphOptions& options) {
+  options_ = options;
+  miLegend->setChecked(options.legend);
+  miThemeColours->setChecked(options.themeColours);
+  ApplyOptions();
+}
+
+void TForm3::ApplyOptions() {
+  if (interpreter_) interpreter_->Plot().legend = options_.legend;
+  CanvasColours colours;
+  if (options_.themeColours) {
+    colours.background = palette().color(QPalette::Base);
+    colours.ink = palette().color(QPalette::Text);
+  }
+  const bool recoloured = !(colours == Picture().Colours());
+  Picture().SetCanvasColours(colours);
+  if (PlotShown()) {
+    Redraw();
+  } else if (recoloured && !IsBusy()) {
+    // No plot to draw again (none yet, or a failed one's report): only the colour.
+    Picture().Clear();
+    Image1->update();
+  }
+}
 
 void TForm3::ShowBusy(bool busy) {
   setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
@@ -187,11 +230,41 @@ void TForm3::FocusGraphWindow() {
 }
 
 std::unique_ptr<PlotProgress> TForm3::CreatePlotProgress(bool* stopFlag) {
-  return ShowPlotProgress(stopFlag, this);
+  return ShowPlotProgress(stopFlag, this, quietProgress_ ? kQuietProgressDelay : -1);
 }
 
 QtGraphicsSurface& TForm3::Picture() { return Image1->Surface(); }
 const QImage& TForm3::PictureImage() const { return Image1->Image(); }
+
+bool TForm3::PlotShown() const {
+  return interpreter_ && !interpreter_->Plot().PlotFailed && interpreter_->Plot().ItemCount() > 0 &&
+         !IsBusy();
+}
+
+void TForm3::DrawOnto(GraphicsSurface& surface) {
+  drawingTarget_ = &surface;
+  interpreter_->SetGraphOutputActive(true);
+  SetBusy(true);
+  interpreter_->Replot();
+  SetBusy(false);
+  interpreter_->SetGraphOutputActive(false);
+  drawingTarget_ = nullptr;
+}
+
+QImage TForm3::SavedImage() {
+  const QtGraphicsSurface& shown = Picture();
+  if (shown.PixelRatio() == 1 && shown.Colours() == CanvasColours{}) return shown.Image();
+  const QSize size = shown.PointSize();
+  if (PlotShown()) {
+    QtGraphicsSurface plain(size.width(), size.height());
+    DrawOnto(plain);
+    return plain.Image();
+  }
+  // A failed plot's report cannot be drawn again: its pixels, brought to the size.
+  QImage image = shown.Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  image.setDevicePixelRatio(1);
+  return image;
+}
 
 // ---- Resizing and keys -----------------------------------------------------------------
 
@@ -254,6 +327,103 @@ bool TForm3::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   return change.has_value();
 }
 
+// ---- The mouse ---------------------------------------------------------------------------
+
+void TForm3::ConnectMouse() {
+  connect(Image1, &GraphPicture::WheelTurned, this, [this](QPointF position, int angleDelta) {
+    if (!MayDraw()) return;
+    if (const std::optional<PlotView> view =
+            mouse_.Wheel(interpreter_->Plot(), position.x(), position.y(), angleDelta)) {
+      ShowView(*view);
+    }
+    ShowReadout(position);
+  });
+  connect(Image1, &GraphPicture::LeftPressed, this, [this](QPointF position) {
+    if (MayDraw()) mouse_.Press(interpreter_->Plot(), position.x(), position.y());
+  });
+  connect(Image1, &GraphPicture::CursorMoved, this, [this](QPointF position, bool leftHeld) {
+    cursor_ = position;
+    if (leftHeld && mouse_.Dragging()) {
+      if (IsBusy()) {
+        pendingDrag_ = position;  // drawn when the redraw in progress ends
+      } else {
+        DragTo(position);
+      }
+    }
+    ShowReadout(position);
+  });
+  connect(Image1, &GraphPicture::LeftReleased, this, [this](QPointF position) {
+    if (!mouse_.Dragging()) return;
+    if (IsBusy()) {
+      pendingDrag_ = position;
+      releasePending_ = true;
+      return;
+    }
+    DragTo(position);
+    mouse_.Release();
+  });
+  connect(Image1, &GraphPicture::DoubleClicked, this, [this] {
+    mouse_.Release();
+    FormKeyDown(Qt::Key_Home, Qt::NoModifier);
+    if (cursor_) ShowReadout(*cursor_);
+  });
+  connect(Image1, &GraphPicture::CursorLeft, this, [this] {
+    cursor_.reset();
+    StatusBar1->clearMessage();
+  });
+}
+
+void TForm3::DragTo(QPointF position) {
+  std::optional<QPointF> next = position;
+  while (next) {
+    const QPointF at = *next;
+    pendingDrag_.reset();
+    if (!MayDraw()) break;
+    if (const std::optional<PlotView> view = mouse_.Drag(interpreter_->Plot(), at.x(), at.y()))
+      ShowView(*view);
+    next = pendingDrag_;
+  }
+  if (releasePending_) {
+    releasePending_ = false;
+    mouse_.Release();
+  }
+}
+
+void TForm3::ShowView(const PlotView& view) {
+  view.ApplyTo(interpreter_->Plot());
+  interpreter_->SetGraphOutputActive(true);
+  SetBusy(true);
+  quietProgress_ = true;
+  interpreter_->Replot();
+  quietProgress_ = false;
+  SetBusy(false);
+  interpreter_->SetGraphOutputActive(false);
+  Image1->update();
+}
+
+void TForm3::ShowReadout(QPointF position) {
+  if (!interpreter_ || interpreter_->Plot().PlotFailed) {
+    StatusBar1->clearMessage();
+    return;
+  }
+  StatusBar1->showMessage(
+      Win1251ToQString(Str255(GraphReadout(interpreter_->Plot(), position.x(), position.y()))));
+}
+
+QString TForm3::Readout() const { return StatusBar1->currentMessage(); }
+
+// ---- On the screen -----------------------------------------------------------------------
+
+void TForm3::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FitToAvailableArea(*this);
+}
+
+void TForm3::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && options_.themeColours) ApplyOptions();
+}
+
 // ---- Closing -----------------------------------------------------------------------------
 
 void TForm3::closeEvent(QCloseEvent* event) {
@@ -287,20 +457,8 @@ void TForm3::ShowMessage(const QString& text) {
 
 SaveResult TForm3::SavePictureAs(const QString& fileName) {
   VectorPainting vectors;
-  const bool plotShown = interpreter_ && !interpreter_->Plot().PlotFailed &&
-                         interpreter_->Plot().ItemCount() > 0 && !IsBusy();
-  if (plotShown) {
-    vectors = [this](GraphicsSurface& surface) {
-      drawingTarget_ = &surface;
-      interpreter_->SetGraphOutputActive(true);
-      SetBusy(true);
-      interpreter_->Replot();
-      SetBusy(false);
-      interpreter_->SetGraphOutputActive(false);
-      drawingTarget_ = nullptr;
-    };
-  }
-  const SaveResult result = SavePictureFile(PictureImage(), fileName, vectors);
+  if (PlotShown()) vectors = [this](GraphicsSurface& surface) { DrawOnto(surface); };
+  const SaveResult result = SavePictureFile(SavedImage(), fileName, vectors);
   switch (result) {
     case SaveResult::kSaved:
       break;
@@ -335,10 +493,28 @@ void TForm3::miQuitClick() { close(); }
 
 void TForm3::miOptionsClick() {
   TForm4 dialog(executeLine_, this);
+  // Owned by this window but centred on the main window, as the main window's own
+  // plot dialog is.
+  if (const QWidget* mainWindow = parentWidget()) {
+    dialog.adjustSize();
+    dialog.move(mainWindow->frameGeometry().center() - dialog.rect().center());
+  }
   dialog.exec();
 }
 
-void TForm3::miCopyClick() { QGuiApplication::clipboard()->setImage(PictureImage()); }
+void TForm3::miCopyClick() { QGuiApplication::clipboard()->setImage(SavedImage()); }
+
+void TForm3::miLegendClick() {
+  options_.legend = miLegend->isChecked();
+  ApplyOptions();
+  if (optionsHook_) optionsHook_(options_);
+}
+
+void TForm3::miThemeColoursClick() {
+  options_.themeColours = miThemeColours->isChecked();
+  ApplyOptions();
+  if (optionsHook_) optionsHook_(options_);
+}
 
 void TForm3::miAboutClick() {
   if (interpreter_) interpreter_->ExecuteCommandLine(Str255("about"));

@@ -9,6 +9,12 @@
 // forwards the graph operations of host.h (Graphics, ShowGraphWindow, LockGraphics,
 // UnlockGraphics, RefreshGraphics, FocusGraphWindow, SetGraphCommand,
 // CreatePlotProgress) to the members of the same names.
+//
+// The mouse (GraphMouse): the wheel zooms about the point under the cursor, a drag
+// with the left button pans, a double click returns to the plot's own view (as
+// Home), and the status bar reads out the point under the cursor. The menu's
+// options (GraphOptions: the legend, the palette's colours) are the main window's
+// to keep.
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -19,12 +25,16 @@
 
 #include "foundations/str255.h"
 #include "interpreter/host.h"
+#include "plot/plot_navigation.h"
 #include "ui/host/picture_file.h"
+#include "ui/logic/graph_mouse.h"
+#include "ui/logic/graph_window_rules.h"
 
 class QAction;
 class QFileDialog;
 class QMenu;
 class QMenuBar;
+class QStatusBar;
 
 namespace orvanta {
 
@@ -46,6 +56,8 @@ class TForm3 : public QMainWindow {
   using HelpMenuHook = std::function<void(TForm2& helpWindow)>;
   // Shows a message box; the default is a QMessageBox. Tests answer it.
   using MessageSink = std::function<void(const QString& text)>;
+  // Told when the user changes an option in the menu.
+  using OptionsHook = std::function<void(const GraphOptions& options)>;
 
   // The help file of the plotting help, beside the executable.
   static constexpr const char* kHelpFileName = "Kestgraf.txt";
@@ -67,6 +79,10 @@ class TForm3 : public QMainWindow {
   // of this window is used.
   void SetSaveDialog(QFileDialog* dialog) { saveDialog_ = dialog; }
   void SetMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+  // The options as the settings file remembers them; the picture is redrawn.
+  void SetOptions(const GraphOptions& options);
+  const GraphOptions& Options() const { return options_; }
+  void SetOptionsHook(OptionsHook hook) { optionsHook_ = std::move(hook); }
   // The graph window's share of SetBusy: the hourglass over the window, every
   // top-level menu item disabled and the size fixed while busy.
   void ShowBusy(bool busy);
@@ -93,7 +109,12 @@ class TForm3 : public QMainWindow {
 
   // ---- The picture ----------------------------------------------------------------
   QtGraphicsSurface& Picture();
+  // The picture as shown (at the screen's pixel ratio, in the window's colours).
   const QImage& PictureImage() const;
+  // The picture as saved and copied: one pixel a point, white, however it is shown.
+  QImage SavedImage();
+  // The status bar's text: the point under the cursor.
+  QString Readout() const;
 
   // ---- Handlers ---------------------------------------------------------------------
   void FormResize();
@@ -102,7 +123,7 @@ class TForm3 : public QMainWindow {
   // Answers false when the window refuses to close (busy).
   bool FormClose();
   // Saves in the format of the file name's extension; a wrong extension shows
-  // " Задайте расширение  bmp или jpg или emf" and writes nothing.
+  // kExtensionMessage and writes nothing.
   SaveResult SavePictureAs(const QString& fileName);
   void miSaveClick();
   void miPrintClick();
@@ -112,6 +133,8 @@ class TForm3 : public QMainWindow {
   void miCopyClick();
   void miAboutClick();
   void miHelpClick();
+  void miLegendClick();
+  void miThemeColoursClick();
 
   // The components (object names as the menu caption file knows them).
   GraphPicture* Image1 = nullptr;
@@ -124,17 +147,31 @@ class TForm3 : public QMainWindow {
   QMenu* miGraphMenu = nullptr;
   QAction* miOptions = nullptr;
   QAction* miCopy = nullptr;
+  QAction* miLegend = nullptr;
+  QAction* miThemeColours = nullptr;
   QMenu* miHelpMenu = nullptr;
   QAction* miAbout = nullptr;
   QAction* miHelp = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateMenus();
+  void ConnectMouse();
+  // Sets the view, redraws it without a progress window unless the redraw is slow.
+  void ShowView(const PlotView& view);
+  void DragTo(QPointF position);
+  void ShowReadout(QPointF position);
+  void ApplyOptions();
+  bool PlotShown() const;
+  // Draws the plot again onto another surface (an SVG, a picture to save).
+  void DrawOnto(GraphicsSurface& surface);
   void Redraw();
   bool MayDraw() const;
   void ShowMessage(const QString& text);
@@ -156,6 +193,13 @@ class TForm3 : public QMainWindow {
   // The size limits to give back when the busy state ends.
   std::optional<std::pair<QSize, QSize>> sizeLimits_;
   Str255 graphCommand_;
+  GraphOptions options_;
+  OptionsHook optionsHook_;
+  GraphMouse mouse_;
+  std::optional<QPointF> pendingDrag_;  // a drag position that came while busy
+  bool releasePending_ = false;
+  std::optional<QPointF> cursor_;       // over the picture
+  bool quietProgress_ = false;          // the redraw follows the mouse
 };
 
 }  // namespace orvanta

@@ -70,7 +70,17 @@ void TProgressForm::ShowPosition() {
   sinceBarShown_.start();
 }
 
+void TProgressForm::ShowAfter(int delayMs) {
+  showDelay_ = delayMs;
+  sinceCreated_.start();
+}
+
+void TProgressForm::ShowWhenDue() {
+  if (showDelay_ >= 0 && !isVisible() && sinceCreated_.elapsed() >= showDelay_) show();
+}
+
 void TProgressForm::Refresh() {
+  ShowWhenDue();
   if (ProgressBar1->value() != position_ && sinceBarShown_.elapsed() >= kBarInterval) {
     ShowPosition();
   }
@@ -80,9 +90,12 @@ void TProgressForm::Button1Click() {
   if (stopFlag_) *stopFlag_ = true;
 }
 
-std::unique_ptr<PlotProgress> ShowPlotProgress(bool* stopFlag, QWidget* parent) {
+std::unique_ptr<PlotProgress> ShowPlotProgress(bool* stopFlag, QWidget* parent, int delayMs) {
   auto form = std::make_unique<TProgressForm>(stopFlag, parent);
-  form->show();
+  if (delayMs >= 0)
+    form->ShowAfter(delayMs);
+  else
+    form->show();
   return form;
 }
 

@@ -34,6 +34,9 @@ class TProgressForm : public QDialog, public PlotProgress {
 
   // Stop: sets the referenced flag.
   void Button1Click();
+  // Keeps the window hidden until the redraw has lasted `delayMs` milliseconds: the
+  // redraws that follow the mouse come many a second and end long before.
+  void ShowAfter(int delayMs);
 
   QLabel* Label1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
@@ -41,13 +44,18 @@ class TProgressForm : public QDialog, public PlotProgress {
 
  private:
   void ShowPosition();
+  void ShowWhenDue();
 
   bool* stopFlag_;
+  int showDelay_ = -1;  // milliseconds; -1: shown from the start
+  QElapsedTimer sinceCreated_;
   int position_ = 0;
   QElapsedTimer sinceBarShown_;
 };
 
-// What a host's CreatePlotProgress answers: a new progress window, shown.
-std::unique_ptr<PlotProgress> ShowPlotProgress(bool* stopFlag, QWidget* parent = nullptr);
+// What a host's CreatePlotProgress answers: a new progress window, shown (after
+// `delayMs` milliseconds of drawing, when it is not negative).
+std::unique_ptr<PlotProgress> ShowPlotProgress(bool* stopFlag, QWidget* parent = nullptr,
+                                               int delayMs = -1);
 
 }  // namespace orvanta

@@ -33,10 +33,17 @@ PainterGraphicsSurface::PainterGraphicsSurface() {
   font_.setStyleStrategy(QFont::NoAntialias);
 }
 
+QColor PainterGraphicsSurface::PenColour() const {
+  constexpr int kBlack = 0, kSecondBlack = 6, kWhite = 15;
+  if (colour_ == kWhite) return colours_.background;
+  if (colour_ == kBlack || colour_ == kSecondBlack) return colours_.ink;
+  return QColor(kPalette[static_cast<size_t>(colour_)]);
+}
+
 void PainterGraphicsSurface::Prepare(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
-  QPen pen{QColor(kPalette[static_cast<size_t>(colour_)])};
+  QPen pen{PenColour()};
   if (thickness_ > 1) {
     // Wide pens are drawn solid, whatever the style their thickness names.
     pen.setWidth(thickness_);
@@ -49,8 +56,8 @@ void PainterGraphicsSurface::Prepare(QPainter& painter) const {
     pen.setCapStyle(Qt::SquareCap);
   }
   painter.setPen(pen);
-  painter.setBrush(Qt::white);
-  painter.setBackground(Qt::white);
+  painter.setBrush(colours_.background);
+  painter.setBackground(colours_.background);
   // The gaps of a dashed pen are painted white. Only then: the opaque mode also
   // shifts how solid outlines are rasterised.
   painter.setBackgroundMode(pen.style() == Qt::SolidLine ? Qt::TransparentMode : Qt::OpaqueMode);
@@ -66,11 +73,15 @@ void PainterGraphicsSurface::SetLineStyle(int /*style*/, uint16_t /*pattern*/, i
 void PainterGraphicsSurface::MoveTo(int16_t x, int16_t y) { pen_ = QPoint(x, y); }
 
 void PainterGraphicsSurface::LineTo(int16_t x, int16_t y) {
+  StrokeLine(pen_, QPoint(x, y));
+  pen_ = QPoint(x, y);
+}
+
+void PainterGraphicsSurface::StrokeLine(QPoint from, QPoint to) {
   QPainter& painter = BeginPainting();
   Prepare(painter);
-  painter.drawLine(pen_, QPoint(x, y));
+  painter.drawLine(from, to);
   EndPainting();
-  pen_ = QPoint(x, y);
 }
 
 void PainterGraphicsSurface::Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -113,15 +124,32 @@ void PainterGraphicsSurface::Circle(int16_t cx, int16_t cy, int16_t r) {
 }
 
 void PainterGraphicsSurface::TextAt(int16_t x, int16_t y, const Str255& text) {
+  // Text keeps the canvas font colour; the pen colour is for lines.
+  DrawText(x, y, text, colours_.ink);
+}
+
+void PainterGraphicsSurface::ColouredTextAt(int16_t x, int16_t y, const Str255& text) {
+  DrawText(x, y, text, PenColour());
+}
+
+void PainterGraphicsSurface::DrawText(int16_t x, int16_t y, const Str255& text,
+                                      const QColor& colour) {
   if (text.Empty()) return;
   QPainter& painter = BeginPainting();
   Prepare(painter);
-  // Text keeps the canvas font colour; the pen colour is for lines.
-  painter.setPen(Qt::black);
+  painter.setPen(colour);
   painter.setBackgroundMode(Qt::OpaqueMode);
   QFontMetrics metrics(font_);
   painter.drawText(QPoint(x, y + metrics.ascent()), Win1251ToQString(text));
   EndPainting();
 }
+
+int PainterGraphicsSurface::TextWidth(const Str255& text) const {
+  return QFontMetrics(font_).horizontalAdvance(Win1251ToQString(text));
+}
+
+int PainterGraphicsSurface::TextHeight() const { return QFontMetrics(font_).height(); }
+
+int PainterGraphicsSurface::TextAscent() const { return QFontMetrics(font_).ascent(); }
 
 }  // namespace orvanta

@@ -1,10 +1,12 @@
 #pragma once
 // The graphics operations on a QPainter, whatever it paints on: a picture in memory
-// (QtGraphicsSurface) or an SVG document (svg_picture). Antialiasing is off, so every
-// pixel lands where the integer coordinates put it. Like a window canvas, the surface
-// paints with a white brush and an opaque white background: filled shapes clear what
-// lies under them, text is drawn on white, and the gaps of dashed lines are white.
+// (QtGraphicsSurface) or an SVG or PDF document (vector_picture). Antialiasing is
+// off, so every pixel lands where the integer coordinates put it. Like a window
+// canvas, the surface paints with a white brush and an opaque white background:
+// filled shapes clear what lies under them, text is drawn on white, and the gaps of
+// dashed lines are white (the canvas colours may make "white" another colour).
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 
@@ -14,9 +16,20 @@ class QPainter;
 
 namespace orvanta {
 
+// The two colours of the canvas: its white (background, brush, the palette's white)
+// and its black (text, the palette's black). A picture that follows the window's
+// palette takes them from it; every other colour of the palette stays.
+struct CanvasColours {
+  QColor background = Qt::white;
+  QColor ink = Qt::black;
+  bool operator==(const CanvasColours&) const = default;
+};
+
 class PainterGraphicsSurface : public GraphicsSurface {
  public:
   QPoint PenPosition() const { return pen_; }
+  void SetCanvasColours(const CanvasColours& colours) { colours_ = colours; }
+  const CanvasColours& Colours() const { return colours_; }
 
   void LineRel(int16_t dx, int16_t dy) override;
   void Ellipse(int16_t cx, int16_t cy, int16_t rx, int16_t ry) override;
@@ -28,6 +41,10 @@ class PainterGraphicsSurface : public GraphicsSurface {
   void Circle(int16_t cx, int16_t cy, int16_t r) override;
   void TextAt(int16_t x, int16_t y, const Str255& text) override;
   void SetLineStyle(int style, uint16_t pattern, int thickness) override;
+  void ColouredTextAt(int16_t x, int16_t y, const Str255& text) override;
+  int TextWidth(const Str255& text) const override;
+  int TextHeight() const override;
+  int TextAscent() const override;
 
  protected:
   PainterGraphicsSurface();
@@ -36,9 +53,14 @@ class PainterGraphicsSurface : public GraphicsSurface {
   virtual QPainter& BeginPainting() = 0;
   virtual void EndPainting() = 0;
   const QFont& Font() const { return font_; }
+  // The line of LineTo (and so of Line and LineRel) from one point to the other.
+  virtual void StrokeLine(QPoint from, QPoint to);
+  // Sets the painter's pen, brush, background and font for the current state.
+  void Prepare(QPainter& painter) const;
 
  private:
-  void Prepare(QPainter& painter) const;
+  QColor PenColour() const;
+  void DrawText(int16_t x, int16_t y, const Str255& text, const QColor& colour);
   // Outlines (and fills, when `filled`) the ellipse in the box x1..x2-1, y1..y2-1.
   void DrawEllipseIn(int x1, int y1, int x2, int y2, bool filled);
 
@@ -46,6 +68,7 @@ class PainterGraphicsSurface : public GraphicsSurface {
   QPoint pen_;
   int colour_ = 0;
   int thickness_ = 1;
+  CanvasColours colours_;
 };
 
 }  // namespace orvanta

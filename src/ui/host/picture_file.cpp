@@ -2,7 +2,7 @@
 
 #include "ui/host/emf_writer.h"
 #include "ui/host/jpeg_writer.h"
-#include "ui/host/svg_picture.h"
+#include "ui/host/vector_picture.h"
 
 namespace orvanta {
 
@@ -28,6 +28,7 @@ PictureFormat PictureFormatOf(const QString& fileName) {
   if (extension == QLatin1String("jpg")) return PictureFormat::kJpeg;
   if (extension == QLatin1String("emf")) return PictureFormat::kMetafile;
   if (extension == QLatin1String("svg")) return PictureFormat::kSvg;
+  if (extension == QLatin1String("pdf")) return PictureFormat::kPdf;
   return PictureFormat::kUnknown;
 }
 
@@ -50,9 +51,13 @@ SaveResult SavePictureFile(const QImage& image, const QString& fileName,
       written = WriteEmfFile(image, fileName);
       break;
     case PictureFormat::kSvg:
-      written = vectors ? WriteSvgFile(fileName, image.size(), vectors)
-                        : WriteSvgImageFile(fileName, image);
+    case PictureFormat::kPdf: {
+      const VectorFormat format =
+          PictureFormatOf(fileName) == PictureFormat::kPdf ? VectorFormat::kPdf : VectorFormat::kSvg;
+      written = vectors ? WriteVectorFile(format, fileName, image.size(), vectors)
+                        : WriteVectorImageFile(format, fileName, image);
       break;
+    }
   }
   return written ? SaveResult::kSaved : SaveResult::kWriteFailed;
 }

@@ -2,8 +2,8 @@
 // Saving the graph picture. The file name's extension picks the format: at most the
 // three characters after the last dot, compared exactly in lower case, so "plot.BMP"
 // and "plot.jpeg" name no known format. Windows bitmaps, PNG and JPEG hold the
-// picture's pixels; an enhanced metafile holds them as one bitmap record; an SVG
-// picture is drawn as vectors by the same graphics operations that drew the picture.
+// picture's pixels; an enhanced metafile holds them as one bitmap record; SVG and PDF
+// pictures are drawn as vectors by the same graphics operations that drew the picture.
 
 #include <QImage>
 #include <QString>
@@ -11,7 +11,7 @@
 
 namespace orvanta {
 
-enum class PictureFormat { kUnknown, kBitmap, kPng, kJpeg, kMetafile, kSvg };
+enum class PictureFormat { kUnknown, kBitmap, kPng, kJpeg, kMetafile, kSvg, kPdf };
 
 enum class SaveResult { kSaved, kUnknownExtension, kWriteFailed };
 
@@ -23,8 +23,8 @@ class GraphicsSurface;
 using VectorPainting = std::function<void(GraphicsSurface& surface)>;
 
 // Writes the picture in the format of the file name's extension; nothing is written
-// when the extension names no known format. An SVG picture is drawn by `vectors`;
-// without them it holds the picture's pixels as an embedded image.
+// when the extension names no known format. An SVG or PDF picture is drawn by
+// `vectors`; without them it holds the picture's pixels as an embedded image.
 SaveResult SavePictureFile(const QImage& image, const QString& fileName,
                            const VectorPainting& vectors = {});
 

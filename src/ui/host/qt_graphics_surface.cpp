@@ -1,6 +1,7 @@
 #include "ui/host/qt_graphics_surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace orvanta {
@@ -11,15 +12,20 @@ constexpr int kMaxSide = std::numeric_limits<int16_t>::max();
 
 }  // namespace
 
-QtGraphicsSurface::QtGraphicsSurface(int width, int height) { Resize(width, height); }
+QtGraphicsSurface::QtGraphicsSurface(int width, int height, qreal pixelRatio) {
+  Resize(width, height, pixelRatio);
+}
 
-void QtGraphicsSurface::Resize(int width, int height) {
-  image_ = QImage(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide),
-                  QImage::Format_RGB32);
+void QtGraphicsSurface::Resize(int width, int height, qreal pixelRatio) {
+  size_ = QSize(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide));
+  if (!(pixelRatio >= 1)) pixelRatio = 1;
+  image_ = QImage(static_cast<int>(std::ceil(size_.width() * pixelRatio)),
+                  static_cast<int>(std::ceil(size_.height() * pixelRatio)), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(pixelRatio);
   Clear();
 }
 
-void QtGraphicsSurface::Clear() { image_.fill(Qt::white); }
+void QtGraphicsSurface::Clear() { image_.fill(Colours().background); }
 
 QPainter& QtGraphicsSurface::BeginPainting() {
   if (!painter_) painter_ = std::make_unique<QPainter>();
@@ -29,7 +35,7 @@ QPainter& QtGraphicsSurface::BeginPainting() {
 
 void QtGraphicsSurface::EndPainting() { painter_->end(); }
 
-int16_t QtGraphicsSurface::GraphWidth() const { return static_cast<int16_t>(image_.width()); }
-int16_t QtGraphicsSurface::GraphHeight() const { return static_cast<int16_t>(image_.height()); }
+int16_t QtGraphicsSurface::GraphWidth() const { return static_cast<int16_t>(size_.width()); }
+int16_t QtGraphicsSurface::GraphHeight() const { return static_cast<int16_t>(size_.height()); }
 
 }  // namespace orvanta

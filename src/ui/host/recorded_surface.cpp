@@ -76,6 +76,10 @@ void RecordedSurface::Circle(int16_t cx, int16_t cy, int16_t r) {
   Record([=](GraphicsSurface& s) { s.Circle(cx, cy, r); });
 }
 
+void RecordedSurface::ColouredTextAt(int16_t x, int16_t y, const Str255& text) {
+  Record([=](GraphicsSurface& s) { s.ColouredTextAt(x, y, text); });
+}
+
 void RecordedSurface::TextAt(int16_t x, int16_t y, const Str255& text) {
   Record([=](GraphicsSurface& s) { s.TextAt(x, y, text); });
 }

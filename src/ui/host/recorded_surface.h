@@ -34,6 +34,10 @@ class RecordedSurface : public GraphicsSurface {
   int16_t GraphWidth() const override { return target_.GraphWidth(); }
   int16_t GraphHeight() const override { return target_.GraphHeight(); }
   void SetLineStyle(int style, uint16_t pattern, int thickness) override;
+  void ColouredTextAt(int16_t x, int16_t y, const Str255& text) override;
+  int TextWidth(const Str255& text) const override { return target_.TextWidth(text); }
+  int TextHeight() const override { return target_.TextHeight(); }
+  int TextAscent() const override { return target_.TextAscent(); }
 
  private:
   using Operation = std::function<void(GraphicsSurface&)>;

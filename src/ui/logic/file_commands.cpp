@@ -64,6 +64,15 @@ std::string QtFileFilter(std::string_view filter) {
   return result;
 }
 
+std::string WindowTitleOf(std::string_view title) {
+  std::string shown;
+  for (size_t i = 0; i < title.size(); ++i) {
+    if (title[i] == '\r' && i + 1 < title.size() && title[i + 1] == '\n') continue;
+    shown += title[i] == '\n' || title[i] == '\r' ? ' ' : title[i];
+  }
+  return shown;
+}
+
 FileDialogSetup OpenDialogSetup(bool calculator) {
   if (calculator)
     return Setup(" Открытие списка команд(или Basic-модуля)",

@@ -23,6 +23,11 @@ struct FileDialogSetup {
   std::string defaultExtension;  // without the dot
 };
 
+// A title as a window's title bar shows it: a title bar has one line, so each line
+// break of the title (" Сохранение введенной программы", a break, "или результатов
+// ее работы") is shown as a blank.
+std::string WindowTitleOf(std::string_view title);
+
 // calculator: a calculator document is open (the interpreter's Modes.LowerCaseDialect);
 // otherwise an editor or program document.
 FileDialogSetup OpenDialogSetup(bool calculator);

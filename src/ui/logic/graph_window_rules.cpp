@@ -35,7 +35,8 @@ std::optional<GraphViewChange> ViewChangeOf(GraphKey key) {
 }
 
 std::string PictureSaveDialogFilter() {
-  return QtFileFilter(std::string(kPictureSaveFilter) + std::string(kExtraPictureFilter));
+  return QtFileFilter(std::string(kPictureSaveFilter) + std::string(kExtraPictureFilter) +
+                      std::string(kPdfPictureFilter));
 }
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #pragma once
 // The graph window's rules without a window: when a resize redraws the picture, which
-// keys change the view, and the save dialog's filter.
+// keys change the view, the save dialog's filter and message, and the options of
+// its menu.
 
 #include <optional>
 #include <string>
@@ -38,7 +39,20 @@ inline constexpr std::string_view kPictureSaveFilter =
     "Bitmap-files(*.bmp)|*.bmp|jpeg-files(*.jpg)  |*.jpg|Metafiles(*.emf)   |*.emf|";
 inline constexpr std::string_view kExtraPictureFilter =
     "PNG-files(*.png)|*.png|SVG-files(*.svg)|*.svg|";
-// Both in the syntax of the toolkit's file dialogs.
+inline constexpr std::string_view kPdfPictureFilter = "PDF-files(*.pdf)|*.pdf|";
+// All of them in the syntax of the toolkit's file dialogs.
 std::string PictureSaveDialogFilter();
+
+// The message for a file name whose extension names no format (UTF-8): it names
+// every format that can be saved.
+inline constexpr std::string_view kExtensionMessage =
+    " Задайте расширение  bmp или jpg или emf или png или svg или pdf";
+
+// The options of the graph window's menu, kept in the settings file.
+struct GraphOptions {
+  bool legend = false;        // each curve's formula in its colour
+  bool themeColours = false;  // the picture in the window's palette, not white
+  bool operator==(const GraphOptions&) const = default;
+};
 
 }  // namespace orvanta

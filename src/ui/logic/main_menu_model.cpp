@@ -23,13 +23,14 @@ constexpr MenuItemSpec kMainMenu[] = {
     {"miQuit", "&Выход", "Ctrl+Q", kShown, "miFileMenu", C::Quit},
     {"miEditMenu", "&Правка", "", kShown, "", C::Submenu},
     {"miCopy", "&Копировать", "Ctrl+C", kShown, "miEditMenu", C::Copy},
-    {"miFind", "&Найти", "Ctrl+F", kShown, "miEditMenu", C::NotImplemented},
+    {"miFind", "&Найти", "Ctrl+F", kShown, "miEditMenu", C::Find},
     {"miInsert", "&Вставить", "Ctrl+V", kShown, "miEditMenu", C::Paste},
-    {"miReplace", "&Заменить", "Ctrl+R", kHidden, "miEditMenu", C::None},
+    {"miReplace", "&Заменить", "Ctrl+R", kShown, "miEditMenu", C::Replace},
     {"miFormat", "&Форматирование", "F11", kShown, "miEditMenu", C::Format},
     {"miRegistr", "&Регистр", "F7", kHidden, "miEditMenu", C::None},
     {"miViewMenu", "&Вид", "", kShown, "", C::Submenu},
     {"miFont", "&Шрифт", "F8", kShown, "miViewMenu", C::Font},
+    {"miRestoreSession", "&Восстанавливать сеанс", "", kShown, "miViewMenu", C::RestoreSession, kCheckable},
     {"miOutScreen", "&Экран вывода", "F6", kShown, "miViewMenu", C::OutputScreen},
     {"miOptions", "&Параметры", "", kHidden, "miViewMenu", C::None},
     {"miCode", "&Кодировка", "F5", kShown, "miViewMenu", C::CodePage},
@@ -68,7 +69,7 @@ constexpr MenuItemSpec kHelpWindowMenu[] = {
     {"miQuit", "Выход", "Ctrl+Q", kShown, "miFileMenu", C::Quit},
     {"miEditMenu", "&Правка", "", kShown, "", C::Submenu},
     {"miCopy", "&Копировать", "Ctrl+C", kShown, "miEditMenu", C::Copy},
-    {"miFind", "&Найти", "", kHidden, "miEditMenu", C::NotImplemented},
+    {"miFind", "&Найти", "Ctrl+F", kShown, "miEditMenu", C::Find},
     {"miViewMenu", "&Вид", "", kShown, "", C::Submenu},
     {"miFont", "&Шрифт", "F8", kShown, "miViewMenu", C::Font},
 };
@@ -102,7 +103,9 @@ std::vector<MenuItemEnabling> DocumentItemStates(DocumentKind kind) {
   for (std::string_view name : kDocumentItems) states.push_back({name, false});
   if (kind == DocumentKind::Calculator) {
     states.push_back({"miGraphMake", true});
+    states.push_back({"miReplace", false});  // the transcript is not edited
   } else {
+    states.push_back({"miReplace", true});
     states.push_back({"miFormat", true});
     states.push_back({"miOutScreen", true});
     states.push_back({"miRun", true});

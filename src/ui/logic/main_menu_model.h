@@ -38,6 +38,9 @@ enum class MenuCommand {
   Run,    // the command window's RunDocument
   Help,   // main: Kestrim.txt; graph: the plotting help Kestgraf.txt
   About,  // main: About; graph: the command "about"
+  Find,            // the window's find bar
+  Replace,         // the find bar with the replacement (the editor)
+  RestoreSession,  // whether a new session makes the last one's variables and functions again
 };
 
 struct MenuItemSpec {
@@ -77,7 +80,8 @@ struct MenuItemEnabling {
 std::span<const std::string_view> DisableDocumentItems();
 // The main menu items a document of that kind switches, applied in order:
 // DisableDocumentItems, then miGraphMake enabled for a calculator document, or
-// miFormat, miOutScreen and miRun enabled for a program document. Other items keep
+// miFormat, miOutScreen and miRun enabled for a program document; miReplace follows
+// (disabled in the calculator, whose transcript is not edited). Other items keep
 // their state.
 std::vector<MenuItemEnabling> DocumentItemStates(DocumentKind kind);
 

@@ -9,6 +9,21 @@ RememberedSettings DefaultSettings(const std::string& programFolder) {
   return settings;
 }
 
+GraphOptions GraphOptionsOf(const RememberedSettings& settings) {
+  return {settings.graphLegendFlag != 0, settings.graphThemeColoursFlag != 0};
+}
+
+void RememberGraphOptions(RememberedSettings& settings, const GraphOptions& options) {
+  settings.graphLegendFlag = options.legend ? 1 : 0;
+  settings.graphThemeColoursFlag = options.themeColours ? 1 : 0;
+}
+
+void InitParserIni(SettingsTable& table, RememberedSettings& settings) {
+  table.Register("grLegend", settings.graphLegendFlag);
+  table.Register("grThemeColours", settings.graphThemeColoursFlag);
+  InitParserIni(table, settings.info, settings.menuFile);
+}
+
 void InitParserIni(SettingsTable& table, TiNIiNFO& info, std::string& menuFile) {
   // cdOpenDir holds the save dialog's folder and cdSaveDir the open dialog's: files
   // written by earlier versions rely on this pairing.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/logic/graph_window_rules.h"
 #include "ui/logic/settings_table.h"
 
 namespace orvanta {
@@ -22,7 +23,13 @@ struct TiNIiNFO {
 struct RememberedSettings {
   TiNIiNFO info;
   std::string menuFile;  // the menu caption file named by mnLoadMenu, Windows-1251
+  // The graph window's options, 1 for on: grLegend, grThemeColours.
+  uint8_t graphLegendFlag = 0;
+  uint8_t graphThemeColoursFlag = 0;
 };
+
+GraphOptions GraphOptionsOf(const RememberedSettings& settings);
+void RememberGraphOptions(RememberedSettings& settings, const GraphOptions& options);
 
 // Both folders are programFolder (Windows-1251), no panels, no menu caption file.
 RememberedSettings DefaultSettings(const std::string& programFolder);
@@ -30,8 +37,7 @@ RememberedSettings DefaultSettings(const std::string& programFolder);
 // Registers cdOpenDir (saveFolder), cdSaveDir (openFolder), fpCalculator, fpGraph,
 // fpSymbolics, fpTrigonometric and mnLoadMenu (menuFile), then sorts the table.
 void InitParserIni(SettingsTable& table, TiNIiNFO& info, std::string& menuFile);
-inline void InitParserIni(SettingsTable& table, RememberedSettings& settings) {
-  InitParserIni(table, settings.info, settings.menuFile);
-}
+// The same, with the graph window's options.
+void InitParserIni(SettingsTable& table, RememberedSettings& settings);
 
 }  // namespace orvanta

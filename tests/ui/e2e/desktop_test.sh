@@ -23,6 +23,8 @@ fail() {
 }
 
 # The program runs from a folder of its own, so its settings file is written there.
+# Its command history and last session are kept there too, not in the user's folder.
+export XDG_STATE_HOME="$work/state"
 cp "$bin/orvanta" "$work/orvanta" || fail "no desktop program in $bin"
 start_xvfb || exit 1
 (cd "$work" && exec timeout 120 ./orvanta </dev/null >"$work/out.log" 2>&1) &

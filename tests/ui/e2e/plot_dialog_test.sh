@@ -36,6 +36,8 @@ pixels_of() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
+# Its command history and last session are kept there too, not in the user's folder.
+export XDG_STATE_HOME="$work/state"
 cp "$bin/orvanta" "$work/orvanta" || fail "no desktop program in $bin"
 start_xvfb || exit 1
 (cd "$work" && exec timeout 120 ./orvanta </dev/null >"$work/out.log" 2>&1) &
@@ -93,8 +95,8 @@ read -r kind pw ph <<<"$format"
 echo "saved $kind ${pw}x$ph; graph window ${gw}x$gh"
 [ "${kind#BMP}" != "$kind" ] || fail "saved as $kind, not as a bitmap"
 [ "$pw" -eq 691 ] && [ "$ph" -eq 459 ] || fail "picture ${pw}x$ph, not the window's 691x459"
-[ "$pw" -eq "$gw" ] && [ "$ph" -lt "$gh" ] && [ "$ph" -gt $((gh - 60)) ] ||
-  fail "picture ${pw}x$ph does not fill the graph window ${gw}x$gh below its menu bar"
+[ "$pw" -eq "$gw" ] && [ "$ph" -lt "$gh" ] && [ "$ph" -gt $((gh - 80)) ] ||
+  fail "picture ${pw}x$ph does not fill the graph window ${gw}x$gh between its menu and status bars"
 
 # The curve's colour (purple, the first curve's); a polar plot, as "Polar" asked for,
 # has spokes and rings, none of the green grid lines of a Cartesian one.
@@ -104,10 +106,9 @@ echo "curve pixels $curve, Cartesian grid pixels $grid"
 [ "$curve" -gt 300 ] || fail "the curve is not in the saved picture ($curve pixels of its colour)"
 [ "$grid" -eq 0 ] || fail "a Cartesian grid instead of a polar one ($grid green pixels)"
 
-# The file holds what the window shows: the picture fills the window's bottom.
+# The file holds what the window shows, between its menu bar and its status bar.
 import -window root "$work/screen.png"
-convert "$work/screen.png" -crop "${pw}x$ph+$gx+$((gy + gh - ph))" +repage "$work/shown.png"
-differing=$(compare -metric AE "$work/curve.bmp" "$work/shown.png" null: 2>&1)
-echo "pixels differing from the screen: $differing"
-[ "${differing%%.*}" -lt 50 ] 2>/dev/null || fail "the saved picture differs from the window ($differing pixels)"
+read -r offset differing <<<"$(picture_in_window "$work/curve.bmp" "$work/screen.png" "$gx" "$gy" "$gh")"
+echo "pixels differing from the screen: $differing (the picture $offset pixels below the window's top)"
+[ "${differing:-99999}" -lt 50 ] 2>/dev/null || fail "the saved picture differs from the window ($differing pixels)"
 echo "PASS"

@@ -87,6 +87,10 @@ TEST(FileDialogs, CalculatorAndEditorPrepareTheirDialogs) {
 
   FileDialogSetup editorSave = SaveDialogSetup(kEditor);
   EXPECT_EQ(editorSave.title, " Сохранение введенной программы\nили результатов ее работы");
+  // A title bar has one line: the break is shown as a blank.
+  EXPECT_EQ(WindowTitleOf(editorSave.title), " Сохранение введенной программы или результатов ее работы");
+  EXPECT_EQ(WindowTitleOf("a\r\nb\rc"), "a b c");
+  EXPECT_EQ(WindowTitleOf(save.title), save.title);
   EXPECT_EQ(editorSave.defaultExtension, "bas");
   EXPECT_EQ(editorSave.filter,
             "Basic-files   (*.bas)|*.bas|Basic moduls  (*.inc)|*.inc|Text     files(*.txt)|*.txt|"

@@ -59,10 +59,16 @@ TEST(GraphWindowRulesTest, KeysOfTheView) {
   EXPECT_FALSE(ViewChangeOf(GraphKey::kOther).has_value());
 }
 
-TEST(GraphWindowRulesTest, SaveDialogOffersTheThreeFormatsThenPngAndSvg) {
+TEST(GraphWindowRulesTest, SaveDialogOffersTheThreeFormatsThenPngSvgAndPdf) {
   EXPECT_EQ(PictureSaveDialogFilter(),
             "Bitmap-files(*.bmp);;jpeg-files(*.jpg);;Metafiles(*.emf);;"
-            "PNG-files(*.png);;SVG-files(*.svg)");
+            "PNG-files(*.png);;SVG-files(*.svg);;PDF-files(*.pdf)");
+}
+
+TEST(GraphWindowRulesTest, ExtensionMessageNamesEveryFormatTheDialogOffers) {
+  const std::string message(kExtensionMessage);
+  for (const char* extension : {"bmp", "jpg", "emf", "png", "svg", "pdf"})
+    EXPECT_NE(message.find(extension), std::string::npos) << extension;
 }
 
 }  // namespace

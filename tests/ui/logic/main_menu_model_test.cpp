@@ -61,7 +61,10 @@ TEST(MenuModel, LookupByComponentName) {
   EXPECT_EQ(FindMenuItem(GraphMenuItems(), "miHelp")->caption, "&График");
   EXPECT_EQ(FindMenuItem(MainMenuItems(), "mihelp"), nullptr);  // names are exact
   EXPECT_FALSE(FindMenuItem(MainMenuItems(), "miPrint")->visible);
-  EXPECT_FALSE(FindMenuItem(HelpWindowMenuItems(), "miFind")->visible);
+  // Find opens the find bar in the main window and in the help window.
+  EXPECT_EQ(FindMenuItem(MainMenuItems(), "miFind")->command, MenuCommand::Find);
+  EXPECT_TRUE(FindMenuItem(HelpWindowMenuItems(), "miFind")->visible);
+  EXPECT_EQ(FindMenuItem(HelpWindowMenuItems(), "miFind")->command, MenuCommand::Find);
 }
 
 // The main menu items' enabled states after the document's switches, starting from

@@ -107,7 +107,7 @@ TEST(SettingsTable, NumberKindsKeepTheirLowBits) {
   EXPECT_EQ(folder.Read("out.ini"), "big=9\nl=-5\ns=short text\nw=65535\n");
 }
 
-TEST(SettingsTable, SaveWritesTheSevenKeysInTableOrderAndLoadReadsThemBack) {
+TEST(SettingsTable, SaveWritesTheNineKeysInTableOrderAndLoadReadsThemBack) {
   TempFolder folder;
   Loaded written;
   written.settings.info.saveFolder = "C:\\Work";
@@ -115,6 +115,7 @@ TEST(SettingsTable, SaveWritesTheSevenKeysInTableOrderAndLoadReadsThemBack) {
   written.settings.info.calculatorPanelFlag = 1;
   written.settings.info.trigonometryPanelFlag = 1;
   written.settings.menuFile = "english";
+  RememberGraphOptions(written.settings, {.legend = true, .themeColours = false});
   ASSERT_TRUE(written.table.Save(folder / "o.ini"));
   EXPECT_EQ(folder.Read("o.ini"),
             "cdOpenDir=C:\\Work\n"
@@ -123,6 +124,8 @@ TEST(SettingsTable, SaveWritesTheSevenKeysInTableOrderAndLoadReadsThemBack) {
             "fpGraph=0\n"
             "fpSymbolics=0\n"
             "fpTrigonometric=1\n"
+            "grLegend=1\n"
+            "grThemeColours=0\n"
             "mnLoadMenu=english\n");
 
   Loaded read;
@@ -134,6 +137,7 @@ TEST(SettingsTable, SaveWritesTheSevenKeysInTableOrderAndLoadReadsThemBack) {
   EXPECT_EQ(read.settings.info.graphicsPanelFlag, 0);
   EXPECT_EQ(read.settings.info.symbolicsPanelFlag, 0);
   EXPECT_EQ(read.settings.menuFile, "english");
+  EXPECT_EQ(GraphOptionsOf(read.settings), (GraphOptions{.legend = true, .themeColours = false}));
 }
 
 TEST(SettingsTable, FoldersPairCrosswise) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "ui/app/help_window.h"
 #include "ui/graph/graph_picture.h"
@@ -37,6 +38,34 @@ class GraphWindowTest : public QObject {
       for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
     return n;
   }
+  static int ColourIn(const QImage& image, QRect area, QRgb colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+  }
+  static void Wheel(QWidget* target, QPointF at, int angleDelta) {
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+  }
+  static void Mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                    Qt::MouseButtons held) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+  // The paths of the SVG in the group of one stroke colour.
+  static int PathsOfStroke(const QByteArray& svg, const QByteArray& colour) {
+    int paths = 0;
+    for (qsizetype at = svg.indexOf("stroke=\"" + colour + "\""); at >= 0;
+         at = svg.indexOf("stroke=\"" + colour + "\"", at + 1)) {
+      const qsizetype end = svg.indexOf("</g>", at);
+      for (qsizetype p = svg.indexOf("<path", at); p >= 0 && p < end; p = svg.indexOf("<path", p + 1))
+        ++paths;
+    }
+    return paths;
+  }
   static const char* const kSine;
 
  private slots:
@@ -57,8 +86,8 @@ class GraphWindowTest : public QObject {
       for (QAction* item : menu->menu()->actions()) names << item->objectName();
     }
     QCOMPARE(names, QStringList({"miFileMenu", "miSave", "miPrint", "miPrinterSetup", "miQuit",
-                                 "miGraphMenu", "miOptions", "miCopy", "miHelpMenu", "miAbout",
-                                 "miHelp"}));
+                                 "miGraphMenu", "miOptions", "miCopy", "miLegend",
+                                 "miThemeColours", "miHelpMenu", "miAbout", "miHelp"}));
     QVERIFY(!w.miPrint->isVisible());
     QVERIFY(!w.miPrinterSetup->isVisible());
     w.miPrint->trigger();
@@ -205,7 +234,8 @@ class GraphWindowTest : public QObject {
     rig.Run(kSine);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString refused = QString::fromUtf8(" Задайте расширение  bmp или jpg или emf");
+    const QString refused =
+        QString::fromUtf8(" Задайте расширение  bmp или jpg или emf или png или svg или pdf");
     for (const char* name : {"plot.BMP", "plot.jpeg", "plot", "plot.gif"}) {
       rig.messages.clear();
       QCOMPARE(rig.window.SavePictureAs(dir.filePath(name)), SaveResult::kUnknownExtension);
@@ -213,7 +243,7 @@ class GraphWindowTest : public QObject {
       QVERIFY2(!QFile::exists(dir.filePath(name)), name);
     }
     rig.messages.clear();
-    for (const char* name : {"plot.bmp", "plot.jpg", "plot.emf", "plot.png", "plot.svg"}) {
+    for (const char* name : {"plot.bmp", "plot.jpg", "plot.emf", "plot.png", "plot.svg", "plot.pdf"}) {
       QCOMPARE(rig.window.SavePictureAs(dir.filePath(name)), SaveResult::kSaved);
       QVERIFY2(QFileInfo(dir.filePath(name)).size() > 100, name);
     }
@@ -226,6 +256,16 @@ class GraphWindowTest : public QObject {
     QVERIFY(svg.open(QIODevice::ReadOnly));
     const QByteArray content = svg.readAll();
     QVERIFY(content.contains("<path") || content.contains("<polyline"));
+    // The curve is one path, not one a segment.
+    QCOMPARE(PathsOfStroke(content, "#800080"), 1);
+    QVERIFY(content.size() < 100000);
+    // The PDF is drawn by the same operations: a document of one page, with vectors.
+    QFile pdf(dir.filePath("plot.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray pdfContent = pdf.readAll();
+    QVERIFY(pdfContent.startsWith("%PDF-"));
+    QCOMPARE(pdfContent.count("/Type /Page\n") + pdfContent.count("/Type /Page\r"), 1);
+    QVERIFY(!pdfContent.contains("/Subtype /Image"));
     QVERIFY(content.contains("-0.50</text>"));
     QVERIFY(!content.contains("<image"));
     QCOMPARE(rig.window.PictureImage().pixel(346, 230) & 0xFFFFFF, 0x800080u);
@@ -251,7 +291,7 @@ class GraphWindowTest : public QObject {
     rig.window.miSave->trigger();
     QCOMPARE(title, QString::fromUtf8(" Сохранение изображения "));
     QCOMPARE(suffix, QString("bmp"));
-    QCOMPARE(filters.size(), 5);
+    QCOMPARE(filters.size(), 6);
     QCOMPARE(filters.first(), QString("Bitmap-files(*.bmp)"));
     QImage saved(dir.filePath("plot.bmp"));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), rig.window.PictureImage());
@@ -283,6 +323,155 @@ class GraphWindowTest : public QObject {
     QCOMPARE(rig.executed[0], std::string("plot([sin(x)],x=-5..5,y=-1..1)"));
     QCOMPARE(rig.window.PictureImage().pixel(346, 230) & 0xFFFFFF, 0x800080u);
     QVERIFY(!rig.busy);
+  }
+
+  void WheelZoomsAboutThePointUnderTheCursor() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    const QImage before = Picture(rig);
+    const PlotState& plot = rig.interpreter.Plot();
+    // Over the point (2.5, 0.5): one notch away from the user zooms in about it.
+    Wheel(rig.window.Image1, QPointF(518.5, 115.5), 120);
+    QCOMPARE(plot.xMax - plot.xMin, 6.0);
+    QVERIFY(qAbs(plot.xMin - (2.5 - 0.6 * 7.5)) < 1e-12);
+    QVERIFY(qAbs(plot.yMax - (0.5 + 0.6 * 0.5)) < 1e-12);
+    QVERIFY(Picture(rig) != before);
+    QVERIFY(!rig.busy);
+    QVERIFY(!rig.interpreter.GraphOutputActive());
+    // A notch towards the user adds the share about the same point, as the keypad's
+    // minus does about the middle: from -2 .. 4 to 2.5 - 4.5 * 1.4 .. 2.5 + 1.5 * 1.4.
+    Wheel(rig.window.Image1, QPointF(518.5, 115.5), -120);
+    QVERIFY(qAbs(plot.xMin + 3.8) < 1e-12);
+    QVERIFY(qAbs(plot.xMax - 4.6) < 1e-12);
+    // While busy the wheel does nothing.
+    const double xMin = plot.xMin;
+    rig.SetBusy(true);
+    Wheel(rig.window.Image1, QPointF(300, 200), 360);
+    QCOMPARE(plot.xMin, xMin);
+    rig.SetBusy(false);
+  }
+
+  void DragPansLiveAndDoubleClickReturnsToThePlotsView() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    const QImage before = Picture(rig);
+    QWidget* image = rig.window.Image1;
+    const PlotState& plot = rig.interpreter.Plot();
+    const int silver = ColourIn(before, QRect(346, 1, 1, 458), qRgb(192, 192, 192));
+    QVERIFY(silver > 100);  // the y axis, dashed
+    Mouse(image, QEvent::MouseButtonPress, QPointF(346, 230), Qt::LeftButton, Qt::LeftButton);
+    // 69 points right and 114.5 down: one unit of x and half a unit of y, drawn at once.
+    Mouse(image, QEvent::MouseMove, QPointF(415, 344.5), Qt::NoButton, Qt::LeftButton);
+    QVERIFY(qAbs(plot.xMin + 6) < 1e-12);
+    QVERIFY(qAbs(plot.yMin + 0.5) < 1e-9);
+    const QImage dragged = Picture(rig);
+    QVERIFY(ColourIn(dragged, QRect(415, 1, 1, 458), qRgb(192, 192, 192)) > 100);
+    QVERIFY(ColourIn(dragged, QRect(346, 1, 1, 458), qRgb(192, 192, 192)) < silver / 4);
+    // The origin, on the curve, is now under the cursor.
+    QCOMPARE(dragged.pixel(415, 344) & 0xFFFFFF, 0x800080u);
+    Mouse(image, QEvent::MouseMove, QPointF(484, 345), Qt::NoButton, Qt::LeftButton);
+    Mouse(image, QEvent::MouseButtonRelease, QPointF(484, 345), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(qAbs(plot.xMin + 7) < 1e-12);
+    // A move without the button reads out, and pans nothing.
+    Mouse(image, QEvent::MouseMove, QPointF(300, 100), Qt::NoButton, Qt::NoButton);
+    QVERIFY(qAbs(plot.xMin + 7) < 1e-12);
+    QVERIFY(!rig.busy);
+    // A double click returns to the view of the PLOT, as Home does.
+    Mouse(image, QEvent::MouseButtonDblClick, QPointF(300, 100), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(plot.xMin, -5.0);
+    QCOMPARE(plot.yMin, -1.0);
+    QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
+  }
+
+  void StatusBarReadsOutThePointUnderTheCursor() {
+    GraphWindowRig rig;
+    QVERIFY(rig.window.StatusBar1 != nullptr);
+    rig.Run(kSine);
+    QWidget* image = rig.window.Image1;
+    Mouse(image, QEvent::MouseMove, QPointF(346, 230), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(rig.window.Readout(), QString("x = 0.00   y = 0.000"));
+    Mouse(image, QEvent::MouseMove, QPointF(518.5, 115.5), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(rig.window.Readout(), QString("x = 2.50   y = 0.500"));
+    // A polar plot reads out the angle and the radius, in its own names.
+    rig.Run("plot(1+t/3,t=0..6,r=0..3,coords=polar)");
+    Mouse(image, QEvent::MouseMove, QPointF(345, 229 - 229 / 3.0), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(rig.window.Readout(), QString::fromUtf8("t = 1.571 (90.0°)   r = 1.00"));
+    // After a failed PLOT there is nothing to read.
+    rig.Run("plot(sin(x),x=5..-5,y=-1..1)");
+    Mouse(image, QEvent::MouseMove, QPointF(100, 100), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(rig.window.Readout(), QString());
+  }
+
+  void LegendIsToggledFromTheMenuAndReported() {
+    GraphWindowRig rig;
+    std::vector<GraphOptions> reported;
+    rig.window.SetOptionsHook([&](const GraphOptions& o) { reported.push_back(o); });
+    rig.Run("plot((sin(x),cos(x)),x=-5..5,y=-1..1)");
+    const QImage plain = Picture(rig);
+    const QRect corner(520, 1, 170, 50);
+    QVERIFY(!rig.window.miLegend->isChecked());
+    rig.window.miLegend->trigger();
+    QVERIFY(rig.window.miLegend->isChecked());
+    QCOMPARE(reported.size(), size_t{1});
+    QVERIFY(reported[0].legend);
+    QVERIFY(rig.window.Options().legend);
+    // Each formula in its curve's colour: purple, then red; and a black box.
+    const QImage legend = Picture(rig);
+    QVERIFY(ColourIn(legend, corner, qRgb(128, 0, 128)) > ColourIn(plain, corner, qRgb(128, 0, 128)) + 30);
+    QVERIFY(ColourIn(legend, corner, qRgb(255, 0, 0)) > ColourIn(plain, corner, qRgb(255, 0, 0)) + 30);
+    // Kept for the next PLOT and for saving; off again gives the plain picture.
+    rig.Run("plot((sin(x),cos(x)),x=-5..5,y=-1..1)");
+    QCOMPARE(Picture(rig), legend);
+    rig.window.miLegend->trigger();
+    QCOMPARE(reported.size(), size_t{2});
+    QVERIFY(!reported[1].legend);
+    QCOMPARE(Area(rig), plain.copy(1, 1, 690, 458));
+    // Options set by the main window (from the settings file) check the items.
+    rig.window.SetOptions({.legend = true, .themeColours = false});
+    QVERIFY(rig.window.miLegend->isChecked());
+    QCOMPARE(reported.size(), size_t{2});
+  }
+
+  void ThemeColoursFollowThePaletteButSavedPicturesStayWhite() {
+    GraphWindowRig rig;
+    rig.Run(kSine);
+    const QImage white = Picture(rig);
+    QPalette dark = rig.window.palette();
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    rig.window.setPalette(dark);
+    QCOMPARE(Picture(rig), white);  // white stays the default
+    rig.window.miThemeColours->trigger();
+    const QImage themed = Picture(rig);
+    QCOMPARE(white.pixel(200, 50) & 0xFFFFFF, 0xFFFFFFu);
+    QCOMPARE(themed.pixel(200, 50) & 0xFFFFFF, 0x202020u);
+    QCOMPARE(themed.pixel(346, 230) & 0xFFFFFF, 0x800080u);  // the curve keeps its colour
+    QVERIFY(ColourIn(themed, themed.rect(), qRgb(0xE0, 0xE0, 0xE0)) > 100);  // the labels
+    QCOMPARE(rig.window.SavedImage(), white);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(rig.window.SavePictureAs(dir.filePath("plot.png")), SaveResult::kSaved);
+    QCOMPARE(QImage(dir.filePath("plot.png")).convertToFormat(QImage::Format_RGB32), white);
+    rig.window.miThemeColours->trigger();
+    QCOMPARE(Picture(rig).pixel(200, 50) & 0xFFFFFF, 0xFFFFFFu);
+  }
+
+  void OptionsDialogIsCentredOnTheMainWindow() {
+    QWidget main;
+    main.setGeometry(40, 30, 1000, 700);
+    main.show();
+    auto* graph = new TForm3(&main);
+    graph->move(600, 400);
+    graph->show();
+    QPoint centre, mainCentre = main.frameGeometry().center();
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        centre = modal->frameGeometry().center();
+        modal->close();
+      }
+    });
+    graph->miOptions->trigger();
+    QVERIFY((centre - mainCentre).manhattanLength() <= 4);
   }
 
   void AboutRunsThroughTheInterpreterWithoutBusy() {

@@ -95,7 +95,7 @@ class HelpWindowTest : public QObject {
         {"miQuit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
         {"miEditMenu", "&Правка", {}, true},
         {"miCopy", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C), true},
-        {"miFind", "&Найти", {}, false},
+        {"miFind", "&Найти", QKeySequence(Qt::CTRL | Qt::Key_F), true},
         {"miViewMenu", "&Вид", {}, true},
         {"miFont", "&Шрифт", QKeySequence(Qt::Key_F8), true},
     };

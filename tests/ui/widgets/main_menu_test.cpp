@@ -31,7 +31,8 @@ class MainMenuTest : public QObject {
     QTest::newRow("Save") << "miSave" << "Сохранить..." << "Ctrl+S" << true;
     QTest::newRow("Print") << "miPrint" << "&Печать..." << "" << false;
     QTest::newRow("Format") << "miFormat" << "&Форматирование" << "F11" << true;
-    QTest::newRow("Replace") << "miReplace" << "&Заменить" << "Ctrl+R" << false;
+    QTest::newRow("Find") << "miFind" << "&Найти" << "Ctrl+F" << true;
+    QTest::newRow("Replace") << "miReplace" << "&Заменить" << "Ctrl+R" << true;
     QTest::newRow("Output screen") << "miOutScreen" << "&Экран вывода" << "F6" << true;
     QTest::newRow("Plot") << "miGraphMake" << "&Построить..." << "Ctrl+G" << true;
     QTest::newRow("About") << "miAbout" << "&Про программу" << "Shift+F1" << true;
@@ -157,11 +158,10 @@ class MainMenuTest : public QObject {
     QVERIFY(!f.window->MenuItem("miGraphMake")->isEnabled());
     f.window->RunMenuCommand(MenuCommand::Plot, f.window->MenuItem("miGraphMake"));
     f.Trigger("miAbout");
-    f.Trigger("miFind");
     QCOMPARE(f.dialogs.messages.value(0),
              QStringLiteral("Инструкция доступна только в режиме калькулятора"));
     QVERIFY(f.dialogs.messages.value(1).startsWith(QStringLiteral("Kestrim v.0.5.01 beta\n")));
-    QCOMPARE(f.dialogs.messages.value(2), QStringLiteral(" Пока не реализовано"));
+    QCOMPARE(f.dialogs.messages.size(), 2);
 
     // In the calculator ABOUT runs as a command.
     MainWindowFixture calculator;

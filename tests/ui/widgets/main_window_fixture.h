@@ -31,6 +31,8 @@ struct MainWindowFixture {
 
   QString ProgramPath() const { return folder.filePath("orvanta"); }
   QString SettingsFile() const { return folder.filePath("orvanta.ini"); }
+  // The command history and the last session are kept here, not in the user's folder.
+  QString StateFolder() const { return folder.filePath("state"); }
 
   void WriteFile(const QString& name, const QByteArray& bytes) const {
     QFile file(folder.filePath(name));
@@ -43,6 +45,7 @@ struct MainWindowFixture {
     for (const QString& argument : arguments) setup.arguments.push_back(argument.toStdString());
     setup.executablePath = ProgramPath().toStdString();
     setup.configFolder = folder.filePath("config").toStdString();
+    setup.stateFolder = StateFolder().toStdString();
     setup.dialogs = &dialogs;
     setup.runModal = [this](QDialog& dialog) {
       modalCaptions << dialog.windowTitle();

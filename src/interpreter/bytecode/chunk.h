@@ -1,0 +1,71 @@
+#pragma once
+// A compiled body: the ops of one loop of the stored rows (from its WHILE row to
+// its WEND row), the row each op came from, the names it resolved and the block
+// state each of its rows runs in.
+//
+// Registers: 0 .. names-1 are the body's names (a variable's value, or nothing for
+// an array or a built-in), then the temporaries, then the constants (set when the
+// frame is made, never written).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/name_tables.h"
+#include "foundations/str255.h"
+#include "interpreter/block_stack.h"
+#include "interpreter/bytecode/ops.h"
+#include "interpreter/compiled_expression.h"
+
+namespace orvanta::bytecode {
+
+struct Ins {
+  Op op = Op::LEAVE;
+  uint16_t a = 0, b = 0, c = 0, x = 0;
+};
+
+// One block a row runs inside: its state as the text path keeps it, and for a loop
+// the row the return stack holds for it.
+struct OpenBlock {
+  BlockState state = BlockState::kNone;
+  int loopRow = 0;
+};
+
+struct Chunk {
+  int firstRow = 0;  // the WHILE row
+  int lastRow = 0;   // its WEND row
+  uint64_t revision = 0;    // of the stored rows when compiled
+  uint32_t generation = 0;  // of the run state when compiled
+  Dialect dialect = Dialect::kNone;
+  double truth = -1;  // the value of TRUE
+
+  std::vector<Ins> code;
+  std::vector<int> rows;  // per op, the stored row it came from
+
+  RowNames names;              // register i is names slot i
+  std::vector<uint8_t> assigned;  // per name, whether the body assigns it
+  std::vector<double> constants;  // registers names .. names + constants - 1
+  int temps = 0;                  // temporaries, after the names
+  int registers = 0;              // names, temporaries and constants
+  std::vector<uint16_t> arrays;   // per array of the chunk, its name slot
+  std::vector<Str255> functions;  // texts the UNARY and CALL2 ops name
+
+  // Per row firstRow..lastRow, the blocks of the body open around it (the loop
+  // itself included for the rows inside it, not for its WHILE row).
+  std::vector<std::vector<OpenBlock>> blocks;
+  int deepestBlocks = 0;  // the most blocks open around any row
+
+  int NameCount() const { return names.Count(); }
+  int ConstantBase() const { return NameCount() + temps; }
+  const std::vector<OpenBlock>& BlocksAt(int row) const {
+    return blocks[static_cast<size_t>(row - firstRow)];
+  }
+
+  int Emit(Op op, int row, int a = 0, int b = 0, int c = 0, int x = 0);
+  int Here() const { return static_cast<int>(code.size()); }
+  void PatchTarget(int at, int target) { code[static_cast<size_t>(at)].a = static_cast<uint16_t>(target); }
+  // Whether every operand lies inside the chunk and unused operands are 0.
+  bool Verify() const;
+};
+
+}  // namespace orvanta::bytecode

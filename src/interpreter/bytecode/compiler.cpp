@@ -1,0 +1,606 @@
+// The compiler: reads the rows of a loop as the dispatcher would, and turns each
+// statement the machine covers into ops that compute what the text path computes
+// (the postfix list the evaluator makes, followed with registers instead of texts);
+// other statements become text rows.
+
+#include "interpreter/bytecode/compiler.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/char_classes.h"
+#include "engine/lexer.h"
+#include "engine/number_text.h"
+#include "engine/operator_codes.h"
+#include "engine/round15.h"
+#include "engine/string_primitives.h"
+#include "foundations/short_strings.h"
+#include "interpreter/bytecode/seam.h"
+#include "interpreter/bytecode/values.h"
+#include "interpreter/preprocess_rewrites.h"
+
+namespace orvanta::bytecode {
+
+namespace {
+
+// An expression longer than this may overflow the postfix conversion's lists.
+constexpr int kLongestCompiled = 240;
+// Temporaries of one statement; a deeper expression runs as a text row.
+constexpr int kMaxTemps = 64;
+// The most rows a loop may span to be compiled.
+constexpr int kMaxLoopRows = 4000;
+
+// Operands are numbered in three ranges while compiling; Finish renumbers them.
+constexpr int kTempTag = 0x4000;
+constexpr int kConstantTag = 0x8000;
+
+enum class RowKind : uint8_t { kRefuse, kRem, kWhile, kIf, kElse, kClose, kAssign, kTextRow };
+
+struct Row {
+  RowKind kind = RowKind::kRefuse;
+  Str255 text;
+  Str255 arguments;  // after the keyword, trimmed
+};
+
+// What an expression left: its value in a register, or (for a condition) a
+// comparison not yet made.
+struct Value {
+  int reg = -1;
+  unsigned char compare = 0;  // the comparison's operator code; 0 for none
+  int left = -1, right = -1;
+};
+
+bool IsComparison(unsigned char code) {
+  return code == '=' || code == kNotEqualCode || code == '<' || code == kLessEqualCode ||
+         code == '>' || code == kGreaterEqualCode;
+}
+
+// The jump taken when the comparison holds (or, negated, when it does not: NAN
+// counts as equal and less, so "not <" is ">=" and "not <=" is ">").
+Op JumpOf(unsigned char code, bool holds) {
+  switch (code) {
+    case '=': return holds ? Op::JEQ : Op::JNE;
+    case kNotEqualCode: return holds ? Op::JNE : Op::JEQ;
+    case '<': return holds ? Op::JLT : Op::JGE;
+    case kLessEqualCode: return holds ? Op::JLE : Op::JGT;
+    case '>': return holds ? Op::JGT : Op::JLE;
+    default: return holds ? Op::JGE : Op::JLT;
+  }
+}
+
+// Keywords whose statements run as text rows inside a compiled loop: none of them
+// opens, closes or leaves a block.
+bool RunsAsTextRow(Keyword keyword) {
+  switch (keyword) {
+    case Keyword::kPrint:
+    case Keyword::kInput:
+    case Keyword::kCls:
+    case Keyword::kLocate:
+    case Keyword::kBeep:
+    case Keyword::kFormat:
+    case Keyword::kRandomize:
+    case Keyword::kSwap:
+    case Keyword::kDim:
+    case Keyword::kRedim:
+    case Keyword::kErase:
+    case Keyword::kCall:  // moves the run into the SUB: the machine leaves there
+      return true;
+    default:
+      return false;
+  }
+}
+
+class LoopCompiler {
+ public:
+  LoopCompiler(Interpreter& in, Chunk& chunk) : in_(in), c_(chunk) {}
+
+  bool Compile(int whileRow, NameBindings& bindings) {
+    if (!Extent(whileRow)) return false;
+    if (!CollectNames()) return false;
+    c_.names.Capture(in_, bindings);
+    c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
+    c_.blocks.assign(rows_.size(), {});
+    int closeRow = 0;
+    if (!Loop(whileRow, {}, closeRow) || closeRow != c_.lastRow) return false;
+    c_.Emit(Op::LEAVE, c_.lastRow, c_.lastRow);
+    Finish();
+    return c_.Verify();
+  }
+
+ private:
+  Row& RowAt(int row) { return rows_[static_cast<size_t>(row - c_.firstRow)]; }
+
+  // Reads the rows from the WHILE row to the row that closes its loop.
+  bool Extent(int whileRow) {
+    c_.firstRow = whileRow;
+    std::vector<RowKind> open;
+    for (int row = whileRow; row <= in_.LineCount() && row < whileRow + kMaxLoopRows; ++row) {
+      rows_.push_back(Read(row));
+      const RowKind kind = rows_.back().kind;
+      if (row == whileRow && kind != RowKind::kWhile) return false;
+      switch (kind) {
+        case RowKind::kRefuse:
+          return false;
+        case RowKind::kWhile:
+        case RowKind::kIf:
+          open.push_back(kind);
+          break;
+        case RowKind::kElse:
+          if (open.back() != RowKind::kIf) return false;
+          open.back() = RowKind::kElse;  // a second ELSE is refused
+          break;
+        case RowKind::kClose:
+          open.pop_back();
+          if (open.empty()) {
+            c_.lastRow = row;
+            return true;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    return false;
+  }
+
+  Row Read(int row) {
+    Row r;
+    r.text = Seam::Program(in_).Lines.GetString(row);
+    Str255 token;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(r.text, position, token, kind);
+    const unsigned char first = token[1];
+    if (!(IsOperatorChar(first) || IsNameStart(first))) return r;
+    token = TrimSpaces(token);
+    if (kind == TokenKind::kKeyword) {
+      r.arguments = TrimSpaces(CopyFrom(r.text, position));
+      const Keyword keyword = KeywordOf(token);
+      switch (keyword) {
+        case Keyword::kRem: r.kind = RowKind::kRem; break;
+        case Keyword::kWhile:
+          if (in_.ForTestAt(row) != ForTest::kStepped) r.kind = RowKind::kWhile;
+          break;
+        case Keyword::kIf: r.kind = RowKind::kIf; break;
+        case Keyword::kElse: r.kind = RowKind::kElse; break;
+        case Keyword::kWend: r.kind = RowKind::kClose; break;
+        case Keyword::kEnd:
+          // END alone ends the run (a text row, which leaves); END SUB and END
+          // FUNCTION end a procedure.
+          if (r.arguments.Empty()) {
+            r.kind = RowKind::kTextRow;
+          } else if (in_.EndWordOf(r.arguments) == EndWord::kOther) {
+            r.kind = RowKind::kClose;
+          }
+          break;
+        default:
+          if (RunsAsTextRow(keyword)) r.kind = RowKind::kTextRow;
+          break;
+      }
+      return r;
+    }
+    const DialectWord word = DialectWordOf(token);
+    if (word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf ||
+        word == DialectWord::kExit) {
+      return r;
+    }
+    // Anything else the dispatcher runs: DATA, READ, RESTORE, CONST, a SUB called
+    // by its name, or a row it reports as wrong.
+    r.kind = in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign : RowKind::kTextRow;
+    return r;
+  }
+
+  // The names of the conditions and assignments, as the row cache collects them.
+  bool CollectNames() {
+    for (const Row& r : rows_) {
+      if (r.kind != RowKind::kAssign && r.kind != RowKind::kWhile && r.kind != RowKind::kIf) continue;
+      Str255 token;
+      TokenKind kind = TokenKind::kDelimiter;
+      int position = 1;
+      while (position <= r.text.Length()) {
+        in_.NextToken(r.text, position, token, kind);
+        if (kind == TokenKind::kKeyword || kind == TokenKind::kDelimiter || !IsNameStart(token[1])) continue;
+        if (c_.names.Add(token) < 0) return false;
+      }
+    }
+    return true;
+  }
+
+  void SetBlocks(int row, const std::vector<OpenBlock>& open) {
+    c_.blocks[static_cast<size_t>(row - c_.firstRow)] = open;
+    c_.deepestBlocks = std::max(c_.deepestBlocks, static_cast<int>(open.size()));
+  }
+
+  void Label(const std::vector<int>& jumps) {
+    for (int at : jumps) c_.PatchTarget(at, c_.Here());
+    labelAt_ = c_.Here();
+  }
+
+  // Rows from row on, up to the ELSE or the closing row of the innermost block
+  // (stop).
+  bool Statements(int row, const std::vector<OpenBlock>& open, int& stop) {
+    while (row <= c_.lastRow) {
+      SetBlocks(row, open);
+      Row& r = RowAt(row);
+      switch (r.kind) {
+        case RowKind::kRem:
+          ++row;
+          break;
+        case RowKind::kAssign:
+          if (!Assignment(row, r)) c_.Emit(Op::TEXTROW, row, row);
+          ++row;
+          break;
+        case RowKind::kTextRow:
+          c_.Emit(Op::TEXTROW, row, row);
+          ++row;
+          break;
+        case RowKind::kWhile:
+        case RowKind::kIf: {
+          int close = 0;
+          if (!(r.kind == RowKind::kWhile ? Loop(row, open, close) : If(row, open, close))) return false;
+          row = close + 1;
+          break;
+        }
+        case RowKind::kElse:
+        case RowKind::kClose:
+          stop = row;
+          return true;
+        case RowKind::kRefuse:
+          return false;
+      }
+    }
+    return false;
+  }
+
+  // A loop laid out with its test at the bottom as well as at the top.
+  bool Loop(int row, const std::vector<OpenBlock>& open, int& close) {
+    SetBlocks(row, open);
+    const Str255 condition = RowAt(row).arguments;
+    std::vector<int> exits;
+    if (!Condition(condition, row, false, exits)) return false;
+    const int bodyTop = c_.Here();
+    labelAt_ = bodyTop;
+    std::vector<OpenBlock> inner = open;
+    inner.push_back({BlockState::kWhileHeld, row});
+    if (!Statements(row + 1, inner, close) || RowAt(close).kind != RowKind::kClose) return false;
+    SetBlocks(close, inner);
+    if (!FusedStep(condition, row, bodyTop)) {
+      std::vector<int> back;
+      if (!Condition(condition, row, true, back)) return false;
+      for (int at : back) c_.PatchTarget(at, bodyTop);
+    }
+    Label(exits);
+    return true;
+  }
+
+  // The FOR rewrite's "v=v+s" just before the WEND and the test "v<=limit": one op.
+  bool FusedStep(const Str255& condition, int row, int bodyTop) {
+    if (c_.Here() == 0 || labelAt_ == c_.Here()) return false;
+    Ins& step = c_.code.back();
+    if (step.op != Op::ADD || (step.b != step.a && step.c != step.a) || step.a >= kTempTag) return false;
+    const size_t mark = c_.code.size();
+    Value v;
+    if (!Expression(condition, row, 0, true, v) || c_.code.size() != mark) {
+      Rollback(mark);
+      return false;
+    }
+    if (v.compare != kLessEqualCode || v.left != step.a) return false;
+    const int stepReg = step.b == step.a ? step.c : step.b;
+    step = Ins{Op::INCJLE, static_cast<uint16_t>(bodyTop), step.a, static_cast<uint16_t>(v.right),
+               static_cast<uint16_t>(stepReg)};
+    c_.rows.back() = row;
+    return true;
+  }
+
+  bool If(int row, const std::vector<OpenBlock>& open, int& close) {
+    SetBlocks(row, open);
+    const Str255 condition = IfCondition(RowAt(row).arguments);
+    if (condition.Empty()) return false;
+    std::vector<int> toElse;
+    if (!Condition(condition, row, false, toElse)) return false;
+    std::vector<OpenBlock> held = open;
+    held.push_back({BlockState::kIfHeld, 0});
+    int stop = 0;
+    if (!Statements(row + 1, held, stop)) return false;
+    SetBlocks(stop, held);
+    if (RowAt(stop).kind == RowKind::kElse) {
+      const int skip = c_.Emit(Op::JUMP, stop);
+      Label(toElse);
+      std::vector<OpenBlock> otherwise = open;
+      otherwise.push_back({BlockState::kElseOfFailedIf, 0});
+      if (!Statements(stop + 1, otherwise, close) || RowAt(close).kind != RowKind::kClose) return false;
+      SetBlocks(close, otherwise);
+      Label({skip});
+    } else {
+      close = stop;
+      Label(toElse);
+    }
+    return true;
+  }
+
+  // The condition of an IF row: up to THEN, which must end the row.
+  Str255 IfCondition(const Str255& arguments) {
+    Str255 token;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    for (;;) {
+      in_.NextToken(arguments, position, token, kind);
+      if (kind == TokenKind::kDelimiter && token == ":") return arguments;
+      if (EqualsIgnoreCase866(token, "THEN")) {
+        const Str255 condition = Copy(arguments, 1, position - token.Length() - 1);
+        in_.NextToken(arguments, position, token, kind);
+        return kind == TokenKind::kDelimiter && token == ":" ? condition : Str255();
+      }
+    }
+  }
+
+  // A jump (to be patched into jumps) taken when the condition holds, or when it
+  // does not.
+  bool Condition(const Str255& condition, int row, bool whenHolds, std::vector<int>& jumps) {
+    const size_t mark = c_.code.size();
+    Value v;
+    if (!Expression(condition, row, 0, true, v)) {
+      Rollback(mark);
+      return false;
+    }
+    if (v.compare != 0) {
+      jumps.push_back(c_.Emit(JumpOf(v.compare, whenHolds), row, 0, v.left, v.right));
+    } else {
+      jumps.push_back(c_.Emit(whenHolds ? Op::JTRUE : Op::JNTRUE, row, 0, v.reg));
+    }
+    return true;
+  }
+
+  void Rollback(size_t mark) {
+    c_.code.resize(mark);
+    c_.rows.resize(mark);
+  }
+
+  int Constant(double value) {
+    for (size_t i = 0; i < c_.constants.size(); ++i) {
+      if (std::memcmp(&c_.constants[i], &value, sizeof value) == 0) return kConstantTag + static_cast<int>(i);
+    }
+    c_.constants.push_back(value);
+    return kConstantTag + static_cast<int>(c_.constants.size()) - 1;
+  }
+
+  int Function(const Str255& text) {
+    for (size_t i = 0; i < c_.functions.size(); ++i) {
+      if (c_.functions[i] == text) return static_cast<int>(i);
+    }
+    c_.functions.push_back(text);
+    return static_cast<int>(c_.functions.size()) - 1;
+  }
+
+  int Temp(int index) {
+    temps_ = std::max(temps_, index + 1);
+    return kTempTag + index;
+  }
+
+  // The ops of an expression, following the postfix list the evaluator makes, with
+  // the names as they mean now. Temporaries from tempBase on.
+  bool Expression(const Str255& expression, int row, int tempBase, bool condition, Value& out) {
+    EvaluatorState& eval = Seam::Eval(in_);
+    if (Seam::ErrorFlag(in_) || eval.KeepLastItem || expression.Length() > kLongestCompiled) return false;
+    if (!in_.SyntaxAccepts(expression, SyntaxMode::kExpression)) return false;
+    int count = 0;
+    int position = 1;
+    in_.ToPostfix(expression, count, position);
+    if (Seam::ErrorFlag(in_) || count < 1 || count > kEvaluatorListSize) return false;
+    const std::vector<Str255> items(eval.PostfixList.begin() + 1, eval.PostfixList.begin() + 1 + count);
+
+    if (count == 1) {
+      // The evaluation's last step reads a variable before a constant.
+      const Str255& item = items[0];
+      if (!IsNameStart(item[1])) {
+        if (!IsNumberText(item)) return false;
+        out.reg = Constant(TextToNumber(item));
+        return true;
+      }
+      const int slot = c_.names.Find(item);
+      if (slot < 0) return false;
+      const NameMeaning& m = c_.names.Meaning(slot);
+      if (m.variable) {
+        out.reg = slot;
+      } else if (m.constant != 0) {
+        out.reg = Constant(TextToNumber(NumberToText(in_.ConstantValue(item))));
+      } else {
+        return false;  // a call, or RND
+      }
+      return true;
+    }
+
+    std::vector<int> stack;
+    for (int k = 0; k < count; ++k) {
+      const Str255& item = items[static_cast<size_t>(k)];
+      const bool last = k == count - 1;
+      if (item.Length() > 1 && item.Last() == ' ') return false;  // an array passed by name
+      const int top = static_cast<int>(stack.size());
+      if (item.Length() == 1 && IsOperatorChar(item[1])) {
+        const unsigned char code = item[1];
+        if (code == kNotCode || code == kUnaryMinusCode) {
+          if (top < 1) return false;
+          const int dest = Temp(tempBase + top - 1);
+          c_.Emit(Op::UNARY, row, dest, stack.back(), 0, Function(item));
+          stack.back() = dest;
+          continue;
+        }
+        if (top < 2) return false;
+        const int left = stack[static_cast<size_t>(top) - 2];
+        const int right = stack[static_cast<size_t>(top) - 1];
+        stack.pop_back();
+        if (last && condition && IsComparison(code)) {
+          out.compare = code;
+          out.left = left;
+          out.right = right;
+          return true;
+        }
+        const int dest = Temp(tempBase + top - 2);
+        switch (code) {
+          case '+': c_.Emit(Op::ADD, row, dest, left, right); break;
+          case '-': c_.Emit(Op::SUB, row, dest, left, right); break;
+          case '*': c_.Emit(Op::MUL, row, dest, left, right); break;
+          case '/': c_.Emit(Op::DIV, row, dest, left, right); break;
+          case kModCode: c_.Emit(Op::MOD, row, dest, left, right); break;
+          default: c_.Emit(Op::BINARY, row, dest, left, right, code); break;
+        }
+        stack.back() = dest;
+        continue;
+      }
+      if (!IsNameStart(item[1])) {
+        if (!IsNumberText(item)) return false;
+        stack.push_back(Constant(TextToNumber(item)));
+        continue;
+      }
+      const int slot = c_.names.Find(item);
+      if (slot < 0) return false;
+      const NameMeaning& m = c_.names.Meaning(slot);
+      if (m.constant != 0) {
+        stack.push_back(Constant(TextToNumber(NumberToText(in_.ConstantValue(item)))));
+      } else if (m.variable && m.arguments == 0) {
+        stack.push_back(slot);
+      } else if (m.callable == NameMeaning::kNone || m.arguments > top || m.arguments == 0) {
+        return false;
+      } else if (m.callable == NameMeaning::kBuiltin) {
+        if (m.arguments > 2) return false;
+        const int first = top - m.arguments;
+        const int dest = Temp(tempBase + first);
+        if (m.arguments == 1) {
+          c_.Emit(Op::UNARY, row, dest, stack.back(), 0, Function(item));
+        } else {
+          c_.Emit(Op::CALL2, row, dest, stack[static_cast<size_t>(first)], stack.back(), Function(item));
+        }
+        stack.resize(static_cast<size_t>(first));
+        stack.push_back(dest);
+      } else if (m.callable == NameMeaning::kArray) {
+        const int first = top - m.arguments;
+        int subscripts = stack[static_cast<size_t>(first)];
+        if (m.arguments > 1) {
+          // The subscripts in registers one after the other.
+          for (int d = 0; d < m.arguments; ++d) {
+            const int reg = stack[static_cast<size_t>(first + d)];
+            const int temp = Temp(tempBase + first + d);
+            if (reg != temp) c_.Emit(Op::MOVE, row, temp, reg);
+          }
+          subscripts = Temp(tempBase + first);
+        }
+        const int dest = Temp(tempBase + first);
+        c_.Emit(Op::GETE, row, dest, subscripts, m.arguments, ArrayOf(slot));
+        stack.resize(static_cast<size_t>(first));
+        stack.push_back(dest);
+      } else {
+        return false;  // a user function: its body runs on the text path
+      }
+      if (tempBase + static_cast<int>(stack.size()) > kMaxTemps) return false;
+    }
+    if (stack.size() != 1) return false;
+    out.reg = stack[0];
+    return true;
+  }
+
+  int ArrayOf(int slot) {
+    for (size_t i = 0; i < c_.arrays.size(); ++i) {
+      if (c_.arrays[i] == slot) return static_cast<int>(i);
+    }
+    c_.arrays.push_back(static_cast<uint16_t>(slot));
+    return static_cast<int>(c_.arrays.size()) - 1;
+  }
+
+  // name=expression to a variable, name(subscripts)=expression to an element.
+  bool Assignment(int row, const Row& r) {
+    Str255 name;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(r.text, position, name, kind);
+    const Str255 rest = CopyFrom(r.text, position);
+    const int target = c_.names.Find(name);
+    if (target < 0) return false;
+    const NameMeaning& m = c_.names.Meaning(target);
+    const size_t mark = c_.code.size();
+    const int tempsBefore = temps_;
+    auto fail = [&] {
+      Rollback(mark);
+      temps_ = tempsBefore;
+      return false;
+    };
+    if (m.variable && m.callable == NameMeaning::kNone && m.constant == 0) {
+      const int equals = Pos('=', rest);
+      if (equals == 0 || !TrimSpaces(Copy(rest, 1, equals - 1)).Empty()) return fail();
+      Value v;
+      if (!Expression(CopyFrom(rest, equals + 1), row, 0, false, v)) return fail();
+      if (v.reg >= kConstantTag) {
+        // A number as written is stored as read, so it must be its own carried value.
+        const double value = c_.constants[static_cast<size_t>(v.reg - kConstantTag)];
+        const double carried = Carry(value);
+        if (std::memcmp(&value, &carried, sizeof value) != 0) return fail();
+        c_.Emit(Op::MOVE, row, target, v.reg);
+      } else if (v.reg >= kTempTag && c_.code.size() > mark && c_.code.back().a == v.reg &&
+                 InfoOf(c_.code.back().op).kinds[0] == 'r') {
+        c_.code.back().a = static_cast<uint16_t>(target);  // the last op writes the variable
+      } else {
+        c_.Emit(Op::MOVE, row, target, v.reg);
+      }
+      c_.assigned[static_cast<size_t>(target)] = 1;
+      return true;
+    }
+    if (m.callable != NameMeaning::kArray) return false;
+    const int elementEquals = PosOutsideParens("=", rest);
+    if (elementEquals == 0) return false;
+    Value element;
+    if (!Expression(name + Copy(rest, 1, elementEquals - 1), row, 0, false, element)) return fail();
+    if (c_.code.size() == mark || c_.code.back().op != Op::GETE ||
+        c_.code.back().x != ArrayOf(target) || c_.code.back().a != element.reg) {
+      return fail();
+    }
+    const Ins located = c_.code.back();
+    c_.code.pop_back();
+    c_.rows.pop_back();
+    Value v;
+    if (!Expression(CopyFrom(rest, elementEquals + 1), row, located.c, false, v)) return fail();
+    c_.Emit(Op::SETE, row, v.reg, located.b, located.c, located.x);
+    return true;
+  }
+
+  // Registers numbered: names, temporaries, constants.
+  void Finish() {
+    const int names = c_.NameCount();
+    auto fix = [&](uint16_t& operand) {
+      if (operand >= kConstantTag) {
+        operand = static_cast<uint16_t>(names + temps_ + (operand - kConstantTag));
+      } else if (operand >= kTempTag) {
+        operand = static_cast<uint16_t>(names + (operand - kTempTag));
+      }
+    };
+    for (Ins& ins : c_.code) {
+      const std::string_view kinds = InfoOf(ins.op).kinds;
+      if (kinds[0] == 'r') fix(ins.a);
+      if (kinds[1] == 'r') fix(ins.b);
+      if (kinds[2] == 'r') fix(ins.c);
+      if (kinds[3] == 'r') fix(ins.x);
+    }
+    // The constants follow the temporaries.
+    c_.temps = temps_;
+    c_.registers = names + temps_ + static_cast<int>(c_.constants.size());
+  }
+
+  Interpreter& in_;
+  Chunk& c_;
+  std::vector<Row> rows_;
+  int temps_ = 0;
+  int labelAt_ = -1;  // the op index a jump was last made to land on
+};
+
+}  // namespace
+
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings) {
+  auto chunk = std::make_shared<Chunk>();
+  chunk->revision = Seam::Program(in).Lines.Revision();
+  chunk->generation = Seam::Run(in).Generation;
+  chunk->dialect = ActiveDialect();
+  chunk->truth = in.ConstantValue("TRUE");
+  LoopCompiler compiler(in, *chunk);
+  if (!compiler.Compile(whileRow, bindings)) return nullptr;
+  return chunk;
+}
+
+}  // namespace orvanta::bytecode

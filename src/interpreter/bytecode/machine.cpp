@@ -1,0 +1,388 @@
+// The machine's dispatcher and its ways in and out: the frame is made on the value
+// stack from the variables, the ops run by computed goto (one label per op of the
+// op table), and every way out leaves the variables and the block state as the
+// text path would have them at the row where the run goes on.
+
+#include "interpreter/bytecode/machine.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "engine/array_store.h"
+#include "engine/binary_operators.h"
+#include "engine/builtins.h"
+#include "engine/integer_conversion.h"
+#include "interpreter/bytecode/compiler.h"
+#include "interpreter/bytecode/disassembler.h"
+#include "interpreter/bytecode/seam.h"
+#include "interpreter/bytecode/values.h"
+
+namespace orvanta::bytecode {
+
+namespace {
+
+constexpr int kMaxDimensions = 8;
+// Compiles of one loop that may fail (names meaning what the bytecode does not
+// cover) before the loop is left to the text path for good.
+constexpr int kMaxFailures = 8;
+
+// An array as the ops read it: its elements and each dimension's bounds.
+struct ArrayView {
+  double* data = nullptr;
+  int dimensions = 0;
+  int64_t lower[kMaxDimensions] = {};
+  int64_t extent[kMaxDimensions] = {};  // upper minus lower bound
+  int64_t stride[kMaxDimensions] = {};
+};
+
+bool ViewOf(ArrayStore* store, ArrayView& view) {
+  if (!store || store->DimensionCount() < 1 || store->DimensionCount() > kMaxDimensions) return false;
+  view.data = store->Elements();
+  view.dimensions = store->DimensionCount();
+  int64_t stride = 1;
+  for (int d = view.dimensions; d >= 1; --d) {
+    view.lower[d - 1] = store->LowerBound(d);
+    view.extent[d - 1] = store->UpperBound(d) - view.lower[d - 1];
+    view.stride[d - 1] = stride;
+    stride *= view.extent[d - 1] + 1;
+  }
+  return true;
+}
+
+// The position of the element (from 0) at the subscripts s[0..count-1]; -1 when
+// one lies outside (the text path then reports it).
+inline int64_t ElementAt(const ArrayView& view, const double* s, int count) {
+  if (count != view.dimensions) return -1;
+  int64_t index = 0;
+  for (int d = 0; d < count; ++d) {
+    const int64_t offset = TruncSubscript(s[d]) - view.lower[d];
+    if (offset < 0 || offset > view.extent[d]) return -1;
+    index += offset * view.stride[d];
+  }
+  return index;
+}
+
+}  // namespace
+
+void Machine::Clear() {
+  loops_.clear();
+  synchronized_ = false;
+  skipRow_ = 0;
+}
+
+void Machine::Synchronize(Interpreter& in) {
+  const uint64_t revision = Seam::Program(in).Lines.Revision();
+  const uint32_t generation = Seam::Run(in).Generation;
+  const size_t rows = static_cast<size_t>(in.LineCount()) + 1;
+  if (synchronized_ && revision == revision_ && generation == generation_ && loops_.size() == rows) return;
+  loops_.assign(rows, LoopSlot());
+  revision_ = revision;
+  generation_ = generation;
+  synchronized_ = true;
+}
+
+bool Machine::Enter(Interpreter& in, Str255& statement) {
+  RunState& run = Seam::Run(in);
+  const int row = run.CurrentLine;
+  if (row == skipRow_) {
+    skipRow_ = 0;
+    return false;
+  }
+  const ModeSettings& modes = Seam::Modes(in);
+  const EvaluatorState& eval = Seam::Eval(in);
+  if (!run.Executing || modes.Calculator || modes.ShowPosition || modes.EchoAssignments ||
+      eval.SemicolonEnds || eval.KeepLastItem || Seam::ErrorFlag(in)) {
+    return false;
+  }
+  Synchronize(in);
+  if (row < 1 || static_cast<size_t>(row) >= loops_.size()) return false;
+  LoopSlot& slot = loops_[static_cast<size_t>(row)];
+  if (slot.state == State::kNoLoop) return false;
+  if (slot.state == State::kUnknown) {
+    const std::string_view text = Seam::Program(in).Lines.TextView(row);
+    slot.state = text.substr(0, 5) == "WHILE" ? State::kLoop : State::kNoLoop;
+    if (slot.state == State::kNoLoop) return false;
+  }
+  NameBindings bindings;
+  std::shared_ptr<Chunk> chunk = slot.chunk;
+  if (!chunk || chunk->dialect != ActiveDialect() || !chunk->names.Bind(in, bindings)) {
+    if (!chunk && slot.failures > 0 && slot.refused == Seam::TablesNow(in)) return false;
+    chunk = CompileLoop(in, row, bindings);
+    slot.chunk = chunk;
+    if (!chunk) {
+      slot.refused = Seam::TablesNow(in);
+      if (++slot.failures >= kMaxFailures) slot.state = State::kNoLoop;
+      return false;
+    }
+  }
+  if (run.Blocks.Depth() + chunk->deepestBlocks > kMaxBlockDepth) return false;
+  return Run(in, chunk, bindings, statement);
+}
+
+// The frame of one run on the value stack, given back whichever way the run ends.
+struct Machine::Frame {
+  Frame(std::vector<double>& stack, size_t size) : stack(stack), base(stack.size()) {
+    stack.resize(base + size);
+  }
+  ~Frame() { stack.resize(base); }
+  double* Registers() { return stack.data() + base; }
+  std::vector<double>& stack;
+  size_t base;
+};
+
+bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindings& bindings,
+                   Str255& statement) {
+  const Chunk& chunk = *kept;
+  RunState& run = Seam::Run(in);
+  VariableTable& variables = Seam::Variables(in);
+  const int names = chunk.NameCount();
+  Frame frame(stack_, static_cast<size_t>(chunk.registers));
+  double* R = frame.Registers();
+  for (size_t i = 0; i < chunk.constants.size(); ++i) {
+    R[static_cast<size_t>(chunk.ConstantBase()) + i] = chunk.constants[i];
+  }
+
+  // The variables into their registers. A variable the loop assigns must hold a
+  // carried value (the registers always do) and must not be a constant; the others
+  // are read carried, as every read of the text path is.
+  auto load = [&]() {
+    for (int i = 0; i < names; ++i) {
+      if (!chunk.names.Meaning(i).variable) continue;
+      const int index = bindings.variables[i];
+      const double value = variables.Values[static_cast<size_t>(index)];
+      if (chunk.assigned[static_cast<size_t>(i)]) {
+        if (!IsCarried(value) || in.IsConstantVariable(index)) return false;
+        R[i] = value;
+      } else {
+        R[i] = Carry(value);
+      }
+    }
+    return true;
+  };
+  auto store = [&]() {
+    for (int i = 0; i < names; ++i) {
+      if (chunk.assigned[static_cast<size_t>(i)]) variables.Values[static_cast<size_t>(bindings.variables[i])] = R[i];
+    }
+  };
+  std::vector<ArrayView> arrays(chunk.arrays.size());
+  auto view = [&]() {
+    for (size_t a = 0; a < chunk.arrays.size(); ++a) {
+      const int callable = bindings.callables[chunk.arrays[a]];
+      if (!ViewOf(in.ArrayAt(in.ArrayIndexOf(callable)), arrays[a])) return false;
+    }
+    return true;
+  };
+  if (!load() || !view()) return false;
+  ++loopsRun_;
+
+  // The block state the text path has at a row of the loop, on top of what it had
+  // at the WHILE row.
+  const int baseDepth = run.Blocks.Depth();
+  const int baseReturnDepth = run.ReturnDepth;
+  auto openBlocks = [&](int row) {
+    for (const OpenBlock& block : chunk.BlocksAt(row)) {
+      in.PushBlock(block.state);  // cannot fail: the depth was checked at entry
+      if (block.state == BlockState::kWhileHeld) {
+        ++run.ReturnDepth;
+        if (run.ReturnDepth >= static_cast<int>(run.ReturnStack.size())) {
+          run.ReturnStack.resize(static_cast<size_t>(run.ReturnDepth) + 1, 0);
+        }
+        run.ReturnStack[static_cast<size_t>(run.ReturnDepth)] = block.loopRow;
+      }
+    }
+    run.Executing = run.Blocks.IsExecuting();
+  };
+  auto blocksAsOpened = [&](int row) {
+    const std::vector<OpenBlock>& open = chunk.BlocksAt(row);
+    if (run.Blocks.Depth() != baseDepth + static_cast<int>(open.size())) return false;
+    int loops = 0;
+    for (size_t k = 0; k < open.size(); ++k) {
+      if (run.Blocks.At(baseDepth + 1 + static_cast<int>(k)) != open[k].state) return false;
+      loops += open[k].state == BlockState::kWhileHeld ? 1 : 0;
+    }
+    return run.ReturnDepth == baseReturnDepth + loops;
+  };
+  // Leaves so that the text path runs the statement of row next.
+  auto leaveBefore = [&](int row) {
+    store();
+    openBlocks(row);
+    run.CurrentLine = row - 1;
+    skipRow_ = row;
+    return true;
+  };
+
+  const double truth = chunk.truth;
+  const bool lowerCase = Seam::Modes(in).LowerCaseDialect;
+  const Ins* const code = chunk.code.data();
+  const Ins* pc = code;
+
+  static void* const kLabels[] = {
+#define ORVANTA_BYTECODE_LABEL(name, kinds, what) &&op_##name,
+      ORVANTA_BYTECODE_OPS(ORVANTA_BYTECODE_LABEL)
+#undef ORVANTA_BYTECODE_LABEL
+  };
+  static_assert(sizeof kLabels / sizeof kLabels[0] == kOpCount);
+
+#define NEXT goto* kLabels[static_cast<int>((++pc)->op)]
+#define DISPATCH goto* kLabels[static_cast<int>(pc->op)]
+  // A jump; a backward one counts down to a look at the host's events.
+#define JUMP_TO(target)                               \
+  do {                                                \
+    const Ins* to_ = code + (target);                 \
+    if (to_ <= pc && --countdown_ <= 0) goto poll;    \
+    pc = to_;                                         \
+    DISPATCH;                                         \
+  } while (0)
+#define ROW_OF_PC (chunk.rows[static_cast<size_t>(pc - code)])
+  // The text path runs the statement again and reports what went wrong.
+#define FAIL return leaveBefore(ROW_OF_PC)
+
+  DISPATCH;
+
+op_MOVE:
+  R[pc->a] = R[pc->b];
+  NEXT;
+op_ADD:
+  R[pc->a] = Add(R[pc->b], R[pc->c]);
+  NEXT;
+op_SUB:
+  R[pc->a] = Subtract(R[pc->b], R[pc->c]);
+  NEXT;
+op_MUL:
+  R[pc->a] = Multiply(R[pc->b], R[pc->c]);
+  NEXT;
+op_DIV:
+  R[pc->a] = Divide(R[pc->b], R[pc->c]);
+  NEXT;
+op_MOD: {
+  const int64_t divisor = TruncToInt64(R[pc->c]);
+  if (divisor == 0) FAIL;
+  R[pc->a] = divisor == -1 ? 0.0 : Carry(static_cast<double>(TruncToInt64(R[pc->b]) % divisor));
+  NEXT;
+}
+op_BINARY: {
+  bool divisionByZero = false;
+  const double result = ApplyBinaryOperator(static_cast<unsigned char>(pc->x), R[pc->b], R[pc->c], divisionByZero);
+  if (divisionByZero) FAIL;
+  R[pc->a] = Carry(result);
+  NEXT;
+}
+op_UNARY:
+  R[pc->a] = Carry(ApplyFunction1(chunk.functions[pc->x], R[pc->b], lowerCase));
+  NEXT;
+op_CALL2:
+  R[pc->a] = Carry(ApplyFunction2(chunk.functions[pc->x], R[pc->b], R[pc->c], lowerCase));
+  NEXT;
+op_GETE: {
+  const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
+  if (at < 0) FAIL;
+  const double element = arrays[pc->x].data[at];
+  if (!std::isfinite(element)) FAIL;  // its text is a word, read as a name
+  R[pc->a] = Carry(element);
+  NEXT;
+}
+op_SETE: {
+  const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
+  if (at < 0) FAIL;
+  arrays[pc->x].data[at] = R[pc->a];
+  NEXT;
+}
+op_JUMP:
+  JUMP_TO(pc->a);
+op_JTRUE:
+  if (R[pc->b] == truth) JUMP_TO(pc->a);
+  NEXT;
+op_JNTRUE:
+  if (!(R[pc->b] == truth)) JUMP_TO(pc->a);
+  NEXT;
+op_JEQ:
+  if (operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
+  NEXT;
+op_JNE:
+  if (!operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
+  NEXT;
+op_JLT:
+  if (operators::Less(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
+  NEXT;
+op_JLE:
+  if (operators::Less(R[pc->b], R[pc->c]) || operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
+  NEXT;
+op_JGT:
+  if (!operators::Less(R[pc->b], R[pc->c]) && !operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
+  NEXT;
+op_JGE:
+  if (!operators::Less(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
+  NEXT;
+op_INCJLE: {
+  const double v = Add(R[pc->b], R[pc->x]);
+  R[pc->b] = v;
+  if (operators::Less(v, R[pc->c]) || operators::Equal(v, R[pc->c])) JUMP_TO(pc->a);
+  NEXT;
+}
+op_TEXTROW: {
+  const int row = pc->a;
+  store();
+  openBlocks(row);
+  run.CurrentLine = row;
+  const NameTablesState tables = Seam::TablesNow(in);
+  const uint64_t revision = Seam::Program(in).Lines.Revision();
+  const uint32_t generation = run.Generation;
+  // What the run loop does with a row.
+  if (!in.RunStoredCompiledRow(statement)) {
+    statement.Clear();
+    statement += Seam::Program(in).Lines.TextView(row);
+    in.DispatchStatement(statement);
+  }
+  // The text path goes on from where the row left it when the row went wrong,
+  // moved the run elsewhere, changed the blocks or the stored rows.
+  if (Seam::ErrorFlag(in) || IsStopSentinel(statement) || Seam::Requests(in).Stop ||
+      run.CurrentLine != row || run.Generation != generation ||
+      Seam::Program(in).Lines.Revision() != revision || !blocksAsOpened(row)) {
+    return true;
+  }
+  if (!(Seam::TablesNow(in) == tables) && !chunk.names.Bind(in, bindings)) return true;
+  run.Blocks.CutTo(baseDepth);
+  run.ReturnDepth = baseReturnDepth;
+  run.Executing = run.Blocks.IsExecuting();
+  R = frame.Registers();  // a loop the row ran may have grown the stack
+  if (!load() || !view()) {
+    openBlocks(row);
+    return true;
+  }
+  NEXT;
+}
+op_LEAVE:
+  store();
+  run.CurrentLine = pc->a;
+  return true;
+
+poll: {
+  // At a backward jump: the loop's row is where a stop lands, as on the text path.
+  countdown_ = kPollInterval;
+  store();
+  Seam::HostOf(in).ProcessPendingEvents();
+  if (Seam::Requests(in).Stop) {
+    const int row = ROW_OF_PC;
+    openBlocks(row);
+    run.CurrentLine = row - 1;
+    return true;
+  }
+  // The host runs nothing of the program: the registers still hold. The jump
+  // is made without counting.
+  pc = code + pc->a;
+  DISPATCH;
+}
+#undef NEXT
+#undef DISPATCH
+#undef JUMP_TO
+#undef ROW_OF_PC
+#undef FAIL
+}
+
+std::string Machine::Listing(Interpreter& in, int row) {
+  NameBindings bindings;
+  const std::shared_ptr<Chunk> chunk = CompileLoop(in, row, bindings);
+  return chunk ? Disassemble(*chunk) : std::string();
+}
+
+}  // namespace orvanta::bytecode

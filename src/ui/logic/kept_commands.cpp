@@ -1,0 +1,126 @@
+#include "ui/logic/kept_commands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "foundations/state_files.h"
+#include "foundations/utf8.h"
+
+namespace orvanta {
+
+namespace {
+
+bool HasControlCharacters(std::string_view line) {
+  for (unsigned char c : line) {
+    if (c < 0x20 && c != '\t') return true;
+    if (c == 0x7F) return true;
+  }
+  return false;
+}
+
+bool KeepsLine(const std::string& command) {
+  return !command.empty() && command.find_first_of("\r\n") == std::string::npos;
+}
+
+void KeepLatest(std::vector<std::string>& commands) {
+  const size_t kept = static_cast<size_t>(kKeptHistoryEntries);
+  if (commands.size() > kept) commands.erase(commands.begin(), commands.end() - static_cast<std::ptrdiff_t>(kept));
+}
+
+}  // namespace
+
+KeptFileState KeptCommands::Load() {
+  namespace fs = std::filesystem;
+  commands_.clear();
+  if (path_.empty()) return KeptFileState::kMissing;
+  std::error_code error;
+  const fs::file_status status = fs::status(path_, error);
+  if (status.type() == fs::file_type::not_found) return KeptFileState::kMissing;
+  if (error || status.type() != fs::file_type::regular) return KeptFileState::kUnreadable;
+  std::ifstream file(path_, std::ios::binary);
+  if (!file) return KeptFileState::kUnreadable;
+  std::ostringstream whole;
+  whole << file.rdbuf();
+  if (file.bad()) return KeptFileState::kUnreadable;
+  const std::string text = whole.str();
+  if (!IsValidUtf8(text)) return KeptFileState::kDamaged;
+
+  std::vector<std::string> read;
+  bool headerSeen = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    if (!headerSeen) {
+      if (line != kind_.header) return KeptFileState::kDamaged;
+      headerSeen = true;
+      continue;
+    }
+    if (HasControlCharacters(line)) return KeptFileState::kDamaged;
+    if (!line.empty()) read.push_back(Utf8ToWin1251(line));
+  }
+  if (!headerSeen) return KeptFileState::kDamaged;  // an empty file is no list either
+  KeepLatest(read);
+  commands_ = std::move(read);
+  return KeptFileState::kRead;
+}
+
+bool KeptCommands::Add(const std::string& command) {
+  if (!KeepsLine(command)) return true;
+  if (kind_.dropRepeats && !commands_.empty() && commands_.back() == command) return true;
+  commands_.push_back(command);
+  KeepLatest(commands_);
+  return Write();
+}
+
+bool KeptCommands::Replace(std::vector<std::string> commands) {
+  commands_.clear();
+  for (std::string& command : commands) {
+    if (KeepsLine(command)) commands_.push_back(std::move(command));
+  }
+  KeepLatest(commands_);
+  return Write();
+}
+
+bool KeptCommands::Write() const {
+  if (path_.empty()) return false;
+  // Written beside and renamed, so that a session ended halfway leaves the old list
+  // or the new one, never a part.
+  const std::string temporary = path_ + ".new";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    file << kind_.header << '\n';
+    for (const std::string& command : commands_) file << Win1251ToUtf8(command) << '\n';
+    file.close();
+    if (!file) {
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path_, error);
+  if (error) std::remove(temporary.c_str());
+  return !error;
+}
+
+std::string KeptFileMessage(KeptFileState state, const std::string& path) {
+  switch (state) {
+    case KeptFileState::kUnreadable:
+      return " Файл истории не читается и пропущен: " + path;
+    case KeptFileState::kDamaged:
+      return " Файл истории поврежден и пропущен: " + path;
+    case KeptFileState::kRead:
+    case KeptFileState::kMissing:
+      break;
+  }
+  return {};
+}
+
+}  // namespace orvanta

@@ -1,0 +1,62 @@
+#pragma once
+// A list of commands kept in a file from one session to the next: the desktop's
+// command history (recalled with Up after a restart) and the commands that made the
+// last session's variables and functions (replayed when the user asks for it).
+//
+// The file is UTF-8 text: a header line naming its kind, then one command a line.
+// A file that is not such a text (another header, bytes that are no UTF-8, control
+// characters) is damaged: it is skipped, never half read.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+enum class KeptFileState {
+  kRead,        // read (an empty list is read too)
+  kMissing,     // no file: the first session
+  kUnreadable,  // there, but it cannot be read (permissions, a folder)
+  kDamaged,     // read, but not a file of this kind
+};
+
+struct KeptFileKind {
+  std::string_view header;  // the first line, e.g. "#orvanta-history 1"
+  bool dropRepeats;         // a command equal to the one before is not kept again
+};
+
+inline constexpr KeptFileKind kDesktopHistoryKind{"#orvanta-history 1", true};
+inline constexpr KeptFileKind kSessionKind{"#orvanta-session 1", false};
+inline constexpr std::string_view kDesktopHistoryFileName = "desktop-history";
+inline constexpr std::string_view kSessionFileName = "desktop-session";
+
+class KeptCommands {
+ public:
+  // An empty path keeps nothing: reading finds no file, writing does nothing.
+  KeptCommands(std::string path, KeptFileKind kind) : path_(std::move(path)), kind_(kind) {}
+
+  // Reads the file into Commands(); anything but kRead leaves the list empty.
+  KeptFileState Load();
+  // The commands in Windows-1251, oldest first, at most kKeptHistoryEntries.
+  const std::vector<std::string>& Commands() const { return commands_; }
+  // Adds a command (Windows-1251; an empty one, one with a line break, or a repeat
+  // where the kind drops them, is not kept) and writes the file. False when the file
+  // could not be written.
+  bool Add(const std::string& command);
+  // The list replaced (e.g. emptied for a new session) and written.
+  bool Replace(std::vector<std::string> commands);
+  const std::string& Path() const { return path_; }
+
+ private:
+  bool Write() const;
+
+  std::string path_;
+  KeptFileKind kind_;
+  std::vector<std::string> commands_;
+};
+
+// The status-bar text for a history or session file that was not read; empty for
+// kRead and kMissing. UTF-8.
+std::string KeptFileMessage(KeptFileState state, const std::string& path);
+
+}  // namespace orvanta

@@ -1,0 +1,121 @@
+#include "ui/logic/session_commands.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kDefiningWords = {
+    "def", "sub", "function", "dim", "redim", "const", "load", "swap", "erase", "option"};
+constexpr std::array<std::string_view, 15> kOutsideWords = {
+    "input", "open", "diary", "plot", "quit", "exec", "shell", "save",
+    "restart", "cls", "locate", "wait", "beep", "help", "about"};
+
+bool IsNameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0xC0; }
+bool IsNamePart(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '$'; }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string LowerAscii(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower) c = Lower(c);
+  return lower;
+}
+
+template <size_t N>
+bool OneOf(const std::string& word, const std::array<std::string_view, N>& words) {
+  for (std::string_view w : words)
+    if (word == w) return true;
+  return false;
+}
+
+// The statements of a command: cut at the colons outside strings and parentheses.
+std::vector<std::string_view> Statements(std::string_view command) {
+  std::vector<std::string_view> statements;
+  int depth = 0;
+  bool inString = false;
+  size_t start = 0;
+  for (size_t i = 0; i < command.size(); ++i) {
+    const char c = command[i];
+    if (c == '"') inString = !inString;
+    if (inString) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c == ':' && depth == 0) {
+      statements.push_back(command.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  statements.push_back(command.substr(start));
+  return statements;
+}
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at;
+}
+
+// "name =" or "name(...) =" (not "=="): an assignment or a function shorthand.
+bool IsAssignment(std::string_view statement) {
+  size_t at = SkipBlanks(statement, 0);
+  if (at >= statement.size() || !IsNameStart(static_cast<unsigned char>(statement[at]))) return false;
+  while (at < statement.size() && IsNamePart(static_cast<unsigned char>(statement[at]))) ++at;
+  at = SkipBlanks(statement, at);
+  if (at < statement.size() && statement[at] == '(') {
+    int depth = 0;
+    for (; at < statement.size(); ++at) {
+      if (statement[at] == '(') ++depth;
+      if (statement[at] == ')' && --depth == 0) break;
+    }
+    if (at >= statement.size()) return false;
+    at = SkipBlanks(statement, at + 1);
+  }
+  return at < statement.size() && statement[at] == '=' &&
+         (at + 1 >= statement.size() || statement[at + 1] != '=');
+}
+
+std::string FirstWord(std::string_view statement) {
+  size_t at = SkipBlanks(statement, 0);
+  const size_t start = at;
+  while (at < statement.size() && IsNamePart(static_cast<unsigned char>(statement[at]))) ++at;
+  return LowerAscii(statement.substr(start, at - start));
+}
+
+// Any word of the command outside strings is one of the words that reach outside.
+bool ReachesOutside(std::string_view command) {
+  bool inString = false;
+  for (size_t i = 0; i < command.size();) {
+    const unsigned char c = static_cast<unsigned char>(command[i]);
+    if (c == '"') inString = !inString;
+    if (inString || !IsNameStart(c)) {
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    while (i < command.size() && IsNamePart(static_cast<unsigned char>(command[i]))) ++i;
+    if (OneOf(LowerAscii(command.substr(start, i - start)), kOutsideWords)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool MakesNames(std::string_view command) {
+  if (ReachesOutside(command)) return false;
+  for (std::string_view statement : Statements(command)) {
+    if (IsAssignment(statement) || OneOf(FirstWord(statement), kDefiningWords)) return true;
+  }
+  return false;
+}
+
+std::string SessionRestoredMessage(int replayed, int failed) {
+  std::string text = " Восстановлены переменные и функции прошлого сеанса (команд: " +
+                     std::to_string(replayed) + ")";
+  if (failed > 0) text += ", не выполнено: " + std::to_string(failed);
+  return text;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,20 @@
+#pragma once
+// Which calculator commands made the session's variables and functions, so that a
+// new session can make them again by replaying them: assignments (x=1, a(2)=5), the
+// shorthand f(x)=..., and the statements that define or load names (DEF, SUB,
+// FUNCTION, DIM, REDIM, CONST, LOAD, SWAP, ERASE, OPTION). A command that also asks
+// the user something or reaches outside the calculator (INPUT, OPEN, DIARY, PLOT, QUIT,
+// EXEC, SHELL, SAVE, RESTART, CLS, LOCATE, WAIT, BEEP, HELP, ABOUT) is never replayed.
+
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+// command: one whole calculator command in Windows-1251, as typed.
+bool MakesNames(std::string_view command);
+
+// The status-bar text after a replay of restored commands (UTF-8).
+std::string SessionRestoredMessage(int replayed, int failed);
+
+}  // namespace orvanta

@@ -1,0 +1,221 @@
+// Loops run by the bytecode machine: every case runs with compiling on and off and
+// must write the same text and report the same errors at the same rows; the cases
+// that must run compiled also show that the machine ran them.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/lexer.h"
+#include "interpreter/bytecode/machine.h"
+#include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
+#include "interpreter/loading_files.h"
+
+namespace orvanta {
+namespace {
+
+struct Outcome {
+  std::string output;
+  std::vector<int> errors;
+  std::vector<int> errorRows;
+  uint64_t loopsRun = 0;
+};
+
+class BytecodeMachineTest : public InterpreterTest {
+ protected:
+  Outcome Run(bool compiled, const std::vector<std::string>& lines) {
+    interpreter.SetCompileRows(compiled);
+    host.reportedErrors.clear();
+    ClearOutput();
+    StartProgramMode();
+    for (const std::string& line : lines) interpreter.PreprocessProgramLine(CanonicalLine(Utf8ToStr255(line)));
+    interpreter.RunProgram();
+    Outcome outcome{Output(), {}, {}, 0};
+    for (const auto& error : host.reportedErrors) {
+      outcome.errors.push_back(error.number);
+      outcome.errorRows.push_back(error.where.line);
+    }
+    if (const auto& machine = InterpreterProbe::Compiled(interpreter).Machine) outcome.loopsRun = machine->LoopsRun();
+    return outcome;
+  }
+
+  // The compiled run's outcome, after checking it against the text path.
+  Outcome SameBothWays(const std::vector<std::string>& lines) {
+    const Outcome text = Run(false, lines);
+    const uint64_t before = Machine() ? Machine()->LoopsRun() : 0;
+    Outcome compiled = Run(true, lines);
+    compiled.loopsRun -= before;
+    EXPECT_EQ(compiled.output, text.output);
+    EXPECT_EQ(compiled.errors, text.errors);
+    EXPECT_EQ(compiled.errorRows, text.errorRows);
+    return compiled;
+  }
+
+  bytecode::Machine* Machine() { return InterpreterProbe::Compiled(interpreter).Machine.get(); }
+};
+
+struct ProgramCase {
+  const char* name;
+  std::vector<std::string> lines;
+  bool runsCompiled;  // the machine runs at least one loop of it
+};
+
+TEST_F(BytecodeMachineTest, LoopsGiveTheTextPathsOutputAndErrors) {
+  const std::vector<ProgramCase> cases = {
+      {"sums carried to 15 digits",
+       {"S = 0", "FOR I = 1 TO 1000", "S = S + 1 / I - I * 0.1", "NEXT", "PRINT S"}, true},
+      {"whole numbers beyond 10^15",
+       {"X = 999999999999990", "FOR I = 1 TO 20", "X = X + 3", "Y = X * 7", "NEXT", "PRINT X, Y"}, true},
+      {"a number written with more digits than a value keeps",
+       {"X = 0.12345678901234567", "Y = 0", "FOR I = 1 TO 3", "Y = Y + X", "X = X * 3", "NEXT", "PRINT X, Y"}, true},
+      {"MOD, integer division, powers and functions",
+       {"T = 0", "FOR I = -7 TO 7", "T = T + I MOD 3 + I \\ 2 + 2 ^ I + SQR(ABS(I)) + SIN(I) * EXP(-I / 10) + INT(-I / 4) + MAX(I, 2)",
+        "NEXT", "PRINT T"}, true},
+      {"comparisons with NAN",
+       {"N = NAN", "C = 0", "FOR I = 1 TO 3", "IF N < I THEN C = C + 1", "IF N = I THEN C = C + 10",
+        "IF N > I THEN C = C + 100", "IF N <> I THEN C = C + 1000", "IF (N >= I) = TRUE THEN C = C + 10000", "NEXT", "PRINT C"}, true},
+      {"IF, ELSE and nested loops",
+       {"T = 0", "FOR I = 1 TO 30", "FOR J = I TO 30 STEP 2", "IF (I + J) MOD 3 = 0 THEN", "T = T + J", "ELSE",
+        "IF J > 20 THEN T = T - 1 ELSE T = T + 0.5", "END IF", "NEXT", "NEXT", "PRINT T"}, true},
+      {"WHILE with a condition of any value",
+       {"X = 10", "WHILE X", "X = X - 1", "IF X = 4 THEN PRINT \"four\"", "WEND", "PRINT X"}, true},
+      {"a subscript outside the array",
+       {"DIM A(10)", "FOR I = 1 TO 12", "A(I) = I * I", "NEXT", "PRINT \"unreached\""}, true},
+      {"a subscript outside in a read",
+       {"DIM A(3, 4)", "S = 0", "FOR I = 0 TO 3", "FOR J = 0 TO 5", "S = S + A(I, J) + 1", "NEXT", "NEXT"}, true},
+      {"MOD by a divisor whose whole part is 0",
+       {"K = 5", "FOR I = 1 TO 10", "Z = 7 MOD (K - I + 0.5)", "PRINT Z;", "NEXT"}, true},
+      {"an element that is no number",
+       {"DIM A(3)", "A(2) = INF - INF", "S = 0", "FOR I = 0 TO 3", "S = S + A(I)", "NEXT", "PRINT S"}, true},
+      {"an assignment to a constant",
+       {"CONST C = 3", "FOR I = 1 TO 2", "C = I", "NEXT"}, false},
+      {"PRINT, a FUNCTION call and a SUB call as text rows",
+       {"FUNCTION F(X)", "F = X * 2 + 1", "END FUNCTION", "SUB P(V)", "PRINT V;", "END SUB", "T = 0",
+        "FOR I = 1 TO 5", "T = T + F(I)", "PRINT T;", "IF I = 3 THEN CALL P(T)", "NEXT", "PRINT", "PRINT T"}, true},
+      {"a variable made inside the loop",
+       {"FOR I = 1 TO 4", "IF I = 2 THEN NEWV = 10", "IF I > 2 THEN NEWV = NEWV + I", "NEXT", "PRINT NEWV"}, true},
+      {"an array erased and made again inside the loop",
+       {"DIM A(5)", "S = 0", "FOR I = 1 TO 5", "A(I) = I", "S = S + A(I)", "IF I = 3 THEN ERASE A",
+        "IF I = 3 THEN DIM A(5)", "NEXT", "PRINT S, A(3), A(5)"}, true},
+      {"REDIM to another shape inside the loop",
+       {"DIM A(3)", "FOR I = 1 TO 6", "IF I = 3 THEN REDIM A(10)", "A(I) = I", "NEXT", "PRINT A(6)"}, true},
+      {"a loop left by EXIT FOR",
+       {"FOR I = 1 TO 10", "IF I = 4 THEN EXIT FOR", "NEXT", "PRINT I"}, false},
+      {"END inside a loop",
+       {"FOR I = 1 TO 10", "IF I = 4 THEN END", "NEXT", "PRINT I"}, true},
+      {"INPUT at the end of the input inside a loop",
+       {"FOR I = 1 TO 3", "INPUT X", "NEXT", "PRINT X"}, true},
+  };
+  for (const ProgramCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = SameBothWays(c.lines);
+    if (c.runsCompiled) {
+      EXPECT_GT(outcome.loopsRun, 0u);
+    }
+  }
+}
+
+TEST_F(BytecodeMachineTest, FunctionRecompiledInTheMiddleOfItsRecursion) {
+  // At depth 2 W is an array, elsewhere a variable: the loop is compiled again at
+  // that depth and again below it, while the outer levels run their own forms.
+  const Outcome outcome = SameBothWays({
+      "FUNCTION R(N)",
+      "IF N = 2 THEN DIM W(5) ELSE W = 7",
+      "S = 0",
+      "FOR I = 1 TO 3",
+      "IF N > 1 THEN S = S + R(N - 1)",
+      "IF N = 2 THEN W(I) = I * 10 ELSE W = W + I",
+      "IF N = 2 THEN S = S + W(I) ELSE S = S + W",
+      "NEXT",
+      "R = S + N",
+      "END FUNCTION",
+      "PRINT R(4)",
+  });
+  EXPECT_GT(outcome.loopsRun, 3u);
+  EXPECT_NE(outcome.output.find("E+"), std::string::npos);
+}
+
+TEST_F(BytecodeMachineTest, ProceduresThatRedimTheCallersArray) {
+  // The FUNCTION runs as a text row of the loop and gives the array another shape:
+  // the loop reads it as it is after the row. The SUB does the same through CALL.
+  SameBothWays({"DIM A(3)", "FUNCTION G(K)", "IF K = 2 THEN REDIM A(20)", "G = K", "END FUNCTION",
+                "S = 0", "FOR I = 1 TO 10", "X = G(I)", "A(I) = X * 2", "S = S + A(I)", "NEXT", "PRINT S, A(10)"});
+  SameBothWays({"DIM A(3)", "SUB GROW(K)", "IF K = 2 THEN REDIM A(20)", "END SUB", "S = 0", "FOR I = 1 TO 10",
+                "CALL GROW(I)", "A(I) = I * 2", "S = S + A(I)", "NEXT", "PRINT S, A(10)"});
+}
+
+TEST_F(BytecodeMachineTest, ModuleLoadedByTheRunningProgram) {
+  TempFiles files;
+  const std::string module = files.Write("m.bas", "FUNCTION TWICE(X)\r\nTWICE = 2 * X\r\nEND FUNCTION\r\n");
+  const Outcome outcome = SameBothWays({"S = 0", "FOR I = 1 TO 3", "S = S + I", "NEXT", "LOAD \"" + module + "\"",
+                                        "FOR I = 1 TO 4", "S = S + TWICE(I)", "NEXT", "PRINT S"});
+  EXPECT_GT(outcome.loopsRun, 1u);
+}
+
+TEST_F(BytecodeMachineTest, StopDuringADeepRecursionEndsTheRunAtTheLoopsRow) {
+  // The stop is requested once the innermost level's loop has run for a while; the
+  // run ends there, and nothing after the call is written.
+  const std::vector<std::string> lines = {
+      "FUNCTION D(N)",
+      "IF N > 0 THEN D = D(N - 1) ELSE D = 0",
+      "IF N = 0 THEN",
+      "S = 0",
+      "FOR I = 1 TO 100000000",
+      "S = S + I",
+      "NEXT",
+      "END IF",
+      "END FUNCTION",
+      "PRINT D(200)",
+      "PRINT \"after\"",
+  };
+  for (bool compiled : {true, false}) {
+    SCOPED_TRACE(compiled ? "compiled" : "text path");
+    int calls = 0;
+    host.onPendingEvents = [&](bool*) {
+      if (++calls == 50000) interpreter.RequestStop();
+    };
+    const Outcome outcome = Run(compiled, lines);
+    host.onPendingEvents = nullptr;
+    EXPECT_GE(calls, 50000);
+    EXPECT_EQ(outcome.output.find("after"), std::string::npos);
+    EXPECT_TRUE(InterpreterProbe::Run(interpreter).ReturnDepth >= 0);
+  }
+}
+
+// The listings of the loops of a few programs (tests/interpreter/listings/NAME.bas),
+// as the compiler makes them once a run has made their names: NAME.listing.
+TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
+  const std::filesystem::path folder = std::filesystem::path(ORVANTA_SOURCE_DIR) / "tests/interpreter/listings";
+  int programs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".bas") continue;
+    ++programs;
+    SCOPED_TRACE(entry.path().filename().string());
+    StartProgramMode();
+    std::ifstream source(entry.path());
+    for (std::string line; std::getline(source, line);) {
+      interpreter.PreprocessProgramLine(CanonicalLine(Utf8ToStr255(line)));
+    }
+    interpreter.SetCompileRows(false);
+    interpreter.RunProgram();
+    std::string listing;
+    ProgramStore& program = InterpreterProbe::Program(interpreter);
+    for (int row = 1; row <= interpreter.LineCount(); ++row) {
+      if (program.Lines.TextView(row).substr(0, 5) == "WHILE") listing += bytecode::Machine::Listing(interpreter, row);
+    }
+    const std::filesystem::path expectedPath = std::filesystem::path(entry.path()).replace_extension(".listing");
+    // ORVANTA_WRITE_LISTINGS=1 writes the listings as they are now, to be read over.
+    if (std::getenv("ORVANTA_WRITE_LISTINGS")) std::ofstream(expectedPath, std::ios::binary) << listing;
+    std::ifstream expectedFile(expectedPath);
+    const std::string expected((std::istreambuf_iterator<char>(expectedFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(listing, expected);
+  }
+  EXPECT_EQ(programs, 3);
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,17 @@
+FUNCTION F(X)
+F = X * 2 + 1
+END FUNCTION
+DIM A(3, 3)
+T = 0
+FOR I = 1 TO 3
+FOR J = 1 TO 3 STEP 2
+A(I, J) = (I + J) MOD 3
+IF A(I, J) = 0 THEN
+T = T + F(J)
+ELSE
+T = T - 1 / 3
+END IF
+NEXT
+PRINT T;
+NEXT
+PRINT

@@ -1,0 +1,5 @@
+S = 0
+FOR I = 1 TO 10
+S = S + I
+NEXT
+PRINT S

@@ -1,0 +1,110 @@
+#include "ui/logic/kept_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "foundations/state_files.h"
+#include "ui/logic/temp_folder.h"
+
+namespace orvanta {
+namespace {
+
+using ui_test::TempFolder;
+using Commands = std::vector<std::string>;
+
+TEST(KeptCommands, WrittenAndReadBackAcrossSessions) {
+  TempFolder folder;
+  const std::string path = folder / "desktop-history";
+  {
+    KeptCommands history(path, kDesktopHistoryKind);
+    EXPECT_EQ(history.Load(), KeptFileState::kMissing);
+    EXPECT_TRUE(history.Add("x=1"));
+    history.Add("x=1");  // a repeat of the one before is kept once
+    history.Add("");     // nothing typed
+    history.Add("y=\xEF\xF0\xE8\xE2\xE5\xF2");  // y=привет in Windows-1251
+    history.Add("2+3");
+  }
+  // The file is UTF-8 with its header.
+  EXPECT_EQ(folder.Read("desktop-history"),
+            "#orvanta-history 1\nx=1\ny=\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n2+3\n");
+  KeptCommands next(path, kDesktopHistoryKind);
+  ASSERT_EQ(next.Load(), KeptFileState::kRead);
+  EXPECT_EQ(next.Commands(), (Commands{"x=1", "y=\xEF\xF0\xE8\xE2\xE5\xF2", "2+3"}));
+}
+
+TEST(KeptCommands, KeepsTheLatestThousand) {
+  TempFolder folder;
+  KeptCommands history(folder / "h", kDesktopHistoryKind);
+  Commands many;
+  for (int i = 1; i <= kKeptHistoryEntries + 5; ++i) many.push_back("a=" + std::to_string(i));
+  history.Replace(many);
+  history.Add("last");
+  KeptCommands read(folder / "h", kDesktopHistoryKind);
+  ASSERT_EQ(read.Load(), KeptFileState::kRead);
+  ASSERT_EQ(read.Commands().size(), static_cast<size_t>(kKeptHistoryEntries));
+  EXPECT_EQ(read.Commands().front(), "a=7");
+  EXPECT_EQ(read.Commands().back(), "last");
+}
+
+TEST(KeptCommands, SessionListsKeepRepeats) {
+  TempFolder folder;
+  KeptCommands session(folder / "s", kSessionKind);
+  session.Add("n=n+1");
+  session.Add("n=n+1");
+  KeptCommands read(folder / "s", kSessionKind);
+  ASSERT_EQ(read.Load(), KeptFileState::kRead);
+  EXPECT_EQ(read.Commands(), (Commands{"n=n+1", "n=n+1"}));
+}
+
+TEST(KeptCommands, DamagedFilesAreSkippedWhole) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"no header", "x=1\ny=2\n"},
+      {"the other kind's header", "#orvanta-session 1\nx=1\n"},
+      {"empty", ""},
+      {"not UTF-8", std::string("#orvanta-history 1\nx=\xFF\xFE\n")},
+      {"a control character", std::string("#orvanta-history 1\nx=1\x01\n")},
+      {"binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.Write("h", c.bytes);
+    KeptCommands history(path, kDesktopHistoryKind);
+    EXPECT_EQ(history.Load(), KeptFileState::kDamaged);
+    EXPECT_TRUE(history.Commands().empty());
+    EXPECT_NE(KeptFileMessage(KeptFileState::kDamaged, path).find(path), std::string::npos);
+  }
+}
+
+TEST(KeptCommands, AFolderOrAFileWithoutReadPermissionIsUnreadable) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "dir");
+  KeptCommands asFolder(folder / "dir", kDesktopHistoryKind);
+  EXPECT_EQ(asFolder.Load(), KeptFileState::kUnreadable);
+  EXPECT_FALSE(KeptFileMessage(KeptFileState::kUnreadable, "p").empty());
+  if (!ui_test::RunningAsRoot()) {  // root reads any file
+    const std::string path = folder.Write("locked", "#orvanta-history 1\nx=1\n");
+    ::chmod(path.c_str(), 0);
+    KeptCommands locked(path, kDesktopHistoryKind);
+    EXPECT_EQ(locked.Load(), KeptFileState::kUnreadable);
+  }
+  EXPECT_TRUE(KeptFileMessage(KeptFileState::kRead, "p").empty());
+  EXPECT_TRUE(KeptFileMessage(KeptFileState::kMissing, "p").empty());
+}
+
+TEST(KeptCommands, TheDesktopHistoryLiesBesideTheConsoles) {
+  TempFolder folder;
+  const std::string state = folder / "state";
+  EXPECT_EQ(StateFilePath(kDesktopHistoryFileName, state.c_str(), nullptr),
+            folder / "state/orvanta/desktop-history");
+  EXPECT_EQ(StateFilePath("history", state.c_str(), nullptr), folder / "state/orvanta/history");
+}
+
+}  // namespace
+}  // namespace orvanta
