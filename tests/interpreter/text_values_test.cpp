@@ -29,6 +29,19 @@ TEST_F(DialectTest, TextsAreAssignedJoinedAndCompared) {
   });
 }
 
+TEST_F(DialectTest, RowsOfTextsInLoopsThatCompileRunAsWritten) {
+  // Assignments and conditions of texts among numeric rows the compiled forms take.
+  ExpectPrograms({
+      {"a WHILE loop",
+       {"A$ = \"\": B$ = \"b\": I = 0: N = 0", "WHILE I < 4", "I = I + 1", "A$ = B$", "B$ = B$ + CHR$(96 + I)",
+        "IF A$ < B$ THEN N = N + 1", "WEND", "PRINT A$; \" \"; B$; N"},
+       "babc   babcd   4 \r\n"},
+      {"a FOR loop over an array", {"DIM W$(3)", "FOR I = 1 TO 3: W$(I) = STRING$(I, \"*\"): NEXT",
+                                    "T = 0: FOR K = 1 TO 2: FOR I = 1 TO 3: T = T + LEN(W$(I)): NEXT: NEXT", "PRINT T; W$(3)"},
+       " 12 *** \r\n"},
+  });
+}
+
 TEST_F(DialectTest, MixingKindsIsATypeError) {
   EXPECT_EQ(Program({"A$ = 1"}), ProgramReport(3, 220, kMismatch, "A$=1"));
   EXPECT_EQ(Program({"X = \"a\""}), ProgramReport(3, 220, kMismatch, "X=\"a\""));
