@@ -178,10 +178,10 @@ void ConsoleHost::SaveDiary(const Str255& argument) {
     ShowMessageBox(Utf8ToStr255("Ошибка перезаписи файла") + "\r\n" + name);
     return;
   }
-  for (const Str255& command : history_) {
-    file.write(command.Data(), command.Length());
+  history_.ForEach([&](std::string_view command) {
+    file.write(command.data(), static_cast<std::streamsize>(command.size()));
     file << "\r\n";
-  }
+  });
 }
 
 void ConsoleHost::ShowAbout() { ShowMessageBox(AboutText()); }

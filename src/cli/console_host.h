@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_log.h"
 #include "cli/console_output.h"
 #include "cli/line_source.h"
 #include "interpreter/host.h"
@@ -44,8 +45,8 @@ class ConsoleHost : public Host {
   int ErrorsReported() const { return errorsReported_; }
 
   // A command handed to the interpreter, as DIARY saves them (Windows-1251).
-  void RecordCommand(const Str255& command) { history_.push_back(command); }
-  const std::vector<Str255>& CommandHistory() const { return history_; }
+  void RecordCommand(const Str255& command) { history_.Add(command); }
+  const CommandLog& CommandHistory() const { return history_; }
 
   // ---- Host ----
   void Write(const Str255& text) override;
@@ -88,7 +89,7 @@ class ConsoleHost : public Host {
   bool terminationRequested_ = false;
   std::function<void()> runStoppedAction_;
   int errorsReported_ = 0;
-  std::vector<Str255> history_;
+  CommandLog history_;
 };
 
 }  // namespace orvanta

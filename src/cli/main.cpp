@@ -55,9 +55,12 @@ int main(int argc, char** argv) {
   const bool terminal = commandsFromTerminal && isatty(STDOUT_FILENO);
   InstallInterruptHandler(terminal);
   std::unique_ptr<LineSource> input;
+  EditLineSource* lineEditor = nullptr;
   if (terminal) {
     UseUtf8Locale();
-    input = std::make_unique<EditLineSource>(programName.c_str(), HistoryFilePath());
+    auto editor = std::make_unique<EditLineSource>(programName.c_str(), HistoryFilePath());
+    lineEditor = editor.get();
+    input = std::move(editor);
   } else {
     input = std::make_unique<StreamLineSource>(std::cin);
   }
@@ -71,6 +74,11 @@ int main(int argc, char** argv) {
   host.SetInterruptCheck(&TakeInterrupt);
   Interpreter interpreter(&host);
   BindConsole(interpreter, host, options.codePage);
+  if (lineEditor) {
+    lineEditor->SetCompleter([&interpreter, help = ConsoleHelpDescriptions()](std::string_view before) {
+      return CompleteLine(before, interpreter, help);
+    });
+  }
 
   const bool programRun = !options.programFile.empty();
   // A confirmed QUIT ends the process at once, also in the middle of a program.

@@ -57,6 +57,8 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
     if (ErrorFlag) {
       DeleteLines(oldCount + 1, LineCount());
       Run.CurrentLine = oldCount + 1;
+    } else {
+      ReleaseCommandRows(oldCount + 1);
     }
   }
 

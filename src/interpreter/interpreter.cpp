@@ -101,6 +101,7 @@ void Interpreter::ResetRunState() {
   Program.Lines.AddString("DEFDBL A-Z");
   Program.ForTestRows.clear();
   Program.OpenBlocks.Clear();
+  Program.OpenDefinitions = 0;
   RestoreStatement();
 
   Run.CurrentLine = 1;
@@ -164,6 +165,7 @@ void Interpreter::ReleaseRunState() {
   Program.Lines.Init();
   Program.ForTestRows.clear();
   Program.OpenBlocks.Clear();
+  Program.OpenDefinitions = 0;
   Run.CurrentLine = 1;
   Run.Blocks.Clear();
   Run.Executing = false;
@@ -211,6 +213,7 @@ void Interpreter::ForgetRowMarks(int firstRemoved) {
   if (static_cast<int>(Program.ForTestRows.size()) > firstRemoved) {
     Program.ForTestRows.resize(static_cast<size_t>(firstRemoved));
   }
+  if (Compiled.Rows) Compiled.Rows->Forget(firstRemoved);
 }
 
 // ---- Table growth -----------------------------------------------------------------------

@@ -16,6 +16,7 @@
 // The work is spread over one file per concern:
 //   interpreter.cpp         creation, run state, block stack, host operations
 //   command.cpp             ExecuteCommandLine, RunCommand, the command progress
+//   command_rows.cpp        ReleaseCommandRows: which rows of a command stay stored
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
 //   dispatcher.cpp          DispatchStatement, the words of the extended dialect,
@@ -237,6 +238,10 @@ class Interpreter {
   void RunProgram();
   // Removes stored rows first..last (nothing when last < first).
   void DeleteLines(int first, int last);
+  // After a calculator command that ran, its rows (from firstRow on) go unless a
+  // later command can reach them: a procedure defined or still open, DATA, a module
+  // loaded or a command file replayed (command_rows.cpp).
+  void ReleaseCommandRows(int firstRow);
   int LineCount() const { return Program.Lines.RowCount(); }
 
   // ---- Block stack ------------------------------------------------------------
@@ -697,6 +702,14 @@ class Interpreter {
   int ArrayCount() const { return Arrays.Count; }
   int FunctionCount() const { return Functions.Count; }
   int SubCount() const { return Subs.Count; }
+  // The names of those tables, from 1 to the counts (the variables and arrays include
+  // the frame markers, whose names begin with "_").
+  const Str255& VariableName(int index) const { return Variables.Names[static_cast<size_t>(index)]; }
+  double VariableValue(int index) const { return Variables.Values[static_cast<size_t>(index)]; }
+  const Str255& ArrayName(int index) const { return Arrays.Names[static_cast<size_t>(index)]; }
+  const Str255& FunctionName(int index) const { return Functions.Names[static_cast<size_t>(index)]; }
+  int FunctionParameterCount(int index) const { return Functions.ParamCounts[static_cast<size_t>(index)]; }
+  const Str255& SubName(int index) const { return Subs.Names[static_cast<size_t>(index)]; }
 
   // Runs text (stored row Run.CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.

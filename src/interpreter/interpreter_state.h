@@ -106,6 +106,9 @@ struct ProgramStore {
   std::vector<ForTest> ForTestRows;
   // The blocks of the text being preprocessed whose closing word has not come yet.
   BlockStructure OpenBlocks;
+  // In the calculator: SUB, FUNCTION and DEF headers of the stored commands whose
+  // END has not come; while one is open, every command's rows are its body.
+  int OpenDefinitions = 0;
   // The source file and line of every stored row of a program run; error reports
   // tell the host where they happened.
   SourceMap Sources;

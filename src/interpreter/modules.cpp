@@ -179,6 +179,8 @@ void Interpreter::OpenStatement(Str255& arguments) {
     if (ErrorFlag) {
       DeleteLines(old + 1, LineCount());
       Run.CurrentLine = old + 1;
+    } else if (Modes.Calculator) {
+      ReleaseCommandRows(old + 1);
     }
     ErrorFlag = false;  // an error in one command does not stop the replay
   }

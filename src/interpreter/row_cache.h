@@ -91,6 +91,12 @@ class RowCache {
     rows_.clear();
     seen_.clear();
   }
+  // Rows from firstRemoved on are removed from the program.
+  void Forget(int firstRemoved) {
+    const size_t keep = firstRemoved < 1 ? 0 : static_cast<size_t>(firstRemoved);
+    if (rows_.size() > keep) rows_.resize(keep);
+    if (seen_.size() > keep) seen_.resize(keep);
+  }
   size_t Size() const { return rows_.size(); }
   // Rows that have a compiled form.
   size_t CompiledCount() const;

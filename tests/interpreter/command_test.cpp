@@ -36,7 +36,8 @@ TEST_F(CommandTest, ABareExpressionIsAssignedToAnsAndShown) {
   Command("2+3");
   EXPECT_EQ(Output(), " ans =      5 \r\n");
   EXPECT_EQ(Variable("ans"), 5);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z", "ans=2+3"}));
+  // A command that defines nothing leaves no row behind once it has run.
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFDBL A-Z"}));
   ClearOutput();
   Command("x = ans * 2");
   EXPECT_EQ(Output(), " x =     10 \r\n");
@@ -121,10 +122,11 @@ TEST_F(CommandTest, StopEndsTheCommandWithError40Once) {
   EXPECT_EQ(Output(),
             "Код ошибки :       40;Вычисления прерваны пользователем\r\n"
             " string : wend\r\n");
-  // The command's rows and the variables as they were at the stop stay.
+  // The variables stay as they were at the stop; the rows, which define nothing, go
+  // as those of any command that ran.
   EXPECT_GT(Variable("n"), 5);
   EXPECT_LT(Variable("n"), 40);
-  EXPECT_EQ(Rows().size(), 5u);
+  EXPECT_EQ(Rows().size(), 1u);
   EXPECT_TRUE(interpreter.HasError());  // set again until the next command
   host.onPendingEvents = nullptr;
   ClearOutput();
@@ -141,14 +143,15 @@ TEST_F(CommandTest, TheProgressWindowAppearsFromTheTenthStatement) {
   ASSERT_EQ(host.progressWindows.size(), 2u);
   const ProgressRecord& shown = host.progressWindows[1];
   EXPECT_TRUE(shown.everVisible);
-  EXPECT_EQ(shown.totalLines, 10);
-  EXPECT_EQ(shown.currentLine, 10);  // the tenth statement: the last row, second pass
+  // The first command's rows are gone: this one's are rows 2 to 6.
+  EXPECT_EQ(shown.totalLines, 6);
+  EXPECT_EQ(shown.currentLine, 6);  // the tenth statement: the last row, second pass
   EXPECT_EQ(shown.errorCount, 0);
   // The bar runs from the rows before the command to the rows after it.
-  EXPECT_EQ(shown.barMinimum, 5);
-  EXPECT_EQ(shown.barMaximum, 10);
-  // 10 after the first pass; past the maximum the bar starts over: 5, 6, 7, 8, 9.
-  EXPECT_EQ(shown.barPosition, 9);
+  EXPECT_EQ(shown.barMinimum, 1);
+  EXPECT_EQ(shown.barMaximum, 6);
+  // 6 after the first pass; past the maximum the bar starts over: 1, 2, 3, 4, 5.
+  EXPECT_EQ(shown.barPosition, 5);
 }
 
 TEST_F(CommandTest, QuitAsksAndEndsOnlyOnYes) {

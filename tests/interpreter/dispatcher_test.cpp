@@ -106,7 +106,10 @@ TEST_F(DispatcherTest, CalculatorShorthands) {
     Command(c.command);
     EXPECT_EQ(Output(), c.output) << c.command;
   }
-  // The bare expression was stored as the assignment it became.
+  // The bare expression is stored as the assignment it became (kept here as the body
+  // of a SUB left open).
+  Command("sub keep");
+  Command("x*2");
   bool found = false;
   for (const std::string& row : Rows()) found = found || row == "ans=x*2";
   EXPECT_TRUE(found);
