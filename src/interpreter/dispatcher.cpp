@@ -24,6 +24,7 @@ constexpr DialectWordEntry kDialectWords[] = {
     {"ELSEIF", DialectWord::kElseIf}, {"EXIT", DialectWord::kExit},
     {"CONST", DialectWord::kConst},   {"DATA", DialectWord::kData},
     {"READ", DialectWord::kRead},     {"RESTORE", DialectWord::kRestore},
+    {"LINE", DialectWord::kLine},
     {"GOTO", DialectWord::kGoto},     {"GOSUB", DialectWord::kGosub},
     {"RETURN", DialectWord::kReturn}, {"ON", DialectWord::kOn},
     {"LET", DialectWord::kLet},       {"STOP", DialectWord::kStop},
@@ -100,6 +101,9 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
       break;  // read by READ
     case DialectWord::kRead:
       ReadStatement(arguments);
+      break;
+    case DialectWord::kLine:
+      LineInputStatement(arguments);
       break;
     case DialectWord::kRestore:
       if (!arguments.Empty()) {
@@ -197,6 +201,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   }
   if (!Run.Executing) return;
 
+  if (TouchesText(text) && TextStatement(text)) return;
   if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
   } else if (Modes.Calculator && SyntaxAccepts(text, SyntaxMode::kExpression)) {

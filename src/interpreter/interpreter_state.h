@@ -22,6 +22,7 @@
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
+#include "interpreter/text_value.h"
 
 namespace orvanta {
 
@@ -62,6 +63,8 @@ struct VariableTable {
   NamePositions Positions;
   // 1 for a variable declared by CONST: Assign refuses to change it.
   std::vector<uint8_t> IsConstant;
+  // The text of a variable whose name ends in "$" (null: the empty text).
+  std::vector<SharedText> Texts;
   // Named constants a program assigned to (PI = 4 * ATN(1)): their variables hide
   // them in expressions.
   std::vector<Str255> HiddenConstants;

@@ -74,15 +74,15 @@ struct ErrorCase {
 TEST_F(JumpStatementsTest, BadJumpsAreRefused) {
   const ErrorCase cases[] = {
       // At load, before the first PRINT runs.
-      {{"PRINT \"ran\"", "GOTO 99"}, "220;Нет строки с таким номером или меткой\r\nСтрока :        3 : GOTO 99"},
-      {{"PRINT \"ran\"", "10 A = 1", "10 B = 2"}, "221;"},
-      {{"PRINT \"ran\"", "x: A = 1", "X: B = 2"}, "221;"},
-      {{"PRINT \"ran\"", "GOTO 20", "FOR I = 1 TO 3", "20 PRINT I", "NEXT I"}, "222;Переход внутрь блока\r\nСтрока :        3 : GOTO 20"},
-      {{"PRINT \"ran\"", "IF A = 0 THEN", "GOTO 20", "ELSE", "20 PRINT 1", "END IF"}, "222;"},
-      {{"PRINT \"ran\"", "SUB S", "GOTO 10", "END SUB", "10 PRINT 1"}, "223;Переход за пределы процедуры"},
-      {{"PRINT \"ran\"", "GOTO 10", "FUNCTION F(X)", "10 F = X", "END FUNCTION"}, "223;"},
+      {{"PRINT \"ran\"", "GOTO 99"}, "230;Нет строки с таким номером или меткой\r\nСтрока :        3 : GOTO 99"},
+      {{"PRINT \"ran\"", "10 A = 1", "10 B = 2"}, "231;"},
+      {{"PRINT \"ran\"", "x: A = 1", "X: B = 2"}, "231;"},
+      {{"PRINT \"ran\"", "GOTO 20", "FOR I = 1 TO 3", "20 PRINT I", "NEXT I"}, "232;Переход внутрь блока\r\nСтрока :        3 : GOTO 20"},
+      {{"PRINT \"ran\"", "IF A = 0 THEN", "GOTO 20", "ELSE", "20 PRINT 1", "END IF"}, "232;"},
+      {{"PRINT \"ran\"", "SUB S", "GOTO 10", "END SUB", "10 PRINT 1"}, "233;Переход за пределы процедуры"},
+      {{"PRINT \"ran\"", "GOTO 10", "FUNCTION F(X)", "10 F = X", "END FUNCTION"}, "233;"},
       {{"PRINT \"ran\"", "70000 PRINT 1"}, " 1;"},
-      {{"PRINT \"ran\"", "ON 1 GOTO 10, 99", "10 PRINT 1"}, "220;"},
+      {{"PRINT \"ran\"", "ON 1 GOTO 10, 99", "10 PRINT 1"}, "230;"},
   };
   for (const ErrorCase& c : cases) {
     const std::string output = RunProgram(c.program);
@@ -94,9 +94,9 @@ TEST_F(JumpStatementsTest, BadJumpsAreRefused) {
 
 TEST_F(JumpStatementsTest, ReturnWithoutGosubAndTheGosubLimit) {
   const ErrorCase cases[] = {
-      {{"PRINT \"ran\"", "RETURN"}, "224;RETURN без GOSUB"},
+      {{"PRINT \"ran\"", "RETURN"}, "234;RETURN без GOSUB"},
       // A RETURN in a SUB does not return to a GOSUB of the main program.
-      {{"SUB S", "RETURN", "END SUB", "GOSUB 10", "END", "10 CALL S", "RETURN"}, "224;"},
+      {{"SUB S", "RETURN", "END SUB", "GOSUB 10", "END", "10 CALL S", "RETURN"}, "234;"},
       // GOSUB nests as deep as calls do.
       {{"PRINT \"ran\"", "10 GOSUB 10"}, "50;"},
   };
@@ -137,7 +137,7 @@ TEST_F(JumpStatementsTest, SelectCaseTakesTheFirstMatchingCase) {
             "negative zero odd two-four odd two-four else six seven right \r\n5 \r\n");
   EXPECT_FALSE(interpreter.HasError());
   const ErrorCase errors[] = {
-      {{"CASE 1"}, "227;CASE без SELECT CASE"},
+      {{"CASE 1"}, "237;CASE без SELECT CASE"},
       {{"SELECT X"}, " 1;"},
   };
   for (const ErrorCase& c : errors) {
@@ -152,7 +152,7 @@ TEST_F(JumpStatementsTest, OptionBaseAndAssignedConstantNames) {
                         "PRINT LBOUND(A); UBOUND(A); LBOUND(B)", "PI = 3", "PRINT PI * 2; PI"}),
             "1 3 0 \r\n6 3 \r\n");
   const std::string output = RunProgram({"DIM A(3)", "OPTION BASE 1"});
-  EXPECT_NE(output.find("226;OPTION BASE после DIM"), std::string::npos) << output;
+  EXPECT_NE(output.find("236;OPTION BASE после DIM"), std::string::npos) << output;
 }
 
 }  // namespace
