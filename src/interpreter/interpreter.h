@@ -209,6 +209,10 @@ class Interpreter {
   // Back to the state of a new document: code pages CP866, calculator output format,
   // no tables. The host then sets the code pages and binds itself.
   void Create();
+  // Whether the program declared any type but DOUBLE (compiled forms leave such
+  // programs' assignments to the text path).
+  bool DeclaresTypes() const { return Program.Types.any; }
+  ValueType TypeOfName(const Str255& name) const { return Program.Types.Of(name); }
   void SetHost(Host* host);  // null binds a host that discards everything
   Host& host() { return *host_; }
 
@@ -328,6 +332,11 @@ class Interpreter {
   void GosubStatement();
   void ReturnStatement(const Str255& arguments);
   void OnStatement(const Str255& arguments);
+
+  // ---- Typed variables (variables_assign.cpp) --------------------------------------
+  // The value as the variable of that name holds it: rounded for a whole-number
+  // type; false after error 235 past the type's range.
+  bool FitToType(const Str255& name, double& value);
 
   // ---- SELECT CASE (select_case.cpp) -------------------------------------------------
   SelectFrame* InnermostSelect();
