@@ -334,6 +334,8 @@ class Interpreter {
   void SelectStatement(const Str255& arguments);
   void CaseStatement(const Str255& arguments);
   bool CaseItemMatches(const Str255& item, double value);
+  // The same against a text: "x", "a TO b" and "IS < x" compare bytes in order.
+  bool TextCaseItemMatches(const Str255& item, std::string_view value);
 
   // ---- Loops and the ways out of blocks ------------------------------------------------
   // Pushes '6' with the current row on the return stack when the loop goes on, '7'

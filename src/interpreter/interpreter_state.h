@@ -134,6 +134,9 @@ struct SelectFrame {
   Str255 value;
   int callLevel = 0;
   int depth = 0;
+  // A SELECT of a text: its value is this text.
+  bool isText = false;
+  SharedText text;
 };
 
 // Where the run is and what it has open.
