@@ -105,6 +105,7 @@ void Interpreter::Evaluate(const Str255& expression, Str255& result) {
   }
   if (!SyntaxAccepts(expression,
                      Eval.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+    Eval.PointedFailure = Eval.LastSyntaxFailure;
     RaiseError(ErrBadExpression);
   }
   if (ErrorFlag) return;
