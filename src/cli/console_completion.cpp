@@ -1,5 +1,7 @@
 #include "cli/console_completion.h"
 
+#include "cli/help_file_location.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,7 +11,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr const char* kHelpFileName = "Kestrim.txt";
 // The names are padded to this width in the listing, so the descriptions line up.
 constexpr size_t kNameColumn = 12;
 
@@ -66,21 +67,11 @@ LineCompletion CompleteLine(std::string_view lineBeforeCaret, const Interpreter&
 }
 
 HelpDescriptions ConsoleHelpDescriptions() {
-  namespace fs = std::filesystem;
-  std::error_code noLink;
-  const fs::path program = fs::read_symlink("/proc/self/exe", noLink);
-  std::vector<fs::path> folders = {program.parent_path(), program.parent_path() / ".." / "share" / "orvanta"};
-#ifdef ORVANTA_INSTALL_DATA_DIR
-  folders.emplace_back(ORVANTA_INSTALL_DATA_DIR);
-#endif
-  for (const fs::path& folder : folders) {
-    std::error_code error;
-    const fs::path path = folder / kHelpFileName;
-    if (!fs::is_regular_file(path, error)) continue;
-    const std::string text = ReadFile(path);
-    if (!text.empty()) return HelpDescriptions::FromHelpText(text);
-  }
-  return HelpDescriptions();
+  std::error_code error;
+  const std::string path = LanguageHelpFile();
+  if (!std::filesystem::is_regular_file(path, error)) return HelpDescriptions();
+  const std::string text = ReadFile(path);
+  return text.empty() ? HelpDescriptions() : HelpDescriptions::FromHelpText(text);
 }
 
 }  // namespace orvanta

@@ -632,6 +632,8 @@ class Interpreter {
   void SetShowPosition(bool on) { Modes.ShowPosition = on; }
   bool Formatting() const { return Modes.Formatting; }
   void SetFormatting(bool on) { Modes.Formatting = on; }
+  bool AnnouncesFiles() const { return Modes.AnnounceFiles; }
+  void SetAnnounceFiles(bool on) { Modes.AnnounceFiles = on; }
 
   // The program file of a program run (empty in the calculator).
   const Str255& ProgramFileName() const { return Program.FileName; }

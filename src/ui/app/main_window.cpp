@@ -346,6 +346,8 @@ void TForm1::StartCalculatorDocument() {
   host_.Flush();
   logic.editorMode = false;
   logic.StartInput();
+  // After the prompt's status text, which would hide it.
+  if (!historyMessage_.empty()) ShowStatus(historyMessage_);
   if (!options_.fileParameter.Empty()) {
     logic.ExecuteCommand(CalculatorOpenCommand(options_.fileParameter));
   }
@@ -427,6 +429,11 @@ std::string TForm1::StatePath(std::string_view name) const {
 
 void TForm1::ShowStatus(const std::string& utf8) { statusBar1_->showMessage(QString::fromStdString(utf8)); }
 
+void TForm1::ShowSessionStatus(const std::string& utf8) {
+  // A history that could not be read is still told of.
+  ShowStatus(historyMessage_.empty() ? utf8 : historyMessage_ + ";" + utf8);
+}
+
 void TForm1::RecallKeptHistory() {
   CommandWindow& logic = memo_->Logic();
   const KeptFileState state = keptHistory_.Load();
@@ -435,12 +442,9 @@ void TForm1::RecallKeptHistory() {
   entries.emplace_back();  // the line being typed
   logic.history = std::move(entries);
   logic.historyIndex = static_cast<int>(logic.history.size()) - 1;
-  const std::string message = KeptFileMessage(state, keptHistory_.Path());
-  if (!message.empty()) {
-    ShowStatus(message);
-    // The damaged file gives way to this session's history.
-    keptHistory_.Replace({});
-  }
+  historyMessage_ = KeptFileMessage(state, keptHistory_.Path());
+  // The damaged file gives way to this session's history.
+  if (!historyMessage_.empty()) keptHistory_.Replace({});
 }
 
 void TForm1::StartSessionCommands(std::vector<std::string> commands) {
@@ -459,7 +463,7 @@ void TForm1::RestoreLastSession() {
   if (restoreSession_ == 0) return;
   const KeptFileState state = previousSession_.state;
   if (state == KeptFileState::kUnreadable || state == KeptFileState::kDamaged) {
-    ShowStatus(KeptFileMessage(state, sessionCommands_.Path()));
+    ShowSessionStatus(KeptFileMessage(state, sessionCommands_.Path()));
     return;
   }
   if (previousSession_.commands.empty()) return;
@@ -485,7 +489,7 @@ void TForm1::RestoreLastSession() {
   replaying_ = false;
   host_.SetOutputControl(commandOutput_.get());
   sessionCommands_.Replace(std::move(made));
-  ShowStatus(SessionRestoredMessage(replayed, failed));
+  ShowSessionStatus(SessionRestoredMessage(replayed, failed));
   if (quitRequested_) FinishSession();
 }
 
