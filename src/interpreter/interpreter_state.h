@@ -137,6 +137,9 @@ struct SelectFrame {
   Str255 value;
   int callLevel = 0;
   int depth = 0;
+  // A SELECT of a text: its value is this text.
+  bool isText = false;
+  SharedText text;
 };
 
 // Where the run is and what it has open.
@@ -205,6 +208,8 @@ struct ProgressBar {
 
 // Progress of the current calculator command.
 struct CommandState {
+  Str255 Text;     // the calculator command as given, for the column of its errors
+  int Indent = 0;  // the blanks typed before it
   int32_t ErrorCount = 0;
   int32_t StatementCount = 0;
   std::unique_ptr<CommandProgress> Progress;
