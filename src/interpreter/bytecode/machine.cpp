@@ -106,7 +106,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   if (slot.state == State::kNoLoop) return false;
   if (slot.state == State::kUnknown) {
     const std::string_view text = Seam::Program(in).Lines.TextView(row);
-    slot.state = text.substr(0, 5) == "WHILE" ? State::kLoop : State::kNoLoop;
+    slot.state = text.substr(0, 5) == "WHILE" || text.substr(0, 2) == "DO" ? State::kLoop : State::kNoLoop;
     if (slot.state == State::kNoLoop) return false;
   }
   NameBindings bindings;
