@@ -183,6 +183,9 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
   hasCall_ = false;
   shape_ = Shape::kGeneral;
   if (in.ErrorFlag || in.Eval.KeepLastItem || expression.Length() > kLongestCompiled) return false;
+  // Compiled forms carry numbers only: an expression that touches a text runs on the
+  // text reader. The text kind would be added here, with ops that hold a text.
+  if (TouchesText(expression)) return false;
   if (!in.SyntaxAccepts(expression,
                         in.Eval.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
     return false;
@@ -297,7 +300,7 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
       if (slot < 0) return false;
       const NameMeaning& m = names.Meaning(slot);
       op.slot = static_cast<int16_t>(slot);
-      if (m.constant != 0) {
+      if (m.constant != 0 && !(m.variable && in.HidesConstant(item))) {
         const Str255 text = NumberToText(in.ConstantValue(item));
         op.number = TextToNumber(text);
         op.literal = addText(text);

@@ -1,5 +1,6 @@
 // INPUT ["prompt"] [;] name [, name ...]: one answer per name, asked again until it
-// reads as a number.
+// reads as a number; a text's name takes the answer as typed. LINE INPUT reads one
+// whole line into a text.
 
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
+#include "foundations/short_strings.h"
 #include "foundations/utf8.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
@@ -56,6 +58,20 @@ void Interpreter::InputStatement(Str255& arguments) {
 
   for (size_t k = first; k < items.size(); ++k) {
     Str255 answer;
+    if (IsTextName(items[k].View())) {
+      // A text takes the answer as typed, without the blanks around it and the
+      // quotes it may stand in.
+      answer = InputLine(prompt);
+      if (semicolon) {
+        Write(" ");
+      } else {
+        WriteLine("");
+      }
+      answer = TrimSpaces(answer);
+      if (answer.Length() >= 2 && answer[1] == '"' && answer.Last() == '"') answer = Copy(answer, 2, answer.Length() - 2);
+      StoreText(items[k], Str255(), std::make_shared<std::string>(answer.View()));
+      continue;
+    }
     for (;;) {
       answer = InputLine(prompt);
       if (semicolon) {
@@ -77,6 +93,54 @@ void Interpreter::InputStatement(Str255& arguments) {
     // An error of the assignment does not end the statement: the others are asked.
     Assign(items[k], "=" + answer);
   }
+}
+
+void Interpreter::LineInputStatement(const Str255& arguments) {
+  Modes.EchoAssignments = false;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  int position = 1;
+  NextToken(arguments, position, token, kind);
+  if (!EqualsIgnoreCase866(token, "INPUT")) {
+    RaiseError(ErrSyntax);
+    return;
+  }
+  Str255 rest = TrimSpaces(CopyFrom(arguments, position));
+  bool semicolon = false;
+  if (!rest.Empty() && rest[1] == ';') {
+    semicolon = true;
+    rest = TrimSpaces(CopyFrom(rest, 2));
+  }
+  Str255 prompt;
+  if (!rest.Empty() && rest[1] == '"') {
+    const int close = Pos('"', CopyFrom(rest, 2));
+    const unsigned char after = close ? TrimSpaces(CopyFrom(rest, close + 2))[1] : 0;
+    if (close == 0 || (after != ';' && after != ',')) {
+      RaiseError(ErrSyntax);
+      return;
+    }
+    prompt = Copy(rest, 2, close - 1);
+    rest = TrimSpaces(CopyFrom(TrimSpaces(CopyFrom(rest, close + 2)), 2));
+  }
+  const int open = Pos('(', rest);
+  const Str255 name = TrimSpaces(open ? Copy(rest, 1, open - 1) : rest);
+  const Str255 subscripts = open ? CopyFrom(rest, open) : Str255();
+  if (name.Empty() || !IsNameStart(name[1])) {
+    RaiseError(ErrSyntax);
+    return;
+  }
+  if (!IsTextName(name.View())) {
+    RaiseError(ErrTypeMismatch);
+    return;
+  }
+  Write(prompt);
+  const Str255 answer = InputLine(prompt);
+  if (semicolon) {
+    Write(" ");
+  } else {
+    WriteLine("");
+  }
+  StoreText(name, subscripts, std::make_shared<std::string>(answer.View()));
 }
 
 }  // namespace orvanta

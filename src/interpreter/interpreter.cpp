@@ -79,6 +79,7 @@ void Interpreter::ResetRunState() {
   Variables.Positions.Clear();
   Variables.Values.assign(1, 0.0);
   Variables.IsConstant.assign(1, 0);
+  Variables.HiddenConstants.clear();
   Arrays.Names.assign(1, Str255());
   Arrays.Stores.assign(1, nullptr);
   Subs.Names.assign(1, Str255());
@@ -102,6 +103,9 @@ void Interpreter::ResetRunState() {
   Program.ForTestRows.clear();
   Program.OpenBlocks.Clear();
   Program.OpenDefinitions = 0;
+  Program.Jumps.Clear();
+  Run.Gosubs.clear();
+  Run.Selects.clear();
   RestoreStatement();
 
   Run.CurrentLine = 1;
@@ -115,6 +119,7 @@ void Interpreter::ResetRunState() {
   Calls.FunctionDepth = 0;
   Run.Executing = Run.Blocks.IsExecuting();
   Modes.OptionExplicit = false;
+  Modes.OptionBase = 0;
   Eval.ElementReference = false;
 
   // The array functions are known to the evaluator by name and parameter count; it
@@ -229,6 +234,9 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
   if (static_cast<int>(Variables.IsConstant.size()) <= Variables.Count) {
     Variables.IsConstant.resize(static_cast<size_t>(Variables.Count) + 1, 0);
   }
+  if (static_cast<int>(Variables.Texts.size()) <= Variables.Count) {
+    Variables.Texts.resize(static_cast<size_t>(Variables.Count) + 1);
+  }
   Str255& slot = Variables.Names[static_cast<size_t>(Variables.Count)];
   if (!(slot == name)) {
     NameTablesChanged();
@@ -237,6 +245,7 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
   }
   Variables.Values[static_cast<size_t>(Variables.Count)] = value;
   Variables.IsConstant[static_cast<size_t>(Variables.Count)] = 0;
+  Variables.Texts[static_cast<size_t>(Variables.Count)].reset();
   return Variables.Count;
 }
 

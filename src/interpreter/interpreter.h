@@ -24,6 +24,9 @@
 //   block_statements.cpp    ELSE, ELSEIF, END and WEND
 //   loop_statements.cpp     the test of a computed FOR STEP, DO ... LOOP, EXIT
 //   const_statement.cpp     CONST
+//   jump_resolution.cpp     line numbers, labels and jump targets resolved at load
+//   jump_statements.cpp     GOTO, GOSUB, RETURN, ON ... GOTO/GOSUB
+//   select_case.cpp         SELECT CASE, CASE
 //   data_statements.cpp     DATA, READ and RESTORE
 //   simple_statements.cpp   OPTION, SWAP, EXEC/SHELL, RESTART, QUIT, LOCATE
 //   program_start.cpp       starting an external program for EXEC and SHELL
@@ -50,6 +53,8 @@
 //   plot_statement.cpp      PLOT, Replot and the graph window's pan and zoom keys
 //   evaluator*.cpp          NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction
+//   text_evaluator.cpp      EvaluateValue: expressions that touch a text
+//   text_statements.cpp     assignment of texts, MID$, StoreText, LINE INPUT's text
 //   block_conditions.cpp    IF and WHILE: their conditions and the blocks they open
 //   variables*.cpp          name lookups, Assign, ArrayElement, EraseArrays
 //   row_cache.cpp           RunCompiledRow: stored rows compiled, their forms kept
@@ -82,6 +87,7 @@
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
+#include "interpreter/syntax_failure.h"
 #include "plot/plot_state.h"
 
 namespace orvanta {
@@ -106,7 +112,10 @@ enum class GraphViewChange : uint8_t;
 
 // The statement words of the extended dialect. They are not keywords: a statement
 // that starts with one is an assignment or an expression when it reads as one.
-enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore };
+enum class DialectWord : uint8_t {
+  kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore,
+  kGoto, kGosub, kReturn, kOn, kLet, kStop, kSystem, kSelect, kCase, kLine,
+};
 // The word a token is (in either letter case), kNone for any other token.
 DialectWord DialectWordOf(const Str255& token);
 
@@ -179,9 +188,21 @@ struct EvaluatorState {
   // The callable number NextToken found for the token it read last (0 for any
   // token of another kind), so that its callers need not look the name up again.
   int LastTokenCallable = 0;
+  // The texts of the arguments of the user function being called from the text
+  // reader (null for a number), taken when its parameters are bound; and the text
+  // the last function whose name ends in "$" returned.
+  std::vector<SharedText> TextArguments;
+  SharedText FunctionText;
   bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
   bool KeepLastItem = false;      // EvaluatePostfix leaves its last item unresolved
   bool ElementReference = false;  // Assign is locating its target element
+  // The last refusal of the syntax check, and the last of an expression and of a
+  // statement check.
+  SyntaxFailure LastSyntaxFailure;
+  SyntaxFailure ExpressionSyntaxFailure;
+  SyntaxFailure StatementSyntaxFailure;
+  // The refusal the next error report points at (set just before it is raised).
+  SyntaxFailure PointedFailure;
 };
 
 class Interpreter {
@@ -219,6 +240,9 @@ class Interpreter {
   // Where the error being reported happened, for the host: the source line being
   // read or the one of the current row; no file in the calculator.
   SourcePosition ErrorPosition() const;
+  // Line where.line of the source file where.file as the program was read from it;
+  // empty when it cannot be read again.
+  Str255 SourceLineText(const SourcePosition& where) const;
   // Empties Program.Sources (the rows are about to go).
   void ForgetRowSources();
   // Preprocesses a command line into new stored rows and executes them (one pass
@@ -278,6 +302,10 @@ class Interpreter {
   bool MeansSomethingElse(const Str255& text, int afterWord);
   // The calculator's f(x)=expression.
   bool IsFunctionShorthand(const Str255& text);
+  // A named constant the program assigned to, whose variable hides it.
+  bool HidesConstant(const Str255& name) const { return Variables.Hides(name); }
+  // "NAME = expression" where NAME is a named constant (afterName just after it).
+  bool AssignsToConstantName(const Str255& text, int afterName);
   // DO, LOOP and ELSEIF, in every state.
   void BlockWordStatement(DialectWord word, const Str255& arguments);
   // The other dialect words, while executing; text may come back as the stop sentinel.
@@ -293,6 +321,30 @@ class Interpreter {
   EndWord EndWordOf(const Str255& arguments);
   // END alone: text comes back as the stop sentinel while executing.
   void EndOfRunStatement(Str255& text);
+
+  // ---- Jumps (jump_resolution.cpp, jump_statements.cpp) ---------------------------
+  // Resolves the jumps of the stored rows from first on: labels noted, each jump's
+  // targets and the blocks it leaves. False after an error naming the row.
+  bool ResolveJumps(int first);
+  bool RefuseJumpRow(int row, int error);
+  // Procedure calls open (SUB and function frames).
+  int CallLevel() const;
+  // The one change of state of a jump: the blocks left closed, the current row set.
+  void JumpTo(const JumpTarget& target);
+  // Target index (from 0) of the current row; null out of range, or after an error
+  // when the row has none.
+  const JumpTarget* JumpTargetOf(int index);
+  void GotoStatement();
+  void Gosub(const JumpTarget& target);
+  void GosubStatement();
+  void ReturnStatement(const Str255& arguments);
+  void OnStatement(const Str255& arguments);
+
+  // ---- SELECT CASE (select_case.cpp) -------------------------------------------------
+  SelectFrame* InnermostSelect();
+  void SelectStatement(const Str255& arguments);
+  void CaseStatement(const Str255& arguments);
+  bool CaseItemMatches(const Str255& item, double value);
 
   // ---- Loops and the ways out of blocks ------------------------------------------------
   // Pushes '6' with the current row on the return stack when the loop goes on, '7'
@@ -321,18 +373,20 @@ class Interpreter {
   void RestoreStatement();
   // The item list of a DATA row; false when the row is no DATA statement.
   bool DataItems(int row, Str255& items);
-  // The next DATA number as a number text; false after an error.
-  bool NextDataValue(Str255& value);
+  // The next DATA item as written, trimmed; false after error 205.
+  bool NextDataItem(Str255& item);
   bool IsConstantVariable(int index) const {
     return index >= 1 && index < static_cast<int>(Variables.IsConstant.size()) &&
            Variables.IsConstant[static_cast<size_t>(index)] != 0;
   }
 
   // ---- Simple statements ------------------------------------------------------------
+  void OptionBase(const Str255& rest);
   void OptionStatement(const Str255& arguments);
   // True when the user confirmed; the host has then been asked to terminate.
   bool QuitStatement();
   void SwapStatement(const Str255& arguments);
+  void SwapTexts(const Str255 (&names)[2], const Str255 (&subscripts)[2]);
   void ExecStatement(const Str255& arguments);
   void RestartStatement();
   void LocateStatement(const Str255& arguments);
@@ -377,6 +431,40 @@ class Interpreter {
   // TextToNumber(Evaluate(expression)), without making the text when the expression
   // runs compiled.
   double EvaluateNumber(const Str255& expression);
+  // The same on the number path alone, whatever the text holds (an array of texts
+  // passed by name to UBOUND reads there).
+  double EvaluateNumberOnly(const Str255& expression);
+  // ---- Texts (text_evaluator.cpp, text_statements.cpp) -------------------------
+  // Whether Evaluate hands the expression to the text reader: it touches a text
+  // and is no string standing alone as a PRINT item.
+  bool IsTextExpression(const Str255& expression);
+  // The value of an expression of either kind; the number 0 after an error.
+  Value EvaluateValue(const Str255& expression);
+  // The text of an expression; false after an error (220 for a number).
+  bool EvaluateText(const Str255& expression, SharedText& text);
+  // The text a variable holds (null: the empty text).
+  SharedText VariableText(int variable) const;
+  // Assign to a name ending in "$": a variable, or an element of an array of texts.
+  void AssignText(const Str255& name, const Str255& rest);
+  void AssignTextElement(const Str255& name, const Str255& rest);
+  // right is "name + appended": true, with appended set, when the text may be
+  // appended to the variable in place.
+  bool AppendedToItself(const Str255& name, const Str255& right, Str255& appended);
+  // Stores text into name (a variable, made when it is new) or into the element
+  // name(subscripts) of an array of texts, without the calculator's echo.
+  void StoreText(const Str255& name, const Str255& subscripts, const SharedText& text);
+  // LINE INPUT ["prompt";] name: the whole answer, commas and blanks included.
+  void LineInputStatement(const Str255& arguments);
+  // MID$(name, start[, count]) = text; rest is the text after MID$.
+  void MidStatement(const Str255& rest);
+  // An element of an array of texts, as ArrayElement reads a number.
+  Value TextArrayElement(const Str255& name, const std::vector<int64_t>& subscripts, bool asReference);
+  // Statements the text kind gives a meaning: MID$(...) = text, assignments that
+  // touch a text, and in the calculator a bare text expression. False for any
+  // other text, which the dispatcher reads on.
+  bool TextStatement(const Str255& text);
+  // Writes a text of any length.
+  void WriteText(std::string_view text);
   // One token from position (1-based); position moves past it.
   void NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind);
   // Whether the token sequence is acceptable read as the mode says, and if not, the
@@ -391,6 +479,9 @@ class Interpreter {
   // Fills PostfixList[1..count] from position; position ends past the end token.
   void ToPostfix(const Str255& expression, int& count, int& position);
   Str255 EvaluatePostfix(int count);
+  // Evaluate without the text reader: the compiled form, else syntax check,
+  // postfix conversion and evaluation.
+  void EvaluateOnNumberPath(const Str255& expression, Str255& result);
   // The evaluation of PostfixList[1..count] from a point reached elsewhere (the
   // compiled form of a row hands over where it cannot go on itself).
   Str255 ContinuePostfix(int count, PostfixProgress& progress);
@@ -681,6 +772,7 @@ class Interpreter {
   // restoring of a call, the preprocessing of a line, compiled expressions run over
   // bound variables and their caches, the plot's link to the variables.
   friend class CallFrame;
+  friend class TextExpressionReader;
   friend class LinePreprocessor;
   friend class CompiledExpression;
   friend class RowNames;

@@ -83,6 +83,7 @@ void Interpreter::RunEditorProgram() {
   ResetRunState();
   try {
     LoadEditorText();
+    if (!ErrorFlag) ResolveJumps(2);
     if (!ErrorFlag) {
       ClearScreenForStart();
       RunProgram();
@@ -108,6 +109,7 @@ void Interpreter::RunProgramFile(const Str255& name) {
   ResetRunState();
   try {
     LoadFile(Program.Lines, name, LoadKind::kMainProgram);
+    if (!ErrorFlag) ResolveJumps(2);
     if (!ErrorFlag) {
       ClearScreenForStart();
       RunProgram();

@@ -1,6 +1,7 @@
 // Statements with a small effect of their own: OPTION EXPLICIT, SWAP, EXEC and
 // SHELL, RESTART, QUIT and LOCATE.
 
+#include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
@@ -34,6 +35,10 @@ void Interpreter::OptionStatement(const Str255& arguments) {
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(arguments, position, token, kind);
+  if (UpperCase866(token) == "BASE") {
+    OptionBase(CopyFrom(arguments, position));
+    return;
+  }
   if (UpperCase866(token) != "EXPLICIT") {
     RaiseError(ErrOptionExplicitOnly);
     return;
@@ -46,6 +51,24 @@ void Interpreter::OptionStatement(const Str255& arguments) {
   Modes.OptionExplicit = true;
 }
 
+// OPTION BASE 0 or 1: the lowest subscript of the arrays dimensioned after it
+// with one bound; refused once an array has been dimensioned.
+void Interpreter::OptionBase(const Str255& rest) {
+  if (!Run.Executing) return;
+  const Str255 base = TrimSpaces(rest);
+  if (base != "0" && base != "1") {
+    RaiseError(ErrOptionExplicitOnly);
+    return;
+  }
+  for (int k = 1; k <= Arrays.Count; ++k) {
+    if (Arrays.Stores[static_cast<size_t>(k)] != nullptr && Modes.OptionBase != base[1] - '0') {
+      RaiseError(ErrOptionBaseAfterDim);
+      return;
+    }
+  }
+  Modes.OptionBase = base[1] - '0';
+}
+
 bool Interpreter::QuitStatement() {
   if (!host_->ConfirmDialog(Utf8ToStr255("Хотите выйти?"))) return false;
   Requests.Quit = true;
@@ -55,6 +78,20 @@ bool Interpreter::QuitStatement() {
 
 // Each item is a variable name alone or an array element; both are evaluated
 // before either is assigned.
+// Two texts change places; a text and a number are the type error.
+void Interpreter::SwapTexts(const Str255 (&names)[2], const Str255 (&subscripts)[2]) {
+  if (!IsTextName(names[0].View()) || !IsTextName(names[1].View())) {
+    RaiseError(ErrTypeMismatch);
+    return;
+  }
+  SharedText texts[2];
+  for (int i = 0; i < 2; ++i) {
+    if (!EvaluateText(names[i] + subscripts[i], texts[i])) return;
+  }
+  StoreText(names[0], subscripts[0], texts[1]);
+  if (!ErrorFlag) StoreText(names[1], subscripts[1], texts[0]);
+}
+
 void Interpreter::SwapStatement(const Str255& arguments) {
   Str255 names[2];
   Str255 subscripts[2];
@@ -79,6 +116,10 @@ void Interpreter::SwapStatement(const Str255& arguments) {
       RaiseError(ErrBadExpression);
       return;
     }
+  }
+  if (IsTextName(names[0].View()) || IsTextName(names[1].View())) {
+    SwapTexts(names, subscripts);
+    return;
   }
   for (int i = 0; i < 2; ++i) {
     values[i] = Evaluate(names[i] + subscripts[i]);

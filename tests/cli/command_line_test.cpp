@@ -79,7 +79,7 @@ TEST_F(CommandLineTest, ConsoleProgram) {
       {"--eval=2+3", "", 0, " ans =      5 ", ""},
       {"-e 'x=4' -e 'x*2'", "7\n", 0, " x =      4 ", ""},
       {"-e '1+'", "", 1, "Код ошибки :       87;Ошибка в арифметическо-логическом выражении",
-       "orvanta: ошибка 87: Ошибка в арифметическо-логическом выражении"},
+       "orvanta:1:3: ошибка 87: Ошибка в арифметическо-логическом выражении"},
       {"-e", "", 2, "", "orvanta-cli: option -e needs an argument (EXPR)"},
       {"--eval", "", 2, "", "orvanta-cli: option --eval needs an argument (EXPR)"},
       {"-e 2+3 prog.bas", "", 2, "", "orvanta-cli: --eval takes the place of a program file: 'prog.bas'"},
@@ -136,7 +136,7 @@ TEST_F(CommandLineTest, PictureExtensionsInAnyCase) {
     std::string magic;  // the first bytes of the file
   } pictures[] = {{"g.PNG", "\x89PNG"}, {"g.Png", "\x89PNG"}, {"g.jpeg", "\xFF\xD8\xFF"},
                   {"g.JPG", "\xFF\xD8\xFF"}, {"g.JpEg", "\xFF\xD8\xFF"}, {"g.BMP", "BM"},
-                  {"g.Svg", "<?xml"}};
+                  {"g.Svg", "<?xml"}, {"g.PDF", "%PDF-"}};
   for (const auto& picture : pictures) {
     const ProcessRun run = Start(kCli, std::string("--plot ") + picture.name +
                                     " -e 'plot(sin(x),x=-5..5,y=-1..1)'", "");
@@ -148,7 +148,7 @@ TEST_F(CommandLineTest, PictureExtensionsInAnyCase) {
     const ProcessRun run = Start(kCli, std::string("--plot ") + name + " -e 2+3", "");
     EXPECT_EQ(run.status, 2) << name;
     EXPECT_EQ(FirstLine(run.err), std::string("orvanta-cli: the picture file '") + name +
-                                      "' must end in .bmp, .png, .jpg, .jpeg, .emf or .svg");
+                                      "' must end in .bmp, .png, .jpg, .jpeg, .emf, .svg or .pdf");
     EXPECT_EQ(run.out, "");
   }
 }

@@ -187,6 +187,8 @@ class LoopCompiler {
           // FUNCTION end a procedure.
           if (r.arguments.Empty()) {
             r.kind = RowKind::kTextRow;
+          } else if (in_.FirstWord(r.arguments) == "SELECT") {
+            // the end of a SELECT CASE block, which the machine does not lay out
           } else if (in_.EndWordOf(r.arguments) == EndWord::kOther) {
             r.kind = RowKind::kClose;
           }
@@ -198,7 +200,8 @@ class LoopCompiler {
       return r;
     }
     const DialectWord word = DialectWordOf(token);
-    if (word == DialectWord::kExit) return r;
+    // SELECT CASE blocks and EXIT are left to the text path.
+    if (word == DialectWord::kExit || word == DialectWord::kSelect || word == DialectWord::kCase) return r;
     if (word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf) {
       // What the dispatcher asks: the word opens or closes a block unless the row is
       // an assignment to a variable of that name.
@@ -214,7 +217,9 @@ class LoopCompiler {
     }
     // Anything else the dispatcher runs: DATA, READ, RESTORE, CONST, a SUB called
     // by its name, or a row it reports as wrong.
-    r.kind = in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign : RowKind::kTextRow;
+    // An assignment of a text is one too (the machine assigns numbers only).
+    r.kind = !TouchesText(r.text) && in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign
+                                                                                        : RowKind::kTextRow;
     return r;
   }
 
@@ -490,6 +495,10 @@ class LoopCompiler {
   bool Expression(const Str255& expression, int row, int tempBase, bool condition, Value& out) {
     EvaluatorState& eval = Seam::Eval(in_);
     if (Seam::ErrorFlag(in_) || eval.KeepLastItem || expression.Length() > kLongestCompiled) return false;
+    // The machine's registers hold numbers only: a loop whose conditions or
+    // assignments touch a text runs on the text path. The text kind would be added
+    // here, with registers and ops that hold texts.
+    if (TouchesText(expression)) return false;
     if (!in_.SyntaxAccepts(expression, SyntaxMode::kExpression)) return false;
     int count = 0;
     int position = 1;
@@ -563,7 +572,8 @@ class LoopCompiler {
       const int slot = c_.names.Find(item);
       if (slot < 0) return false;
       const NameMeaning& m = c_.names.Meaning(slot);
-      if (m.constant != 0) {
+      // A variable made by assigning to a constant's name hides the constant.
+      if (m.constant != 0 && !(m.variable && in_.HidesConstant(item))) {
         stack.push_back(Constant(TextToNumber(NumberToText(in_.ConstantValue(item)))));
       } else if (m.variable && m.arguments == 0) {
         stack.push_back(slot);
