@@ -58,6 +58,17 @@ void Interpreter::InputStatement(Str255& arguments) {
     Str255 answer;
     for (;;) {
       answer = InputLine(prompt);
+      // A stop while the answer was awaited ends the statement: nothing is assigned.
+      if (Requests.Stop) {
+        LandStop();
+        return;
+      }
+      if (host_->InputEnded()) {
+        // No answer will ever come: the run ends here rather than compute on with 0.
+        if (CaretColumn() != 1) WriteLine("");
+        RaiseError(ErrNoInputData);
+        return;
+      }
       if (semicolon) {
         Write(" ");
       } else {
@@ -72,7 +83,10 @@ void Interpreter::InputStatement(Str255& arguments) {
       WriteMessageLine(Utf8ToStr255(" Неправильный формат числа,вводите снова"));
       // Esc or Stop gives up the question.
       host_->ProcessPendingEvents();
-      if (Requests.Stop) return;
+      if (Requests.Stop) {
+        LandStop();
+        return;
+      }
     }
     // An error of the assignment does not end the statement: the others are asked.
     Assign(items[k], "=" + answer);

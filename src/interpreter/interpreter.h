@@ -227,6 +227,13 @@ class Interpreter {
   bool RunCommand(const Str255& line);
   // Executes stored lines from Run.CurrentLine on until a statement comes back as the
   // stop sentinel, the program ends, an error is raised or Stop is pressed.
+  // A stop request ends the statement it comes in, as an error would, without a
+  // report: every step gives up, so no assignment, echo or output of the statement
+  // follows, and the rows being run are where the report of error 40 points.
+  void LandStop() {
+    Requests.StopLanded = true;
+    ErrorFlag = true;
+  }
   void RunLoop();
   void RunProgram();
   // Removes stored rows first..last (nothing when last < first).
@@ -599,6 +606,8 @@ class Interpreter {
   // The Stop button or Ctrl+C: the run ends at the next statement. The flag is the
   // one a stop control writes into while the run goes on.
   void RequestStop() { Requests.Stop = true; }
+  // Whether a stop has ended the run (error 40 follows when the run has unwound).
+  bool StopLanded() const { return Requests.StopLanded; }
   bool StopRequested() const { return Requests.Stop; }
   bool* StopFlag() { return &Requests.Stop; }
   // QUIT was confirmed: the host ends the session when the command has finished.
