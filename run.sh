@@ -5,7 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The build reports on standard error: standard output belongs to the calculator.
-(cd "$here" && scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo) >&2
+(cd "$here" && scripts/setup.sh --run build -DCMAKE_BUILD_TYPE=RelWithDebInfo) >&2
 
 display_usable() {
   if [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -39,6 +40,20 @@ const char* PromptOf(EditLine* editor) {
   return data ? static_cast<EditLineSource*>(data)->Prompt() : "";
 }
 
+unsigned char CompleteWord(EditLine* editor, int /*key*/) {
+  void* data = nullptr;
+  el_get(editor, EL_CLIENTDATA, &data);
+  return data ? static_cast<EditLineSource*>(data)->Complete() : CC_ERROR;
+}
+
+// The editor counts characters, the completion bytes of UTF-8.
+int CharactersIn(std::string_view utf8) {
+  int count = 0;
+  for (const char ch : utf8)
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
 }  // namespace
 
 EditLineSource::EditLineSource(const char* programName, std::string historyFile)
@@ -59,6 +74,8 @@ EditLineSource::EditLineSource(const char* programName, std::string historyFile)
     el_set(editor_, EL_PROMPT, &PromptOf);
     el_set(editor_, EL_EDITOR, "emacs");
     el_set(editor_, EL_HIST, &history, history_);
+    el_set(editor_, EL_ADDFN, "orvanta-complete", "Complete the name before the caret", &CompleteWord);
+    el_set(editor_, EL_BIND, "^I", "orvanta-complete", nullptr);
     el_source(editor_, nullptr);
   }
 }
@@ -66,6 +83,24 @@ EditLineSource::EditLineSource(const char* programName, std::string historyFile)
 EditLineSource::~EditLineSource() {
   if (editor_) el_end(editor_);
   if (history_) history_end(history_);
+}
+
+unsigned char EditLineSource::Complete() {
+  if (!completer_) return CC_ERROR;
+  const LineInfo* line = el_line(editor_);
+  const std::string_view before(line->buffer, static_cast<size_t>(line->cursor - line->buffer));
+  const LineCompletion completion = completer_(before);
+  if (!completion.listing.empty()) {
+    std::fputs("\n", stdout);
+    std::fputs(completion.listing.c_str(), stdout);
+    std::fflush(stdout);
+    return CC_REDISPLAY;
+  }
+  if (completion.insert.empty()) return CC_ERROR;
+  const std::string_view replaced = before.substr(before.size() - std::min(completion.replaceBytes, before.size()));
+  el_deletestr(editor_, CharactersIn(replaced));
+  if (el_insertstr(editor_, completion.insert.c_str()) != 0) return CC_ERROR;
+  return CC_REFRESH;
 }
 
 ReadResult EditLineSource::ReadLine(std::string_view promptUtf8, std::string& line) {

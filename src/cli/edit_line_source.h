@@ -2,8 +2,10 @@
 // Lines typed on a terminal, with line editing and a history of the commands
 // (the editline library), kept in a file from one session to the next.
 
+#include <functional>
 #include <string>
 
+#include "cli/console_completion.h"
 #include "cli/line_source.h"
 
 struct editline;
@@ -27,11 +29,19 @@ class EditLineSource : public LineSource {
   // The prompt of the line being read (the editor asks for it while it draws).
   const char* Prompt() const { return prompt_.c_str(); }
 
+  // Tab completes the word before the caret with what completer answers for the
+  // text before the caret (UTF-8).
+  using Completer = std::function<LineCompletion(std::string_view lineBeforeCaret)>;
+  void SetCompleter(Completer completer) { completer_ = std::move(completer); }
+  // Tab's work on the editor's line; the editor's return code.
+  unsigned char Complete();
+
  private:
   struct editline* editor_ = nullptr;
   struct history* history_ = nullptr;
   std::string prompt_;
   std::string historyFile_;
+  Completer completer_;
 };
 
 }  // namespace orvanta

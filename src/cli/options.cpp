@@ -1,18 +1,20 @@
 #include "cli/options.h"
 
+#include <getopt.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "cli/version.h"
+#include "foundations/version.h"
 
 namespace orvanta {
 
 namespace {
 
 struct OptionEntry {
-  const char* name;      // "--codepage"
-  const char* alias;     // a short form ("-h"); null for none
+  const char* name;      // "codepage" for --codepage
+  char shortName;        // 'h' for -h; 0 for none
   const char* argument;  // shown in the help; null for an option without argument
   const char* help;
   // Stores the argument; answers an error text, empty when it was accepted.
@@ -45,12 +47,20 @@ std::string StoreIndentWidth(CliOptions& options, const std::string& value) {
 
 const std::vector<OptionEntry>& Options() {
   static const std::vector<OptionEntry> kOptions = {
-      {"--codepage", nullptr, "win|dos|koi8|iso",
+      {"codepage", 0, "win|dos|koi8|iso",
        "code page of the program, module and command files\n"
        "read (default win: Windows-1251; dos: CP866; koi8:\n"
        "KOI8-R; iso: ISO 8859-5)",
        StoreCodePage},
-      {"--format", nullptr, "FILE",
+      {"eval", 'e', "EXPR",
+       "execute the calculator command EXPR and print its\n"
+       "result (repeatable; the commands run in order,\n"
+       "instead of reading standard input)",
+       [](CliOptions& options, const std::string& value) {
+         options.evalCommands.push_back(value);
+         return std::string();
+       }},
+      {"format", 0, "FILE",
        "print the program text of FILE re-indented, one\n"
        "statement a line",
        [](CliOptions& options, const std::string& value) {
@@ -58,27 +68,34 @@ const std::vector<OptionEntry>& Options() {
          options.formatFile = value;
          return std::string();
        }},
-      {"--indent", nullptr, "N",
+      {"indent", 0, "N",
        "the indent width of --format, 0 to 8 (default 2; on a\n"
        "terminal without --indent it is asked for)",
        StoreIndentWidth},
-      {"--plot", nullptr, "FILE",
+      {"plot", 0, "FILE",
        "write the picture of the graph to FILE after every\n"
-       "PLOT; the extension (.bmp, .png, .jpg, .emf or .svg)\n"
-       "picks the format",
+       "PLOT; the extension (.bmp, .png, .jpg or .jpeg, .emf\n"
+       "or .svg, in any letter case) picks the format",
        [](CliOptions& options, const std::string& value) {
          return StorePlotFile(options.plot, value);
        }},
-      {"--plot-size", nullptr, "WxH", "size of the picture in pixels (default 691x459)",
+      {"plot-size", 0, "WxH", "size of the picture in pixels (default 691x459)",
        [](CliOptions& options, const std::string& value) {
          return StorePlotSize(options.plot, value);
        }},
-      {"--help", "-h", nullptr, "show this text and exit",
+      {"quiet", 'q', nullptr,
+       "leave out the lines \"Открытие FILE\" and \"Загрузка с\n"
+       "FILE\" written when a file is loaded",
+       [](CliOptions& options, const std::string&) {
+         options.quiet = true;
+         return std::string();
+       }},
+      {"help", 'h', nullptr, "show this text and exit",
        [](CliOptions& options, const std::string&) {
          options.showHelp = true;
          return std::string();
        }},
-      {"--version", nullptr, nullptr, "show the name and version and exit",
+      {"version", 0, nullptr, "show the name and version and exit",
        [](CliOptions& options, const std::string&) {
          options.showVersion = true;
          return std::string();
@@ -87,67 +104,108 @@ const std::vector<OptionEntry>& Options() {
   return kOptions;
 }
 
-const OptionEntry* FindOption(std::string_view name) {
-  for (const OptionEntry& entry : Options()) {
-    if (name == entry.name || (entry.alias && name == entry.alias)) return &entry;
-  }
+// getopt_long's code of an option: its short name, or a number above every character
+// for an option with a long name only.
+constexpr int kLongOnlyBase = 256;
+int OptionCode(size_t index) {
+  const OptionEntry& entry = Options()[index];
+  return entry.shortName ? entry.shortName : kLongOnlyBase + static_cast<int>(index);
+}
+
+const OptionEntry* FindByCode(int code) {
+  for (size_t i = 0; i < Options().size(); ++i)
+    if (OptionCode(i) == code) return &Options()[i];
   return nullptr;
 }
 
-bool IsShortOption(const std::string& argument) {
-  const OptionEntry* entry = FindOption(argument);
-  return entry && entry->alias && argument == entry->alias;
+// How the option was written: "--plot" or "-e".
+std::string WrittenName(const OptionEntry& entry, const char* argument) {
+  const bool longForm = !entry.shortName || std::string_view(argument).substr(0, 2) == "--";
+  return longForm ? std::string("--") + entry.name : std::string("-") + entry.shortName;
+}
+
+// Why getopt_long refused the option of argument (its code in optopt): an option it
+// does not know, a long name that fits more than one option, or an argument given
+// to an option without one.
+std::string RefusalText(int code, const char* argument) {
+  if (const OptionEntry* entry = FindByCode(code); entry && code != 0)
+    return "option --" + std::string(entry->name) + " takes no argument";
+  if (code != 0) return "unknown option '-" + std::string(1, static_cast<char>(code)) + "'";
+  const std::string_view written(argument);
+  const std::string_view name = written.substr(2, written.find('=') - 2);
+  std::string fitting;
+  for (const OptionEntry& entry : Options()) {
+    if (std::string_view(entry.name).substr(0, name.size()) != name) continue;
+    fitting += fitting.empty() ? " (--" : ", --";
+    fitting += entry.name;
+  }
+  const std::string shown = "--" + std::string(name);
+  if (fitting.find(',') != std::string::npos) return "option '" + shown + "' is ambiguous" + fitting + ")";
+  return "unknown option '" + shown + "'";
 }
 
 }  // namespace
 
 OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
   OptionsResult result;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    const bool longOption = argument.size() >= 2 && argument.compare(0, 2, "--") == 0;
-    if (optionsEnded || (!longOption && !IsShortOption(argument))) {
-      if (!result.options.programFile.empty()) {
-        result.error = "only one program file can be run: '" + argument + "'";
-        return result;
-      }
-      result.options.programFile = argument;
-      continue;
+  std::vector<std::string> texts{"orvanta-cli"};
+  texts.insert(texts.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(texts.size());
+
+  std::vector<option> longOptions;
+  std::string shortOptions = ":";  // a missing argument answers ':'
+  for (size_t i = 0; i < Options().size(); ++i) {
+    const OptionEntry& entry = Options()[i];
+    longOptions.push_back({entry.name, entry.argument ? required_argument : no_argument, nullptr,
+                           OptionCode(i)});
+    if (entry.shortName) {
+      shortOptions += entry.shortName;
+      if (entry.argument) shortOptions += ':';
     }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    // "--name value" or "--name=value".
-    const size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const OptionEntry* entry = FindOption(name);
-    if (!entry) {
-      result.error = "unknown option '" + name + "'";
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  // getopt_long keeps its place in globals: start afresh, and report nothing itself.
+  optind = 0;
+  opterr = 0;
+  int code;
+  while ((code = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(),
+                             nullptr)) != -1) {
+    const char* written = argv[optind - 1];
+    if (code == '?') {
+      result.error = RefusalText(optopt, written);
       return result;
     }
-    std::string value;
-    if (entry->argument) {
-      if (equals != std::string::npos) {
-        value = argument.substr(equals + 1);
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        result.error = "option " + name + " needs an argument (" + entry->argument + ")";
-        return result;
-      }
-    } else if (equals != std::string::npos) {
-      result.error = "option " + name + " takes no argument";
+    if (code == ':') {
+      const OptionEntry& entry = *FindByCode(optopt);
+      result.error = "option " + WrittenName(entry, written) + " needs an argument (" +
+                     entry.argument + ")";
       return result;
     }
-    result.error = entry->store(result.options, value);
+    const OptionEntry& entry = *FindByCode(code);
+    result.error = entry.store(result.options, optarg ? optarg : "");
     if (!result.error.empty()) return result;
   }
-  if (!result.options.formatFile.empty() && !result.options.programFile.empty()) {
-    result.error = "--format takes the place of a program file: '" +
-                   result.options.programFile + "'";
-  } else if (result.options.indentWidth >= 0 && result.options.formatFile.empty()) {
+  // getopt_long has moved the operands behind the options.
+  for (int i = optind; i < argc; ++i) {
+    if (!result.options.programFile.empty()) {
+      result.error = "only one program file can be run: '" + std::string(argv[i]) + "'";
+      return result;
+    }
+    result.options.programFile = argv[i];
+  }
+
+  const CliOptions& options = result.options;
+  if (!options.formatFile.empty() && !options.programFile.empty()) {
+    result.error = "--format takes the place of a program file: '" + options.programFile + "'";
+  } else if (!options.evalCommands.empty() && !options.programFile.empty()) {
+    result.error = "--eval takes the place of a program file: '" + options.programFile + "'";
+  } else if (!options.evalCommands.empty() && !options.formatFile.empty()) {
+    result.error = "--eval and --format cannot go together";
+  } else if (options.indentWidth >= 0 && options.formatFile.empty()) {
     result.error = "--indent goes with --format";
   }
   return result;
@@ -170,7 +228,7 @@ std::string VersionText(const std::string& programName) {
   return programName + " (Orvanta) " + kOrvantaVersion + "\n";
 }
 
-std::string HelpText(const std::string& programName) {
+std::string HelpText(const std::string& programName, const std::string& languageHelpFile) {
   std::string text =
       "Usage: " + programName + " [OPTION]... [FILE]\n"
       "Orvanta calculator on the console.\n"
@@ -182,15 +240,16 @@ std::string HelpText(const std::string& programName) {
       "Ctrl-C stops a running command and Ctrl-D ends the session. When standard\n"
       "input or output is not a terminal, standard output carries the results\n"
       "alone.\n"
-      "With FILE, the BASIC program in FILE is run.\n"
+      "With FILE, the BASIC program in FILE is run (\"-\": read from standard\n"
+      "input). With -e, the commands given are executed in order.\n"
       "With --format FILE, the program text of FILE is written to standard\n"
       "output re-indented, in its stored form.\n"
       "\n"
       "Options:\n";
   for (const auto& entry : Options()) {
     std::string head = "  ";
-    if (entry.alias) head += std::string(entry.alias) + ", ";
-    head += entry.name;
+    head += entry.shortName ? std::string("-") + entry.shortName + ", " : std::string("    ");
+    head += std::string("--") + entry.name;
     if (entry.argument) head += std::string(" ") + entry.argument;
     std::string help = entry.help;
     for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
@@ -213,8 +272,8 @@ std::string HelpText(const std::string& programName) {
       "from a pipe or a file reported an error, or a run was stopped; 2 when the\n"
       "command line was wrong.\n"
       "\n"
-      "The statements and functions of the language are described in Kestrim.txt,\n"
-      "the help file beside this program.\n";
+      "The statements and functions of the language are described in\n" +
+      languageHelpFile + "\n";
   return text;
 }
 

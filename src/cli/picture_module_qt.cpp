@@ -45,8 +45,8 @@ void EnsureApplication() {
 }
 
 std::string CheckFileName(const std::string& fileName) {
-  if (PictureFormatOf(QString::fromStdString(fileName)) != PictureFormat::kUnknown) return {};
-  return "the picture file '" + fileName + "' must end in .bmp, .png, .jpg, .emf or .svg";
+  if (PictureFormatOfAnyCase(QString::fromStdString(fileName)) != PictureFormat::kUnknown) return {};
+  return "the picture file '" + fileName + "' must end in .bmp, .png, .jpg, .jpeg, .emf or .svg";
 }
 
 class QtConsolePicture : public ConsolePicture {
@@ -56,7 +56,8 @@ class QtConsolePicture : public ConsolePicture {
   void BeginPicture() override { drawing_.Forget(); }
   std::string Save(const std::string& fileName) override {
     const VectorPainting vectors = [this](GraphicsSurface& svg) { drawing_.Replay(svg); };
-    switch (SavePictureFile(surface_.Image(), QString::fromStdString(fileName), vectors)) {
+    const QString name = QString::fromStdString(fileName);
+    switch (SavePictureFile(surface_.Image(), name, PictureFormatOfAnyCase(name), vectors)) {
       case SaveResult::kSaved:
         return {};
       case SaveResult::kUnknownExtension:

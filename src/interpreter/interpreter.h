@@ -630,6 +630,8 @@ class Interpreter {
   void SetShowPosition(bool on) { Modes.ShowPosition = on; }
   bool Formatting() const { return Modes.Formatting; }
   void SetFormatting(bool on) { Modes.Formatting = on; }
+  bool AnnouncesFiles() const { return Modes.AnnounceFiles; }
+  void SetAnnounceFiles(bool on) { Modes.AnnounceFiles = on; }
 
   // The program file of a program run (empty in the calculator).
   const Str255& ProgramFileName() const { return Program.FileName; }
@@ -666,6 +668,14 @@ class Interpreter {
   int ArrayCount() const { return Arrays.Count; }
   int FunctionCount() const { return Functions.Count; }
   int SubCount() const { return Subs.Count; }
+  // The names of those tables, from 1 to the counts (the variables and arrays include
+  // the frame markers, whose names begin with "_").
+  const Str255& VariableName(int index) const { return Variables.Names[static_cast<size_t>(index)]; }
+  double VariableValue(int index) const { return Variables.Values[static_cast<size_t>(index)]; }
+  const Str255& ArrayName(int index) const { return Arrays.Names[static_cast<size_t>(index)]; }
+  const Str255& FunctionName(int index) const { return Functions.Names[static_cast<size_t>(index)]; }
+  int FunctionParameterCount(int index) const { return Functions.ParamCounts[static_cast<size_t>(index)]; }
+  const Str255& SubName(int index) const { return Subs.Names[static_cast<size_t>(index)]; }
 
   // Runs text (stored row Run.CurrentLine) from its compiled form; false when the row
   // has none and must take the text path.

@@ -140,6 +140,9 @@ struct ModeSettings {
   bool OptionExplicit = false;
   bool ShowPosition = false;  // program mode: file and line to the status hook
   bool Formatting = false;    // loading only to re-indent: FOR/NEXT kept
+  // "Открытие NAME" and "Загрузка с NAME" are written when a file is loaded; a host
+  // whose output is the program's results alone turns them off.
+  bool AnnounceFiles = true;
 };
 
 // What the user asked for while a run goes on.

@@ -23,7 +23,7 @@ Str255 FileNameForReports(const std::string& path) {
 
 void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind kind) {
   const bool module = kind == LoadKind::kModule;
-  const bool announce = Modes.Calculator || !module;
+  const bool announce = Modes.AnnounceFiles && (Modes.Calculator || !module);
   // The texts are Windows-1251 already, the file name included.
   if (announce) host_->WriteDosLine(Utf8ToStr255("Открытие ") + name);
   const std::string path = module ? ModulePath(name) : ResolveFileName(name);

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlotOptionCase{{"--plot-size", "99999999999x1"}, "", 0, 0, true}));
 
 TEST(PlotOptionHelp, NamesBothOptions) {
-  const std::string help = HelpText("orvanta-cli");
+  const std::string help = HelpText("orvanta-cli", "Kestrim.txt");
   EXPECT_NE(help.find("  --plot FILE "), std::string::npos) << help;
   EXPECT_NE(help.find("  --plot-size WxH "), std::string::npos) << help;
 }
@@ -221,7 +221,7 @@ TEST_F(CliPlotRunTest, UnknownPictureFormatIsRefusedAtTheStart) {
   const CliRun run = RunCli("--plot '" + Path("g.gif") + "'", "plot(sin(x),x=-5..5,y=-1..1)\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
-            "orvanta-cli: the picture file '" + Path("g.gif") + "' must end in .bmp, .png, .jpg, .emf or .svg\n");
+            "orvanta-cli: the picture file '" + Path("g.gif") + "' must end in .bmp, .png, .jpg, .jpeg, .emf or .svg\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(std::filesystem::exists(Path("g.gif")));
 }

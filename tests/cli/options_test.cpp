@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"--help"}, CodePage::kWindows1251, "", true, false},
         OptionsCase{{"-h"}, CodePage::kWindows1251, "", true, false},
         OptionsCase{{"--", "-h"}, CodePage::kWindows1251, "-h", false, false},
-        OptionsCase{{"-x"}, CodePage::kWindows1251, "-x", false, false},
+        OptionsCase{{"-x"}, CodePage::kWindows1251, "", false, true},
         OptionsCase{{"--", "--help"}, CodePage::kWindows1251, "--help", false, false},
         OptionsCase{{"-"}, CodePage::kWindows1251, "-", false, false},
         OptionsCase{{"--codepage", "utf8"}, CodePage::kWindows1251, "", false, true},
@@ -104,7 +104,7 @@ TEST(VersionText, IsOneLineWithNameAndVersion) {
 }
 
 TEST(HelpText, FitsIn80ColumnsAndPointsToTheLanguageHelp) {
-  const std::string help = HelpText("orvanta-cli");
+  const std::string help = HelpText("orvanta-cli", "/usr/share/orvanta/Kestrim.txt");
   size_t start = 0;
   for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start)) {
     const std::string line = help.substr(start, end - start);
@@ -113,14 +113,14 @@ TEST(HelpText, FitsIn80ColumnsAndPointsToTheLanguageHelp) {
     EXPECT_LE(columns, kHelpWidth) << line;
     start = end + 1;
   }
-  EXPECT_NE(help.find("Kestrim.txt"), std::string::npos);
+  EXPECT_NE(help.find("\n/usr/share/orvanta/Kestrim.txt\n"), std::string::npos) << help;
   EXPECT_NE(help.find("  -h, --help "), std::string::npos);
   EXPECT_NE(help.find("  --version "), std::string::npos);
   EXPECT_NE(help.find("  --indent N "), std::string::npos);
 }
 
 TEST(HelpText, NamesEveryOptionWithItsArgument) {
-  const std::string help = HelpText("orvanta-cli");
+  const std::string help = HelpText("orvanta-cli", "/usr/share/orvanta/Kestrim.txt");
   EXPECT_EQ(help.rfind("Usage: orvanta-cli [OPTION]... [FILE]\n", 0), 0u);
   EXPECT_NE(help.find("  --codepage win|dos|koi8|iso"), std::string::npos);
   EXPECT_NE(help.find("--help "), std::string::npos);

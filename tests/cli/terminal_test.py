@@ -2,7 +2,8 @@
 """orvanta-cli on a terminal (a pseudo-terminal, so it runs without one too): the
 screen is not cleared when a session or a program run starts, CLS typed by the user
 clears it, a program run ends without waiting for a key, and the command history
-is written to the user's state folder and read back by the next session.
+is written to the user's state folder and read back by the next session, Tab
+completes names.
 
 Usage: terminal_test.py CLI_BINARY
 """
@@ -130,6 +131,19 @@ def main():
         session(cli, environment(None, home), folder, [(b"y=1\r", b"y =      1")])
         check(os.path.isfile(os.path.join(home, ".local", "state", "orvanta", "history")),
               "no history file below ~/.local/state")
+
+        # Tab completes the name before the caret: a built-in function (with its
+        # bracket), a variable of the session; several names are listed with their
+        # descriptions and the line stays as typed.
+        output = session(cli, env, folder, [(b"sq\t2)\r", b"ans =   1.41"),
+                                            (b"speed=3\r", b"speed =      3"),
+                                            (b"2*spe\t\r", b"ans =      6"),
+                                            (b"lo\t", b"log10"),
+                                            (b"g10(100)\r", b"ans =      2")])
+        listed = output[output.find(b"log10"):]
+        check(b"load" in output and b"log2" in listed, f"Tab listed {output!r}")
+        if os.path.isfile(os.path.join(os.path.dirname(cli), "Kestrim.txt")):
+            check("десятичный логарифм".encode() in listed, f"no description in {listed!r}")
 
         # A state folder that cannot be made costs the history, not the session.
         blocked = os.path.join(folder, "a file")

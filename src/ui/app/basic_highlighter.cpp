@@ -11,7 +11,8 @@
 
 namespace orvanta {
 
-BasicHighlighter::BasicHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+BasicHighlighter::BasicHighlighter(QTextDocument* document, HighlightDialect dialect)
+    : QSyntaxHighlighter(document), dialect_(dialect) {
   // A new application palette (a dark theme switched on) recolours the text.
   if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
   // The toolkit would colour an existing text only later, from the event loop.
@@ -34,12 +35,14 @@ void BasicHighlighter::UsePalette(const QPalette& palette) {
 }
 
 void BasicHighlighter::highlightBlock(const QString& text) {
+  const int start = CodeStart(text);
+  if (start < 0 || start > text.size()) return;
   FindHighlightSpans(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<size_t>(text.size())),
-      spans_);
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()) + start,
+                          static_cast<size_t>(text.size() - start)),
+      spans_, dialect_);
   for (const HighlightSpan& span : spans_)
-    setFormat(span.start, span.length, formats_[static_cast<int>(span.kind)]);
+    setFormat(start + span.start, span.length, formats_[static_cast<int>(span.kind)]);
 }
 
 bool BasicHighlighter::eventFilter(QObject* watched, QEvent* event) {

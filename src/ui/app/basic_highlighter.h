@@ -20,7 +20,8 @@ class BasicHighlighter : public QSyntaxHighlighter {
 
  public:
   // Attaches to document (e.g. a QPlainTextEdit's document()) and colours it at once.
-  explicit BasicHighlighter(QTextDocument* document);
+  explicit BasicHighlighter(QTextDocument* document,
+                            HighlightDialect dialect = HighlightDialect::kProgram);
 
   // The colours for text on that palette's base colour; the text is coloured again.
   void UsePalette(const QPalette& palette);
@@ -29,8 +30,11 @@ class BasicHighlighter : public QSyntaxHighlighter {
  protected:
   void highlightBlock(const QString& text) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Where the code of a line begins; a negative answer leaves the line uncoloured.
+  virtual int CodeStart(const QString& /*text*/) const { return 0; }
 
  private:
+  HighlightDialect dialect_;
   QTextCharFormat formats_[kHighlightKindCount];
   std::vector<HighlightSpan> spans_;
 };

@@ -1,13 +1,20 @@
 #include "ui/app/command_window_widget.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "foundations/utf8.h"
+#include "ui/app/completion_popup.h"
+#include "ui/app/input_line_highlighter.h"
+#include "ui/logic/result_lines.h"
 
 namespace orvanta {
 
@@ -58,6 +65,37 @@ bool ChangesText(const QKeyEvent& event) {
   return !text.isEmpty() && (text.front().isPrint() || text.front() == QLatin1Char('\b'));
 }
 
+// Keys that type into the input line wherever the caret is: printable text without
+// Ctrl or Alt, and paste.
+bool TypesText(const QKeyEvent& event) {
+  if (event.matches(QKeySequence::Paste)) return true;
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::AltModifier)) return false;
+  const QString text = event.text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+// Up and Down put a history entry into the input line.
+bool BrowsesHistory(const QKeyEvent& event) {
+  return (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && event.modifiers() == Qt::NoModifier;
+}
+
+bool OpensCompletion(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return (event.key() == Qt::Key_Tab && modifiers == Qt::NoModifier) ||
+         (event.key() == Qt::Key_Space && modifiers == Qt::ControlModifier);
+}
+
+bool IsRedo(const QKeyEvent& event) {
+  return event.matches(QKeySequence::Redo) ||
+         (event.key() == Qt::Key_Z && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+std::string Win1251Of(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return Utf8ToWin1251(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
 QString PlainTextOf(const QMimeData& source) {
   QString text = source.text();
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -83,6 +121,103 @@ TMemo_Calc::~TMemo_Calc() = default;
 void TMemo_Calc::SetBusy(bool on) {
   logic_.busy = on;
   control_.SetReadOnly(on);
+}
+
+void TMemo_Calc::SetInputColouring(bool on) {
+  if (on && !highlighter_) {
+    highlighter_ = new InputLineHighlighter(document(), QString::fromStdString(Win1251ToUtf8(logic_.prompt.View())),
+                                            QString::fromStdString(Win1251ToUtf8(logic_.continuationPrefix.View())));
+  }
+  if (!on) delete highlighter_.data();
+}
+
+bool TMemo_Calc::OpenCompletion() {
+  const CommandWindow::Completion completion = logic_.CompletionAtCaret();
+  if (completion.candidates.empty()) return false;
+  if (completion.candidates.size() == 1) {
+    logic_.NoteInputEdit();
+    logic_.ApplyCompletion(completion.wordStart, completion.candidates.front());
+    return true;
+  }
+  if (!popup_) {
+    popup_ = new CompletionPopup(this);
+    popup_->OnChosen = [this](const CompletionCandidate& candidate) {
+      const CommandWindow::Completion now = logic_.CompletionAtCaret();
+      logic_.NoteInputEdit();
+      logic_.ApplyCompletion(now.wordStart, candidate);
+      setFocus();
+    };
+    // The list follows the word as it is typed on.
+    popup_->OnTextKey = [this] {
+      const CommandWindow::Completion now = logic_.CompletionAtCaret();
+      if (!now.candidates.empty()) popup_->ShowCandidates(now.candidates, viewport()->mapToGlobal(cursorRect().bottomLeft()));
+    };
+  }
+  popup_->ShowCandidates(completion.candidates, viewport()->mapToGlobal(cursorRect().bottomLeft()));
+  return true;
+}
+
+bool TMemo_Calc::CopyValue() {
+  const std::string value = logic_.ValueToCopy();
+  if (value.empty()) return false;
+  QApplication::clipboard()->setText(QString::fromStdString(Win1251ToUtf8(value)));
+  return true;
+}
+
+bool TMemo_Calc::RecallCommandAtCaret() {
+  logic_.NoteInputEdit();
+  const bool recalled = logic_.RecallCommand(control_.CaretLine());
+  if (recalled) ensureCursorVisible();
+  return recalled;
+}
+
+bool TMemo_Calc::InputLineKey(QKeyEvent& event) {
+  if (OpensCompletion(event)) {
+    // Ctrl+Space means nothing else; Tab without a name to complete types a tab.
+    return OpenCompletion() || event.key() == Qt::Key_Space;
+  }
+  if (event.matches(QKeySequence::Undo)) {
+    logic_.UndoInput();
+    return true;
+  }
+  if (IsRedo(event)) {
+    logic_.RedoInput();
+    return true;
+  }
+  return false;
+}
+
+void TMemo_Calc::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    QTextCursor cursor = cursorForPosition(event->position().toPoint());
+    const QTextBlock block = cursor.block();
+    const std::string line = Win1251Of(block.text());
+    // The point nearest the click may lie just after the character clicked.
+    const int column = cursor.positionInBlock();
+    TextSpan span = NumberAt(line, column);
+    if (span.length == 0 && column > 0) span = NumberAt(line, column - 1);
+    if (span.length > 0) {
+      cursor.setPosition(block.position() + span.start);
+      cursor.setPosition(block.position() + span.start + span.length, QTextCursor::KeepAnchor);
+      setTextCursor(cursor);
+      event->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+void TMemo_Calc::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::AltModifier) && !logic_.editorMode &&
+      !logic_.busy) {
+    logic_.NoteInputEdit();
+    if (logic_.RecallCommand(cursorForPosition(event->position().toPoint()).blockNumber())) {
+      ensureCursorVisible();
+      event->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::mousePressEvent(event);
 }
 
 void TMemo_Calc::SyncUndo() {
@@ -126,6 +261,14 @@ void TMemo_Calc::KeepSelectionInInput() {
 
 void TMemo_Calc::keyPressEvent(QKeyEvent* event) {
   SyncUndo();
+  const bool input = !logic_.editorMode && !logic_.busy;
+  if (input && InputLineKey(*event)) {
+    event->accept();
+    return;
+  }
+  // Typing never lands in the transcript: it goes on at the end of the input line.
+  if (input && TypesText(*event)) logic_.BringCaretToInput();
+  if (input && (ChangesText(*event) || BrowsesHistory(*event))) logic_.NoteInputEdit();
   const KeyEvent key = ToKeyEvent(*event);
   if (logic_.KeyDown(key)) {
     event->accept();
@@ -156,13 +299,18 @@ void TMemo_Calc::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TMemo_Calc::canInsertFromMimeData(const QMimeData* source) const {
-  if (logic_.busy || CaretInTranscript()) return false;
+  // A paste into the transcript goes to the input line.
+  if (logic_.busy) return false;
   return source->hasText();
 }
 
 void TMemo_Calc::insertFromMimeData(const QMimeData* source) {
-  if (logic_.busy || CaretInTranscript() || !source->hasText()) return;
-  if (!logic_.editorMode) KeepSelectionInInput();
+  if (logic_.busy || !source->hasText()) return;
+  if (!logic_.editorMode) {
+    logic_.BringCaretToInput();
+    logic_.NoteInputEdit();
+    KeepSelectionInInput();
+  }
   textCursor().insertText(PlainTextOf(*source));
   ensureCursorVisible();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -40,6 +41,16 @@ QString FindHelpFile(const QString& name) {
     if (!found.isEmpty()) return found;
   }
   return QString();
+}
+
+const HelpDescriptions& HelpFileDescriptions() {
+  static const HelpDescriptions descriptions = [] {
+    QFile file(FindHelpFile(QStringLiteral("Kestrim.txt")));
+    if (!file.open(QIODevice::ReadOnly)) return HelpDescriptions();
+    const QByteArray text = file.readAll();
+    return HelpDescriptions::FromHelpText(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+  }();
+  return descriptions;
 }
 
 }  // namespace orvanta

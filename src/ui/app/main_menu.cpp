@@ -155,6 +155,12 @@ void TForm1::RunMenuCommand(MenuCommand command, QAction* item) {
     case MenuCommand::Paste:
       Paste();
       break;
+    case MenuCommand::CopyValue:
+      memo_->CopyValue();
+      break;
+    case MenuCommand::RecallCommand:
+      memo_->RecallCommandAtCaret();
+      break;
     case MenuCommand::Format:
       logic.FormatDocument();
       break;
@@ -256,10 +262,10 @@ void TForm1::SaveFile() {
 void TForm1::Paste() {
   CommandWindow& logic = memo_->Logic();
   TextControl& control = memo_->Control();
-  if (!logic.editorMode && control.Caret() < logic.inputStart) {
-    control.SetReadOnly(true);
-    return;
-  }
+  if (logic.busy) return;
+  // A paste into the transcript goes to the end of the input line.
+  logic.BringCaretToInput();
+  logic.NoteInputEdit();
   control.SetReadOnly(false);
   QString text = QApplication::clipboard()->text();
   if (text.isEmpty()) return;

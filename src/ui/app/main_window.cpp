@@ -27,6 +27,7 @@
 #include "ui/app/code_page_dialog.h"
 #include "ui/app/command_window_widget.h"
 #include "ui/app/find_bar.h"
+#include "ui/app/help_files.h"
 #include "ui/app/help_text_window.h"
 #include "ui/app/help_window.h"
 #include "ui/graph/plot_dialog.h"
@@ -137,6 +138,9 @@ void TForm1::CreateCommandWindow() {
   };
   logic.OnMessage = [this](const Str255& text) { ShowMessage(EngineTextToQString(text)); };
   logic.CreateTextWindow = [this] { return CreateTextWindow(); };
+  logic.CompletionSource = [this](std::string_view prefix) {
+    return CompletionCandidates(*interpreter_, prefix, HelpFileDescriptions());
+  };
   logic.ChooseCodePage = [this](CodePage current) {
     if (setup_.chooseCodePage) return setup_.chooseCodePage(current);
     return orvanta::ChooseCodePage(this, current);
@@ -333,12 +337,16 @@ void TForm1::StartCalculatorDocument() {
   host_.Flush();
   logic.editorMode = false;
   logic.StartInput();
+  // After the prompt's status text, which would hide it.
+  if (!historyMessage_.empty()) ShowStatus(historyMessage_);
   if (!options_.fileParameter.Empty()) {
     logic.ExecuteCommand(CalculatorOpenCommand(options_.fileParameter));
   }
 }
 
 void TForm1::UseHighlighter(bool on) {
+  // The calculator colours its input lines; the editor has the program's highlighter.
+  memo_->SetInputColouring(!on);
   if (on && !highlighter_) highlighter_ = new BasicHighlighter(memo_->document());
   if (!on) delete highlighter_.data();
 }
@@ -411,6 +419,11 @@ std::string TForm1::StatePath(std::string_view name) const {
 
 void TForm1::ShowStatus(const std::string& utf8) { statusBar1_->showMessage(QString::fromStdString(utf8)); }
 
+void TForm1::ShowSessionStatus(const std::string& utf8) {
+  // A history that could not be read is still told of.
+  ShowStatus(historyMessage_.empty() ? utf8 : historyMessage_ + ";" + utf8);
+}
+
 void TForm1::RecallKeptHistory() {
   CommandWindow& logic = memo_->Logic();
   const KeptFileState state = keptHistory_.Load();
@@ -419,12 +432,9 @@ void TForm1::RecallKeptHistory() {
   entries.emplace_back();  // the line being typed
   logic.history = std::move(entries);
   logic.historyIndex = static_cast<int>(logic.history.size()) - 1;
-  const std::string message = KeptFileMessage(state, keptHistory_.Path());
-  if (!message.empty()) {
-    ShowStatus(message);
-    // The damaged file gives way to this session's history.
-    keptHistory_.Replace({});
-  }
+  historyMessage_ = KeptFileMessage(state, keptHistory_.Path());
+  // The damaged file gives way to this session's history.
+  if (!historyMessage_.empty()) keptHistory_.Replace({});
 }
 
 void TForm1::StartSessionCommands(std::vector<std::string> commands) {
@@ -443,7 +453,7 @@ void TForm1::RestoreLastSession() {
   if (restoreSession_ == 0) return;
   const KeptFileState state = previousSession_.state;
   if (state == KeptFileState::kUnreadable || state == KeptFileState::kDamaged) {
-    ShowStatus(KeptFileMessage(state, sessionCommands_.Path()));
+    ShowSessionStatus(KeptFileMessage(state, sessionCommands_.Path()));
     return;
   }
   if (previousSession_.commands.empty()) return;
@@ -469,7 +479,7 @@ void TForm1::RestoreLastSession() {
   replaying_ = false;
   host_.SetOutputControl(commandOutput_.get());
   sessionCommands_.Replace(std::move(made));
-  ShowStatus(SessionRestoredMessage(replayed, failed));
+  ShowSessionStatus(SessionRestoredMessage(replayed, failed));
   if (quitRequested_) FinishSession();
 }
 

@@ -146,6 +146,7 @@ class TForm1 : public QMainWindow {
   void StartSessionCommands(std::vector<std::string> commands);
   std::string StatePath(std::string_view name) const;
   void ShowStatus(const std::string& utf8);
+  void ShowSessionStatus(const std::string& utf8);
   void OpenFindBar(bool replace);
   // Alt with a Latin letter opens the menu of that key (ui/logic/menu_access_keys.h).
   bool OpenMenuForAltKey(const QKeyEvent& event);
@@ -198,6 +199,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::string> commands;
   } previousSession_;  // the last session's commands, as read at start-up
   bool replaying_ = false;
+  std::string historyMessage_;  // why the kept history was not read, or empty
 
   std::map<QString, QAction*> menuItems_;
   std::vector<QMenu*> topMenus_;

@@ -10,19 +10,16 @@ namespace {
 
 bool IsPathDelimiter(QChar ch) { return ch == '/' || ch == '\\' || ch == ':'; }
 
-}  // namespace
-
-PictureFormat PictureFormatOf(const QString& fileName) {
-  int dot = -1;
+// The position of the dot before the extension of the file name; -1 for none.
+int ExtensionDot(const QString& fileName) {
   for (int i = static_cast<int>(fileName.size()) - 1; i >= 0; --i) {
     if (IsPathDelimiter(fileName[i])) break;
-    if (fileName[i] == '.') {
-      dot = i;
-      break;
-    }
+    if (fileName[i] == '.') return i;
   }
-  if (dot < 0) return PictureFormat::kUnknown;
-  const QString extension = fileName.mid(dot + 1, 3);
+  return -1;
+}
+
+PictureFormat FormatOfExtension(const QString& extension) {
   if (extension == QLatin1String("bmp")) return PictureFormat::kBitmap;
   if (extension == QLatin1String("png")) return PictureFormat::kPng;
   if (extension == QLatin1String("jpg")) return PictureFormat::kJpeg;
@@ -32,10 +29,30 @@ PictureFormat PictureFormatOf(const QString& fileName) {
   return PictureFormat::kUnknown;
 }
 
+}  // namespace
+
+PictureFormat PictureFormatOf(const QString& fileName) {
+  const int dot = ExtensionDot(fileName);
+  return dot < 0 ? PictureFormat::kUnknown : FormatOfExtension(fileName.mid(dot + 1, 3));
+}
+
+PictureFormat PictureFormatOfAnyCase(const QString& fileName) {
+  const int dot = ExtensionDot(fileName);
+  if (dot < 0) return PictureFormat::kUnknown;
+  const QString extension = fileName.mid(dot + 1).toLower();
+  if (extension == QLatin1String("jpeg")) return PictureFormat::kJpeg;
+  return extension.size() == 3 ? FormatOfExtension(extension) : PictureFormat::kUnknown;
+}
+
 SaveResult SavePictureFile(const QImage& image, const QString& fileName,
                            const VectorPainting& vectors) {
+  return SavePictureFile(image, fileName, PictureFormatOf(fileName), vectors);
+}
+
+SaveResult SavePictureFile(const QImage& image, const QString& fileName, PictureFormat format,
+                           const VectorPainting& vectors) {
   bool written = false;
-  switch (PictureFormatOf(fileName)) {
+  switch (format) {
     case PictureFormat::kUnknown:
       return SaveResult::kUnknownExtension;
     case PictureFormat::kBitmap:

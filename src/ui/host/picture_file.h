@@ -16,6 +16,9 @@ enum class PictureFormat { kUnknown, kBitmap, kPng, kJpeg, kMetafile, kSvg, kPdf
 enum class SaveResult { kSaved, kUnknownExtension, kWriteFailed };
 
 PictureFormat PictureFormatOf(const QString& fileName);
+// The console's rule: the whole extension, in any letter case, "jpeg" also naming
+// JPEG ("plot.PNG", "g.jpeg"; "g.pngx" names none).
+PictureFormat PictureFormatOfAnyCase(const QString& fileName);
 
 class GraphicsSurface;
 
@@ -26,6 +29,9 @@ using VectorPainting = std::function<void(GraphicsSurface& surface)>;
 // when the extension names no known format. An SVG or PDF picture is drawn by
 // `vectors`; without them it holds the picture's pixels as an embedded image.
 SaveResult SavePictureFile(const QImage& image, const QString& fileName,
+                           const VectorPainting& vectors = {});
+// The same in the format given.
+SaveResult SavePictureFile(const QImage& image, const QString& fileName, PictureFormat format,
                            const VectorPainting& vectors = {});
 
 }  // namespace orvanta

@@ -17,6 +17,7 @@
 
 #include "foundations/code_pages.h"
 #include "foundations/str255.h"
+#include "interpreter/name_completion.h"
 #include "ui/logic/text_control.h"
 
 namespace orvanta {
@@ -93,6 +94,8 @@ class CommandWindow {
   // The code-page chooser: answers the chosen page for the current one. Without it the
   // current page is kept.
   std::function<CodePage(CodePage current)> ChooseCodePage;
+  // The names beginning with a prefix (UTF-8), for the completion list.
+  std::function<std::vector<CompletionCandidate>(std::string_view prefix)> CompletionSource;
 
   // --- Operations --------------------------------------------------------------------
   // Writes the prompt and makes the window ready for the next command.
@@ -143,6 +146,32 @@ class CommandWindow {
   TextControl& Control() { return control_; }
   const TextControl& Control() const { return control_; }
 
+  // --- What the input line adds to the keys above (command_window_input.cpp) ----------
+  // Typing or pasting with the caret in the transcript: the caret goes to the end of
+  // the input line, which takes the text. True when the caret moved.
+  bool BringCaretToInput();
+  // The word before the caret in the input line and the names it begins; nothing
+  // outside the input line, while busy or in the editor.
+  struct Completion {
+    int wordStart = 0;  // position where the word begins
+    std::vector<CompletionCandidate> candidates;
+  };
+  Completion CompletionAtCaret() const;
+  // Replaces the text from wordStart to the caret by the candidate's insertion.
+  void ApplyCompletion(int wordStart, const CompletionCandidate& candidate);
+  // The value to copy (Windows-1251): that of the result line of the caret, or the
+  // last result in the window; empty when there is none.
+  std::string ValueToCopy() const;
+  // The command on line (a line of the transcript beginning with the prompt or the
+  // continuation prefix) into the input line in place of what is typed there, caret
+  // at its end. False when the line holds no command.
+  bool RecallCommand(int line);
+  // Undo and redo in the input line: NoteInputEdit keeps the input line as it is
+  // before a key, a paste or a completion changes it. A command entered starts anew.
+  void NoteInputEdit();
+  bool UndoInput();
+  bool RedoInput();
+
  private:
   void Status(std::string_view utf8Text);
   // The position check of the key handlers; true when the key is to be discarded.
@@ -157,7 +186,21 @@ class CommandWindow {
   // The text from position to the end.
   std::string TextFrom(int position) const;
 
+  // The input line for undo: its text from inputStart to the end and the caret in it.
+  struct InputState {
+    int inputStart = 0;
+    std::string text;
+    int caret = 0;
+    bool operator==(const InputState&) const = default;
+  };
+  InputState CurrentInput() const;
+  void RestoreInput(const InputState& state);
+  // Drops the states of earlier commands' input lines.
+  void ForgetOtherInputs();
+
   TextControl& control_;
+  std::vector<InputState> undoInputs_;
+  std::vector<InputState> redoInputs_;
 };
 
 // The host's output operations on any text control (the command window's or an output

@@ -40,6 +40,7 @@ struct NameSets {
   std::set<std::string, std::less<>> keywords;   // upper-cased
   std::set<std::string, std::less<>> constants;  // upper-cased
   std::set<std::string, std::less<>> functions;  // as written
+  std::set<std::string, std::less<>> calculatorFunctions;  // as written
 
   NameSets() {
     for (const KeywordEntry& k : kKeywords)
@@ -51,6 +52,8 @@ struct NameSets {
     // internal ones starting with "_".
     for (std::string_view f : kProgramFunctionNames)
       if (!f.empty() && IsAsciiLetter(static_cast<char16_t>(f[0]))) functions.insert(std::string(f));
+    for (std::string_view f : kCalculatorFunctionNames)
+      if (!f.empty() && IsAsciiLetter(static_cast<char16_t>(f[0]))) calculatorFunctions.insert(std::string(f));
   }
 };
 
@@ -96,11 +99,12 @@ struct NameClass {
   StatementKind statement = StatementKind::kOther;  // as the first word of a statement
 };
 
-NameClass ClassifyName(std::string_view name) {
+NameClass ClassifyName(std::string_view name, HighlightDialect dialect) {
   NameClass result;
   if (name.size() > kLongestName) return result;
   const NameSets& names = Names();
-  if (names.functions.count(name)) {
+  const auto& functions = dialect == HighlightDialect::kCalculator ? names.calculatorFunctions : names.functions;
+  if (functions.count(name)) {
     result.known = true;
     result.kind = HighlightKind::kFunction;
     return result;
@@ -180,7 +184,8 @@ int NumberLength(std::u16string_view line, size_t from) {
 
 }  // namespace
 
-void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& spans) {
+void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& spans,
+                        HighlightDialect dialect) {
   spans.clear();
   const size_t size = line.size();
   bool statementStart = true;
@@ -225,7 +230,7 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
         char buffer[kLongestName];
         for (size_t k = i; k < end; ++k) buffer[k - i] = static_cast<char>(line[k]);
         const std::string_view text(buffer, end - i);
-        name = ClassifyName(text);
+        name = ClassifyName(text, dialect);
         if (!name.known) name = ClassifyContextWord(text, statementStart, statement, NextNonBlank(line, end));
       }
       if (name.isRem && statementStart) {
@@ -253,9 +258,9 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
   }
 }
 
-std::vector<HighlightSpan> FindHighlightSpans(std::u16string_view line) {
+std::vector<HighlightSpan> FindHighlightSpans(std::u16string_view line, HighlightDialect dialect) {
   std::vector<HighlightSpan> spans;
-  FindHighlightSpans(line, spans);
+  FindHighlightSpans(line, spans, dialect);
   return spans;
 }
 

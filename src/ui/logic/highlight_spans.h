@@ -26,7 +26,12 @@ struct HighlightSpan {
 // of the extended dialect, which are no reserved words, are keywords where they stand
 // as such: DO, LOOP, ELSEIF, EXIT, CONST, DATA, READ and RESTORE beginning a statement,
 // STEP in a FOR, TAB( and SPC( in a PRINT, UNTIL after DO or LOOP, DO after EXIT.
-void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& spans);
-std::vector<HighlightSpan> FindHighlightSpans(std::u16string_view line);
+// The calculator's lines take their function names from the calculator's table
+// (sin, sqrt, ln, and the program's names in capitals).
+enum class HighlightDialect : uint8_t { kProgram, kCalculator };
+void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& spans,
+                        HighlightDialect dialect = HighlightDialect::kProgram);
+std::vector<HighlightSpan> FindHighlightSpans(std::u16string_view line,
+                                              HighlightDialect dialect = HighlightDialect::kProgram);
 
 }  // namespace orvanta

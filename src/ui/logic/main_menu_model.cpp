@@ -25,6 +25,8 @@ constexpr MenuItemSpec kMainMenu[] = {
     {"miCopy", "&Копировать", "Ctrl+C", kShown, "miEditMenu", C::Copy},
     {"miFind", "&Найти", "Ctrl+F", kShown, "miEditMenu", C::Find},
     {"miInsert", "&Вставить", "Ctrl+V", kShown, "miEditMenu", C::Paste},
+    {"miCopyValue", "Копировать &значение", "Ctrl+Shift+C", kShown, "miEditMenu", C::CopyValue},
+    {"miRecallCommand", "Команду в строку &ввода", "", kShown, "miEditMenu", C::RecallCommand},
     {"miReplace", "&Заменить", "Ctrl+R", kShown, "miEditMenu", C::Replace},
     {"miFormat", "&Форматирование", "F11", kShown, "miEditMenu", C::Format},
     {"miRegistr", "&Регистр", "F7", kHidden, "miEditMenu", C::None},

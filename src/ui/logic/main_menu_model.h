@@ -26,6 +26,8 @@ enum class MenuCommand {
   Quit,            // close the window
   Copy,            // main, help: the selection; graph: the picture
   Paste,
+  CopyValue,      // the command window's value of a result line
+  RecallCommand,  // the command window's command of the caret's line into the input
   Format,         // the command window's FormatDocument
   Font,           // the font dialog
   OutputScreen,   // the command window's ShowOutputScreen

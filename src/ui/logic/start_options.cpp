@@ -8,6 +8,7 @@
 #include "foundations/file_names.h"
 #include "foundations/short_strings.h"
 #include "foundations/utf8.h"
+#include "foundations/version.h"
 
 namespace orvanta {
 
@@ -132,6 +133,53 @@ StartOptions ParseCommandLine(int argc, const char* const* argv) {
   std::vector<std::string> arguments;
   for (int i = 1; argv && i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
   return ParseCommandLine(arguments);
+}
+
+InformationRequest FindInformationRequest(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--help" || argument == "-h") return InformationRequest::kHelp;
+    if (argument == "--version") return InformationRequest::kVersion;
+  }
+  return InformationRequest::kNone;
+}
+
+std::string DesktopVersionText() { return std::string("orvanta (Orvanta) ") + kOrvantaVersion + "\n"; }
+
+std::string DesktopHelpText(const std::string& languageHelpFile) {
+  return "Usage: orvanta [WORD]... [FILE] [WORD]...\n"
+         "Orvanta calculator on the desktop.\n"
+         "\n"
+         "Without FILE a calculator document opens. FILE is run as a BASIC program;\n"
+         "with the extension .mat or .m it is a command list replayed in a calculator\n"
+         "document, with .txt or .lst a list of program files run one after another.\n"
+         "\n"
+         "Words, in any letter case; a leading run of \"-\" or \"/\" is dropped (-ED is\n"
+         "ED, /RUN is RUN):\n"
+         "  RUN FILE            (first word) run the program FILE; all later words are\n"
+         "                      accepted\n"
+         "  LST FILE            (first word) run every program named in the list FILE\n"
+         "  M FILE, MAT FILE    (first word) open a calculator document and replay the\n"
+         "                      command list FILE\n"
+         "  ED, EDITOR          open FILE in the editor (an empty document without\n"
+         "                      FILE); with RUN the program runs first\n"
+         "  INDIC               show the file and line of each statement run in the\n"
+         "                      status bar\n"
+         "  DW, KOIW, ISOW, WW  read files in the code page CP866, KOI8-R, ISO 8859-5\n"
+         "                      or Windows-1251 (the last of them in this order wins)\n"
+         "  AH                  accepted, no effect\n"
+         "  -h, --help          show this text and exit\n"
+         "  --version           show the name and version and exit\n"
+         "\n"
+         "The second word after a first word that is a file is ignored. From the third\n"
+         "word on, one the program does not know (unless the first is RUN) is reported\n"
+         "in a message box, \"unknouwn command line parameter N\", and the file name is\n"
+         "dropped.\n"
+         "\n"
+         "Settings are kept in orvanta.ini beside the program when its folder is\n"
+         "writable, else in ~/.config/Orvanta/orvanta.ini.\n"
+         "\n"
+         "The statements and functions of the language are described in\n" +
+         languageHelpFile + "\n";
 }
 
 std::string CalculatorOpenCommand(const Str255& fileName) {

@@ -55,6 +55,19 @@ Str255 CommandLineWord(const Str255& argument);
 // existing file it matches ignoring letter case (see ResolveFileName), Windows-1251.
 Str255 ExistingFileName(const Str255& name);
 
+// --help, -h and --version, anywhere on the command line, as written (no case
+// folding, no prefix dropping): the program writes a text to standard output and ends
+// before any window opens. Every other word keeps the rules above ("/h" and "H" stay
+// the word H).
+enum class InformationRequest : uint8_t { kNone, kHelp, kVersion };
+InformationRequest FindInformationRequest(const std::vector<std::string>& arguments);
+
+// The text of --help, ending in a line end; languageHelpFile is where the help on the
+// language (Kestrim.txt) is.
+std::string DesktopHelpText(const std::string& languageHelpFile);
+// The line of --version, with a line end.
+std::string DesktopVersionText();
+
 // The calculator command that replays a command list named on the command line:
 // open "prog.mat".
 std::string CalculatorOpenCommand(const Str255& fileName);

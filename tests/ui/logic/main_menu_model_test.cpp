@@ -18,7 +18,7 @@ struct NamedMenu {
 const NamedMenu kMenus[] = {{"main", MainMenuItems()}, {"graph", GraphMenuItems()}, {"help", HelpWindowMenuItems()}};
 
 TEST(MenuModel, EveryTableIsATreeOfUniquelyNamedItems) {
-  const std::regex shortcut("^((Ctrl|Shift)\\+([A-Z]|F[0-9]+)|F[0-9]+)?$");
+  const std::regex shortcut("^((Ctrl\\+Shift|Ctrl|Shift)\\+([A-Z]|F[0-9]+)|F[0-9]+)?$");
   for (const NamedMenu& menu : kMenus) {
     std::set<std::string_view> seen;
     std::set<std::string_view> submenus;

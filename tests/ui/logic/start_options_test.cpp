@@ -153,3 +153,53 @@ TEST(StartOptions, CalculatorReplaysTheNamedCommandList) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+struct InformationCase {
+  std::vector<std::string> arguments;
+  InformationRequest request;
+};
+
+// Only the three options as written ask for a text; the command words keep their
+// meaning ("/h" and "-H" are the word H, "-help" a file name).
+TEST(StartOptions, HelpAndVersionAreAskedForAnywhereAsWritten) {
+  const InformationCase cases[] = {
+      {{"--help"}, InformationRequest::kHelp},
+      {{"-h"}, InformationRequest::kHelp},
+      {{"--version"}, InformationRequest::kVersion},
+      {{"RUN", "x.bas", "--help"}, InformationRequest::kHelp},
+      {{"--version", "--help"}, InformationRequest::kVersion},
+      {{"/h"}, InformationRequest::kNone},
+      {{"-H"}, InformationRequest::kNone},
+      {{"--HELP"}, InformationRequest::kNone},
+      {{"-help"}, InformationRequest::kNone},
+      {{"--", "x.bas"}, InformationRequest::kNone},
+      {{}, InformationRequest::kNone},
+  };
+  for (const InformationCase& c : cases) {
+    EXPECT_EQ(FindInformationRequest(c.arguments), c.request) << ::testing::PrintToString(c.arguments);
+  }
+  EXPECT_EQ(ParseCommandLine({"-H"}).startMode, StartMode::Calculator);
+}
+
+TEST(StartOptions, HelpNamesEveryWordAndTheHelpFile) {
+  const std::string help = DesktopHelpText("/opt/o/share/orvanta/Kestrim.txt");
+  EXPECT_EQ(help.rfind("Usage: orvanta ", 0), 0u) << help;
+  for (const char* word : {"RUN", "LST", "MAT", "ED, EDITOR", "INDIC", "DW", "KOIW", "ISOW", "WW",
+                           "AH", "-h, --help", "--version",
+                           "\"unknouwn command line parameter N\""}) {
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  }
+  EXPECT_NE(help.find("\n/opt/o/share/orvanta/Kestrim.txt\n"), std::string::npos) << help;
+  size_t start = 0;
+  for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start)) {
+    EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+    start = end + 1;
+  }
+  EXPECT_EQ(DesktopVersionText().rfind("orvanta (Orvanta) 0.5", 0), 0u);
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -40,6 +42,23 @@ class ButtonPanelTest : public QObject {
     QTest::mouseClick(ButtonShowing(panel, "tanh"), Qt::LeftButton);
     QCOMPARE(pasted, (QStringList{"sin()", "tanh()"}));
     QVERIFY(sine->isFlat());
+    delete panel;
+  }
+
+  void aButtonShowsItsFrameWhileTheMouseIsOverIt() {
+    QWidget owner;
+    QPointer<TButtonPanel> panel = TButtonPanel::CreatePanel(&owner, nullptr, nullptr,
+                                                             PanelKind::kCalculator, "Калькулятор");
+    QPushButton* seven = ButtonShowing(panel, "7");
+    QPushButton* eight = ButtonShowing(panel, "8");
+    QVERIFY(seven->isFlat() && eight->isFlat());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), seven->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(seven, &enter);
+    QVERIFY(!seven->isFlat());
+    QVERIFY(eight->isFlat());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(seven, &leave);
+    QVERIFY(seven->isFlat());
     delete panel;
   }
 

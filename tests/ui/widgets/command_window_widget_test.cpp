@@ -98,8 +98,6 @@ class CommandWindowWidgetTest : public QObject {
     QVERIFY(widget->isReadOnly());
     QCOMPARE(widget->textCursor().blockNumber(), 1);
     QVERIFY(widget->textCursor().atBlockEnd());
-    QTest::keyClicks(widget.get(), "zz");
-    QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> "));
     // The caret still moves through the read-only transcript.
     QTest::keyClick(widget.get(), Qt::Key_Up);
     QCOMPARE(widget->textCursor().blockNumber(), 0);
@@ -110,6 +108,15 @@ class CommandWindowWidgetTest : public QObject {
     QVERIFY(widget->textCursor().atEnd());
     QTest::keyClicks(widget.get(), "1");
     QCOMPARE(widget->document()->lastBlock().text(), QString("> 1"));
+    // Typing in the transcript is never lost: it goes on at the end of the input line,
+    // and the transcript stays as it was.
+    QTest::keyClick(widget.get(), Qt::Key_Home);
+    QTest::keyClick(widget.get(), Qt::Key_Left);
+    QVERIFY(widget->isReadOnly());
+    QTest::keyClicks(widget.get(), "+zz");
+    QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> 1+zz"));
+    QVERIFY(!widget->isReadOnly());
+    QVERIFY(widget->textCursor().atEnd());
   }
 
   // Whole: the interpreter decides what a line too long for it means.
@@ -126,7 +133,7 @@ class CommandWindowWidgetTest : public QObject {
     QCOMPARE(commands[1], std::string(300, '9'));
   }
 
-  void pastingIntoTheTranscriptIsRefused() {
+  void pastingIntoTheTranscriptGoesToTheInputLine() {
     QTest::keyClicks(widget.get(), "2+3");
     QTest::keyClick(widget.get(), Qt::Key_Return);
     QApplication::clipboard()->setText("junk");
@@ -134,7 +141,14 @@ class CommandWindowWidgetTest : public QObject {
     cursor.setPosition(1);
     widget->setTextCursor(cursor);
     widget->paste();
-    QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> "));
+    QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> junk"));
+    // Ctrl+V with the caret on a result line and a selection in the transcript.
+    cursor.setPosition(6);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    widget->setTextCursor(cursor);
+    QTest::keyClick(widget.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> junkjunk"));
+    QVERIFY(widget->textCursor().atEnd());
   }
 
   void generatedCommandsAndTemplatesAfterATranscript() {

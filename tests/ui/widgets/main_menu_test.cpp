@@ -137,18 +137,20 @@ class MainMenuTest : public QObject {
     QVERIFY2(saved.readAll().startsWith("2+3\r\n"), qPrintable(f.Text()));
   }
 
-  void PasteIsRefusedInTheTranscript() {
+  // The transcript stays as it is: the text goes to the end of the input line.
+  void PasteIntoTheTranscriptGoesToTheInputLine() {
     MainWindowFixture f;
     f.Start();
     f.Type("2+3");
+    const QString transcript = f.Memo().toPlainText();
     QApplication::clipboard()->setText(QStringLiteral("7*6"));
     f.Memo().Control().SetCaret(0);
     f.Trigger("miInsert");
-    QVERIFY(f.Memo().isReadOnly());
-    QCOMPARE(f.LastLine(), QStringLiteral("> "));
-    f.Memo().Control().SetCaret(f.Memo().Control().Length());
-    f.Trigger("miInsert");
+    QVERIFY(!f.Memo().isReadOnly());
     QCOMPARE(f.LastLine(), QStringLiteral("> 7*6"));
+    QCOMPARE(f.Memo().toPlainText(), transcript + QStringLiteral("7*6"));
+    f.Trigger("miInsert");
+    QCOMPARE(f.LastLine(), QStringLiteral("> 7*67*6"));
   }
 
   void HelpAboutAndPlotMessages() {

@@ -33,6 +33,8 @@ struct MainWindowFixture {
   QString SettingsFile() const { return folder.filePath("orvanta.ini"); }
   // The command history and the last session are kept here, not in the user's folder.
   QString StateFolder() const { return folder.filePath("state"); }
+  // Another fixture's state folder: this window is the next session of that one's.
+  QString sharedStateFolder;
 
   void WriteFile(const QString& name, const QByteArray& bytes) const {
     QFile file(folder.filePath(name));
@@ -45,7 +47,7 @@ struct MainWindowFixture {
     for (const QString& argument : arguments) setup.arguments.push_back(argument.toStdString());
     setup.executablePath = ProgramPath().toStdString();
     setup.configFolder = folder.filePath("config").toStdString();
-    setup.stateFolder = StateFolder().toStdString();
+    setup.stateFolder = (sharedStateFolder.isEmpty() ? StateFolder() : sharedStateFolder).toStdString();
     setup.dialogs = &dialogs;
     setup.runModal = [this](QDialog& dialog) {
       modalCaptions << dialog.windowTitle();

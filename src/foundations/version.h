@@ -1,5 +1,6 @@
 #pragma once
-// The version of Orvanta the console names (--version).
+// The version of Orvanta both programs name (--version); the build reads it from here
+// too, for the package.
 
 namespace orvanta {
 

@@ -1,0 +1,130 @@
+// What the command window's input line offers beside its keys: typing that lands in
+// the input line wherever the caret was, completion of the word before the caret,
+// the value of a result line, an earlier command brought back.
+
+#include <algorithm>
+
+#include "engine/number_text.h"
+#include "foundations/utf8.h"
+#include "ui/logic/command_window.h"
+#include "ui/logic/result_lines.h"
+
+namespace orvanta {
+
+bool CommandWindow::BringCaretToInput() {
+  if (busy || editorMode || control_.Caret() >= inputStart) return false;
+  control_.SetCaret(control_.Length());
+  control_.SetReadOnly(false);
+  control_.ScrollToEnd();
+  return true;
+}
+
+CommandWindow::Completion CommandWindow::CompletionAtCaret() const {
+  Completion result;
+  const int caret = control_.Caret();
+  if (busy || editorMode || !CompletionSource || caret < inputStart) return result;
+  // The input line up to the caret; the word is looked for in UTF-8, where the names
+  // are written, and its start counted back in Windows-1251 characters.
+  const int lineStart = control_.Length() - static_cast<int>(control_.Line(control_.LineCount() - 1).size());
+  const int from = std::max(inputStart, lineStart);
+  const std::string before = control_.Text().substr(static_cast<size_t>(from), static_cast<size_t>(caret - from));
+  const std::string utf8 = Win1251ToUtf8(before);
+  const size_t start = CompletionWordStart(utf8, utf8.size());
+  const std::string word = utf8.substr(start);
+  result.wordStart = caret - static_cast<int>(Utf8ToWin1251(word).size());
+  result.candidates = CompletionSource(word);
+  return result;
+}
+
+void CommandWindow::ApplyCompletion(int wordStart, const CompletionCandidate& candidate) {
+  const int caret = control_.Caret();
+  const std::string line = control_.Line(control_.LineCount() - 1);
+  const int lineStart = control_.Length() - static_cast<int>(line.size());
+  if (busy || editorMode || wordStart < inputStart || wordStart < lineStart || wordStart > caret) return;
+  const std::string insertion = Utf8ToWin1251(candidate.insertion);
+  std::string changed = line.substr(0, static_cast<size_t>(wordStart - lineStart));
+  changed += insertion;
+  changed += line.substr(static_cast<size_t>(caret - lineStart));
+  control_.ReplaceLastLine(changed);
+  control_.SetCaret(wordStart + static_cast<int>(insertion.size()));
+}
+
+std::string CommandWindow::ValueToCopy() const {
+  const int caretLine = control_.CaretLine();
+  std::string value = ResultValue(control_.Line(caretLine));
+  if (!value.empty()) return value;
+  for (int line = control_.LineCount() - 1; line >= 0; --line) {
+    value = ResultValue(control_.Line(line));
+    if (!value.empty()) return value;
+  }
+  return std::string();
+}
+
+bool CommandWindow::RecallCommand(int line) {
+  if (busy || editorMode || multiLine || line < 0 || line >= control_.LineCount() - 1) return false;
+  const std::string text = control_.Line(line);
+  if (text.size() <= prompt.View().size() || text.compare(0, prompt.View().size(), prompt.View()) != 0) return false;
+  const std::string command = text.substr(prompt.View().size());
+  std::string input(prompt.View());
+  input += command;
+  control_.ReplaceLastLine(input);
+  inputStart = commandStart = control_.Length() - static_cast<int>(command.size());
+  control_.SetCaret(control_.Length());
+  control_.SetReadOnly(false);
+  control_.ScrollToEnd();
+  return true;
+}
+
+// --- Undo in the input line ------------------------------------------------------------
+
+CommandWindow::InputState CommandWindow::CurrentInput() const {
+  return {inputStart, TextFrom(inputStart), control_.Caret() - inputStart};
+}
+
+void CommandWindow::RestoreInput(const InputState& state) {
+  const std::string line = control_.Line(control_.LineCount() - 1);
+  const int lineStart = control_.Length() - static_cast<int>(line.size());
+  std::string changed = line.substr(0, static_cast<size_t>(std::clamp(inputStart - lineStart, 0, static_cast<int>(line.size()))));
+  changed += state.text;
+  control_.ReplaceLastLine(changed);
+  control_.SetCaret(inputStart + std::clamp(state.caret, 0, static_cast<int>(state.text.size())));
+  control_.SetReadOnly(false);
+}
+
+void CommandWindow::ForgetOtherInputs() {
+  if (!undoInputs_.empty() && undoInputs_.back().inputStart != inputStart) undoInputs_.clear();
+  if (!redoInputs_.empty() && redoInputs_.back().inputStart != inputStart) redoInputs_.clear();
+}
+
+void CommandWindow::NoteInputEdit() {
+  if (busy || editorMode) return;
+  ForgetOtherInputs();
+  const InputState now = CurrentInput();
+  if (undoInputs_.empty() || undoInputs_.back().text != now.text) undoInputs_.push_back(now);
+  redoInputs_.clear();
+}
+
+bool CommandWindow::UndoInput() {
+  if (busy || editorMode) return false;
+  ForgetOtherInputs();
+  const InputState now = CurrentInput();
+  // A state equal to the line as it is now undoes nothing.
+  while (!undoInputs_.empty() && undoInputs_.back().text == now.text) undoInputs_.pop_back();
+  if (undoInputs_.empty()) return false;
+  redoInputs_.push_back(now);
+  RestoreInput(undoInputs_.back());
+  undoInputs_.pop_back();
+  return true;
+}
+
+bool CommandWindow::RedoInput() {
+  if (busy || editorMode) return false;
+  ForgetOtherInputs();
+  if (redoInputs_.empty()) return false;
+  undoInputs_.push_back(CurrentInput());
+  RestoreInput(redoInputs_.back());
+  redoInputs_.pop_back();
+  return true;
+}
+
+}  // namespace orvanta
