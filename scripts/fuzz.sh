@@ -33,7 +33,7 @@ for name in "${targets[@]}"; do
   echo "== fuzz_$name for ${seconds}s"
   seeds=("fuzz/corpus/$name")
   # The program target also starts from the programs the project keeps.
-  [ "$name" = program ] && seeds+=(examples tests/cli/programs)
+  [ "$name" = program ] || [ "$name" = compiled_path ] && seeds+=(examples tests/cli/programs)
   if ! "$build_dir/bin/fuzz_$name" "$build_dir/corpus/$name" "${seeds[@]}" \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=4096 \
       -artifact_prefix="$build_dir/crashes/$name-" -print_final_stats=1; then

@@ -1,4 +1,4 @@
-' Recursive Fibonacci numbers: fib(24).
+' Recursive Fibonacci numbers: fib(29).
 FUNCTION FIB(N)
   IF N < 2 THEN
     FIB = N
@@ -6,5 +6,5 @@ FUNCTION FIB(N)
     FIB = FIB(N - 1) + FIB(N - 2)
   END IF
 END FUNCTION
-PRINT FIB(24)
+PRINT FIB(29)
 END

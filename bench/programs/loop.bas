@@ -1,6 +1,6 @@
-' A counting loop of 1,000,000 iterations.
+' A counting loop of 10,000,000 iterations.
 S = 0
-FOR I = 1 TO 1000000
+FOR I = 1 TO 10000000
   S = S + I
 NEXT I
 PRINT S

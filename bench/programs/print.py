@@ -1,2 +1,2 @@
-for i in range(1, 100001):
+for i in range(1, 1000001):
     print(i)

@@ -1,5 +1,5 @@
-' The sieve of Eratosthenes up to 200,000: the number of primes.
-N = 200000
+' The sieve of Eratosthenes up to 2,000,000: the number of primes.
+N = 2000000
 DIM S(N)
 I = 2
 WHILE I * I <= N

@@ -74,7 +74,10 @@ EditLineSource::EditLineSource(const char* programName, std::string historyFile)
     el_set(editor_, EL_PROMPT, &PromptOf);
     el_set(editor_, EL_EDITOR, "emacs");
     el_set(editor_, EL_HIST, &history, history_);
-    el_set(editor_, EL_ADDFN, "orvanta-complete", "Complete the name before the caret", &CompleteWord);
+    // The wide form keeps the names as given; the narrow one copies them and never
+    // frees the copies (a leak the sanitizer build reports).
+    el_wset(editor_, EL_ADDFN, L"orvanta-complete", L"Complete the name before the caret",
+            &CompleteWord);
     el_set(editor_, EL_BIND, "^I", "orvanta-complete", nullptr);
     el_source(editor_, nullptr);
   }

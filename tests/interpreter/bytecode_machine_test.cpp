@@ -107,6 +107,8 @@ TEST_F(BytecodeMachineTest, LoopsGiveTheTextPathsOutputAndErrors) {
        {"FOR I = 1 TO 10", "IF I = 4 THEN EXIT FOR", "NEXT", "PRINT I"}, false},
       {"END inside a loop",
        {"FOR I = 1 TO 10", "IF I = 4 THEN END", "NEXT", "PRINT I"}, true},
+      {"a loop after a block the declaration pass left open",
+       {"FOR I = 3 TO 0 STEP -1", "PRINT I;", "NEXT", "PRINT \"after\"", "X = 0", "WHILE X TO 1 STEP"}, false},
       {"INPUT at the end of the input inside a loop",
        {"FOR I = 1 TO 3", "INPUT X", "NEXT", "PRINT X"}, true},
   };

@@ -13,6 +13,12 @@ for page in "$pages"/*.1; do
   [ -z "$warnings" ] || { echo "man warns about $page: $warnings"; failed=1; }
 done
 
+# The pages name the version the programs name.
+version=$("$bin/orvanta-cli" --version | sed 's/^orvanta-cli (Orvanta) //')
+for page in "$pages"/*.1; do
+  grep -q "^\.TH .* \"Orvanta $version\"" "$page" || { echo "$page is not of version $version"; failed=1; }
+done
+
 # Every long option and short option of --help, as the page writes it (\-\-name, \-e).
 names_options() {
   local page=$1 help=$2 option

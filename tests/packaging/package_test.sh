@@ -28,6 +28,12 @@ for library in libqt6widgets6 libqt6svg6 libedit2 libjpeg62-turbo libc6; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 
+# The metainfo's release is the changelog's newest entry.
+released=$(date -u -d "$(dpkg-parsechangelog -l "$source/packaging/changelog" -S Date)" +%Y-%m-%d)
+grep -q "<release version=\"$version\" date=\"$released\"/>" \
+  "$tree/packaging/io.github.orvanta.Orvanta.metainfo.xml" ||
+  fail "the metainfo's release is not $version of $released"
+
 # The files.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 for file in /usr/bin/orvanta /usr/bin/orvanta-cli \

@@ -34,7 +34,10 @@ constexpr int kMaxLoopRows = 4000;
 constexpr int kTempTag = 0x4000;
 constexpr int kConstantTag = 0x8000;
 
-enum class RowKind : uint8_t { kRefuse, kRem, kWhile, kIf, kElse, kClose, kAssign, kTextRow };
+// kCall: a CALL, a text row that moves the run into the SUB, so the machine leaves
+// there and the text path finishes the pass; a loop that calls on every pass is
+// left to the text path.
+enum class RowKind : uint8_t { kRefuse, kRem, kWhile, kIf, kElse, kClose, kAssign, kTextRow, kCall };
 
 struct Row {
   RowKind kind = RowKind::kRefuse;
@@ -83,7 +86,6 @@ bool RunsAsTextRow(Keyword keyword) {
     case Keyword::kDim:
     case Keyword::kRedim:
     case Keyword::kErase:
-    case Keyword::kCall:  // moves the run into the SUB: the machine leaves there
       return true;
     default:
       return false;
@@ -95,8 +97,9 @@ class LoopCompiler {
   LoopCompiler(Interpreter& in, Chunk& chunk) : in_(in), c_(chunk) {}
 
   bool Compile(int whileRow, NameBindings& bindings) {
-    if (!Extent(whileRow)) return false;
-    if (!CollectNames()) return false;
+    structural_ = true;
+    if (!Extent(whileRow) || !CollectNames()) return false;
+    structural_ = false;
     c_.names.Capture(in_, bindings);
     c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
     c_.blocks.assign(rows_.size(), {});
@@ -121,6 +124,9 @@ class LoopCompiler {
       switch (kind) {
         case RowKind::kRefuse:
           return false;
+        case RowKind::kCall:
+          if (open.back() == RowKind::kWhile) return false;
+          break;
         case RowKind::kWhile:
         case RowKind::kIf:
           open.push_back(kind);
@@ -158,6 +164,7 @@ class LoopCompiler {
       const Keyword keyword = KeywordOf(token);
       switch (keyword) {
         case Keyword::kRem: r.kind = RowKind::kRem; break;
+        case Keyword::kCall: r.kind = RowKind::kCall; break;
         case Keyword::kWhile:
           if (in_.ForTestAt(row) != ForTest::kStepped) r.kind = RowKind::kWhile;
           break;
@@ -231,6 +238,7 @@ class LoopCompiler {
           ++row;
           break;
         case RowKind::kTextRow:
+        case RowKind::kCall:
           c_.Emit(Op::TEXTROW, row, row);
           ++row;
           break;
@@ -588,18 +596,24 @@ class LoopCompiler {
   std::vector<Row> rows_;
   int temps_ = 0;
   int labelAt_ = -1;  // the op index a jump was last made to land on
+
+ public:
+  bool structural_ = false;  // the last Compile failed on the rows themselves
 };
 
 }  // namespace
 
-std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings) {
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
+                                   bool* structural) {
   auto chunk = std::make_shared<Chunk>();
   chunk->revision = Seam::Program(in).Lines.Revision();
   chunk->generation = Seam::Run(in).Generation;
   chunk->dialect = ActiveDialect();
   chunk->truth = in.ConstantValue("TRUE");
   LoopCompiler compiler(in, *chunk);
-  if (!compiler.Compile(whileRow, bindings)) return nullptr;
+  const bool compiled = compiler.Compile(whileRow, bindings);
+  if (structural) *structural = !compiled && compiler.structural_;
+  if (!compiled) return nullptr;
   return chunk;
 }
 

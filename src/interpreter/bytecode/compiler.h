@@ -15,7 +15,9 @@ namespace orvanta::bytecode {
 
 // Nil when the loop holds a statement the machine can neither run nor hand to the
 // dispatcher as a text row (a block of another kind, a jump out of the loop, a
-// stepped FOR, ...): the text path then runs the loop.
-std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings);
+// stepped FOR, ...): the text path then runs the loop. structural, when given, tells
+// whether the rows themselves refuse (whatever the names come to mean).
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
+                                   bool* structural = nullptr);
 
 }  // namespace orvanta::bytecode

@@ -71,17 +71,21 @@ void Machine::Clear() {
 }
 
 void Machine::Synchronize(Interpreter& in) {
-  const uint64_t revision = Seam::Program(in).Lines.Revision();
-  const uint32_t generation = Seam::Run(in).Generation;
-  const size_t rows = static_cast<size_t>(in.LineCount()) + 1;
-  if (synchronized_ && revision == revision_ && generation == generation_ && loops_.size() == rows) return;
-  loops_.assign(rows, LoopSlot());
-  revision_ = revision;
-  generation_ = generation;
+  if (IsSynchronized(in)) return;
+  loops_.assign(static_cast<size_t>(in.LineCount()) + 1, LoopSlot());
+  revision_ = Seam::Program(in).Lines.Revision();
+  generation_ = Seam::Run(in).Generation;
   synchronized_ = true;
 }
 
-bool Machine::Enter(Interpreter& in, Str255& statement) {
+int Machine::CurrentRow(Interpreter& in) { return Seam::Run(in).CurrentLine; }
+
+bool Machine::IsSynchronized(Interpreter& in) const {
+  return synchronized_ && Seam::Program(in).Lines.Revision() == revision_ && Seam::Run(in).Generation == generation_ &&
+         loops_.size() == static_cast<size_t>(in.LineCount()) + 1;
+}
+
+bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   RunState& run = Seam::Run(in);
   const int row = run.CurrentLine;
   if (row == skipRow_) {
@@ -90,7 +94,9 @@ bool Machine::Enter(Interpreter& in, Str255& statement) {
   }
   const ModeSettings& modes = Seam::Modes(in);
   const EvaluatorState& eval = Seam::Eval(in);
-  if (!run.Executing || modes.Calculator || modes.ShowPosition || modes.EchoAssignments ||
+  // Skipped blocks still counted (a block the declaration pass left open) make a
+  // failed loop's closing row count down instead of closing it: the text path runs.
+  if (!run.Executing || run.SkipDepth != 0 || modes.Calculator || modes.ShowPosition || modes.EchoAssignments ||
       eval.SemicolonEnds || eval.KeepLastItem || Seam::ErrorFlag(in)) {
     return false;
   }
@@ -107,11 +113,12 @@ bool Machine::Enter(Interpreter& in, Str255& statement) {
   std::shared_ptr<Chunk> chunk = slot.chunk;
   if (!chunk || chunk->dialect != ActiveDialect() || !chunk->names.Bind(in, bindings)) {
     if (!chunk && slot.failures > 0 && slot.refused == Seam::TablesNow(in)) return false;
-    chunk = CompileLoop(in, row, bindings);
+    bool structural = false;
+    chunk = CompileLoop(in, row, bindings, &structural);
     slot.chunk = chunk;
     if (!chunk) {
       slot.refused = Seam::TablesNow(in);
-      if (++slot.failures >= kMaxFailures) slot.state = State::kNoLoop;
+      if (structural || ++slot.failures >= kMaxFailures) slot.state = State::kNoLoop;
       return false;
     }
   }

@@ -22,7 +22,15 @@ class Machine {
   // When the current row starts a loop that compiles, runs it and answers true;
   // Run.CurrentLine is then the last row done (the run loop goes on after it).
   // statement is the run loop's statement text (a text row may end the run).
-  bool Enter(Interpreter& in, Str255& statement);
+  bool Enter(Interpreter& in, Str255& statement) {
+    // Most rows start no loop: told apart by one look while the rows are as known.
+    const auto row = static_cast<size_t>(CurrentRow(in));
+    if (row < loops_.size() && loops_[row].state == State::kNoLoop && static_cast<int>(row) != skipRow_ &&
+        IsSynchronized(in)) {
+      return false;
+    }
+    return EnterLoop(in, statement);
+  }
   // Forgets every compiled loop.
   void Clear();
   // Loops run in the machine so far.
@@ -47,6 +55,9 @@ class Machine {
   bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings,
             Str255& statement);
   void Synchronize(Interpreter& in);
+  bool EnterLoop(Interpreter& in, Str255& statement);
+  static int CurrentRow(Interpreter& in);
+  bool IsSynchronized(Interpreter& in) const;
 
   std::vector<LoopSlot> loops_;  // per stored row
   uint64_t revision_ = 0;

@@ -1,0 +1,18 @@
+FUNCTION F(X)
+F = X * 2 + 1
+END FUNCTION
+T = 0
+FOR I = 1 TO 100
+FOR J = 1 TO 100
+IF (I + J) MOD 3 = 0 THEN
+T = T + F(J)
+ELSE
+T = T - 1
+END IF
+NEXT
+NEXT
+PRINT T
+K = 5
+FOR I = 1 TO 10
+Z = 7 MOD (K - I)
+NEXT

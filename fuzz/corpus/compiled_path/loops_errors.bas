@@ -1,0 +1,21 @@
+DIM A(10)
+S = 0
+FOR I = 1 TO 10
+A(I) = I * 1.1
+IF I MOD 2 = 0 THEN
+S = S + A(I)
+ELSE
+S = S - 1 / 3
+END IF
+NEXT
+PRINT S
+J = 0
+WHILE J < 5
+J = J + 0.5
+PRINT J;
+WEND
+PRINT
+FOR I = 1 TO 12
+A(I) = I
+NEXT
+PRINT "unreached"

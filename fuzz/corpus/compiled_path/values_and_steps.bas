@@ -1,0 +1,19 @@
+X = 0.12345678901234567
+Y = 0
+FOR I = 1 TO 3
+Y = Y + X
+X = X * 3
+NEXT
+PRINT X, Y
+N = 0
+WHILE N < 3
+N = N + 1
+IF N = 2 THEN PRINT "two" ELSE PRINT "other"; N
+WEND
+Q = SQR(2) + SIN(1) ^ 2 + ABS(-3) + INT(-2.5)
+FOR I = 1 TO 2 STEP 0.5
+PRINT I
+NEXT
+FOR I = 10 TO 1 STEP -3
+PRINT I, Q
+NEXT
