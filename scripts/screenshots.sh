@@ -3,7 +3,9 @@
 # with xdotool as a user would:
 #   docs/desktop.png      the main window after a few commands, with the calculator and
 #                         trigonometry panels opened from Вид > Панели (F4)
-#   docs/graph.png        the graph window after a PLOT of two formulas
+#   docs/graph.png        the graph window after a PLOT of two formulas, with its
+#                         legend (График > Легенда) and the readout of the cursor
+#   docs/graph_scale2.png the graph window at QT_SCALE_FACTOR=2, on the same screen
 #   docs/plot_dialog.png  the plot dialog (Ctrl+G) filled in for a polar curve
 #   docs/help.png         the help window (F1) showing Kestrim.txt
 # When openbox is installed it frames the windows, so their captions show.
@@ -119,6 +121,16 @@ xdotool key Return
 graph=$(wait_for_window "Orvanta- График")
 xdotool windowmove --sync "$graph" 16 40 2>/dev/null || true
 settle 1
+# График > Легенда: the menu is the second of the menu bar, the item its third.
+eval "$(xwininfo -id "$graph" | awk '/Absolute upper-left X/{print "gx="$4} /Absolute upper-left Y/{print "gy="$4}')"
+xdotool mousemove --sync $((gx + 85)) $((gy + 10))
+xdotool click 1
+settle 0.5
+xdotool key Down Down Down Return
+settle 1
+# The cursor over the picture: the status bar reads out its point.
+xdotool mousemove --sync $((gx + 518)) $((gy + 140))
+settle
 shoot "$out/graph.png" "$graph"
 
 # (c) The plot dialog from the main window (Ctrl+G), filled in field by field.
@@ -147,3 +159,20 @@ help=$(wait_for_window "Orvanta  - Help")
 xdotool windowmove --sync "$help" 16 40 2>/dev/null || true
 settle
 shoot "$out/help.png" "$help"
+
+# (e) The graph window again, the program started at a scale of 2: the picture drawn
+# at the doubled pixels, the window held within the screen.
+kill "$program_pid" 2>/dev/null && { wait "$program_pid" 2>/dev/null || true; }
+(cd "$work" && QT_SCALE_FACTOR=2 exec ./orvanta </dev/null >/dev/null 2>&1) &
+program_pid=$!
+main=$(wait_for_window "Orvanta v 0.5")
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+settle 0.5
+xdotool type --delay 25 'plot((sin(x),cos(x)),x=-5..5,y=-1..1)'
+xdotool key Return
+graph=$(wait_for_window "Orvanta- График")
+xdotool windowmove --sync "$graph" 0 0 2>/dev/null || true
+settle 1
+xdotool mousemove 0 0
+settle
+shoot "$out/graph_scale2.png" "$graph"

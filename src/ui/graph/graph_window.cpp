@@ -86,6 +86,7 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
   ConnectMouse();
   resize(kClientWidth,
          kClientHeight + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
+  FitToAvailableArea(*this);
 }
 
 TForm3::~TForm3() = default;
@@ -201,6 +202,7 @@ GraphicsSurface* TForm3::Graphics() {
 
 void TForm3::ShowGraphWindow() {
   if (isMinimized()) showNormal();
+  if (!isVisible()) FitToAvailableArea(*this);
   show();
   raise();
   activateWindow();
