@@ -24,6 +24,7 @@ bool ArrayStore::Create(const int32_t* uppers, const int32_t* lowers, int dimens
   if (!memory_.Reserve(static_cast<size_t>(count) * sizeof(double))) return false;
   try {
     elements_.assign(static_cast<size_t>(count), 0.0);
+    texts_.clear();
   } catch (const std::bad_alloc&) {
     memory_.Release();
     return false;
@@ -41,6 +42,8 @@ void ArrayStore::Destroy() {
   lowerBounds_.clear();
   elements_.clear();
   elements_.shrink_to_fit();
+  texts_.clear();
+  texts_.shrink_to_fit();
   memory_.Release();
 }
 

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/array_memory.h"
@@ -46,6 +48,15 @@ class ArrayStore {
   // The elements in their order (ElementIndex 1 first), for reading in place.
   double* Elements() { return elements_.data(); }
 
+  // The elements of an array of texts (a name ending in "$"): null is the empty
+  // text. Their table is made at the first text stored.
+  std::shared_ptr<std::string> TextElement(int64_t index) const {
+    return texts_.empty() ? nullptr : texts_[static_cast<size_t>(index - 1)];
+  }
+  void SetTextElement(int64_t index, std::shared_ptr<std::string> text) {
+    if (texts_.empty()) texts_.resize(elements_.size());
+    texts_[static_cast<size_t>(index - 1)] = std::move(text);
+  }
   // Bounds of dimension d (1..DimensionCount()).
   int64_t UpperBound(int d) const;
   int64_t LowerBound(int d) const;
@@ -58,6 +69,7 @@ class ArrayStore {
   std::vector<int64_t> extents_;      // upper minus lower bound; a trailing 0 entry
   std::vector<int64_t> lowerBounds_;  // empty when every lower bound is 0
   std::vector<double> elements_;
+  std::vector<std::shared_ptr<std::string>> texts_;
   ArrayMemoryReservation memory_;  // the bytes of elements_
   Failure failure_ = Failure::kNone;
 };

@@ -15,6 +15,12 @@ inline constexpr CharSet kOperatorChars = CharSet::Of(
     "\xB3\xB4\xBA\xC1\xC4\xC5\xCD\xF2\xF3\xF5");
 inline bool IsOperatorChar(unsigned char ch) { return kOperatorChars.Contains(ch); }
 
+// The last character of the name of a text variable, array or function ("A$").
+inline constexpr unsigned char kTextNameMark = '$';
+inline bool IsTextName(std::string_view name) {
+  return name.size() > 1 && static_cast<unsigned char>(name.back()) == kTextNameMark;
+}
+
 // The characters a calculator line may be written in (91 of them, in this order).
 inline constexpr std::string_view kLanguageAlphabet =
     " !%#$&|~*-/=>+.<\\^';,:()[]?_\""

@@ -72,6 +72,7 @@ void ScanToken(const Str255& text, int& position, TokenKind& kind, Str255& token
     // A name ends at any blank: a tab or carriage return is never part of a name.
     int end = position + 1;
     while (end <= len && !IsReaderBlank(text[end]) && !IsOperatorChar(text[end])) ++end;
+    if (end <= len && text[end] == kTextNameMark) ++end;  // a text's name
     token = Str255(Slice(text, position, end - position));
     position = end;
     const unsigned char code = WordOperatorCode(token);

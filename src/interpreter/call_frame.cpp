@@ -76,6 +76,14 @@ double CallFrame::Result() const {
   return 0;
 }
 
+SharedText CallFrame::TextResult() const {
+  if (generation_ != in_.Run.Generation || variableMarker_ == 0) return nullptr;
+  for (int i = in_.Variables.Count; i > variableMarker_; --i) {
+    if (in_.Variables.Names[static_cast<size_t>(i)] == name_) return in_.Variables.Texts[static_cast<size_t>(i)];
+  }
+  return nullptr;
+}
+
 CallFrame::~CallFrame() {
   Interpreter& in = in_;
   // Whatever blocks the body left open (an error, a body without its END) are

@@ -20,6 +20,7 @@
 #include "foundations/str255.h"
 #include "interpreter/block_stack.h"
 #include "interpreter/name_tables_state.h"
+#include "interpreter/text_value.h"
 
 namespace orvanta {
 
@@ -62,6 +63,8 @@ class CallFrame {
   // The value of the result variable, the variable named like the function in the
   // frame.
   double Result() const;
+  // The same for a function whose name ends in "$": its text.
+  SharedText TextResult() const;
   int VariableMarker() const { return variableMarker_; }
 
  private:

@@ -183,6 +183,9 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
   hasCall_ = false;
   shape_ = Shape::kGeneral;
   if (in.ErrorFlag || in.Eval.KeepLastItem || expression.Length() > kLongestCompiled) return false;
+  // Compiled forms carry numbers only: an expression that touches a text runs on the
+  // text reader. The text kind would be added here, with ops that hold a text.
+  if (TouchesText(expression)) return false;
   if (!in.SyntaxAccepts(expression,
                         in.Eval.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
     return false;

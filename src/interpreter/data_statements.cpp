@@ -1,7 +1,12 @@
 // DATA, READ and RESTORE. The DATA rows of the whole stored program form one list
-// of numbers, in row order, wherever the rows stand (in SUBs, in skipped branches);
-// READ takes the next ones, RESTORE starts the list again.
+// of items, in row order, wherever the rows stand (in SUBs, in skipped branches);
+// READ takes the next ones, RESTORE starts the list again. A text variable takes a
+// quoted item or the item as it stands; a number takes a number, never a quoted item.
 
+#include <string>
+#include <vector>
+
+#include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
@@ -25,14 +30,27 @@ bool Interpreter::DataItems(int row, Str255& items) {
   return true;
 }
 
-bool Interpreter::NextDataValue(Str255& value) {
+namespace {
+
+bool IsQuoted(const Str255& item) { return item.Length() >= 1 && item[1] == '"'; }
+
+// The text of a quoted item (an unclosed one runs to its end).
+std::string QuotedText(const Str255& item) {
+  const int end = item.Length() > 1 && item.Last() == '"' ? item.Length() - 1 : item.Length();
+  return std::string(item.View().substr(1, static_cast<size_t>(end - 1)));
+}
+
+}  // namespace
+
+bool Interpreter::NextDataItem(Str255& item) {
   for (; Run.DataRow <= LineCount(); ++Run.DataRow, Run.DataItem = 1) {
     Str255 items;
-    if (!DataItems(Run.DataRow, items) || Run.DataItem > CountListItems(items)) continue;
-    value = Evaluate(TrimSpaces(NthListItem(items, Run.DataItem)));
+    if (!DataItems(Run.DataRow, items)) continue;
+    const std::vector<Str255> list = ListItemsOutsideStrings(items);
+    if (Run.DataItem > static_cast<int>(list.size())) continue;
+    item = list[static_cast<size_t>(Run.DataItem) - 1];
     ++Run.DataItem;
-    if (!ErrorFlag && value[1] == '"') RaiseError(ErrBadExpression);  // numbers only
-    return !ErrorFlag;
+    return true;
   }
   RaiseError(ErrOutOfData);
   return false;
@@ -53,8 +71,19 @@ void Interpreter::ReadStatement(const Str255& arguments) {
       RaiseError(ErrSyntax);
       return;
     }
-    Str255 value;
-    if (!NextDataValue(value)) return;
+    Str255 item;
+    if (!NextDataItem(item)) return;
+    if (IsTextName(name.View())) {
+      // A text item: quoted, or as it stands in the list.
+      StoreText(name, subscripts, std::make_shared<std::string>(IsQuoted(item) ? QuotedText(item) : std::string(item.View())));
+      continue;
+    }
+    if (IsQuoted(item)) {
+      RaiseError(ErrTypeMismatch);
+      return;
+    }
+    const Str255 value = Evaluate(item);
+    if (ErrorFlag) return;
     Assign(name, subscripts + "=" + value);
   }
 }

@@ -24,6 +24,7 @@ constexpr DialectWordEntry kDialectWords[] = {
     {"ELSEIF", DialectWord::kElseIf}, {"EXIT", DialectWord::kExit},
     {"CONST", DialectWord::kConst},   {"DATA", DialectWord::kData},
     {"READ", DialectWord::kRead},     {"RESTORE", DialectWord::kRestore},
+    {"LINE", DialectWord::kLine},
 };
 
 bool OpensOrClosesBlock(DialectWord word) {
@@ -88,6 +89,9 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
       break;  // read by READ
     case DialectWord::kRead:
       ReadStatement(arguments);
+      break;
+    case DialectWord::kLine:
+      LineInputStatement(arguments);
       break;
     case DialectWord::kRestore:
       if (!arguments.Empty()) {
@@ -161,6 +165,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   }
   if (!Run.Executing) return;
 
+  if (TouchesText(text) && TextStatement(text)) return;
   if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
   } else if (Modes.Calculator && SyntaxAccepts(text, SyntaxMode::kExpression)) {

@@ -67,6 +67,12 @@ inline constexpr int ErrWrongBlockEnd = 208;
 inline constexpr int ErrBlockNotOpen = 209;
 // INPUT in the console at the end of its input (a pipe or a file run out, Ctrl-D on a terminal).
 inline constexpr int ErrNoInputData = 210;
+// A text where a number belongs, or a number where a text belongs.
+inline constexpr int ErrTypeMismatch = 220;
+// A text function's count, position or code outside what it takes.
+inline constexpr int ErrBadFunctionArgument = 221;
+// A text longer than 32767 characters.
+inline constexpr int ErrTextTooLong = 222;
 
 // The message of an error number in CP866 bytes; " Неизвестная ошибка" for a
 // number that has none.

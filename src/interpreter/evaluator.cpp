@@ -84,11 +84,18 @@ bool IsBoundFunction(const Str255& name) {
   return upper == "UBOUND" || upper == "LBOUND" || upper == "DIMENS";
 }
 
+// Whether the character at i of the operator stack belongs to a name: no operator
+// character, or the "$" that ends a text's name.
+bool IsNamePart(const Str255& stack, int i) {
+  return !IsOperatorChar(stack[i]) ||
+         (stack[i] == kTextNameMark && i > 1 && !IsOperatorChar(stack[i - 1]) && stack[i - 1] != ' ');
+}
+
 // Start of the name that ends the operator stack (names are the runs of characters
 // that are no operator characters); 0 when the stack ends in an operator.
 int TrailingNameStart(const Str255& stack) {
   int i = stack.Length();
-  while (i >= 1 && !IsOperatorChar(stack[i])) --i;
+  while (i >= 1 && IsNamePart(stack, i)) --i;
   return i < stack.Length() ? i + 1 : 0;
 }
 
@@ -98,6 +105,27 @@ int TrailingNameStart(const Str255& stack) {
 // ---- Evaluate ---------------------------------------------------------------------------
 
 void Interpreter::Evaluate(const Str255& expression, Str255& result) {
+  if (ErrorFlag) return;
+  if (IsTextExpression(expression)) {
+    const Value value = EvaluateValue(expression);
+    if (ErrorFlag) return;
+    if (value.isText) {
+      RaiseError(ErrTypeMismatch);
+      return;
+    }
+    result = NumberToText(value.number);
+    return;
+  }
+  EvaluateOnNumberPath(expression, result);
+}
+
+double Interpreter::EvaluateNumberOnly(const Str255& expression) {
+  Str255 result;
+  EvaluateOnNumberPath(expression, result);
+  return TextToNumber(result);
+}
+
+void Interpreter::EvaluateOnNumberPath(const Str255& expression, Str255& result) {
   if (ErrorFlag) return;
   if (Compiled.Enabled) {
     if (!Compiled.Expressions) Compiled.Expressions = std::make_unique<ExpressionCache>();
@@ -195,7 +223,7 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
     int open = operators.Length();
     while (open >= 1 && operators[open] != '(') --open;
     int nameStart = open - 1;
-    while (nameStart >= 1 && !IsOperatorChar(operators[nameStart])) --nameStart;
+    while (nameStart >= 1 && IsNamePart(operators, nameStart)) --nameStart;
     if (open < 1 || nameStart + 1 >= open) return false;
     return FindCallable(Copy(operators, nameStart + 1, open - nameStart - 1)) >
            kBuiltinCallables + Arrays.Count;

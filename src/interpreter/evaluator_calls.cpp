@@ -121,6 +121,18 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
 
   // Read before the body runs: a call inside it may read the header again.
   FunctionHeader& header = ReadFunctionHeader(startLine);
+  const std::vector<SharedText> texts = std::move(Eval.TextArguments);
+  Eval.TextArguments.clear();
+  // A parameter takes a value of its own kind: a text for a name ending in "$".
+  auto bindText = [&](const Str255& parameter, int k, int variable) {
+    const bool given = k >= 1 && static_cast<size_t>(k) <= texts.size() && texts[static_cast<size_t>(k) - 1];
+    const bool supplied = arguments ? k <= argumentCount : true;
+    if (supplied && IsTextName(parameter.View()) != given) {
+      RaiseError(ErrTypeMismatch);
+      return;
+    }
+    if (given && variable > 0) Variables.Texts[static_cast<size_t>(variable)] = texts[static_cast<size_t>(k) - 1];
+  };
   if (arguments && header.hasArrayParameter) {
     // An array parameter finds its array by the argument's text, as the text path
     // hands it (a number's text names no array).
@@ -170,6 +182,7 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
         appended = AppendArray(parameter, arrayArguments[slot]);
       } else {
         appended = AppendVariable(parameter, argumentValue(k));
+        bindText(parameter, k, appended);
       }
       if (appended == 0) RaiseError(ErrTooManyVariables);
     }
@@ -204,14 +217,18 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
       const double value = argumentValue(i);
       const Str255& parameter = known ? header.names[static_cast<size_t>(i) - 1]
                                       : Eval.PostfixList[static_cast<size_t>(i)];
-      if (AppendVariable(parameter, value) == 0) {
+      const int appended = AppendVariable(parameter, value);
+      if (appended == 0) {
         RaiseError(ErrTooManyVariables);
+      } else {
+        bindText(parameter, i, appended);
       }
     }
   }
 
   // The body runs until END DEF or END FUNCTION; the frame closes when it goes.
   frame.RunBody(startLine);
+  if (IsTextName(name.View())) Eval.FunctionText = frame.TextResult();
   return frame.Result();
 }
 

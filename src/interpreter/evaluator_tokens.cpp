@@ -88,6 +88,7 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, To
     while (position <= length && text[position] != ' ' && !IsOperatorChar(text[position])) {
       ++position;
     }
+    if (position <= length && text[position] == kTextNameMark) ++position;  // a text's name
     SetToken(token, text.View().substr(static_cast<size_t>(start) - 1,
                                        static_cast<size_t>(position - start)));
     const unsigned char code =

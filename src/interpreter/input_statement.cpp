@@ -1,5 +1,6 @@
 // INPUT ["prompt"] [;] name [, name ...]: one answer per name, asked again until it
-// reads as a number.
+// reads as a number; a text's name takes the answer as typed. LINE INPUT reads one
+// whole line into a text.
 
 #include <vector>
 
@@ -7,11 +8,28 @@
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
+#include "foundations/short_strings.h"
 #include "foundations/utf8.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 
 namespace orvanta {
+
+// A stop while the answer was awaited ends the statement: nothing is assigned. At
+// the end of the input no answer will ever come: the run ends with error 210
+// rather than compute on with 0.
+bool Interpreter::AnswerCame() {
+  if (Requests.Stop) {
+    LandStop();
+    return false;
+  }
+  if (host_->InputEnded()) {
+    if (CaretColumn() != 1) WriteLine("");
+    RaiseError(ErrNoInputData);
+    return false;
+  }
+  return true;
+}
 
 void Interpreter::InputStatement(Str255& arguments) {
   // A leading ";" keeps the output on the line after each answer.
@@ -56,19 +74,24 @@ void Interpreter::InputStatement(Str255& arguments) {
 
   for (size_t k = first; k < items.size(); ++k) {
     Str255 answer;
+    if (IsTextName(items[k].View())) {
+      // A text takes the answer as typed, without the blanks around it and the
+      // quotes it may stand in.
+      answer = InputLine(prompt);
+      if (!AnswerCame()) return;
+      if (semicolon) {
+        Write(" ");
+      } else {
+        WriteLine("");
+      }
+      answer = TrimSpaces(answer);
+      if (answer.Length() >= 2 && answer[1] == '"' && answer.Last() == '"') answer = Copy(answer, 2, answer.Length() - 2);
+      StoreText(items[k], Str255(), std::make_shared<std::string>(answer.View()));
+      continue;
+    }
     for (;;) {
       answer = InputLine(prompt);
-      // A stop while the answer was awaited ends the statement: nothing is assigned.
-      if (Requests.Stop) {
-        LandStop();
-        return;
-      }
-      if (host_->InputEnded()) {
-        // No answer will ever come: the run ends here rather than compute on with 0.
-        if (CaretColumn() != 1) WriteLine("");
-        RaiseError(ErrNoInputData);
-        return;
-      }
+      if (!AnswerCame()) return;
       if (semicolon) {
         Write(" ");
       } else {
@@ -91,6 +114,55 @@ void Interpreter::InputStatement(Str255& arguments) {
     // An error of the assignment does not end the statement: the others are asked.
     Assign(items[k], "=" + answer);
   }
+}
+
+void Interpreter::LineInputStatement(const Str255& arguments) {
+  Modes.EchoAssignments = false;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  int position = 1;
+  NextToken(arguments, position, token, kind);
+  if (!EqualsIgnoreCase866(token, "INPUT")) {
+    RaiseError(ErrSyntax);
+    return;
+  }
+  Str255 rest = TrimSpaces(CopyFrom(arguments, position));
+  bool semicolon = false;
+  if (!rest.Empty() && rest[1] == ';') {
+    semicolon = true;
+    rest = TrimSpaces(CopyFrom(rest, 2));
+  }
+  Str255 prompt;
+  if (!rest.Empty() && rest[1] == '"') {
+    const int close = Pos('"', CopyFrom(rest, 2));
+    const unsigned char after = close ? TrimSpaces(CopyFrom(rest, close + 2))[1] : 0;
+    if (close == 0 || (after != ';' && after != ',')) {
+      RaiseError(ErrSyntax);
+      return;
+    }
+    prompt = Copy(rest, 2, close - 1);
+    rest = TrimSpaces(CopyFrom(TrimSpaces(CopyFrom(rest, close + 2)), 2));
+  }
+  const int open = Pos('(', rest);
+  const Str255 name = TrimSpaces(open ? Copy(rest, 1, open - 1) : rest);
+  const Str255 subscripts = open ? CopyFrom(rest, open) : Str255();
+  if (name.Empty() || !IsNameStart(name[1])) {
+    RaiseError(ErrSyntax);
+    return;
+  }
+  if (!IsTextName(name.View())) {
+    RaiseError(ErrTypeMismatch);
+    return;
+  }
+  Write(prompt);
+  const Str255 answer = InputLine(prompt);
+  if (!AnswerCame()) return;
+  if (semicolon) {
+    Write(" ");
+  } else {
+    WriteLine("");
+  }
+  StoreText(name, subscripts, std::make_shared<std::string>(answer.View()));
 }
 
 }  // namespace orvanta

@@ -230,6 +230,9 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
   if (static_cast<int>(Variables.IsConstant.size()) <= Variables.Count) {
     Variables.IsConstant.resize(static_cast<size_t>(Variables.Count) + 1, 0);
   }
+  if (static_cast<int>(Variables.Texts.size()) <= Variables.Count) {
+    Variables.Texts.resize(static_cast<size_t>(Variables.Count) + 1);
+  }
   Str255& slot = Variables.Names[static_cast<size_t>(Variables.Count)];
   if (!(slot == name)) {
     NameTablesChanged();
@@ -238,6 +241,7 @@ int Interpreter::AppendVariable(const Str255& name, double value) {
   }
   Variables.Values[static_cast<size_t>(Variables.Count)] = value;
   Variables.IsConstant[static_cast<size_t>(Variables.Count)] = 0;
+  Variables.Texts[static_cast<size_t>(Variables.Count)].reset();
   return Variables.Count;
 }
 

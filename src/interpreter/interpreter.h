@@ -50,6 +50,8 @@
 //   plot_statement.cpp      PLOT, Replot and the graph window's pan and zoom keys
 //   evaluator*.cpp          NextToken, CheckSyntax, ToPostfix, EvaluatePostfix,
 //                           ApplyOperator, CallUserFunction
+//   text_evaluator.cpp      EvaluateValue: expressions that touch a text
+//   text_statements.cpp     assignment of texts, MID$, StoreText, LINE INPUT's text
 //   block_conditions.cpp    IF and WHILE: their conditions and the blocks they open
 //   variables*.cpp          name lookups, Assign, ArrayElement, EraseArrays
 //   row_cache.cpp           RunCompiledRow: stored rows compiled, their forms kept
@@ -106,7 +108,7 @@ enum class GraphViewChange : uint8_t;
 
 // The statement words of the extended dialect. They are not keywords: a statement
 // that starts with one is an assignment or an expression when it reads as one.
-enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore };
+enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore, kLine };
 // The word a token is (in either letter case), kNone for any other token.
 DialectWord DialectWordOf(const Str255& token);
 
@@ -179,6 +181,11 @@ struct EvaluatorState {
   // The callable number NextToken found for the token it read last (0 for any
   // token of another kind), so that its callers need not look the name up again.
   int LastTokenCallable = 0;
+  // The texts of the arguments of the user function being called from the text
+  // reader (null for a number), taken when its parameters are bound; and the text
+  // the last function whose name ends in "$" returned.
+  std::vector<SharedText> TextArguments;
+  SharedText FunctionText;
   bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
   bool KeepLastItem = false;      // EvaluatePostfix leaves its last item unresolved
   bool ElementReference = false;  // Assign is locating its target element
@@ -328,8 +335,8 @@ class Interpreter {
   void RestoreStatement();
   // The item list of a DATA row; false when the row is no DATA statement.
   bool DataItems(int row, Str255& items);
-  // The next DATA number as a number text; false after an error.
-  bool NextDataValue(Str255& value);
+  // The next DATA item as written, trimmed; false after error 205.
+  bool NextDataItem(Str255& item);
   bool IsConstantVariable(int index) const {
     return index >= 1 && index < static_cast<int>(Variables.IsConstant.size()) &&
            Variables.IsConstant[static_cast<size_t>(index)] != 0;
@@ -340,6 +347,7 @@ class Interpreter {
   // True when the user confirmed; the host has then been asked to terminate.
   bool QuitStatement();
   void SwapStatement(const Str255& arguments);
+  void SwapTexts(const Str255 (&names)[2], const Str255 (&subscripts)[2]);
   void ExecStatement(const Str255& arguments);
   void RestartStatement();
   void LocateStatement(const Str255& arguments);
@@ -384,6 +392,40 @@ class Interpreter {
   // TextToNumber(Evaluate(expression)), without making the text when the expression
   // runs compiled.
   double EvaluateNumber(const Str255& expression);
+  // The same on the number path alone, whatever the text holds (an array of texts
+  // passed by name to UBOUND reads there).
+  double EvaluateNumberOnly(const Str255& expression);
+  // ---- Texts (text_evaluator.cpp, text_statements.cpp) -------------------------
+  // Whether Evaluate hands the expression to the text reader: it touches a text
+  // and is no string standing alone as a PRINT item.
+  bool IsTextExpression(const Str255& expression);
+  // The value of an expression of either kind; the number 0 after an error.
+  Value EvaluateValue(const Str255& expression);
+  // The text of an expression; false after an error (220 for a number).
+  bool EvaluateText(const Str255& expression, SharedText& text);
+  // The text a variable holds (null: the empty text).
+  SharedText VariableText(int variable) const;
+  // Assign to a name ending in "$": a variable, or an element of an array of texts.
+  void AssignText(const Str255& name, const Str255& rest);
+  void AssignTextElement(const Str255& name, const Str255& rest);
+  // right is "name + appended": true, with appended set, when the text may be
+  // appended to the variable in place.
+  bool AppendedToItself(const Str255& name, const Str255& right, Str255& appended);
+  // Stores text into name (a variable, made when it is new) or into the element
+  // name(subscripts) of an array of texts, without the calculator's echo.
+  void StoreText(const Str255& name, const Str255& subscripts, const SharedText& text);
+  // LINE INPUT ["prompt";] name: the whole answer, commas and blanks included.
+  void LineInputStatement(const Str255& arguments);
+  // MID$(name, start[, count]) = text; rest is the text after MID$.
+  void MidStatement(const Str255& rest);
+  // An element of an array of texts, as ArrayElement reads a number.
+  Value TextArrayElement(const Str255& name, const std::vector<int64_t>& subscripts, bool asReference);
+  // Statements the text kind gives a meaning: MID$(...) = text, assignments that
+  // touch a text, and in the calculator a bare text expression. False for any
+  // other text, which the dispatcher reads on.
+  bool TextStatement(const Str255& text);
+  // Writes a text of any length.
+  void WriteText(std::string_view text);
   // One token from position (1-based); position moves past it.
   void NextToken(const Str255& text, int& position, Str255& token, TokenKind& kind);
   // Whether the token sequence is acceptable read as the mode says, and if not, the
@@ -398,6 +440,9 @@ class Interpreter {
   // Fills PostfixList[1..count] from position; position ends past the end token.
   void ToPostfix(const Str255& expression, int& count, int& position);
   Str255 EvaluatePostfix(int count);
+  // Evaluate without the text reader: the compiled form, else syntax check,
+  // postfix conversion and evaluation.
+  void EvaluateOnNumberPath(const Str255& expression, Str255& result);
   // The evaluation of PostfixList[1..count] from a point reached elsewhere (the
   // compiled form of a row hands over where it cannot go on itself).
   Str255 ContinuePostfix(int count, PostfixProgress& progress);
@@ -530,6 +575,8 @@ class Interpreter {
   bool HasZonesOrSpacing(const Str255& text);
   void ExecuteFormat(const Str255& arguments);
   // On return arguments holds the text from the end of the item list on.
+  // After InputLine: false when no answer came and the statement has ended.
+  bool AnswerCame();
   void InputStatement(Str255& arguments);
   // PRINT ALL: the names of the variables and arrays, then every value.
   void ListVariables();
@@ -690,6 +737,7 @@ class Interpreter {
   // restoring of a call, the preprocessing of a line, compiled expressions run over
   // bound variables and their caches, the plot's link to the variables.
   friend class CallFrame;
+  friend class TextExpressionReader;
   friend class LinePreprocessor;
   friend class CompiledExpression;
   friend class RowNames;

@@ -21,6 +21,7 @@
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
+#include "interpreter/text_value.h"
 
 namespace orvanta {
 
@@ -61,6 +62,8 @@ struct VariableTable {
   NamePositions Positions;
   // 1 for a variable declared by CONST: Assign refuses to change it.
   std::vector<uint8_t> IsConstant;
+  // The text of a variable whose name ends in "$" (null: the empty text).
+  std::vector<SharedText> Texts;
 };
 
 // Arrays: names (frame markers included) and their stores (null for a marker).

@@ -2,6 +2,7 @@
 // the value of every variable, module level first and each open procedure after a
 // marker line.
 
+#include "engine/char_classes.h"
 #include "foundations/utf8.h"
 #include "interpreter/interpreter.h"
 
@@ -19,6 +20,10 @@ void Interpreter::ListVariables() {
     const Str255& name = Variables.Names[static_cast<size_t>(i)];
     if (name == Str255(kProcedureMarker)) {
       WriteLine(Utf8ToStr255("********Переменные следующей процедуры"));
+    } else if (IsTextName(name.View())) {
+      Write(" " + name + " = \"");
+      WriteText(ViewOf(VariableText(i)));
+      WriteLine("\"");
     } else {
       WriteLine(" " + name + " = " + FormatNumber(Variables.Values[static_cast<size_t>(i)]));
     }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
+#include "engine/text_functions.h"
 #include "foundations/short_strings.h"
 #include "interpreter/format_statement.h"
 #include "interpreter/interpreter.h"
@@ -40,6 +42,12 @@ int PrintItemEnd(const Str255& text) {
     if (depth == 0 && (c == ',' || c == ';' || c == ':')) return i;
   }
   return text.Length() + 1;
+}
+
+// The item is one string and nothing else.
+bool IsLoneString(const Str255& item) {
+  const Str255 text = TrimSpaces(item);
+  return text.Length() >= 2 && text[1] == '"' && Pos('"', CopyFrom(text, 2)) == text.Length() - 1;
 }
 
 // Columns of a print zone.
@@ -79,7 +87,7 @@ bool Interpreter::HasZonesOrSpacing(const Str255& text) {
     if (rest[end] == ',') extended = true;
     if (IsSpacingItem(item)) {
       extended = true;
-    } else if (!item.Empty() && !SyntaxAccepts(item, SyntaxMode::kPrintItems)) {
+    } else if (!item.Empty() && !IsTextExpression(item) && !SyntaxAccepts(item, SyntaxMode::kPrintItems)) {
       return false;
     }
     if (rest[end] != ';' && rest[end] != ',') return extended;
@@ -135,9 +143,11 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   }
   bool defaultForm = true;
   NumberPicture picture;
+  Str255 pictureText;
   if (word == "USING") {
     NextToken(text, position, token, kind);
     picture = AnalysePicture(token, kUsingExponentWidth);
+    pictureText = token;
     text = CopyFrom(text, position);
     defaultForm = false;
   }
@@ -153,7 +163,23 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     Str255 result;
     int at = 1;
     NextToken(source, at, result, kind);
-    Evaluate(source, result);
+    // Where the items hold texts, each item is evaluated alone: the number path
+    // checks the whole rest of the list, which a text item fails.
+    const Str255 own = TouchesText(source) ? Copy(source, 1, PrintItemEnd(source) - 1) : source;
+    if (IsTextExpression(own)) {
+      const Value value = EvaluateValue(own);
+      if (Requests.StopLanded) return false;
+      if (!ErrorFlag && value.isText) {
+        // A string standing alone is written as it is, under USING too.
+        const bool field = !defaultForm && !IsLoneString(own);
+        WriteText(field ? TextInField(pictureText.View(), value.View()) : std::string(value.View()));
+        Write(" ");
+        return true;
+      }
+      if (!ErrorFlag) result = NumberToText(value.number);
+    } else {
+      Evaluate(own, result);
+    }
     if (Requests.StopLanded) return false;
     if (result[1] == '"') {
       Write(StringItemText(result) + " ");
@@ -205,6 +231,15 @@ void Interpreter::PrintStatement(const Str255& arguments) {
 
 void Interpreter::EchoAssignment(const Str255& target, bool plainVariable) {
   if (!(Modes.Calculator && Modes.EchoAssignments)) return;
+  if (plainVariable && IsTextName(target.View())) {
+    SetTextColor(3);
+    Write(" " + target + " = ");
+    WriteText(ViewOf(VariableText(FindVariable(target))));
+    Write(" ");
+    WriteLine("");
+    SetTextColor(7);
+    return;
+  }
   // PRINT reads a lone name as a variable first, and its value through its text.
   const int variable = plainVariable ? FindVariable(target) : 0;
   if (variable == 0 || !std::isfinite(Variables.Values[static_cast<size_t>(variable)])) {

@@ -5,13 +5,14 @@
 // caller's array store (arrays are passed by reference). Leaving, a scalar argument
 // written as a bare variable receives its parameter's final value (copy in, copy
 // out), written straight into the caller's variable so that no local of the SUB
-// can take it.
+// can take it. A parameter whose name ends in "$" takes a text the same way.
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/array_store.h"
+#include "engine/char_classes.h"
 #include "engine/name_tables.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
@@ -31,6 +32,7 @@ struct Argument {
   bool byReference = false;            // an array parameter
   std::shared_ptr<ArrayStore> store;   // the caller's array (null when it has none)
   double value = 0;                    // a scalar argument's value
+  SharedText text;                     // or a text parameter's
 };
 
 }  // namespace
@@ -71,6 +73,8 @@ bool Interpreter::BindParameters(const ParsedList& firstList, const ParsedList& 
         if (const int index = ArrayIndexOf(FindCallable(actual.leadingName))) {
           argument.store = Arrays.Stores[static_cast<size_t>(index)];
         }
+      } else if (IsTextName(argument.formal->formalName.View())) {
+        if (!EvaluateText(actual.trimmed, argument.text)) return false;
       } else {
         argument.value = EvaluateNumber(actual.trimmed);
         if (ErrorFlag) return false;
@@ -86,8 +90,12 @@ bool Interpreter::BindParameters(const ParsedList& firstList, const ParsedList& 
           return false;
         }
       } else {
+        const int before = Variables.Count;
         if (!DeclareParameter(*argument.formal, argument.value)) clean = false;
         if (ErrorFlag) return false;
+        if (argument.text && Variables.Count == before + 1) {
+          Variables.Texts[static_cast<size_t>(Variables.Count)] = argument.text;
+        }
       }
     }
     // Parameters without an argument are locals starting at 0, so they never reach
@@ -133,6 +141,7 @@ bool Interpreter::BindParameters(const ParsedList& firstList, const ParsedList& 
     // A constant passed as an argument keeps its value.
     if (inner == 0 || outer == 0 || IsConstantVariable(outer)) continue;
     Variables.Values[static_cast<size_t>(outer)] = Variables.Values[static_cast<size_t>(inner)];
+    Variables.Texts[static_cast<size_t>(outer)] = Variables.Texts[static_cast<size_t>(inner)];
   }
   return clean;
 }

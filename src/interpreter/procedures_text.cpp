@@ -15,6 +15,7 @@ int NameEnd(const Str255& text, int start) {
   if (start > text.Length() || !IsNameStart(text[start])) return start;
   int end = start;
   while (end <= text.Length() && !IsReaderBlank(text[end]) && !IsOperatorChar(text[end])) ++end;
+  if (end <= text.Length() && text[end] == kTextNameMark) ++end;  // a text's name
   return end;
 }
 
@@ -89,6 +90,27 @@ Str255 WithoutQuotes(const Str255& token) {
   if (token.Empty() || token[1] != '"') return token;
   const int closing = token.Length() > 1 && token.Last() == '"' ? 1 : 0;
   return Copy(token, 2, token.Length() - 1 - closing);
+}
+
+std::vector<Str255> ListItemsOutsideStrings(const Str255& items) {
+  std::vector<Str255> list;
+  if (TrimSpaces(items).Empty()) return list;
+  int depth = 0;
+  bool inString = false;
+  int start = 1;
+  for (int i = 1; i <= items.Length(); ++i) {
+    const unsigned char ch = items[i];
+    if (ch == '"') inString = !inString;
+    if (inString) continue;
+    if (ch == '(') ++depth;
+    if (ch == ')' && depth > 0) --depth;
+    if (ch == ',' && depth == 0) {
+      list.push_back(TrimSpaces(Copy(items, start, i - start)));
+      start = i + 1;
+    }
+  }
+  list.push_back(TrimSpaces(CopyFrom(items, start)));
+  return list;
 }
 
 }  // namespace orvanta

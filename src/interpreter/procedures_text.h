@@ -2,6 +2,8 @@
 // Reading the texts of procedure headers, CALL arguments and declaration lists:
 // items at parenthesis depth 0, references, parameter names.
 
+#include <vector>
+
 #include "foundations/str255.h"
 
 namespace orvanta {
@@ -26,5 +28,9 @@ Str255 WithoutAsClause(const Str255& item);
 Str255 LeadingName(const Str255& item);
 // The text of a string token without its quotes (a missing closing quote is allowed).
 Str255 WithoutQuotes(const Str255& token);
+
+// The items of a list, trimmed: split at the commas outside parentheses and
+// strings (an empty list has none).
+std::vector<Str255> ListItemsOutsideStrings(const Str255& list);
 
 }  // namespace orvanta

@@ -241,6 +241,9 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
   const bool canStart = in.CalculatorMode() ? IsLanguageChar(first) || IsOperatorChar(first)
                                           : IsOperatorChar(first) || IsNameStart(first);
   if (!canStart) return row;
+  // Compiled rows carry numbers only: a row that touches a text takes the text path.
+  // The text kind would be added here, with row kinds that assign texts.
+  if (TouchesText(text)) return row;
   if (kind == TokenKind::kKeyword) {
     row->keyword = UpperCase866(TrimSpaces(token));
     row->arguments = TrimSpaces(CopyFrom(text, position));

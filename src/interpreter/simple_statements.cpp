@@ -1,6 +1,7 @@
 // Statements with a small effect of their own: OPTION EXPLICIT, SWAP, EXEC and
 // SHELL, RESTART, QUIT and LOCATE.
 
+#include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
@@ -55,6 +56,20 @@ bool Interpreter::QuitStatement() {
 
 // Each item is a variable name alone or an array element; both are evaluated
 // before either is assigned.
+// Two texts change places; a text and a number are the type error.
+void Interpreter::SwapTexts(const Str255 (&names)[2], const Str255 (&subscripts)[2]) {
+  if (!IsTextName(names[0].View()) || !IsTextName(names[1].View())) {
+    RaiseError(ErrTypeMismatch);
+    return;
+  }
+  SharedText texts[2];
+  for (int i = 0; i < 2; ++i) {
+    if (!EvaluateText(names[i] + subscripts[i], texts[i])) return;
+  }
+  StoreText(names[0], subscripts[0], texts[1]);
+  if (!ErrorFlag) StoreText(names[1], subscripts[1], texts[0]);
+}
+
 void Interpreter::SwapStatement(const Str255& arguments) {
   Str255 names[2];
   Str255 subscripts[2];
@@ -79,6 +94,10 @@ void Interpreter::SwapStatement(const Str255& arguments) {
       RaiseError(ErrBadExpression);
       return;
     }
+  }
+  if (IsTextName(names[0].View()) || IsTextName(names[1].View())) {
+    SwapTexts(names, subscripts);
+    return;
   }
   for (int i = 0; i < 2; ++i) {
     values[i] = Evaluate(names[i] + subscripts[i]);

@@ -2,6 +2,7 @@
 // of the new value, and the reading of array elements.
 
 #include "engine/array_store.h"
+#include "engine/char_classes.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
 #include "interpreter/error_messages.h"
@@ -40,6 +41,10 @@ int Interpreter::AppendAssignedVariable(const Str255& name) {
 }
 
 void Interpreter::Assign(const Str255& name, const Str255& rest) {
+  if (IsTextName(name.View())) {
+    AssignText(name, rest);
+    return;
+  }
   int variable = FindVariable(name);
   if (variable == 0 && FindCallable(name) == 0) {
     variable = AppendAssignedVariable(name);

@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"XOR IMP EQV", {{"\xC5", 0}, {"\xB4", 0}, {"\xCD", 0}}},
         // names
         ScanCase{"x1.5", {{"x1.5", 8}}},
-        ScanCase{"_a$", {{"_a", 8}, {"$", 0}}},
+        ScanCase{"_a$", {{"_a$", 8}}},
+        ScanCase{"a $b$$", {{"a", 8}, {"$", 0}, {"b$", 8}, {"$", 0}}},
         ScanCase{"a\xE0\xC1", {{"a\xE0", 8}, {kAnd, 0}}},
         ScanCase{"PRINT pi SIN sin ln", {{"PRINT", 7}, {"pi", 6}, {"SIN", 5}, {"sin", 5}, {"ln", 8}}},
         ScanCase{"print FORMATs Format", {{"print", 7}, {"FORMATs", 7}, {"Format", 7}}},

@@ -157,7 +157,7 @@ TEST_F(DialectTest, ReadingPastTheDataIsAnError) {
   EXPECT_EQ(Program({"DATA 1", "READ A, B", "PRINT A"}), ProgramReport(4, 205, message, "READ A,B"));
   EXPECT_EQ(Program({"READ A"}), ProgramReport(3, 205, message, "READ A"));
   EXPECT_EQ(Calculator({"read q"}), CalculatorReport(205, message, "read q"));
-  EXPECT_EQ(Program({"DATA \"text\"", "READ A"}), ProgramReport(4, 87, kBadExpression, "READ A"));
+  EXPECT_EQ(Program({"DATA \"text\"", "READ A"}), ProgramReport(4, 220, "Несоответствие типов", "READ A"));
 }
 
 TEST_F(DialectTest, CommasMoveToPrintZonesAndTabAndSpcPlaceTheOutput) {

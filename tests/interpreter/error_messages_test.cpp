@@ -77,6 +77,9 @@ constexpr MessageCase kTable[] = {
     {208, ErrWrongBlockEnd, "Блок закрыт не тем словом"},
     {209, ErrBlockNotOpen, "Конец блока без его начала"},
     {210, ErrNoInputData, "Нет данных для INPUT"},
+    {220, ErrTypeMismatch, "Несоответствие типов"},
+    {221, ErrBadFunctionArgument, "Недопустимый аргумент функции"},
+    {222, ErrTextTooLong, "Текст длиннее 32767 символов"},
 };
 
 TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {

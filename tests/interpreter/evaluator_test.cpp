@@ -137,12 +137,27 @@ TEST_F(CalculatorEvaluatorTest, RefusedSequencesRaiseError87AndKeepTheResult) {
   ClearOutput();
   for (const char* expression :
        {"X + 1", "(1,2)", "()", "2 3", "max(1,2,3)", "sin(1,2)", "max(1)", "rnd(6)", "1,2",
-        "\"a\"+1", "y(1)", "sin", "2+", "(2", "2)", "y=", ""}) {
+        "y(1)", "sin", "2+", "(2", "2)", "y=", ""}) {
     Str255 result = "before";
     interpreter.Evaluate(expression, result);
     EXPECT_TRUE(interpreter.HasError()) << expression;
     EXPECT_EQ(result, "before") << expression;
     EXPECT_NE(Output().find("87;"), std::string::npos) << expression;
+    Recover();
+  }
+}
+
+TEST_F(CalculatorEvaluatorTest, ATextWhereANumberBelongsIsATypeMismatch) {
+  interpreter.Assign("y", "=1");
+  for (const char* expression :
+       {"\"a\"+1", "1+\"a\"", "-\"a\"", "\"a\"*2", "\"a\"=1", "not \"a\"", "\"a\"", "y+\"a\"",
+        "sin(\"a\")", "(\"a\"<\"b\")+\"c\""}) {
+    ClearOutput();
+    Str255 result = "before";
+    interpreter.Evaluate(expression, result);
+    EXPECT_TRUE(interpreter.HasError()) << expression;
+    EXPECT_EQ(result, "before") << expression;
+    EXPECT_NE(Output().find("220;Несоответствие типов"), std::string::npos) << expression << Output();
     Recover();
   }
 }

@@ -63,11 +63,12 @@ TEST_F(PrintStatementTest, AFailingItemIsWrittenFromItsFirstToken) {
   EXPECT_TRUE(interpreter.HasError());
   EXPECT_FALSE(InterpreterProbe::Eval(interpreter).SemicolonEnds);
   Recover();
+  // A text with a number is the type error of its item.
   Command("print 7; \"s\"+1; 8");
   EXPECT_EQ(Output(),
-            "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
+            "     7 Код ошибки :      220;Несоответствие типов\r\n"
             " string : print 7;\"s\"+1;8\r\n"
-            "     7 s      8 \r\n");
+            "s      8 \r\n");
 }
 
 TEST_F(PrintStatementTest, FormatChangesEveryLaterNumber) {

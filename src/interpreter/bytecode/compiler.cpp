@@ -193,7 +193,9 @@ class LoopCompiler {
     }
     // Anything else the dispatcher runs: DATA, READ, RESTORE, CONST, a SUB called
     // by its name, or a row it reports as wrong.
-    r.kind = in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign : RowKind::kTextRow;
+    // An assignment of a text is one too (the machine assigns numbers only).
+    r.kind = !TouchesText(r.text) && in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign
+                                                                                        : RowKind::kTextRow;
     return r;
   }
 
@@ -390,6 +392,10 @@ class LoopCompiler {
   bool Expression(const Str255& expression, int row, int tempBase, bool condition, Value& out) {
     EvaluatorState& eval = Seam::Eval(in_);
     if (Seam::ErrorFlag(in_) || eval.KeepLastItem || expression.Length() > kLongestCompiled) return false;
+    // The machine's registers hold numbers only: a loop whose conditions or
+    // assignments touch a text runs on the text path. The text kind would be added
+    // here, with registers and ops that hold texts.
+    if (TouchesText(expression)) return false;
     if (!in_.SyntaxAccepts(expression, SyntaxMode::kExpression)) return false;
     int count = 0;
     int position = 1;
