@@ -300,7 +300,7 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
       if (slot < 0) return false;
       const NameMeaning& m = names.Meaning(slot);
       op.slot = static_cast<int16_t>(slot);
-      if (m.constant != 0) {
+      if (m.constant != 0 && !(m.variable && in.HidesConstant(item))) {
         const Str255 text = NumberToText(in.ConstantValue(item));
         op.number = TextToNumber(text);
         op.literal = addText(text);

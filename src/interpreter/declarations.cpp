@@ -123,7 +123,8 @@ void Interpreter::DimensionArray(const Str255& item, bool redim) {
   for (int d = 1; d <= dimensions; ++d) {
     Str255 dimension = TrimSpaces(NthListItem(bounds, d));
     if (dimensions == 1 && dimension.Empty()) dimension = "0";
-    int32_t lower = 0;
+    int32_t lower = Modes.OptionBase;
+    if (lower != 0) anyLower = true;
     int32_t upper = 0;
     const int to = FindTo(dimension);
     if (to > 0) {

@@ -25,10 +25,16 @@ constexpr DialectWordEntry kDialectWords[] = {
     {"CONST", DialectWord::kConst},   {"DATA", DialectWord::kData},
     {"READ", DialectWord::kRead},     {"RESTORE", DialectWord::kRestore},
     {"LINE", DialectWord::kLine},
+    {"GOTO", DialectWord::kGoto},     {"GOSUB", DialectWord::kGosub},
+    {"RETURN", DialectWord::kReturn}, {"ON", DialectWord::kOn},
+    {"LET", DialectWord::kLet},       {"STOP", DialectWord::kStop},
+    {"SYSTEM", DialectWord::kSystem}, {"SELECT", DialectWord::kSelect},
+    {"CASE", DialectWord::kCase},
 };
 
 bool OpensOrClosesBlock(DialectWord word) {
-  return word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf;
+  return word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf ||
+         word == DialectWord::kSelect || word == DialectWord::kCase;
 }
 
 }  // namespace
@@ -72,6 +78,12 @@ void Interpreter::BlockWordStatement(DialectWord word, const Str255& arguments) 
     case DialectWord::kElseIf:
       ElseIfStatement(arguments);
       break;
+    case DialectWord::kSelect:
+      SelectStatement(arguments);
+      break;
+    case DialectWord::kCase:
+      CaseStatement(arguments);
+      break;
     default:
       break;
   }
@@ -98,6 +110,30 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
         RaiseError(ErrSyntax);
       } else {
         RestoreStatement();
+      }
+      break;
+    case DialectWord::kGoto:
+      GotoStatement();
+      break;
+    case DialectWord::kGosub:
+      GosubStatement();
+      break;
+    case DialectWord::kReturn:
+      ReturnStatement(arguments);
+      break;
+    case DialectWord::kOn:
+      OnStatement(arguments);
+      break;
+    case DialectWord::kLet:
+      AssignmentStatement(arguments);
+      break;
+    case DialectWord::kStop:
+    case DialectWord::kSystem:
+      // As END: the run ends (in the desktop too, which stays open).
+      if (!arguments.Empty()) {
+        RaiseError(ErrSyntax);
+      } else {
+        EndOfRunStatement(text);
       }
       break;
     default:
@@ -188,9 +224,25 @@ void Interpreter::DispatchStatement(Str255& text) {
   } else if (FindSub(token) != 0) {
     // A SUB called without CALL: "NAME arguments" or "NAME(arguments)".
     CallStatement(text);
+  } else if (!Modes.Calculator && kind == TokenKind::kConstant && AssignsToConstantName(text, position)) {
+    // PI = 4 * ATN(1) in a program makes a variable PI, as INPUT PI does; in the
+    // calculator pi = 3 stays a comparison.
+    if (!Variables.Hides(token)) {
+      Variables.HiddenConstants.push_back(token);
+      NameTablesChanged();  // compiled rows read the name again
+    }
+    AssignmentStatement(text);
   } else {
     RaiseError(ErrBadExpression);
   }
+}
+
+bool Interpreter::AssignsToConstantName(const Str255& text, int afterName) {
+  const Str255 rest = CopyFrom(text, afterName);
+  Str255 next;
+  TokenKind kind = TokenKind::kDelimiter;
+  NextToken(text, afterName, next, kind);
+  return next == "=" && SyntaxAccepts("X" + rest, SyntaxMode::kStatement);
 }
 
 void Interpreter::AssignmentStatement(const Str255& text) {

@@ -73,6 +73,22 @@ inline constexpr int ErrTypeMismatch = 220;
 inline constexpr int ErrBadFunctionArgument = 221;
 // A text longer than 32767 characters.
 inline constexpr int ErrTextTooLong = 222;
+// A GOTO, GOSUB or THEN to a line number or label the program does not have.
+inline constexpr int ErrJumpTargetUnknown = 230;
+// A line number or label given to a second line.
+inline constexpr int ErrDuplicateLabel = 231;
+// A jump into a loop, IF or SELECT block from outside it.
+inline constexpr int ErrJumpIntoBlock = 232;
+// A jump out of a SUB or FUNCTION body, or into one.
+inline constexpr int ErrJumpOutOfProcedure = 233;
+// RETURN with no GOSUB to return to.
+inline constexpr int ErrReturnWithoutGosub = 234;
+// A value past the range of an INTEGER or LONG variable, CINT or CLNG.
+inline constexpr int ErrOverflow = 235;
+// OPTION BASE after an array was dimensioned.
+inline constexpr int ErrOptionBaseAfterDim = 236;
+// CASE outside a SELECT CASE block.
+inline constexpr int ErrCaseWithoutSelect = 237;
 
 // The message of an error number in CP866 bytes; " Неизвестная ошибка" for a
 // number that has none.

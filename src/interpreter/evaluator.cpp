@@ -394,7 +394,8 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
       if (!push(item, TextToNumber(item))) return Str255();
       continue;
     }
-    if (FindConstant(item) != 0) {
+    // A variable made by assigning to a constant's name (PI = 4 * ATN(1)) hides it.
+    if (FindConstant(item) != 0 && !(Variables.Hides(item) && FindVariable(item) != 0)) {
       const Str255 text = NumberToText(ConstantValue(item));
       if (!push(text, TextToNumber(text))) return Str255();
       continue;

@@ -80,6 +80,7 @@ void Interpreter::ResetRunState() {
   Variables.Positions.Clear();
   Variables.Values.assign(1, 0.0);
   Variables.IsConstant.assign(1, 0);
+  Variables.HiddenConstants.clear();
   Arrays.Names.assign(1, Str255());
   Arrays.Stores.assign(1, nullptr);
   Subs.Names.assign(1, Str255());
@@ -103,6 +104,9 @@ void Interpreter::ResetRunState() {
   Program.ForTestRows.clear();
   Program.OpenBlocks.Clear();
   Program.OpenDefinitions = 0;
+  Program.Jumps.Clear();
+  Run.Gosubs.clear();
+  Run.Selects.clear();
   RestoreStatement();
 
   Run.CurrentLine = 1;
@@ -116,6 +120,7 @@ void Interpreter::ResetRunState() {
   Calls.FunctionDepth = 0;
   Run.Executing = Run.Blocks.IsExecuting();
   Modes.OptionExplicit = false;
+  Modes.OptionBase = 0;
   Eval.ElementReference = false;
 
   // The array functions are known to the evaluator by name and parameter count; it

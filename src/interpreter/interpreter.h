@@ -24,6 +24,9 @@
 //   block_statements.cpp    ELSE, ELSEIF, END and WEND
 //   loop_statements.cpp     the test of a computed FOR STEP, DO ... LOOP, EXIT
 //   const_statement.cpp     CONST
+//   jump_resolution.cpp     line numbers, labels and jump targets resolved at load
+//   jump_statements.cpp     GOTO, GOSUB, RETURN, ON ... GOTO/GOSUB
+//   select_case.cpp         SELECT CASE, CASE
 //   data_statements.cpp     DATA, READ and RESTORE
 //   simple_statements.cpp   OPTION, SWAP, EXEC/SHELL, RESTART, QUIT, LOCATE
 //   program_start.cpp       starting an external program for EXEC and SHELL
@@ -108,7 +111,10 @@ enum class GraphViewChange : uint8_t;
 
 // The statement words of the extended dialect. They are not keywords: a statement
 // that starts with one is an assignment or an expression when it reads as one.
-enum class DialectWord : uint8_t { kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore, kLine };
+enum class DialectWord : uint8_t {
+  kNone, kDo, kLoop, kElseIf, kExit, kConst, kData, kRead, kRestore,
+  kGoto, kGosub, kReturn, kOn, kLet, kStop, kSystem, kSelect, kCase, kLine,
+};
 // The word a token is (in either letter case), kNone for any other token.
 DialectWord DialectWordOf(const Str255& token);
 
@@ -292,6 +298,10 @@ class Interpreter {
   bool MeansSomethingElse(const Str255& text, int afterWord);
   // The calculator's f(x)=expression.
   bool IsFunctionShorthand(const Str255& text);
+  // A named constant the program assigned to, whose variable hides it.
+  bool HidesConstant(const Str255& name) const { return Variables.Hides(name); }
+  // "NAME = expression" where NAME is a named constant (afterName just after it).
+  bool AssignsToConstantName(const Str255& text, int afterName);
   // DO, LOOP and ELSEIF, in every state.
   void BlockWordStatement(DialectWord word, const Str255& arguments);
   // The other dialect words, while executing; text may come back as the stop sentinel.
@@ -307,6 +317,30 @@ class Interpreter {
   EndWord EndWordOf(const Str255& arguments);
   // END alone: text comes back as the stop sentinel while executing.
   void EndOfRunStatement(Str255& text);
+
+  // ---- Jumps (jump_resolution.cpp, jump_statements.cpp) ---------------------------
+  // Resolves the jumps of the stored rows from first on: labels noted, each jump's
+  // targets and the blocks it leaves. False after an error naming the row.
+  bool ResolveJumps(int first);
+  bool RefuseJumpRow(int row, int error);
+  // Procedure calls open (SUB and function frames).
+  int CallLevel() const;
+  // The one change of state of a jump: the blocks left closed, the current row set.
+  void JumpTo(const JumpTarget& target);
+  // Target index (from 0) of the current row; null out of range, or after an error
+  // when the row has none.
+  const JumpTarget* JumpTargetOf(int index);
+  void GotoStatement();
+  void Gosub(const JumpTarget& target);
+  void GosubStatement();
+  void ReturnStatement(const Str255& arguments);
+  void OnStatement(const Str255& arguments);
+
+  // ---- SELECT CASE (select_case.cpp) -------------------------------------------------
+  SelectFrame* InnermostSelect();
+  void SelectStatement(const Str255& arguments);
+  void CaseStatement(const Str255& arguments);
+  bool CaseItemMatches(const Str255& item, double value);
 
   // ---- Loops and the ways out of blocks ------------------------------------------------
   // Pushes '6' with the current row on the return stack when the loop goes on, '7'
@@ -343,6 +377,7 @@ class Interpreter {
   }
 
   // ---- Simple statements ------------------------------------------------------------
+  void OptionBase(const Str255& rest);
   void OptionStatement(const Str255& arguments);
   // True when the user confirmed; the host has then been asked to terminate.
   bool QuitStatement();

@@ -18,6 +18,7 @@
 #include "interpreter/block_stack.h"
 #include "interpreter/block_structure.h"
 #include "interpreter/call_frame.h"
+#include "interpreter/jump_table.h"
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
@@ -64,6 +65,15 @@ struct VariableTable {
   std::vector<uint8_t> IsConstant;
   // The text of a variable whose name ends in "$" (null: the empty text).
   std::vector<SharedText> Texts;
+  // Named constants a program assigned to (PI = 4 * ATN(1)): their variables hide
+  // them in expressions.
+  std::vector<Str255> HiddenConstants;
+  bool Hides(const Str255& name) const {
+    for (const Str255& hidden : HiddenConstants) {
+      if (hidden == name) return true;
+    }
+    return false;
+  }
 };
 
 // Arrays: names (frame markers included) and their stores (null for a marker).
@@ -113,6 +123,17 @@ struct ProgramStore {
   // tell the host where they happened.
   SourceMap Sources;
   Str255 FileName;
+  // Line numbers, labels and the jumps to them.
+  JumpTable Jumps;
+};
+
+// One SELECT CASE being run: its value, and the block it opened (the procedure
+// calls open and the depth of the block stack), by which a SELECT left by a jump
+// is told from the one a CASE belongs to.
+struct SelectFrame {
+  Str255 value;
+  int callLevel = 0;
+  int depth = 0;
 };
 
 // Where the run is and what it has open.
@@ -130,6 +151,10 @@ struct RunState {
   // Where READ goes on: the stored row and the item of its DATA list.
   int DataRow = 1;
   int DataItem = 1;
+  // GOSUBs not returned from, innermost last.
+  std::vector<GosubFrame> Gosubs;
+  // SELECT CASE blocks open, innermost last (stale ones are dropped when met).
+  std::vector<SelectFrame> Selects;
   // Bumped by every ResetRunState: an operation that ran nested statements can tell
   // that the tables it held indexes into were replaced (RESTART inside a function).
   uint32_t Generation = 0;
@@ -141,6 +166,7 @@ struct ModeSettings {
   bool Calculator = false;
   bool EchoAssignments = false;
   bool OptionExplicit = false;
+  int OptionBase = 0;  // lowest subscript of an array dimensioned with one bound
   bool ShowPosition = false;  // program mode: file and line to the status hook
   bool Formatting = false;    // loading only to re-indent: FOR/NEXT kept
   // "Открытие NAME" and "Загрузка с NAME" are written when a file is loaded; a host

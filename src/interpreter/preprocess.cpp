@@ -27,6 +27,18 @@ constexpr int kMaxIncludeDepth = 16;
 
 bool IsEnd(const Str255& token) { return token == ":"; }
 
+bool IsDigitChar(unsigned char ch) { return ch >= '0' && ch <= '9'; }
+
+// A number token of digits alone (blanks around them allowed): a line number.
+bool IsWholeNumber(const Str255& token) {
+  const Str255 digits = TrimSpaces(token);
+  if (digits.Empty()) return false;
+  for (int i = 1; i <= digits.Length(); ++i) {
+    if (!IsDigitChar(digits[i])) return false;
+  }
+  return true;
+}
+
 // The stored form of a FOR's loop test: "WHILE(" or "WHILE " at the start.
 bool IsLoopTest(const Str255& statement) {
   return UpperCase866(Copy(statement, 1, 5)) == "WHILE" &&
@@ -57,6 +69,13 @@ class LinePreprocessor {
   void RemoveNewRows();
   bool Statement();
   bool CloseForLoops();
+  // A line number at the start of a program line is taken off and noted as a jump
+  // target, a label NAME: is noted (its row stays: it may be a SUB called as NAME:).
+  bool LineStart();
+  // The text after THEN or ELSE is a line number: a GOTO to it.
+  bool JumpsTo(const Str255& token, TokenKind kind) const {
+    return !in_.Modes.Calculator && kind == TokenKind::kNumber && IsWholeNumber(token);
+  }
   // What a statement about to be stored opens or closes, checked against the blocks
   // open; false, the line refused, when it would close the wrong one.
   bool CheckBlockWord(const Str255& statement, bool startsIf, bool oneLineIf);
@@ -209,6 +228,10 @@ bool LinePreprocessor::Statement() {
       if (!Read(position_, token, kind)) return false;
       if (IsEnd(token) && pendingIfs_ > 0) {
         --pendingIfs_;
+      } else if (JumpsTo(token, kind)) {
+        Insert("GOTO ", working_, afterThen);
+        position_ = afterThen;
+        token = ":";
       } else {
         position_ = afterThen;
         token = ":";
@@ -217,7 +240,8 @@ bool LinePreprocessor::Statement() {
       kind = TokenKind::kDelimiter;
       word = token;
     }
-    if (word == "ELSE" && !statement.Empty()) {
+    // CASE ELSE is one statement.
+    if (word == "ELSE" && !statement.Empty() && UpperCase866(statement) != "CASE") {
       position_ = tokenStart;  // ELSE starts the next statement
       token = ":";
       word = token;
@@ -235,7 +259,11 @@ bool LinePreprocessor::Statement() {
       Str255 next;
       TokenKind nextKind = TokenKind::kDelimiter;
       if (!Read(ahead, next, nextKind)) return false;
-      if (!IsEnd(next)) Insert(":", working_, position_);
+      if (JumpsTo(next, nextKind)) {
+        Insert(":GOTO ", working_, position_);
+      } else if (!IsEnd(next)) {
+        Insert(":", working_, position_);
+      }
     }
     if (kind == TokenKind::kNumber) {
       // The number as written ("1.0" stays, it is not read as "1").
@@ -402,6 +430,7 @@ bool LinePreprocessor::Run() {
     working_ = ReplaceAll(working_, "..", range);
     working_ = ReplaceAll(CanonicalLine(working_), "..", range);
   }
+  if (!LineStart()) return false;
   original_ = working_;
   while (position_ <= working_.Length()) {
     if (!Statement()) return false;
@@ -415,6 +444,44 @@ bool LinePreprocessor::Run() {
     rows_.AddString("END IF");
   }
   in_.Program.OpenBlocks.EndLine();
+  return true;
+}
+
+bool LinePreprocessor::LineStart() {
+  if (in_.Modes.Calculator || in_.Modes.Formatting || &rows_ != &in_.Program.Lines) return true;
+  JumpTable& jumps = in_.Program.Jumps;
+  int at = 1;
+  while (at <= working_.Length() && IsReaderBlank(working_[at])) ++at;
+  int end = at;
+  while (end <= working_.Length() && IsDigitChar(working_[end])) ++end;
+  if (end > at && (end > working_.Length() || IsReaderBlank(working_[end]))) {
+    int first = at;
+    while (first < end - 1 && working_[first] == '0') ++first;  // 010 is line 10
+    const Str255 number = Copy(working_, first, end - first);
+    if (number.Length() > 5 || std::stol(number.ToString()) > kMaxLineNumber) return Fail(ErrSyntax);
+    if (jumps.Rows.count(number.ToString()) != 0) return Fail(ErrDuplicateLabel);
+    const int row = rows_.RowCount() + 1;
+    jumps.Rows.emplace(number.ToString(), row);
+    jumps.Marks.push_back({number, row, false});
+    working_ = CopyFrom(working_, end);
+  }
+  // NAME: with the colon right after the name (after a line number too).
+  int position = 1;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  if (!Read(position, token, kind)) return false;
+  const Str255 name = TrimSpaces(UpperCase866(token));
+  if (kind != TokenKind::kOther || !IsNameStart(name[1]) || DialectWordOf(name) != DialectWord::kNone) {
+    return true;
+  }
+  // The colon of a label alone on its line is gone (lines lose their end colons):
+  // such a name is a label only where a jump goes to it.
+  const bool colon = working_[position] == ':' && !IsReaderBlank(working_[position - 1]);
+  int after = position;
+  while (after <= working_.Length() && IsReaderBlank(working_[after])) ++after;
+  if (colon || after > working_.Length()) {
+    jumps.Marks.push_back({name, rows_.RowCount() + 1, true, colon});
+  }
   return true;
 }
 

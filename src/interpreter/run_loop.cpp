@@ -95,6 +95,7 @@ void Interpreter::RunEditorProgram() {
   ResetRunState();
   try {
     LoadEditorText();
+    if (!ErrorFlag) ResolveJumps(2);
     if (!ErrorFlag) {
       ClearScreenForStart();
       RunProgram();
@@ -120,6 +121,7 @@ void Interpreter::RunProgramFile(const Str255& name) {
   ResetRunState();
   try {
     LoadFile(Program.Lines, name, LoadKind::kMainProgram);
+    if (!ErrorFlag) ResolveJumps(2);
     if (!ErrorFlag) {
       ClearScreenForStart();
       RunProgram();

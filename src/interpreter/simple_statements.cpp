@@ -35,6 +35,10 @@ void Interpreter::OptionStatement(const Str255& arguments) {
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(arguments, position, token, kind);
+  if (UpperCase866(token) == "BASE") {
+    OptionBase(CopyFrom(arguments, position));
+    return;
+  }
   if (UpperCase866(token) != "EXPLICIT") {
     RaiseError(ErrOptionExplicitOnly);
     return;
@@ -45,6 +49,24 @@ void Interpreter::OptionStatement(const Str255& arguments) {
     return;
   }
   Modes.OptionExplicit = true;
+}
+
+// OPTION BASE 0 or 1: the lowest subscript of the arrays dimensioned after it
+// with one bound; refused once an array has been dimensioned.
+void Interpreter::OptionBase(const Str255& rest) {
+  if (!Run.Executing) return;
+  const Str255 base = TrimSpaces(rest);
+  if (base != "0" && base != "1") {
+    RaiseError(ErrOptionExplicitOnly);
+    return;
+  }
+  for (int k = 1; k <= Arrays.Count; ++k) {
+    if (Arrays.Stores[static_cast<size_t>(k)] != nullptr && Modes.OptionBase != base[1] - '0') {
+      RaiseError(ErrOptionBaseAfterDim);
+      return;
+    }
+  }
+  Modes.OptionBase = base[1] - '0';
 }
 
 bool Interpreter::QuitStatement() {

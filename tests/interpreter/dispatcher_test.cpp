@@ -61,13 +61,13 @@ TEST_F(DispatcherTest, ProgramStatementErrors) {
     std::vector<Str255> program;
     const char* report;
   } cases[] = {
-      {{"10 PRINT 1"}, "Код ошибки :        0;символ не входит в алфавит языка \r\n"},
+      {{"1.5 PRINT 1"}, "Код ошибки :        0;символ не входит в алфавит языка \r\n"},
       {{"(2+3)"}, "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
                 "Строка :        2 : (2+3)\r\n"},
       {{"LOCAL A"}, "96;Оперетор \"Local\" испульзуйте только внутри процедур и функций\r\n"},
       {{"IF 2>1 THEN", "SHARED A", "END IF"}, "93;лучше не писать \"Shared\"  в процедурах        \r\n"},
       {{"OPTION EXPLICIT", "A=1"}, "25; Стоит режим Option Explicit"},
-      {{"OPTION BASE 1"}, "39;"},
+      {{"OPTION BASE 2"}, "39;"},
       {{"EXEC PROG"}, "78;Ожидалось строковое выражение в кавычках после \"EXEC\" или\"Shell\" \r\n"},
   };
   for (const auto& c : cases) {

@@ -80,6 +80,14 @@ constexpr MessageCase kTable[] = {
     {220, ErrTypeMismatch, "Несоответствие типов"},
     {221, ErrBadFunctionArgument, "Недопустимый аргумент функции"},
     {222, ErrTextTooLong, "Текст длиннее 32767 символов"},
+    {230, ErrJumpTargetUnknown, "Нет строки с таким номером или меткой"},
+    {231, ErrDuplicateLabel, "Номер строки или метка повторяется"},
+    {232, ErrJumpIntoBlock, "Переход внутрь блока"},
+    {233, ErrJumpOutOfProcedure, "Переход за пределы процедуры"},
+    {234, ErrReturnWithoutGosub, "RETURN без GOSUB"},
+    {235, ErrOverflow, "Переполнение"},
+    {236, ErrOptionBaseAfterDim, "OPTION BASE после DIM"},
+    {237, ErrCaseWithoutSelect, "CASE без SELECT CASE"},
 };
 
 TEST(ErrorMessage, EveryMessageShowsTheTableTextInWindows1251) {

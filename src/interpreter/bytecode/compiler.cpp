@@ -176,6 +176,8 @@ class LoopCompiler {
           // FUNCTION end a procedure.
           if (r.arguments.Empty()) {
             r.kind = RowKind::kTextRow;
+          } else if (in_.FirstWord(r.arguments) == "SELECT") {
+            // the end of a SELECT CASE block, which the machine does not lay out
           } else if (in_.EndWordOf(r.arguments) == EndWord::kOther) {
             r.kind = RowKind::kClose;
           }
@@ -188,7 +190,7 @@ class LoopCompiler {
     }
     const DialectWord word = DialectWordOf(token);
     if (word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf ||
-        word == DialectWord::kExit) {
+        word == DialectWord::kExit || word == DialectWord::kSelect || word == DialectWord::kCase) {
       return r;
     }
     // Anything else the dispatcher runs: DATA, READ, RESTORE, CONST, a SUB called
@@ -469,7 +471,8 @@ class LoopCompiler {
       const int slot = c_.names.Find(item);
       if (slot < 0) return false;
       const NameMeaning& m = c_.names.Meaning(slot);
-      if (m.constant != 0) {
+      // A variable made by assigning to a constant's name hides the constant.
+      if (m.constant != 0 && !(m.variable && in_.HidesConstant(item))) {
         stack.push_back(Constant(TextToNumber(NumberToText(in_.ConstantValue(item)))));
       } else if (m.variable && m.arguments == 0) {
         stack.push_back(slot);

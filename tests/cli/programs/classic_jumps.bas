@@ -1,0 +1,48 @@
+10 REM Jumps of classic BASIC, inside and out of loops, and SELECT CASE in a loop
+20 FORMAT "###.##"
+30 LET S = 0
+40 FOR I = 1 TO 10
+50 IF I = 5 THEN 80
+60 S = S + I
+70 NEXT I
+75 PRINT "never"
+80 PRINT "S="; S; " I="; I
+90 FOR I = 1 TO 3: GOSUB 500: NEXT I
+100 ON 2 GOTO 110, 130
+110 PRINT "wrong"
+120 STOP
+130 X = 0
+140 X = X + 1: IF X < 3 THEN 140 ELSE 150
+150 PRINT "X="; X
+160 PI = 4 * ATN(1)
+170 FOR K = -1 TO 7
+180   SELECT CASE K
+190   CASE 0: PRINT "zero";
+200   CASE 1, 3: PRINT "odd";
+210   CASE 2 TO 4: PRINT "two-four";
+220   CASE IS < 0: PRINT "negative";
+230   CASE IS >= 6
+240     SELECT CASE K
+250     CASE 6: PRINT "six";
+260     CASE ELSE: PRINT "seven";
+270     END SELECT
+280   CASE ELSE: PRINT "else"; PI * K;
+290   END SELECT
+300 NEXT K
+310 PRINT
+315 J = 0
+320 WHILE 1 = 1
+330   DO
+340     J = J + 1
+350     IF J = 4 THEN GOTO Out
+360   LOOP
+370 WEND
+380 Out: PRINT "out at"; J
+390 N = 0
+400 Again:
+410 N = N + 1
+420 IF N < 3 THEN GOTO Again
+430 PRINT "N="; N
+440 END
+500 PRINT "gosub"; I; : GOSUB 600: RETURN
+600 PRINT "nested": RETURN
