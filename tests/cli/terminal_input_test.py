@@ -11,6 +11,7 @@ import os
 import signal
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from terminal_test import CTRL_D, Terminal, check, environment  # noqa: E402
@@ -19,13 +20,27 @@ NO_DATA = "Код ошибки :      210;Нет данных для INPUT".enco
 STOPPED = "Код ошибки :       40;Вычисления прерваны пользователем".encode()
 
 
-def run_program(cli, env, folder, end_wait):
+def press_until(terminal, press, wanted, start=0):
+    """Presses (a callable) until wanted shows after start: a key typed while the
+    line editor sets the terminal up may be dropped. Answers where wanted ends."""
+    for _ in range(10):
+        press()
+        deadline = time.monotonic() + 1.5
+        while terminal.output.find(wanted, start) < 0 and time.monotonic() < deadline:
+            if not terminal._read(deadline - time.monotonic()):
+                break
+        if terminal.output.find(wanted, start) >= 0:
+            return terminal.output.find(wanted, start) + len(wanted)
+    raise AssertionError(f"no {wanted!r} on the terminal, which shows {terminal.output!r}")
+
+
+def run_program(cli, env, folder, end_wait, report):
     program = os.path.join(folder, "input.bas")
     with open(program, "w") as file:
         file.write('PRINT "before"\nINPUT "Value"; X\nPRINT "after"; X\n')
     terminal = Terminal([cli, program], env, folder)
     terminal.wait_for(b"\rValue ")
-    end_wait(terminal)
+    press_until(terminal, lambda: end_wait(terminal), report)
     status = terminal.finish()
     return status, terminal.output
 
@@ -41,7 +56,7 @@ def main():
             ("Ctrl-C", lambda terminal: terminal.process.send_signal(signal.SIGINT), STOPPED),
         ]
         for name, end_wait, report in cases:
-            status, output = run_program(cli, env, folder, end_wait)
+            status, output = run_program(cli, env, folder, end_wait, report)
             check(report in output, f"{name}: no report {report!r} in {output!r}")
             check(b"after" not in output, f"{name}: the run went on: {output!r}")
             check(status == 1, f"{name}: the run ended with status {status}: {output!r}")
@@ -49,17 +64,14 @@ def main():
         # In the calculator the command fails and the session goes on.
         terminal = Terminal([cli], env, folder)
         terminal.wait_for(b"> ")
-        terminal.type(b'input "v"; x\r')
-        # The line editor draws the line again as its prompt once it reads.
-        start = terminal.wait_for(b"\rv ")
-        terminal.type(CTRL_D)
-        start = terminal.wait_for(NO_DATA, start)
-        terminal.wait_for(b"> ", start)
+        start = press_until(terminal, lambda: terminal.type(b'input "v"; x\r'), b"\rv ")
+        start = press_until(terminal, lambda: terminal.type(CTRL_D), NO_DATA, start)
+        start = terminal.wait_for(b"> ", start)
         # x was never assigned: it is no variable.
-        terminal.type(b"x\r")
-        terminal.wait_for(" string : x".encode(), start)
-        terminal.type(b"print 5\r")
-        terminal.wait_for(b"     5", start)
+        start = press_until(terminal, lambda: terminal.type(b"x\r"), " string : x".encode(), start)
+        start = terminal.wait_for(b"> ", start)
+        press_until(terminal, lambda: terminal.type(b"print 5\r"), b"     5", start)
+        terminal.wait_for(b"> ", start)
         terminal.type(CTRL_D)
         status = terminal.finish()
         check(status == 0, f"the session ended with status {status}: {terminal.output!r}")
