@@ -74,8 +74,8 @@ const std::vector<OptionEntry>& Options() {
        StoreIndentWidth},
       {"plot", 0, "FILE",
        "write the picture of the graph to FILE after every\n"
-       "PLOT; the extension (.bmp, .png, .jpg or .jpeg, .emf\n"
-       "or .svg, in any letter case) picks the format",
+       "PLOT; the extension (.bmp, .png, .jpg or .jpeg, .emf,\n"
+       ".svg or .pdf, in any letter case) picks the format",
        [](CliOptions& options, const std::string& value) {
          return StorePlotFile(options.plot, value);
        }},

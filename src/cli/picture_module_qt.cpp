@@ -46,7 +46,7 @@ void EnsureApplication() {
 
 std::string CheckFileName(const std::string& fileName) {
   if (PictureFormatOfAnyCase(QString::fromStdString(fileName)) != PictureFormat::kUnknown) return {};
-  return "the picture file '" + fileName + "' must end in .bmp, .png, .jpg, .jpeg, .emf or .svg";
+  return "the picture file '" + fileName + "' must end in .bmp, .png, .jpg, .jpeg, .emf, .svg or .pdf";
 }
 
 class QtConsolePicture : public ConsolePicture {

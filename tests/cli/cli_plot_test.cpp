@@ -221,7 +221,7 @@ TEST_F(CliPlotRunTest, UnknownPictureFormatIsRefusedAtTheStart) {
   const CliRun run = RunCli("--plot '" + Path("g.gif") + "'", "plot(sin(x),x=-5..5,y=-1..1)\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
-            "orvanta-cli: the picture file '" + Path("g.gif") + "' must end in .bmp, .png, .jpg, .jpeg, .emf or .svg\n");
+            "orvanta-cli: the picture file '" + Path("g.gif") + "' must end in .bmp, .png, .jpg, .jpeg, .emf, .svg or .pdf\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(std::filesystem::exists(Path("g.gif")));
 }

@@ -136,7 +136,7 @@ TEST_F(CommandLineTest, PictureExtensionsInAnyCase) {
     std::string magic;  // the first bytes of the file
   } pictures[] = {{"g.PNG", "\x89PNG"}, {"g.Png", "\x89PNG"}, {"g.jpeg", "\xFF\xD8\xFF"},
                   {"g.JPG", "\xFF\xD8\xFF"}, {"g.JpEg", "\xFF\xD8\xFF"}, {"g.BMP", "BM"},
-                  {"g.Svg", "<?xml"}};
+                  {"g.Svg", "<?xml"}, {"g.PDF", "%PDF-"}};
   for (const auto& picture : pictures) {
     const ProcessRun run = Start(kCli, std::string("--plot ") + picture.name +
                                     " -e 'plot(sin(x),x=-5..5,y=-1..1)'", "");
@@ -148,7 +148,7 @@ TEST_F(CommandLineTest, PictureExtensionsInAnyCase) {
     const ProcessRun run = Start(kCli, std::string("--plot ") + name + " -e 2+3", "");
     EXPECT_EQ(run.status, 2) << name;
     EXPECT_EQ(FirstLine(run.err), std::string("orvanta-cli: the picture file '") + name +
-                                      "' must end in .bmp, .png, .jpg, .jpeg, .emf or .svg");
+                                      "' must end in .bmp, .png, .jpg, .jpeg, .emf, .svg or .pdf");
     EXPECT_EQ(run.out, "");
   }
 }

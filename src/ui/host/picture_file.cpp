@@ -69,10 +69,10 @@ SaveResult SavePictureFile(const QImage& image, const QString& fileName, Picture
       break;
     case PictureFormat::kSvg:
     case PictureFormat::kPdf: {
-      const VectorFormat format =
-          PictureFormatOf(fileName) == PictureFormat::kPdf ? VectorFormat::kPdf : VectorFormat::kSvg;
-      written = vectors ? WriteVectorFile(format, fileName, image.size(), vectors)
-                        : WriteVectorImageFile(format, fileName, image);
+      const VectorFormat document =
+          format == PictureFormat::kPdf ? VectorFormat::kPdf : VectorFormat::kSvg;
+      written = vectors ? WriteVectorFile(document, fileName, image.size(), vectors)
+                        : WriteVectorImageFile(document, fileName, image);
       break;
     }
   }
