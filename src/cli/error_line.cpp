@@ -7,6 +7,7 @@ namespace orvanta {
 namespace {
 
 constexpr const char* kNoFileName = "orvanta";
+constexpr const char* kUnknownName = ": неизвестное имя ";
 
 bool IsLineBreak(char ch) { return ch == '\r' || ch == '\n'; }
 
@@ -37,9 +38,11 @@ std::string OneLine(std::string_view text) {
 
 std::string ErrorLineForTools(const SourcePosition& where, int number, const Str255& message) {
   std::string line = where.file.Empty() ? kNoFileName : Win1251ToUtf8(where.file.View());
-  if (!where.file.Empty() && where.line > 0) line += ":" + std::to_string(where.line);
+  if (where.line > 0 && (!where.file.Empty() || where.column > 0)) line += ":" + std::to_string(where.line);
+  if (where.line > 0 && where.column > 0) line += ":" + std::to_string(where.column);
   line += ": ошибка " + std::to_string(number) + ": ";
   line += Win1251ToUtf8(OneLine(message.View()));
+  if (!where.unknownName.Empty()) line += kUnknownName + Win1251ToUtf8(where.unknownName.View());
   return line;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // An error report in the one-line form editors and build tools read from the error
-// stream: "FILE:LINE: ошибка N: message" (UTF-8), "FILE: ..." when no line is known,
-// "orvanta: ..." for an error with no file (a calculator command).
+// stream: "FILE:LINE: ошибка N: message" (UTF-8), "FILE:LINE:COLUMN: ..." when the
+// column is known, "FILE: ..." when no line is known, "orvanta: ..." for an error with
+// no file (a calculator command), "orvanta:1:COLUMN: ..." for a command whose column
+// is known; ": неизвестное имя NAME" follows the message of an error about a name
+// nothing defines.
 
 #include <string>
 

@@ -44,6 +44,7 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
     Modes.EchoAssignments = true;
   }
   SetBlocks(BlockStack::TopLevel());
+  Command.Text = line;
 
   if (line.Length() == 2 && line[1] == 0 && line[2] == 27) {
     QuitStatement();
@@ -74,7 +75,10 @@ void Interpreter::ExecuteCommandText(std::string_view command) {
   command = first == std::string_view::npos ? std::string_view() : command.substr(first);
   command = command.substr(0, command.find_last_not_of(' ') + 1);
   if (!LineCutLosesText(command)) {
+    // Columns of errors count in the command as it was typed.
+    Command.Indent = first == std::string_view::npos ? 0 : static_cast<int>(first);
     ExecuteCommandLine(Str255(command));
+    Command.Indent = 0;
     return;
   }
   // Refused before anything runs; the report shows what the line begins with.

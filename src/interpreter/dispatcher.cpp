@@ -233,6 +233,15 @@ void Interpreter::DispatchStatement(Str255& text) {
     }
     AssignmentStatement(text);
   } else {
+    // The refusal that says most: of the statement, unless the text is no assignment
+    // from its second token on ("1+*2", "z+1"), when the calculator's reading as an
+    // expression says where that goes wrong.
+    const SyntaxFailure& statement = Eval.StatementSyntaxFailure;
+    const SyntaxFailure& expression = Eval.ExpressionSyntaxFailure;
+    const bool asExpression = Modes.Calculator && expression.found && expression.text == text &&
+                              (!statement.found || statement.text != text || statement.tokenNumber <= 2);
+    const SyntaxFailure& failure = asExpression ? expression : statement;
+    if (failure.found && failure.text == text) Eval.PointedFailure = failure;
     RaiseError(ErrBadExpression);
   }
 }

@@ -6,7 +6,9 @@
 #include "foundations/short_strings.h"
 #include "foundations/utf8.h"
 #include "interpreter/error_messages.h"
+#include "foundations/file_names.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/program_file.h"
 
 namespace orvanta {
 
@@ -54,14 +56,41 @@ void Interpreter::ReportError(int number) {
   }
   ErrorFlag = true;
   host_->ErrorReported(ErrorPosition(), number, MessageText(number));
+  Eval.PointedFailure = SyntaxFailure();
 }
 
 SourcePosition Interpreter::ErrorPosition() const {
-  if (Modes.Calculator) return {};
-  SourcePosition where =
-      Loading.Depth > 0 ? Program.Sources.At(Loading.File, Loading.Line) : Program.Sources.Find(Run.CurrentLine);
-  if (where.file.Empty()) where.file = Program.FileName;
+  SourcePosition where;
+  if (!Modes.Calculator) {
+    where = Loading.Depth > 0 ? Program.Sources.At(Loading.File, Loading.Line) : Program.Sources.Find(Run.CurrentLine);
+    if (where.file.Empty()) where.file = Program.FileName;
+  }
+  const SyntaxFailure& failure = Eval.PointedFailure;
+  if (!failure.found) return where;
+  if (failure.unknownName) where.unknownName = failure.token;
+  const Str255 row = Run.CurrentLine >= 1 && Run.CurrentLine <= LineCount() ? Program.Lines.GetString(Run.CurrentLine)
+                                                                            : Run.CurrentStatement;
+  if (Modes.Calculator) {
+    // A command is one line.
+    where.column = FailureColumn(failure, row, Command.Text);
+    if (where.column > 0) {
+      where.line = 1;
+      where.column += Command.Indent;
+    }
+  } else if (where.line > 0 && Loading.Depth == 0) {
+    where.column = FailureColumn(failure, row, SourceLineText(where));
+  }
   return where;
+}
+
+Str255 Interpreter::SourceLineText(const SourcePosition& where) const {
+  ProgramFile file;
+  if (!file.Open(ResolveFileName(where.file))) return Str255();
+  Str255 line;
+  for (int n = 1; n <= where.line; ++n)
+    if (!file.ReadLine(line)) return Str255();
+  const CodePage from = file.IsUtf8() ? CodePage::kWindows1251 : CodePages.Source;
+  return from != CodePages.Target ? ConvertText(line, from, CodePages.Target) : line;
 }
 
 void Interpreter::ReportErrorPosition() {

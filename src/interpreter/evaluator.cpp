@@ -133,6 +133,7 @@ void Interpreter::EvaluateOnNumberPath(const Str255& expression, Str255& result)
   }
   if (!SyntaxAccepts(expression,
                      Eval.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
+    Eval.PointedFailure = Eval.LastSyntaxFailure;
     RaiseError(ErrBadExpression);
   }
   if (ErrorFlag) return;

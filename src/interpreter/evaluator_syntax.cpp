@@ -140,7 +140,11 @@ SyntaxResult Interpreter::CheckSyntax(const Str255& expression, SyntaxMode mode)
   SyntaxResult result = SyntaxResult::kAcceptable;
   bool ended = false;
   int position = 1;
+  int tokenStart = 0;
+  int tokenNumber = 0;
   while (!ended && result == SyntaxResult::kAcceptable) {
+    tokenStart = position - 1;
+    ++tokenNumber;
     NextToken(expression, position, token, kind);
     const int callable = Eval.LastTokenCallable;
     ended = kind == TokenKind::kDelimiter && token.Length() == 1 && token[1] == ':';
@@ -255,6 +259,19 @@ SyntaxResult Interpreter::CheckSyntax(const Str255& expression, SyntaxMode mode)
   }
 
   Eval.SemicolonEnds = savedSemicolonEnds;
+  if (result != SyntaxResult::kAcceptable) {
+    // Where it stopped: the refused token, past the blanks before it.
+    while (tokenStart < expression.Length() && IsReaderBlank(expression[tokenStart + 1])) ++tokenStart;
+    SyntaxFailure& failure = Eval.LastSyntaxFailure;
+    failure.found = true;
+    failure.text = expression;
+    failure.tokenStart = tokenStart;
+    failure.tokenNumber = tokenNumber;
+    failure.token = token;
+    failure.unknownName = kind == TokenKind::kOther && current == kNewName && IsNameStart(token[1]);
+    if (mode == SyntaxMode::kExpression) Eval.ExpressionSyntaxFailure = failure;
+    if (mode == SyntaxMode::kStatement) Eval.StatementSyntaxFailure = failure;
+  }
   return result;
 }
 

@@ -87,6 +87,7 @@
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
+#include "interpreter/syntax_failure.h"
 #include "plot/plot_state.h"
 
 namespace orvanta {
@@ -195,6 +196,13 @@ struct EvaluatorState {
   bool SemicolonEnds = false;     // ";" ends an expression (PRINT items)
   bool KeepLastItem = false;      // EvaluatePostfix leaves its last item unresolved
   bool ElementReference = false;  // Assign is locating its target element
+  // The last refusal of the syntax check, and the last of an expression and of a
+  // statement check.
+  SyntaxFailure LastSyntaxFailure;
+  SyntaxFailure ExpressionSyntaxFailure;
+  SyntaxFailure StatementSyntaxFailure;
+  // The refusal the next error report points at (set just before it is raised).
+  SyntaxFailure PointedFailure;
 };
 
 class Interpreter {
@@ -232,6 +240,9 @@ class Interpreter {
   // Where the error being reported happened, for the host: the source line being
   // read or the one of the current row; no file in the calculator.
   SourcePosition ErrorPosition() const;
+  // Line where.line of the source file where.file as the program was read from it;
+  // empty when it cannot be read again.
+  Str255 SourceLineText(const SourcePosition& where) const;
   // Empties Program.Sources (the rows are about to go).
   void ForgetRowSources();
   // Preprocesses a command line into new stored rows and executes them (one pass

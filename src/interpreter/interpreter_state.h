@@ -205,6 +205,8 @@ struct ProgressBar {
 
 // Progress of the current calculator command.
 struct CommandState {
+  Str255 Text;     // the calculator command as given, for the column of its errors
+  int Indent = 0;  // the blanks typed before it
   int32_t ErrorCount = 0;
   int32_t StatementCount = 0;
   std::unique_ptr<CommandProgress> Progress;

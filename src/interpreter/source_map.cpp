@@ -33,7 +33,10 @@ SourcePosition SourceMap::Find(int row) const {
 
 SourcePosition SourceMap::At(int file, int line) const {
   if (file < 0 || file >= static_cast<int>(files_.size())) return {};
-  return {files_[static_cast<size_t>(file)], line};
+  SourcePosition where;
+  where.file = files_[static_cast<size_t>(file)];
+  where.line = line;
+  return where;
 }
 
 }  // namespace orvanta

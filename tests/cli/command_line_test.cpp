@@ -79,7 +79,7 @@ TEST_F(CommandLineTest, ConsoleProgram) {
       {"--eval=2+3", "", 0, " ans =      5 ", ""},
       {"-e 'x=4' -e 'x*2'", "7\n", 0, " x =      4 ", ""},
       {"-e '1+'", "", 1, "Код ошибки :       87;Ошибка в арифметическо-логическом выражении",
-       "orvanta: ошибка 87: Ошибка в арифметическо-логическом выражении"},
+       "orvanta:1:3: ошибка 87: Ошибка в арифметическо-логическом выражении"},
       {"-e", "", 2, "", "orvanta-cli: option -e needs an argument (EXPR)"},
       {"--eval", "", 2, "", "orvanta-cli: option --eval needs an argument (EXPR)"},
       {"-e 2+3 prog.bas", "", 2, "", "orvanta-cli: --eval takes the place of a program file: 'prog.bas'"},

@@ -129,7 +129,7 @@ TEST(CalculatorSession, EveryErrorIsOneLineOnTheErrorStream) {
   s.input = {"1+", "x=2", "print \"open"};
   s.Run();
   EXPECT_EQ(s.err.str(),
-            "orvanta: ошибка 87: Ошибка в арифметическо-логическом выражении\n"
+            "orvanta:1:3: ошибка 87: Ошибка в арифметическо-логическом выражении\n"
             "orvanta: ошибка 8: Незакрытые кавычки\n");
   // The report on the output stays as it is.
   EXPECT_EQ(s.out.str().rfind("Код ошибки :       87;", 0), 0u) << s.out.str();
@@ -170,7 +170,7 @@ TEST_F(ProgramSessionTest, ExitStatusTellsWhetherTheRunReportedAnError) {
   };
   const Case cases[] = {
       {"x = 2\r\nPRINT x * 3\r\nEND\r\n", 0, ""},
-      {"\nPRINT 1 +\n", 1, ":2: ошибка 87: Ошибка в арифметическо-логическом выражении\n"},
+      {"\nPRINT 1 +\n", 1, ":2:10: ошибка 87: Ошибка в арифметическо-логическом выражении\n"},
       // Stopped by Ctrl-C inside the loop, which says so.
       {"i = 0\nWHILE i < 1E9\ni = i + 1\nWEND\n", 1, "ошибка 40: " + kInterruptedMessage + "\n"},
   };

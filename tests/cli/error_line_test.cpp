@@ -16,6 +16,8 @@ struct ErrorLineCase {
   int number;
   const char* message;  // UTF-8, as the report shows it
   const char* expected;
+  int column = 0;
+  const char* unknownName = "";
 };
 
 void PrintTo(const ErrorLineCase& c, std::ostream* os) {
@@ -26,8 +28,12 @@ class ErrorLineTest : public ::testing::TestWithParam<ErrorLineCase> {};
 
 TEST_P(ErrorLineTest, IsOneLineToolsRead) {
   const ErrorLineCase& c = GetParam();
-  EXPECT_EQ(ErrorLineForTools({Utf8ToStr255(c.file), c.line}, c.number, Utf8ToStr255(c.message)),
-            c.expected);
+  SourcePosition where;
+  where.file = Utf8ToStr255(c.file);
+  where.line = c.line;
+  where.column = c.column;
+  where.unknownName = Utf8ToStr255(c.unknownName);
+  EXPECT_EQ(ErrorLineForTools(where, c.number, Utf8ToStr255(c.message)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "программа.bas: ошибка 4: Ошибка открытия файла"},
         // No file: a calculator command.
         ErrorLineCase{"", 0, 40, "Вычисления прерваны пользователем",
-                      "orvanta: ошибка 40: Вычисления прерваны пользователем"}));
+                      "orvanta: ошибка 40: Вычисления прерваны пользователем"},
+        // Where the line goes wrong, when it is known, and the name nothing defines.
+        ErrorLineCase{"", 1, 87, "Ошибка в арифметическо-логическом выражении",
+                      "orvanta:1:3: ошибка 87: Ошибка в арифметическо-логическом выражении", 3},
+        ErrorLineCase{"", 1, 87, "Ошибка в арифметическо-логическом выражении",
+                      "orvanta:1:1: ошибка 87: Ошибка в арифметическо-логическом выражении: неизвестное имя z",
+                      1, "z"},
+        ErrorLineCase{"p.bas", 7, 87, "Ошибка в арифметическо-логическом выражении",
+                      "p.bas:7:9: ошибка 87: Ошибка в арифметическо-логическом выражении", 9},
+        // A name without a column (a line the report could not match).
+        ErrorLineCase{"p.bas", 7, 87, "Ошибка в арифметическо-логическом выражении",
+                      "p.bas:7: ошибка 87: Ошибка в арифметическо-логическом выражении: неизвестное имя Q",
+                      0, "Q"}));
 
 }  // namespace
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@
 #include "ui/app/command_window_widget.h"
 #include "ui/app/find_bar.h"
 #include "ui/app/help_files.h"
+#include "ui/logic/error_place.h"
 #include "ui/app/help_text_window.h"
 #include "ui/app/help_window.h"
 #include "ui/graph/plot_dialog.h"
@@ -83,6 +85,13 @@ TForm1::TForm1(MainWindowSetup setup)
   statusBar1_ = new QStatusBar(this);
   statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
   setStatusBar(statusBar1_);
+  errorPlace_ = new QLabel(statusBar1_);
+  errorPlace_->setObjectName(QStringLiteral("ErrorPlace"));
+  statusBar1_->addPermanentWidget(errorPlace_);
+  host_.SetErrorAction([this](const SourcePosition& where, int number) {
+    // The first error of a run is the one to mend.
+    if (errorPlace_->text().isEmpty()) errorPlace_->setText(QString::fromStdString(ErrorPlaceText(where, number)));
+  });
   CreateCommandWindow();
   BuildMenu();
   // The client area (command window and status bar) is 622 x 401.
@@ -395,6 +404,7 @@ void TForm1::ApplyMenuCaptions(QMenuBar* menuBar) const {
 bool TForm1::IsBusy() const { return memo_->Logic().busy; }
 
 void TForm1::ExecuteLine(const std::string& text) {
+  errorPlace_->clear();
   SetBusy(true);
   interpreter_->ExecuteCommandText(text);
   host_.Flush();
@@ -484,6 +494,7 @@ void TForm1::RestoreLastSession() {
 }
 
 void TForm1::RunDocumentProgram(TextWindow& output) {
+  errorPlace_->clear();
   auto* window = dynamic_cast<HelpTextWindow*>(&output);
   TForm2* form = window ? window->Form() : nullptr;
   host_.SetSourceControl(commandOutput_.get());

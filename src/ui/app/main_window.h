@@ -29,6 +29,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class QMenuBar;
+class QLabel;
 class QStatusBar;
 
 namespace orvanta {
@@ -100,6 +101,7 @@ class TForm1 : public QMainWindow {
   // ---- Parts, for tests and the other windows --------------------------------------------
   TMemo_Calc* CommandWindowWidget() const { return memo_; }
   QStatusBar* StatusBar1() const { return statusBar1_; }
+  QLabel* ErrorPlace() const { return errorPlace_; }
   Interpreter& CurrentInterpreter() { return *interpreter_; }
   QtHost& Host() { return host_; }
   const RememberedSettings& Settings() const { return settings_; }
@@ -184,6 +186,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<PlainTextControl> outputText_;
   std::unique_ptr<TextControlOutput> outputControl_;
   QStatusBar* statusBar1_ = nullptr;
+  // Beside the status texts: where the last command's error stands.
+  QLabel* errorPlace_ = nullptr;
   QPointer<TForm3> graph_;
   std::unique_ptr<GraphWindowLink> graphLink_;
   QPointer<BasicHighlighter> highlighter_;

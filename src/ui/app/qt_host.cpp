@@ -118,6 +118,10 @@ void QtHost::WriteLine(const Str255& text) {
   AppendPending(kLineEnd);
 }
 
+void QtHost::ErrorReported(const SourcePosition& where, int number, const Str255& /*message*/) {
+  if (errorAction_) errorAction_(where, number);
+}
+
 void QtHost::PendingCaret(int& line, int& column) {
   // The interpreter asks after every statement; the control's caret can only move
   // when text is handed to it or the window system has had its turn.

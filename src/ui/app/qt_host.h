@@ -49,6 +49,10 @@ class QtHost : public Host {
   }
   // Run by a confirmed QUIT.
   void SetTerminateAction(std::function<void()> action) { terminateAction_ = std::move(action); }
+  // Told of every error reported, after its report.
+  void SetErrorAction(std::function<void(const SourcePosition& where, int number)> action) {
+    errorAction_ = std::move(action);
+  }
 
   // Hands pending text to the output control.
   void Flush();
@@ -56,6 +60,7 @@ class QtHost : public Host {
   // ---- Host ---------------------------------------------------------------------
   void Write(const Str255& text) override;
   void WriteLine(const Str255& text) override;
+  void ErrorReported(const SourcePosition& where, int number, const Str255& message) override;
   int CaretColumn() override;
   int CaretRow() override;
   void ClearScreen(bool calculatorDialect) override;
@@ -102,6 +107,7 @@ class QtHost : public Host {
   GraphLink* graph_ = nullptr;
   std::function<std::vector<std::string>()> historySupplier_;
   std::function<void()> terminateAction_;
+  std::function<void(const SourcePosition& where, int number)> errorAction_;
   std::string pending_;  // Windows-1251, CR LF line ends
   int pendingLineEnds_ = 0;
   size_t pendingAfterLastEnd_ = 0;

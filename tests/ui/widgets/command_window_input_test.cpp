@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -178,6 +180,23 @@ class CommandWindowInputTest : public QObject {
     f.Memo().setTextCursor(QTextCursor(f.Memo().document()->findBlockByNumber(1)));
     f.Trigger("miRecallCommand");
     QCOMPARE(f.LastLine(), QStringLiteral("> "));
+  }
+
+  void theStatusBarNamesWhereAnErrorStands() {
+    MainWindowFixture f;
+    f.Start();
+    f.Type("1+*2");
+    QCOMPARE(f.window->ErrorPlace()->text(), QStringLiteral("Ошибка 87: столбец 3"));
+    // Today's status text stays beside it.
+    QCOMPARE(f.window->StatusBar1()->currentMessage(), QStringLiteral(" Ввод следующей команды "));
+    // The report in the window is as it always was.
+    QVERIFY2(f.Text().contains(QStringLiteral("Код ошибки :       87;Ошибка в арифметическо-логическом выражении\n string : 1+*2")),
+             qPrintable(f.Text()));
+    f.Type("z+1");
+    QCOMPARE(f.window->ErrorPlace()->text(), QStringLiteral("Ошибка 87: столбец 1, неизвестное имя z"));
+    // The next command that goes well clears the note.
+    f.Type("2+2");
+    QCOMPARE(f.window->ErrorPlace()->text(), QString());
   }
 
   void undoAndRedoInTheInputLine() {
