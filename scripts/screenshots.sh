@@ -8,6 +8,11 @@
 #   docs/graph_scale2.png the graph window at QT_SCALE_FACTOR=2, on the same screen
 #   docs/plot_dialog.png  the plot dialog (Ctrl+G) filled in for a polar curve
 #   docs/help.png         the help window (F1) showing Kestrim.txt
+#   docs/desktop_light.png, docs/desktop_dark.png, docs/desktop_scale2.png
+#                         the main window with a few commands, one being typed and the
+#                         find bar open: in the default palette, in a dark desktop
+#                         theme (GTK's Adwaita:dark through Qt's GTK platform theme),
+#                         and at twice the scale on the 1024 x 768 screen
 # When openbox is installed it frames the windows, so their captions show.
 # Usage: scripts/screenshots.sh [BIN_DIR] [OUTPUT_DIR]
 set -eu
@@ -20,7 +25,7 @@ work=$(mktemp -d)
 program_pid=
 cleanup() {
   set +e  # every step runs, whatever the one before answered
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
   stop_window_manager
   stop_xvfb
   rm -rf "$work"
@@ -176,3 +181,30 @@ settle 1
 xdotool mousemove 0 0
 settle
 shoot "$out/graph_scale2.png" "$graph"
+
+# (f) The main window in three looks, each in a session of its own.
+look() {  # the picture's name, then the environment of the session
+  local file=$1; shift
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
+  rm -rf "$work/state"
+  (cd "$work" && exec env "$@" ./orvanta </dev/null >/dev/null 2>&1) &
+  program_pid=$!
+  main=$(wait_for_window "Orvanta v 0.5")
+  xdotool windowmove --sync "$main" 16 40 2>/dev/null || true
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  settle 0.7
+  for command in 'f(x)=x^2*sin(x)' 'y=f(pi/4)' 'print "Привет, Orvanta!"'; do
+    xdotool type --delay 250 "$command"
+    xdotool key Return
+    sleep 0.3
+  done
+  xdotool type --delay 40 'if y>0 then print sqrt(y) '"'"' the root'
+  xdotool key ctrl+f
+  settle 0.5
+  xdotool type --delay 60 'sin'
+  settle
+  shoot "$out/$file" "$main"
+}
+look desktop_light.png QT_QPA_PLATFORMTHEME=
+look desktop_dark.png QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+look desktop_scale2.png QT_QPA_PLATFORMTHEME= QT_SCALE_FACTOR=2

@@ -61,25 +61,32 @@ FindBar::FindBar(QPlainTextEdit* text, QWidget* parent) : QWidget(parent), text_
   ReplaceAllButton = new QPushButton(QStringLiteral("Заменить все"), this);
   ReplaceAllButton->setObjectName(QStringLiteral("ReplaceAll"));
 
+  // Three short rows, so that the bar never widens its window: what to find with its
+  // buttons, the options with the message, and the replacement.
   grid->addWidget(findLabel, 0, 0);
   grid->addWidget(FindField, 0, 1);
   grid->addWidget(NextButton, 0, 2);
   grid->addWidget(PreviousButton, 0, 3);
-  grid->addWidget(MatchCase, 0, 4);
-  grid->addWidget(Wrap, 0, 5);
-  grid->addWidget(Message, 0, 6);
-  grid->addWidget(closeButton, 0, 7);
+  grid->addWidget(closeButton, 0, 4);
+  auto* options = new QHBoxLayout;
+  options->setContentsMargins(0, 0, 0, 0);
+  options->addWidget(MatchCase);
+  options->addWidget(Wrap);
+  options->addWidget(Message, 1);
+  grid->addLayout(options, 1, 1, 1, 4);
+  // A long message is cut rather than widening the bar.
+  Message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  FindField->setMinimumWidth(80);
+  ReplaceField->setMinimumWidth(80);
   replaceRow_ = new QWidget(this);
   auto* replaceLayout = new QHBoxLayout(replaceRow_);
   replaceLayout->setContentsMargins(0, 0, 0, 0);
   replaceLayout->addWidget(ReplaceButton);
   replaceLayout->addWidget(ReplaceAllButton);
-  replaceLayout->addStretch(1);
-  grid->addWidget(replaceLabel, 1, 0);
-  grid->addWidget(ReplaceField, 1, 1);
-  grid->addWidget(replaceRow_, 1, 2, 1, 4);
+  grid->addWidget(replaceLabel, 2, 0);
+  grid->addWidget(ReplaceField, 2, 1);
+  grid->addWidget(replaceRow_, 2, 2, 1, 3);
   grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(6, 1);
   replaceLabel_ = replaceLabel;
 
   connect(NextButton, &QPushButton::clicked, this, [this] { FindNext(); });

@@ -127,7 +127,13 @@ class FindBarTest : public QObject {
     f.Start();
     f.Type("alpha=3");
     f.Type("beta=alpha*2");
+    const int width = f.window->width();
     f.Trigger("miFind");
+    // The bar fits the window as it is, rather than widening it, its longest message too.
+    f.window->CommandFindBar()->Message->setText(QString::fromUtf8(kWrappedMessage.data(), kWrappedMessage.size()));
+    QVERIFY(f.window->CommandFindBar()->minimumSizeHint().width() <= f.window->centralWidget()->width());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.window->width(), width);
     FindBar* bar = f.window->CommandFindBar();
     QVERIFY(bar->isVisible());
     QVERIFY(!bar->ReplaceField->isVisibleTo(bar));
@@ -144,8 +150,12 @@ class FindBarTest : public QObject {
     editor.Start({"ED"});
     editor.Memo().setPlainText(QStringLiteral("a = 1\nprint a\n"));
     QVERIFY(editor.window->MenuItem("miReplace")->isEnabled());
+    const int editorWidth = editor.window->width();
     editor.Trigger("miReplace");
     FindBar* editorBar = editor.window->CommandFindBar();
+    QVERIFY(editorBar->minimumSizeHint().width() <= editor.window->centralWidget()->width());
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.window->width(), editorWidth);
     QVERIFY(editorBar->ReplaceField->isVisibleTo(editorBar));
     editorBar->FindField->setText(QStringLiteral("a"));
     editorBar->ReplaceField->setText(QStringLiteral("count"));
