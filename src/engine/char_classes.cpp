@@ -38,7 +38,8 @@ bool IsTypeWord(const Str255& text) {
 }
 
 bool IsUnsupportedType(const Str255& text) {
-  return IsTypeWord(text) && !IsOneOf(text, {"AS", "SHARED", "LOCAL", "DOUBLE", "#"});
+  return IsTypeWord(text) &&
+         !IsOneOf(text, {"AS", "SHARED", "LOCAL", "DOUBLE", "#", "INTEGER", "LONG", "SINGLE"});
 }
 
 bool StartsWithNonWord(const Str255& text) {

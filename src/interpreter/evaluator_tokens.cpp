@@ -88,6 +88,10 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, To
     while (position <= length && text[position] != ' ' && !IsOperatorChar(text[position])) {
       ++position;
     }
+    // A type suffix belongs to the name (A%, A!; "A!=" is the operator).
+    if (position <= length && (text[position] == '%' || (text[position] == '!' && text[position + 1] != '='))) {
+      ++position;
+    }
     if (position <= length && text[position] == kTextNameMark) ++position;  // a text's name
     SetToken(token, text.View().substr(static_cast<size_t>(start) - 1,
                                        static_cast<size_t>(position - start)));

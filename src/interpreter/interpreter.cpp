@@ -105,6 +105,7 @@ void Interpreter::ResetRunState() {
   Program.OpenBlocks.Clear();
   Program.OpenDefinitions = 0;
   Program.Jumps.Clear();
+  Program.Types.Clear();
   Run.Gosubs.clear();
   Run.Selects.clear();
   RestoreStatement();

@@ -217,6 +217,10 @@ class Interpreter {
   // Back to the state of a new document: code pages CP866, calculator output format,
   // no tables. The host then sets the code pages and binds itself.
   void Create();
+  // Whether the program declared any type but DOUBLE (compiled forms leave such
+  // programs' assignments to the text path).
+  bool DeclaresTypes() const { return Program.Types.any; }
+  ValueType TypeOfName(const Str255& name) const { return Program.Types.Of(name); }
   void SetHost(Host* host);  // null binds a host that discards everything
   Host& host() { return *host_; }
 
@@ -347,11 +351,18 @@ class Interpreter {
   void ReturnStatement(const Str255& arguments);
   void OnStatement(const Str255& arguments);
 
+  // ---- Typed variables (variables_assign.cpp) --------------------------------------
+  // The value as the variable of that name holds it: rounded for a whole-number
+  // type; false after error 235 past the type's range.
+  bool FitToType(const Str255& name, double& value);
+
   // ---- SELECT CASE (select_case.cpp) -------------------------------------------------
   SelectFrame* InnermostSelect();
   void SelectStatement(const Str255& arguments);
   void CaseStatement(const Str255& arguments);
   bool CaseItemMatches(const Str255& item, double value);
+  // The same against a text: "x", "a TO b" and "IS < x" compare bytes in order.
+  bool TextCaseItemMatches(const Str255& item, std::string_view value);
 
   // ---- Loops and the ways out of blocks ------------------------------------------------
   // Pushes '6' with the current row on the return stack when the loop goes on, '7'

@@ -19,6 +19,7 @@
 #include "interpreter/block_structure.h"
 #include "interpreter/call_frame.h"
 #include "interpreter/jump_table.h"
+#include "interpreter/value_types.h"
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
@@ -125,6 +126,8 @@ struct ProgramStore {
   Str255 FileName;
   // Line numbers, labels and the jumps to them.
   JumpTable Jumps;
+  // Types given by suffixes, AS clauses and DEFtype statements.
+  TypeDeclarations Types;
 };
 
 // One SELECT CASE being run: its value, and the block it opened (the procedure
@@ -134,6 +137,9 @@ struct SelectFrame {
   Str255 value;
   int callLevel = 0;
   int depth = 0;
+  // A SELECT of a text: its value is this text.
+  bool isText = false;
+  SharedText text;
 };
 
 // Where the run is and what it has open.

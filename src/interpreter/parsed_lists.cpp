@@ -35,6 +35,11 @@ ListItem ReadItem(const Str255& raw) {
 std::shared_ptr<const ParsedList> Read(const Str255& list) {
   auto parsed = std::make_shared<ParsedList>();
   parsed->inner = WithoutOuterParens(list);
+  if (Pos('"', parsed->inner) != 0) {
+    // Texts as arguments: commas inside strings separate nothing.
+    for (const Str255& item : ListItemsOutsideStrings(parsed->inner)) parsed->items.push_back(ReadItem(item));
+    return parsed;
+  }
   const int count = CountListItems(parsed->inner);
   parsed->items.reserve(static_cast<size_t>(count));
   for (int k = 1; k <= count; ++k) parsed->items.push_back(ReadItem(NthListItem(parsed->inner, k)));

@@ -3,6 +3,9 @@
 // FOR/NEXT as WHILE/WEND loops, one-line IF and DEF as blocks, "?" as PRINT, DEFDBL
 // dropped, and types other than DOUBLE refused.
 
+#include <algorithm>
+#include <array>
+
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/operator_codes.h"
@@ -72,6 +75,9 @@ class LinePreprocessor {
   // A line number at the start of a program line is taken off and noted as a jump
   // target, a label NAME: is noted (its row stays: it may be a SUB called as NAME:).
   bool LineStart();
+  // "A-Z" or "I-N,X": the first letters given the type.
+  bool DeclareLetters(const Str255& letters, ValueType type);
+  bool DefWordIsName(int tokenStart);
   // The text after THEN or ELSE is a line number: a GOTO to it.
   bool JumpsTo(const Str255& token, TokenKind kind) const {
     return !in_.Modes.Calculator && kind == TokenKind::kNumber && IsWholeNumber(token);
@@ -175,6 +181,10 @@ bool LinePreprocessor::Statement() {
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   bool awaitingThen = false;
+  int depth = 0;    // parentheses open in the statement
+  // The last name at each depth of parentheses, for an AS clause: DIM A(N) AS LONG,
+  // SUB S(P AS INTEGER).
+  std::array<Str255, 8> lastName;
   bool startsIf = false;
   bool oneLineIf = false;
   do {
@@ -247,10 +257,17 @@ bool LinePreprocessor::Statement() {
       word = token;
       kind = TokenKind::kDelimiter;
     }
-    if (word == "DEFDBL") {
-      while (!IsEnd(token)) {
+    if (statement.Empty() && TypeOfWord(word, true) != nullptr && !DefWordIsName(tokenStart)) {
+      // DEFINT A-Z, DEFLNG I-N, K ...: the type of the names by their first letter,
+      // from here on; the statement itself is not stored.
+      const ValueType type = TypeOfWord(word, true)->type;
+      Str255 letters;
+      while (true) {
         if (!Read(position_, token, kind)) return false;
+        if (IsEnd(token)) break;
+        letters += TrimSpaces(UpperCase866(token));
       }
+      if (!DeclareLetters(letters, type)) return FailOnLine(ErrSyntax);
       word = token;
     }
     if (word == "ELSE") {
@@ -281,9 +298,45 @@ bool LinePreprocessor::Statement() {
       kind = TokenKind::kDelimiter;
       working_.Clear();
     }
+    if (const ValueTypeInfo* suffix = token.Length() > 1 ? TypeOfSuffix(token.Last()) : nullptr;
+        suffix != nullptr && IsNameStart(token[1]) && kind != TokenKind::kKeyword &&
+        kind != TokenKind::kDelimiter) {
+      // A type suffix (read with its name): A% names the INTEGER A, which is the A of
+      // the text when its first letter is of that type (DEFINT A-Z), else a variable
+      // of its own.
+      if (suffix->type == in_.Program.Types.OfLetter(token[1])) {
+        token = Copy(token, 1, token.Length() - 1);
+      } else {
+        in_.Program.Types.any = true;
+        // "A! =" keeps its blank: "!=" reads as the operator.
+        int ahead = position_;
+        while (ahead <= working_.Length() && IsReaderBlank(working_[ahead])) ++ahead;
+        if (token.Last() == '!' && working_[ahead] == '=') token += ' ';
+      }
+      word = UpperCase866(token);
+    }
     if (token == "#") {
       kind = previousKind;  // dropped: its neighbours are spaced as if it were not there
       continue;
+    }
+    if (word == "(") ++depth;
+    if (word == ")") --depth;
+    const size_t at = static_cast<size_t>(std::clamp(depth, 0, static_cast<int>(lastName.size()) - 1));
+    if (IsNameStart(token[1]) && kind != TokenKind::kKeyword && kind != TokenKind::kDelimiter &&
+        word != "AS") {
+      lastName[at] = TrimSpaces(word);
+    }
+    if (word == "AS") {
+      // name AS INTEGER | LONG | SINGLE | DOUBLE, in DIM, DECLARE and parameter lists.
+      int ahead = position_;
+      Str255 next;
+      TokenKind nextKind = TokenKind::kDelimiter;
+      if (!Read(ahead, next, nextKind)) return false;
+      if (const ValueTypeInfo* type = TypeOfWord(TrimSpaces(UpperCase866(next)), false);
+          type != nullptr && !lastName[at].Empty()) {
+        in_.Program.Types.declared[lastName[at].ToString()] = type->type;
+        if (type->type != ValueType::kDouble) in_.Program.Types.any = true;
+      }
     }
     if (IsUnsupportedType(UpperCase866(token))) {
       // The report shows the line as its own stored row.
@@ -445,6 +498,38 @@ bool LinePreprocessor::Run() {
   }
   in_.Program.OpenBlocks.EndLine();
   return true;
+}
+
+bool LinePreprocessor::DeclareLetters(const Str255& letters, ValueType type) {
+  TypeDeclarations& types = in_.Program.Types;
+  int at = 1;
+  while (at <= letters.Length()) {
+    const unsigned char first = letters[at];
+    if (first < 'A' || first > 'Z') return false;
+    unsigned char last = first;
+    at += 1;
+    if (at <= letters.Length() && letters[at] == '-') {
+      if (at + 1 > letters.Length() || letters[at + 1] < first || letters[at + 1] > 'Z') return false;
+      last = letters[at + 1];
+      at += 2;
+    }
+    for (unsigned char ch = first; ch <= last; ++ch) types.byLetter[static_cast<size_t>(ch - 'A')] = type;
+    if (type != ValueType::kDouble) types.any = true;
+    if (at <= letters.Length() && letters[at] != ',') return false;
+    ++at;
+  }
+  return true;
+}
+
+// DEFINT = 1 assigns to a variable DEFINT.
+bool LinePreprocessor::DefWordIsName(int tokenStart) {
+  const Str255 rest = UpperCase866(CopyFrom(working_, tokenStart));
+  int at = 1;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  in_.NextToken(rest, at, token, kind);
+  in_.NextToken(rest, at, token, kind);
+  return token == "=" || token == "(";
 }
 
 bool LinePreprocessor::LineStart() {

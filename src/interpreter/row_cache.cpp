@@ -198,6 +198,8 @@ void CompileAssignment(Interpreter& in, CompiledRow& row, NameBindings& bindings
   if (!CollectNames(in, row.text, row.names, name, occurrences)) return;
   row.target = row.names.Find(name);
   if (row.target < 0) return;
+  // A variable of a whole-number type rounds as the text path's Assign does.
+  if (in.DeclaresTypes() && InfoOf(in.TypeOfName(name)).whole) return;
   row.names.Capture(in, bindings);
   row.kind = Kind::kNotCovered;
   if (!in.SyntaxAccepts(row.text, SyntaxMode::kStatement)) return;

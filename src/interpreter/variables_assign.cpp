@@ -1,6 +1,8 @@
 // Assignment to a simple variable or an array element, with the calculator's echo
 // of the new value, and the reading of array elements.
 
+#include <cmath>
+
 #include "engine/array_store.h"
 #include "engine/char_classes.h"
 #include "engine/number_text.h"
@@ -40,6 +42,19 @@ int Interpreter::AppendAssignedVariable(const Str255& name) {
   return variable;
 }
 
+bool Interpreter::FitToType(const Str255& name, double& value) {
+  if (!Program.Types.any) return true;
+  const ValueTypeInfo& type = InfoOf(Program.Types.Of(name));
+  if (!type.whole) return true;
+  const double rounded = std::nearbyint(value);  // halves to even
+  if (!(rounded >= type.low && rounded <= type.high)) {
+    RaiseError(ErrOverflow);
+    return false;
+  }
+  value = rounded;
+  return true;
+}
+
 void Interpreter::Assign(const Str255& name, const Str255& rest) {
   if (IsTextName(name.View())) {
     AssignText(name, rest);
@@ -65,8 +80,10 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
   if (variable != 0) {
     Evaluate(CopyFrom(rest, Pos('=', rest) + 1), value);
     if (ErrorFlag || generation != Run.Generation) return;
+    double number = TextToNumber(value);
+    if (!FitToType(name, number)) return;
     if (variable <= Variables.Count && Variables.Names[static_cast<size_t>(variable)] == name) {
-      Variables.Values[static_cast<size_t>(variable)] = TextToNumber(value);
+      Variables.Values[static_cast<size_t>(variable)] = number;
     }
   } else {
     const int equals = PosOutsideParens("=", rest);
@@ -98,7 +115,9 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
       Modes.EchoAssignments = false;
       return;
     }
-    store->SetElement(store->ElementIndex(target.subscripts), TextToNumber(value));
+    double number = TextToNumber(value);
+    if (!FitToType(target.name, number)) return;
+    store->SetElement(store->ElementIndex(target.subscripts), number);
     echoTarget += subscriptText;
   }
 

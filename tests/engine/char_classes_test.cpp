@@ -67,8 +67,8 @@ TEST(CharClasses, TypeWords) {
       {"!", true, true},        {"%x", true, true},      {"&", true, true},
       {"$", true, true},        {"#", true, false},      {"#1", true, true},
       {"AS", true, false},      {"DOUBLE", true, false}, {"SHARED", true, false},
-      {"LOCAL", true, false},   {"SINGLE", true, true},  {"STRING", true, true},
-      {"LONG", true, true},     {"INTEGER", true, true}, {"as", false, false},
+      {"LOCAL", true, false},   {"SINGLE", true, false},  {"STRING", true, true},
+      {"LONG", true, false},    {"INTEGER", true, false}, {"as", false, false},
       {"ASX", false, false},    {"X", false, false},     {"", false, false},
   };
   for (const Case& c : cases) {

@@ -115,9 +115,9 @@ TEST_F(PreprocessTest, RefusedLinesLeaveNoRows) {
     const char* report;
   } cases[] = {
       {"X=1 ? X", "Код ошибки :       38;Операторы языка должны быть в начале строки\r\n"},
-      {"DIM A AS INTEGER", "Код ошибки :       34; Допуcтим только тип Double\r\n"
-                           "Строка :        2 : DIM A AS INTEGER\r\n"},
-      {"X% = 1", "34;"},
+      {"DIM A AS STRING", "Код ошибки :       34; Допуcтим только тип Double\r\n"
+                          "Строка :        2 : DIM A AS STRING\r\n"},
+      {"X = 1%", "34;"},
       {"DIM S AS STRING: X=1", "34;"},
       {"X=1: Y=\"open", "Код ошибки :        8; Незакрытые кавычки \r\n"},
       {"X=1: Y=Ж", "Код ошибки :        0;символ не входит в алфавит языка \r\n"
@@ -146,7 +146,7 @@ TEST_F(PreprocessTest, EditorTextIsJoinedAndEndedWithEnd) {
 
   // Loading stops at the first refused line.
   StartProgramMode();
-  host.sourceLines = {"a=1", "dim b as long", "c=3"};
+  host.sourceLines = {"a=1", "dim b as string", "c=3"};
   interpreter.LoadEditorText();
   EXPECT_TRUE(interpreter.HasError());
   EXPECT_EQ(Rows(), (RowList{"DEFDBL A-Z", "A=1"}));

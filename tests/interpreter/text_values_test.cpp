@@ -196,6 +196,25 @@ TEST_F(DialectTest, PrintUsingWritesTextsInTheirFields) {
   });
 }
 
+TEST_F(DialectTest, SelectCaseOfATextComparesTexts) {
+  const std::vector<std::string> select = {
+      "SUB KIND(W$)", "SELECT CASE W$", "CASE \"a, b\"", "PRINT \"pair\";", "CASE \"apple\" TO \"banana\", \"zz\"",
+      "PRINT \"range\";", "CASE IS >= \"x\"", "PRINT \"late\";", "CASE ELSE", "PRINT \"other\";", "END SELECT",
+      "END SUB"};
+  auto with = [&](const std::string& last) {
+    std::vector<std::string> lines = select;
+    lines.push_back(last);
+    return lines;
+  };
+  ExpectPrograms({
+      {"each kind of item",
+       with("KIND \"a, b\": KIND \"avocado\": KIND \"cherry\": KIND \"zz\": KIND \"xylophone\": KIND \"\""),
+       "pair range other range late other "},
+  });
+  EXPECT_EQ(Program({"SELECT CASE \"a\"", "CASE 1", "END SELECT"}), ProgramReport(4, 220, kMismatch, "CASE 1"));
+  EXPECT_EQ(Program({"SELECT CASE 1", "CASE \"a\"", "END SELECT"}), ProgramReport(4, 220, kMismatch, "CASE \"a\""));
+}
+
 TEST_F(DialectTest, TheCalculatorShowsTexts) {
   ExpectCalculator({
       {"echo and a bare name", {"a$ = \"Xy\"", "a$", "b$ = a$ + \"!\";", "b$"},
