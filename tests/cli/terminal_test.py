@@ -55,11 +55,16 @@ class Terminal:
     def type(self, keys):
         os.write(self.master, keys)
 
-    def finish(self):
-        """Reads to the end; answers the exit status."""
+    def finish(self, again=b""):
+        """Reads to the end; answers the exit status. While the program runs, again is
+        typed once a second: keys typed the moment a command ends may reach the
+        terminal before the line editor has taken it over, and get lost there."""
         deadline = time.monotonic() + TIMEOUT
+        next_again = time.monotonic() + 1
         while time.monotonic() < deadline and self._read(0.2):
-            pass
+            if again and self.process.poll() is None and time.monotonic() >= next_again:
+                self.type(again)
+                next_again = time.monotonic() + 1
         try:
             status = self.process.wait(timeout=max(0.1, deadline - time.monotonic()))
         except subprocess.TimeoutExpired:
@@ -93,7 +98,7 @@ def session(cli, env, cwd, steps):
         # Keys are typed only at a prompt: typed ahead, the line editor may miss them.
         end = terminal.wait_for(b"> ", terminal.wait_for(wanted, end))
     terminal.type(CTRL_D)
-    status = terminal.finish()
+    status = terminal.finish(again=CTRL_D)
     check(status == 0, f"the session ended with status {status}: {terminal.output!r}")
     return terminal.output
 

@@ -1,0 +1,25 @@
+' Integer variables and SELECT CASE: marks rounded and graded
+DEFINT A-Z
+DIM AVERAGE AS DOUBLE
+FORMAT "###.##"
+SUB GRADE(SCORE AS INTEGER)
+  SELECT CASE SCORE
+  CASE IS >= 90: PRINT SCORE; " excellent"
+  CASE 75 TO 89: PRINT SCORE; " good"
+  CASE 60, 61, 62: PRINT SCORE; " just passed"
+  CASE 63 TO 74: PRINT SCORE; " passed"
+  CASE ELSE: PRINT SCORE; " failed"
+  END SELECT
+END SUB
+TOTAL = 0
+FOR I = 1 TO 6
+  READ MARK
+  TOTAL = TOTAL + MARK
+  CALL GRADE(MARK)
+NEXT I
+AVERAGE = TOTAL / 6
+ROUNDED = AVERAGE
+PRINT "average"; AVERAGE; " rounded"; ROUNDED
+HALF = 2.5: PRINT "2.5 as an integer:"; HALF
+HALF = 3.5: PRINT "3.5 as an integer:"; HALF
+DATA 95.4, 88.5, 61, 70.5, 42, 89.5
