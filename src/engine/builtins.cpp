@@ -1,6 +1,7 @@
 #include "engine/builtins.h"
 
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -96,6 +97,12 @@ double RandomGenerator::Next() {
 void RandomGenerator::Randomize() {
   auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   seed = static_cast<uint32_t>(static_cast<uint64_t>(ticks));
+}
+
+void RandomGenerator::Randomize(double n) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &n, sizeof bits);
+  seed = static_cast<uint32_t>(bits ^ (bits >> 32));
 }
 
 double ApplyFunction0(const Str255& name, RandomGenerator& random) {

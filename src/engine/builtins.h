@@ -24,6 +24,8 @@ struct RandomGenerator {
   double Next();
   // RANDOMIZE: seeds from the low 32 bits of the high-resolution clock.
   void Randomize();
+  // RANDOMIZE n: seeds from the bits of n, so that a run can be repeated.
+  void Randomize(double n);
 };
 
 // lowerCaseDialect is the interpreter's LowerCaseDialect (calculator mode). Names

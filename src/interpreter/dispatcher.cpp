@@ -5,6 +5,7 @@
 #include "engine/builtins.h"
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
+#include "engine/number_text.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
 #include "interpreter/error_messages.h"
@@ -297,7 +298,12 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
       EraseArrays(arguments);
       break;
     case Keyword::kRandomize:
-      Random->Randomize();
+      if (arguments.Empty()) {
+        Random->Randomize();  // from the clock
+      } else {
+        const Str255 seed = Evaluate(arguments);
+        if (!ErrorFlag) Random->Randomize(TextToNumber(seed));
+      }
       break;
     case Keyword::kPrint:
       PrintStatement(arguments);
