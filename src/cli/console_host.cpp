@@ -89,13 +89,19 @@ void ConsoleHost::AfterProgramRun() {
 Str255 ConsoleHost::InputLine(const Str255& /*prompt*/) {
   // INPUT has written its prompt already. On a terminal the line editor draws the
   // current line again as its own prompt, so editing keeps it in view.
+  inputEnded_ = false;
+  // A Ctrl-C that came before the wait ends it before it starts.
+  if (interruptCheck_ && interruptCheck_()) {
+    if (stopFlag_) *stopFlag_ = true;
+    return Str255();
+  }
   std::string answerUtf8;
   ReadResult result;
   if (terminal_) {
     const std::string lineUtf8 = Win1251ToUtf8(output_.LineText());
     output_.WriteControl("\r");
     output_.Flush();
-    result = input_.ReadLine(lineUtf8, answerUtf8);
+    result = input_.ReadAnswer(lineUtf8, answerUtf8);
     if (result == ReadResult::kLine) {
       // The terminal went to a new line at Enter: back to the end of the answer, so
       // what INPUT writes next continues there, as after an echo.
@@ -106,10 +112,12 @@ Str255 ConsoleHost::InputLine(const Str255& /*prompt*/) {
       return answer;
     }
   } else {
-    result = input_.ReadLine("", answerUtf8);
+    result = input_.ReadAnswer("", answerUtf8);
   }
   if (result == ReadResult::kInterrupted && stopFlag_) *stopFlag_ = true;
-  // The end of the input or Ctrl-C: a cancelled dialog, the empty answer.
+  inputEnded_ = result == ReadResult::kEnd;
+  // Ctrl-C or the end of the input: no answer; INPUT sees the Stop flag or
+  // InputEnded and assigns nothing.
   const Str255 answer = result == ReadResult::kLine ? Utf8ToStr255(answerUtf8) : Str255();
   if (!terminal_) Write(answer);
   return answer;

@@ -63,6 +63,7 @@ class ConsoleHost : public Host {
   // "FILE:LINE: ошибка N: message", "orvanta: ошибка N: message" in the calculator.
   void ErrorReported(const SourcePosition& where, int number, const Str255& message) override;
   Str255 InputLine(const Str255& prompt) override;
+  bool InputEnded() const override { return inputEnded_; }
   void ShowMessageBox(const Str255& text) override;
   bool ConfirmDialog(const Str255& text) override;
   bool InputDialog(const Str255& caption, const Str255& prompt, Str255& value) override;
@@ -90,6 +91,7 @@ class ConsoleHost : public Host {
   std::function<void()> runStoppedAction_;
   int errorsReported_ = 0;
   CommandLog history_;
+  bool inputEnded_ = false;  // the last InputLine found the end of the input
 };
 
 }  // namespace orvanta

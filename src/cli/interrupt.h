@@ -11,4 +11,18 @@ void InstallInterruptHandler(bool breakReads);
 // Whether SIGINT arrived since the last call; clears the flag.
 bool TakeInterrupt();
 
+// While one lives, a signal breaks off a read in progress whatever the handler was
+// installed with: a wait for an answer ends at Ctrl-C also on a pipe.
+class ReadsBreakOnInterrupt {
+ public:
+  ReadsBreakOnInterrupt();
+  ~ReadsBreakOnInterrupt();
+  ReadsBreakOnInterrupt(const ReadsBreakOnInterrupt&) = delete;
+  ReadsBreakOnInterrupt& operator=(const ReadsBreakOnInterrupt&) = delete;
+
+ private:
+  bool installed_;  // a handler was installed: the guard puts it back as it was
+  bool breakReads_;
+};
+
 }  // namespace orvanta

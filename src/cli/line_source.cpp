@@ -1,5 +1,10 @@
 #include "cli/line_source.h"
 
+#include <cstdio>
+#include <iostream>
+
+#include "cli/interrupt.h"
+
 namespace orvanta {
 
 ReadResult StreamLineSource::ReadLine(std::string_view /*promptUtf8*/, std::string& line) {
@@ -10,6 +15,21 @@ ReadResult StreamLineSource::ReadLine(std::string_view /*promptUtf8*/, std::stri
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return ReadResult::kLine;
+}
+
+ReadResult StreamLineSource::ReadAnswer(std::string_view promptUtf8, std::string& line) {
+  ReadResult result;
+  {
+    const ReadsBreakOnInterrupt breaking;
+    result = ReadLine(promptUtf8, line);
+  }
+  if (!TakeInterrupt()) return result;
+  // The broken read left the stream failed (and the C stream under std::cin in
+  // error); the commands after the stop are read from it again.
+  in_.clear();
+  if (&in_ == &std::cin) std::clearerr(stdin);
+  line.clear();
+  return ReadResult::kInterrupted;
 }
 
 }  // namespace orvanta

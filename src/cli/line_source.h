@@ -19,6 +19,11 @@ class LineSource {
   virtual ~LineSource() = default;
   // Reads one line; the prompt is shown where the source has a place for it.
   virtual ReadResult ReadLine(std::string_view promptUtf8, std::string& line) = 0;
+  // Reads the answer to a question of the program (INPUT): a Ctrl-C while it is
+  // awaited ends the wait at once, with kInterrupted.
+  virtual ReadResult ReadAnswer(std::string_view promptUtf8, std::string& line) {
+    return ReadLine(promptUtf8, line);
+  }
   // Offers a completed command to the source's history (Up and Down).
   virtual void AddHistory(std::string_view /*lineUtf8*/) {}
 };
@@ -29,6 +34,9 @@ class StreamLineSource : public LineSource {
  public:
   explicit StreamLineSource(std::istream& in) : in_(in) {}
   ReadResult ReadLine(std::string_view promptUtf8, std::string& line) override;
+  // Commands are read on through a Ctrl-C (it stops the command that runs); an
+  // answer is not: the read is broken off and what was read of the line dropped.
+  ReadResult ReadAnswer(std::string_view promptUtf8, std::string& line) override;
 
  private:
   std::istream& in_;

@@ -89,7 +89,9 @@ CallFrame::~CallFrame() {
   // Whatever blocks the body left open (an error, a body without its END) are
   // closed with it.
   in.Run.CurrentLine = savedLine_;
-  if (!in.ErrorFlag) {
+  // An error was reported with the body's statement; a stop is reported later, with
+  // the caller's.
+  if (!in.ErrorFlag || in.Requests.StopLanded) {
     in.Run.CurrentStatement = savedStatement_;
     in.Run.RespaceCurrentStatement = savedRespace_;
   }

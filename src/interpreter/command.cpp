@@ -31,6 +31,7 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
   Command.ErrorCount = 0;
   Command.StatementCount = 0;
   Requests.Stop = false;
+  Requests.StopLanded = false;
   ErrorFlag = false;
   Run.CurrentLine = LineCount() + 1;
 
@@ -49,17 +50,18 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
     QuitStatement();
   } else if (!line.Empty()) {
     Requests.Stop = false;
+    Requests.StopLanded = false;
     try {
       RunCommand(line);
     } catch (const std::bad_alloc&) {
       RecoverFromMemoryExhaustion();
     }
     CloseAbandonedFrames();
-    if (ErrorFlag) {
+    if (ErrorFlag && !Requests.StopLanded) {
       DeleteLines(oldCount + 1, LineCount());
       Run.CurrentLine = oldCount + 1;
     } else {
-      ReleaseCommandRows(oldCount + 1);
+      ReleaseCommandRows(oldCount + 1);  // a stopped command ran as far as it came
     }
   }
 
@@ -82,6 +84,7 @@ void Interpreter::ExecuteCommandText(std::string_view command) {
   // Refused before anything runs; the report shows what the line begins with.
   Command.ErrorCount = 0;
   Requests.Stop = false;
+  Requests.StopLanded = false;
   ErrorFlag = false;
   Run.CurrentLine = LineCount() + 1;
   Run.CurrentStatement = Str255(command);

@@ -79,6 +79,11 @@ class Host {
   // INPUT: asks for one line (caption " Input ", the prompt, empty default), echoes
   // the answer with Write and returns it; a cancelled dialog gives the empty text.
   virtual Str255 InputLine(const Str255& prompt) = 0;
+  // Whether the last InputLine came back without an answer because the input has
+  // ended (the console's pipe or file has run out, Ctrl-D on a terminal): INPUT
+  // then ends the run with an error. A cancelled dialog is no end: its answer is
+  // the empty one.
+  virtual bool InputEnded() const { return false; }
   // A plain message box with an OK button.
   virtual void ShowMessageBox(const Str255& text) = 0;
   // Yes/No question; true for Yes.

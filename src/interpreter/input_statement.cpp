@@ -15,6 +15,22 @@
 
 namespace orvanta {
 
+// A stop while the answer was awaited ends the statement: nothing is assigned. At
+// the end of the input no answer will ever come: the run ends with error 210
+// rather than compute on with 0.
+bool Interpreter::AnswerCame() {
+  if (Requests.Stop) {
+    LandStop();
+    return false;
+  }
+  if (host_->InputEnded()) {
+    if (CaretColumn() != 1) WriteLine("");
+    RaiseError(ErrNoInputData);
+    return false;
+  }
+  return true;
+}
+
 void Interpreter::InputStatement(Str255& arguments) {
   // A leading ";" keeps the output on the line after each answer.
   bool semicolon = false;
@@ -62,6 +78,7 @@ void Interpreter::InputStatement(Str255& arguments) {
       // A text takes the answer as typed, without the blanks around it and the
       // quotes it may stand in.
       answer = InputLine(prompt);
+      if (!AnswerCame()) return;
       if (semicolon) {
         Write(" ");
       } else {
@@ -74,6 +91,7 @@ void Interpreter::InputStatement(Str255& arguments) {
     }
     for (;;) {
       answer = InputLine(prompt);
+      if (!AnswerCame()) return;
       if (semicolon) {
         Write(" ");
       } else {
@@ -88,7 +106,10 @@ void Interpreter::InputStatement(Str255& arguments) {
       WriteMessageLine(Utf8ToStr255(" Неправильный формат числа,вводите снова"));
       // Esc or Stop gives up the question.
       host_->ProcessPendingEvents();
-      if (Requests.Stop) return;
+      if (Requests.Stop) {
+        LandStop();
+        return;
+      }
     }
     // An error of the assignment does not end the statement: the others are asked.
     Assign(items[k], "=" + answer);
@@ -135,6 +156,7 @@ void Interpreter::LineInputStatement(const Str255& arguments) {
   }
   Write(prompt);
   const Str255 answer = InputLine(prompt);
+  if (!AnswerCame()) return;
   if (semicolon) {
     Write(" ");
   } else {

@@ -72,6 +72,7 @@ void Interpreter::ResetRunState() {
   ++Run.Generation;
   NameTablesChanged();
   Requests.Stop = false;
+  Requests.StopLanded = false;
   ForgetRowSources();
   Variables.Capacity = kTableCapacity;
 

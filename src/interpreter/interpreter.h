@@ -255,6 +255,13 @@ class Interpreter {
   bool RunCommand(const Str255& line);
   // Executes stored lines from Run.CurrentLine on until a statement comes back as the
   // stop sentinel, the program ends, an error is raised or Stop is pressed.
+  // A stop request ends the statement it comes in, as an error would, without a
+  // report: every step gives up, so no assignment, echo or output of the statement
+  // follows, and the rows being run are where the report of error 40 points.
+  void LandStop() {
+    Requests.StopLanded = true;
+    ErrorFlag = true;
+  }
   void RunLoop();
   void RunProgram();
   // Removes stored rows first..last (nothing when last < first).
@@ -625,6 +632,8 @@ class Interpreter {
   bool HasZonesOrSpacing(const Str255& text);
   void ExecuteFormat(const Str255& arguments);
   // On return arguments holds the text from the end of the item list on.
+  // After InputLine: false when no answer came and the statement has ended.
+  bool AnswerCame();
   void InputStatement(Str255& arguments);
   // PRINT ALL: the names of the variables and arrays, then every value.
   void ListVariables();
@@ -701,6 +710,8 @@ class Interpreter {
   // The Stop button or Ctrl+C: the run ends at the next statement. The flag is the
   // one a stop control writes into while the run goes on.
   void RequestStop() { Requests.Stop = true; }
+  // Whether a stop has ended the run (error 40 follows when the run has unwound).
+  bool StopLanded() const { return Requests.StopLanded; }
   bool StopRequested() const { return Requests.Stop; }
   bool* StopFlag() { return &Requests.Stop; }
   // QUIT was confirmed: the host ends the session when the command has finished.

@@ -184,6 +184,9 @@ struct ModeSettings {
 struct RunRequests {
   bool Stop = false;
   bool Quit = false;
+  // The stop has ended the statement it came in (LandStop): ErrorFlag is set
+  // without a report, so nothing of the statement follows.
+  bool StopLanded = false;
 };
 
 // Files being read: modules, command files and INCLUDE directives.

@@ -176,7 +176,7 @@ void Interpreter::OpenStatement(Str255& arguments) {
     SetBlocks(BlockStack::TopLevel());
     Run.CurrentLine = LineCount() + 1;
     if (!line.Empty()) RunCommand(line);
-    if (ErrorFlag) {
+    if (ErrorFlag && !Requests.StopLanded) {
       DeleteLines(old + 1, LineCount());
       Run.CurrentLine = old + 1;
     } else if (Modes.Calculator) {

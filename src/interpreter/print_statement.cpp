@@ -156,7 +156,9 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   if (text.Last() == ',') lineEnd = false;
 
   // An item whose evaluation fails is written from its first token, which result
-  // still holds; the later items too, since every evaluation now stops at once.
+  // still holds; the later items too, since every evaluation now stops at once. A
+  // stop that lands in an item (in a function it calls) ends the statement: false,
+  // and nothing more is written.
   auto writeItem = [&](const Str255& source) {
     Str255 result;
     int at = 1;
@@ -166,17 +168,19 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     const Str255 own = TouchesText(source) ? Copy(source, 1, PrintItemEnd(source) - 1) : source;
     if (IsTextExpression(own)) {
       const Value value = EvaluateValue(own);
+      if (Requests.StopLanded) return false;
       if (!ErrorFlag && value.isText) {
         // A string standing alone is written as it is, under USING too.
         const bool field = !defaultForm && !IsLoneString(own);
         WriteText(field ? TextInField(pictureText.View(), value.View()) : std::string(value.View()));
         Write(" ");
-        return;
+        return true;
       }
       if (!ErrorFlag) result = NumberToText(value.number);
     } else {
       Evaluate(own, result);
     }
+    if (Requests.StopLanded) return false;
     if (result[1] == '"') {
       Write(StringItemText(result) + " ");
     } else if (defaultForm) {
@@ -186,6 +190,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     } else {
       Write(FixedText(TextToNumber(result), picture.width, picture.decimals) + " ");
     }
+    return true;
   };
 
   Eval.SemicolonEnds = true;
@@ -198,6 +203,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
       const unsigned char separator = rest[end];
       const Str255 item = TrimSpaces(Copy(rest, 1, end - 1));
       if (!PrintSpacing(item) && !item.Empty()) writeItem(item);
+      if (Requests.StopLanded) break;
       if (separator == ',') MoveToNextPrintZone();
       if (separator != ',' && separator != ';') break;
       rest = CopyFrom(rest, end + 1);
@@ -208,7 +214,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
       position = 1;
       NextToken(rest, position, result, kind);
       if (!IsEndToken(result, kind)) {
-        writeItem(rest);
+        if (!writeItem(rest)) break;
         do {
           NextToken(rest, position, token, kind);
         } while (!IsEndToken(token, kind));
@@ -218,7 +224,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
       rest = CopyFrom(rest, position);
     }
   }
-  if (lineEnd) WriteLine("");
+  if (lineEnd && !Requests.StopLanded) WriteLine("");
   Eval.SemicolonEnds = false;
   if (Modes.Calculator) SetTextColor(7);
 }

@@ -152,6 +152,8 @@ void Interpreter::EnterSub(const Str255& actuals, const Str255& formals, int sta
   Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] = Run.CurrentLine + 1;
   Run.CurrentLine = start;  // the run loop goes on at the line after the header
   const bool clean = BindParameters(*actualList, *formalList, BindMode::kCall);
+  // A stop that came in a function of the arguments ends the CALL, at its row.
+  if (Requests.StopLanded) Run.CurrentLine = callRow;
 
   // The binding markers become frame markers. Looked up by name: an ERASE in a
   // function called by an argument may have moved the array entries.

@@ -69,7 +69,9 @@ void RecordingHost::ClearScreen(bool /*calculatorDialect*/) {
 
 Str255 RecordingHost::InputLine(const Str255& prompt) {
   inputPrompts.push_back(prompt);
+  if (onInputLine) onInputLine();
   Str255 answer;
+  inputEnded_ = inputAnswers.empty() && inputEndsAfterAnswers;
   if (!inputAnswers.empty()) {
     answer = inputAnswers.front();
     inputAnswers.pop_front();

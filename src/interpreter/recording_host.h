@@ -52,6 +52,11 @@ class RecordingHost : public Host {
 
   // ---- Answers ----
   std::deque<Str255> inputAnswers;     // InputLine and InputDialog; empty: cancelled
+  // InputLine with no answer left finds the end of the input instead.
+  bool inputEndsAfterAnswers = false;
+  // Called at every InputLine, while the answer is awaited (a test requests a stop
+  // there as a Ctrl-C in the console's wait does).
+  std::function<void()> onInputLine;
   std::deque<bool> confirmAnswers;     // ConfirmDialog; empty: No
   std::vector<Str255> sourceLines;     // the editor's program text
   // Called at every ProcessPendingEvents, with the Stop flag of the command's
@@ -68,6 +73,7 @@ class RecordingHost : public Host {
   void ClearScreen(bool calculatorDialect) override;
   void SetTextColor(int colour) override { colours.push_back(colour); }
   Str255 InputLine(const Str255& prompt) override;
+  bool InputEnded() const override { return inputEnded_; }
   void ShowMessageBox(const Str255& text) override { messageBoxes.push_back(text); }
   bool ConfirmDialog(const Str255& text) override;
   bool InputDialog(const Str255& caption, const Str255& prompt, Str255& value) override;
@@ -87,6 +93,7 @@ class RecordingHost : public Host {
 
  private:
   bool* stopFlag_ = nullptr;
+  bool inputEnded_ = false;
 };
 
 }  // namespace orvanta

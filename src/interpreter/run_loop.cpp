@@ -13,7 +13,11 @@ namespace orvanta {
 void Interpreter::RunLoop() {
   Str255 statement;
   for (;;) {
-    if (IsStopSentinel(statement) || Run.CurrentLine > LineCount() || Requests.Stop) break;
+    if (IsStopSentinel(statement) || Run.CurrentLine > LineCount()) break;
+    if (Requests.Stop) {
+      LandStop();
+      break;
+    }
     if (!Modes.Calculator && Modes.ShowPosition) ReportErrorPosition();
     if (ErrorFlag) break;
 
@@ -25,10 +29,15 @@ void Interpreter::RunLoop() {
       Run.RespaceCurrentStatement = false;
     }
     host_->ProcessPendingEvents();
+    if (Requests.Stop) {
+      LandStop();  // the row does not run; the report names it
+      break;
+    }
     // A loop that compiles runs whole in the bytecode machine.
     if (Compiled.Enabled) {
       if (!Compiled.Machine) Compiled.Machine = std::make_unique<bytecode::Machine>();
       if (Compiled.Machine->Enter(*this, statement)) {
+        if (Requests.StopLanded) break;
         ++Run.CurrentLine;
         continue;
       }
@@ -38,6 +47,9 @@ void Interpreter::RunLoop() {
       statement += Program.Lines.TextView(Run.CurrentLine);
       DispatchStatement(statement);
     }
+    // A stop that landed in the statement (in a function it called, in INPUT's
+    // wait) leaves the run at its row.
+    if (Requests.StopLanded) break;
 
     if (Modes.Calculator && !Graph.GraphOutputActive) {
       if (++Command.Bar.position > Command.Bar.maximum) {

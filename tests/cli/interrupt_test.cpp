@@ -153,4 +153,79 @@ TEST(CliInterrupt, SigintStopsAProgramRunWhichSaysSoAndExits1) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
+TEST(CliInterrupt, SigintEndsTheWaitOfInputOnAPipeAtOnce) {
+  signal(SIGPIPE, SIG_IGN);
+  const std::string program =
+      ::testing::TempDir() + "orvanta_input_wait_" + std::to_string(getpid()) + ".bas";
+  {
+    const std::string text = "WAIT\nINPUT \"Value\"; X\nPRINT \"after\"; X\n";
+    const int file = open(program.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(file);
+  }
+  // Standard input is a pipe that stays open and brings nothing: INPUT waits.
+  int toChild[2];
+  int fromChild[2];
+  int errFromChild[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(fromChild), 0);
+  ASSERT_EQ(pipe(errFromChild), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errFromChild[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, toChild[1]);
+  posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+  posix_spawn_file_actions_addclose(&actions, errFromChild[0]);
+  const std::string cli = std::string(ORVANTA_BIN_DIR) + "/orvanta-cli";
+  char* argv[] = {const_cast<char*>(cli.c_str()), const_cast<char*>(program.c_str()), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, cli.c_str(), &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(toChild[0]);
+  close(fromChild[1]);
+  close(errFromChild[1]);
+
+  // Ctrl-C once the run is under way, repeated until the program ends; the pipe is
+  // closed only afterwards, so its end cannot be what ends the wait.
+  const std::string waitMessage = " нажмите OK для продолжения\n";
+  std::string errors;
+  bool open = true;
+  for (int round = 0; open && round < 400; ++round) {
+    if (errors.find(waitMessage) == 0) kill(child, SIGINT);
+    pollfd ready{errFromChild[0], POLLIN, 0};
+    if (poll(&ready, 1, 50) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = read(errFromChild[0], buffer, sizeof buffer);
+    if (n <= 0) open = false;
+    else errors.append(buffer, static_cast<size_t>(n));
+  }
+  if (open) kill(child, SIGKILL);  // a wait that cannot be ended must not hang the test
+  close(errFromChild[0]);
+  close(toChild[1]);
+  std::string output;
+  for (char buffer[512];;) {
+    const ssize_t n = read(fromChild[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    output.append(buffer, static_cast<size_t>(n));
+  }
+  close(fromChild[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  unlink(program.c_str());
+
+  EXPECT_FALSE(open) << "the wait did not end: " << errors;
+  EXPECT_NE(output.find("Код ошибки :       40;Вычисления прерваны пользователем\n"
+                        "Строка :        3 : INPUT \"Value\";X\n"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("after"), std::string::npos) << output;
+  // The report names the INPUT's line.
+  EXPECT_EQ(errors, waitMessage + program + ":2: ошибка 40: Вычисления прерваны пользователем\n");
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
 }  // namespace

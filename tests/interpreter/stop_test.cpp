@@ -1,0 +1,205 @@
+// A stop request ends the statement it lands in: wherever in a FUNCTION or a SUB
+// the stop comes, nothing of the statement that called it follows (no assignment,
+// echo or output), nothing after it runs, and the run stops at the caller's row
+// (a FUNCTION's, whose call is part of that statement) or at the SUB's row that
+// was running. On the compiled path as on the text path.
+
+#include <string>
+#include <vector>
+
+#include "engine/lexer.h"
+#include "interpreter/error_messages.h"
+#include "interpreter/interpreter_fixture.h"
+#include "interpreter/interpreter_probe.h"
+
+namespace orvanta {
+namespace {
+
+// F's body holds a statement of every kind; the stop lands before one of them on
+// the call made once ARMED is 1 (the calls before run the rows once and again, so
+// that on the compiled path they run compiled).
+const std::vector<std::string> kProcedures = {
+    "FUNCTION F (A)",
+    "K = A",
+    "PRINT \"in\";",
+    "IF K > 0 THEN",
+    "K = K + 1",
+    "END IF",
+    "WHILE K < A + 3",
+    "K = K + 1",
+    "WEND",
+    "CALL S(K)",
+    "F = G(K) + A",
+    "END FUNCTION",
+    "SUB S (Q)",
+    "Q = Q + 1",
+    "PRINT \"sub\";",
+    "IF Q > 0 THEN PRINT \"q\";",
+    "END SUB",
+    "FUNCTION G (B)",
+    "G = B * 2",
+    "END FUNCTION",
+    "SUB T (R)",
+    "PRINT \"tee\"; R",
+    "END SUB",
+};
+
+// The rows of F, S and G the stop can land before, as stored.
+const char* const kTargets[] = {
+    "K=A",      "PRINT \"in\";", "IF K>0", "END IF", "WHILE K<A+3", "WEND",
+    "CALL S(K)", "F=G(K)+A",     "END FUNCTION", "Q=Q+1", "PRINT \"sub\";", "IF Q>0",
+    "END SUB",  "G=B*2",
+};
+
+class StopTest : public InterpreterTest {
+ protected:
+  // Runs the program (the procedures, two warm-up calls, ARMED = 1, the caller);
+  // the stop is requested when the target row is about to run after ARMED = 1.
+  // Answers the output written from ARMED = 1 on.
+  std::string RunStopped(bool compiled, const std::string& caller, const std::string& target) {
+    StartProgramMode();
+    ClearOutput();
+    interpreter.SetCompileRows(compiled);
+    std::vector<std::string> lines = kProcedures;
+    lines.insert(lines.end(), {"Y = F(1): CALL S(1): Y = F(2): CALL S(2)", "PRINT \"|\";", "ARMED = 1"});
+    for (const std::string& line : lines) interpreter.PreprocessProgramLine(CanonicalLine(Str255(line)));
+    callerRow_ = interpreter.LineCount() + 1;  // the first row of the caller's line
+    interpreter.PreprocessProgramLine(CanonicalLine(Str255(caller)));
+    interpreter.PreprocessProgramLine(CanonicalLine(Str255("PRINT \"after\"")));
+    bool requested = false;
+    host.onPendingEvents = [&](bool*) {
+      const int armed = interpreter.FindVariable("ARMED");
+      if (requested || armed == 0 || InterpreterProbe::Variables(interpreter).Values[static_cast<size_t>(armed)] != 1)
+        return;
+      const int row = interpreter.CurrentLine();
+      if (row >= 1 && row <= interpreter.LineCount() && interpreter.ProgramLines().GetString(row) == target) {
+        requested = true;
+        interpreter.RequestStop();
+      }
+    };
+    interpreter.RunProgram();
+    host.onPendingEvents = nullptr;
+    EXPECT_TRUE(requested) << target;
+    const std::string output = Output();
+    return output.substr(output.find('|') + 1);
+  }
+
+  int callerRow_ = 0;
+};
+
+TEST_F(StopTest, AStopInAProcedureEndsTheStatementThatCalledIt) {
+  const struct {
+    const char* caller;
+    // What the caller would write after the call; none of it may come.
+    const char* wouldFollow;
+  } callers[] = {
+      {"X = F(3) + 100: PRINT \"X=\"; X", "X="},
+      {"PRINT \"p\"; F(3); \"tail\"", "tail"},
+      {"IF F(3) > 0 THEN PRINT \"yes\"", "yes"},
+      {"WHILE F(3) < 0: PRINT \"loop\": WEND", "after"},
+      {"CALL T(F(3))", "tee"},
+  };
+  for (bool compiled : {true, false}) {
+    for (const auto& c : callers) {
+      for (const char* target : kTargets) {
+        // On the compiled path the loop runs whole in the bytecode machine, which
+        // looks for a stop at its backward jump, not before each of its rows.
+        if (compiled && std::string(target) == "WEND") continue;
+        SCOPED_TRACE(std::string(compiled ? "compiled: " : "text path: ") + c.caller + " / " + target);
+        const std::string output = RunStopped(compiled, c.caller, target);
+        EXPECT_EQ(output.find(c.wouldFollow), std::string::npos) << output;
+        EXPECT_EQ(output.find("after"), std::string::npos) << output;
+        EXPECT_TRUE(interpreter.StopLanded());
+        EXPECT_EQ(host.reportedErrors.size(), 0u) << "a stop is no error of the program";
+        host.reportedErrors.clear();
+        // X was never assigned (the assignment made it before the call, as 0).
+        if (const int x = interpreter.FindVariable("X")) {
+          EXPECT_EQ(InterpreterProbe::Variables(interpreter).Values[static_cast<size_t>(x)], 0) << output;
+        }
+        // The call of F is part of the caller's statement (S and G are called from
+        // F): the run stops at the caller's row.
+        EXPECT_EQ(interpreter.CurrentLine(), callerRow_) << output;
+      }
+    }
+  }
+}
+
+TEST_F(StopTest, AStopInASubCalledByCallStopsAtTheSubsRow) {
+  for (bool compiled : {true, false}) {
+    SCOPED_TRACE(compiled ? "compiled" : "text path");
+    RunStopped(compiled, "CALL S(5): PRINT \"after\"", "PRINT \"sub\";");
+    EXPECT_EQ(interpreter.ProgramLines().GetString(interpreter.CurrentLine()), "PRINT \"sub\";");
+    EXPECT_EQ(Output().find("sub", Output().find('|')), std::string::npos) << Output();
+  }
+}
+
+TEST_F(StopTest, TheCalculatorShowsNoEchoAndReportsTheCallersStatement) {
+  for (bool compiled : {true, false}) {
+    SCOPED_TRACE(compiled ? "compiled" : "text path");
+    interpreter.SetCompileRows(compiled);
+    StartCalculator();
+    Command("function f(a): k = 0: while k < 1000: k = k + 1: wend: f = a: end function");
+    Command("x = 1");
+    Command("x = f(1) + 100");  // runs the body's rows once and again
+    ClearOutput();
+    int calls = 0;
+    host.onPendingEvents = [&](bool* stop) {
+      if (++calls == 20 && stop) *stop = true;
+    };
+    Command("x = f(3) + 100");
+    host.onPendingEvents = nullptr;
+    EXPECT_EQ(Output(),
+              "Код ошибки :       40;Вычисления прерваны пользователем\r\n"
+              " string : x=f(3)+100\r\n");
+    EXPECT_EQ(Variable("x"), 101);
+  }
+}
+
+TEST_F(StopTest, AStopWhileInputWaitsAssignsNothing) {
+  for (bool compiled : {true, false}) {
+    SCOPED_TRACE(compiled ? "compiled" : "text path");
+    interpreter.SetCompileRows(compiled);
+    StartCalculator();
+    Command("sub ask(v): input \"v\"; v: print \"asked\"; v: end sub");
+    Command("x = 5");
+    ClearOutput();
+    host.inputAnswers = {Str255("7")};
+    host.onInputLine = [&] { interpreter.RequestStop(); };
+    Command("ask x");
+    host.onInputLine = nullptr;
+    host.inputAnswers.clear();
+    EXPECT_EQ(Output(),
+              "v 7Код ошибки :       40;Вычисления прерваны пользователем\r\n"
+              " string : input \"v\";v\r\n");
+    EXPECT_EQ(Variable("x"), 5);
+  }
+}
+
+TEST_F(StopTest, InputAtTheEndOfTheInputEndsTheRun) {
+  StartProgramMode();
+  for (const char* line : {"INPUT \"A\"; A", "INPUT \"B\"; B", "PRINT \"sum\"; A + B"}) {
+    interpreter.PreprocessProgramLine(CanonicalLine(Str255(line)));
+  }
+  host.inputAnswers = {Str255("21")};
+  host.inputEndsAfterAnswers = true;
+  interpreter.RunProgram();
+  host.inputEndsAfterAnswers = false;
+  ASSERT_EQ(host.reportedErrors.size(), 1u) << Output();
+  EXPECT_EQ(host.reportedErrors[0].number, ErrNoInputData);
+  EXPECT_EQ(Output().find("sum"), std::string::npos) << Output();
+  EXPECT_EQ(Variable("A"), 21);
+  EXPECT_EQ(interpreter.FindVariable("B"), 0);
+  // The report names the second INPUT's row.
+  EXPECT_NE(Output().find("Строка :        3 : INPUT \"B\";B\r\n"), std::string::npos) << Output();
+}
+
+TEST_F(StopTest, ACancelledDialogStillAnswersZero) {
+  StartProgramMode();
+  interpreter.PreprocessProgramLine(CanonicalLine(Str255("INPUT \"A\"; A: PRINT A")));
+  interpreter.RunProgram();
+  EXPECT_TRUE(host.reportedErrors.empty());
+  EXPECT_EQ(Variable("A"), 0);
+}
+
+}  // namespace
+}  // namespace orvanta
