@@ -59,7 +59,7 @@ for name in workloads:
         commands = [" ".join(f"'{part}'" for part in command(name)) for command in peers.values()]
         subprocess.run(["hyperfine", "-N", "--style", "none", "--warmup", "1", "--runs", str(runs),
                         "--output", "null", "--export-json", export, *commands],
-                       stdout=subprocess.DEVNULL, check=True)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         with open(export) as f:
             results = json.load(f)["results"]
     medians = [statistics.median(r["times"]) for r in results]

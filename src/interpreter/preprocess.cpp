@@ -78,6 +78,15 @@ class LinePreprocessor {
   // "A-Z" or "I-N,X": the first letters given the type.
   bool DeclareLetters(const Str255& letters, ValueType type);
   bool DefWordIsName(int tokenStart);
+  // A D right after a number, followed by digits (a sign allowed): an exponent.
+  bool ExponentD(int& at) {
+    // The line is spaced by now: "1D-3" comes as "1 D-3".
+    while (at <= working_.Length() && IsReaderBlank(working_[at])) ++at;
+    if (at > working_.Length() || (working_[at] != 'D' && working_[at] != 'd')) return false;
+    int digit = at + 1;
+    if (digit <= working_.Length() && (working_[digit] == '+' || working_[digit] == '-')) ++digit;
+    return digit <= working_.Length() && IsDigitChar(working_[digit]);
+  }
   // The text after THEN or ELSE is a line number: a GOTO to it.
   bool JumpsTo(const Str255& token, TokenKind kind) const {
     return !in_.Modes.Calculator && kind == TokenKind::kNumber && IsWholeNumber(token);
@@ -281,6 +290,13 @@ bool LinePreprocessor::Statement() {
       } else if (!IsEnd(next)) {
         Insert(":", working_, position_);
       }
+    }
+    if (int letter = position_; kind == TokenKind::kNumber && !calculator && ExponentD(letter)) {
+      // 1D-3, the exponent letter of double-precision number texts, reads as 1E-3.
+      Delete(working_, position_, letter - position_);
+      working_.Set(position_, 'E');
+      position_ = tokenStart;
+      if (!Read(position_, token, kind)) return false;
     }
     if (kind == TokenKind::kNumber) {
       // The number as written ("1.0" stays, it is not read as "1").

@@ -208,3 +208,23 @@ TEST_F(IncludeTest, DirectiveErrors) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// The exponent letter D of double-precision number texts reads as E in programs; a
+// name starting with D stays a name.
+TEST_F(PreprocessTest, ExponentLetterDInProgramNumbers) {
+  const struct {
+    const char* line;
+    RowList rows;
+  } cases[] = {
+      {"X = 1D-3 + 2.5d2", {"X=1E-3+2.5E2"}},
+      {"X = 1D+1 * D2", {"X=1E+1*D2"}},
+      {"D2 = 1", {"D2=1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProgramRows(c.line), c.rows) << c.line;
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -37,7 +37,9 @@ constexpr int kConstantTag = 0x8000;
 // kCall: a CALL, a text row that moves the run into the SUB, so the machine leaves
 // there and the text path finishes the pass; a loop that calls on every pass is
 // left to the text path.
-enum class RowKind : uint8_t { kRefuse, kRem, kWhile, kIf, kElse, kClose, kAssign, kTextRow, kCall };
+enum class RowKind : uint8_t {
+  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall,
+};
 
 struct Row {
   RowKind kind = RowKind::kRefuse;
@@ -104,7 +106,9 @@ class LoopCompiler {
     c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
     c_.blocks.assign(rows_.size(), {});
     int closeRow = 0;
-    if (!Loop(whileRow, {}, closeRow) || closeRow != c_.lastRow) return false;
+    const bool compiled = RowAt(whileRow).kind == RowKind::kWhile ? Loop(whileRow, {}, closeRow)
+                                                                  : DoLoop(whileRow, {}, closeRow);
+    if (!compiled || closeRow != c_.lastRow) return false;
     c_.Emit(Op::LEAVE, c_.lastRow, c_.lastRow);
     Finish();
     return c_.Verify();
@@ -120,7 +124,7 @@ class LoopCompiler {
     for (int row = whileRow; row <= in_.LineCount() && row < whileRow + kMaxLoopRows; ++row) {
       rows_.push_back(Read(row));
       const RowKind kind = rows_.back().kind;
-      if (row == whileRow && kind != RowKind::kWhile) return false;
+      if (row == whileRow && kind != RowKind::kWhile && kind != RowKind::kDo) return false;
       switch (kind) {
         case RowKind::kRefuse:
           return false;
@@ -129,13 +133,20 @@ class LoopCompiler {
           break;
         case RowKind::kWhile:
         case RowKind::kIf:
+        case RowKind::kDo:
           open.push_back(kind);
+          break;
+        case RowKind::kElseIf:
+          if (open.back() != RowKind::kIf) return false;  // after ELSE it is an error
           break;
         case RowKind::kElse:
           if (open.back() != RowKind::kIf) return false;
           open.back() = RowKind::kElse;  // a second ELSE is refused
           break;
         case RowKind::kClose:
+        case RowKind::kLoop:
+          // LOOP closes a DO; WEND and END close the others.
+          if ((kind == RowKind::kLoop) != (open.back() == RowKind::kDo)) return false;
           open.pop_back();
           if (open.empty()) {
             c_.lastRow = row;
@@ -189,9 +200,20 @@ class LoopCompiler {
       return r;
     }
     const DialectWord word = DialectWordOf(token);
-    if (word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf ||
-        word == DialectWord::kExit || word == DialectWord::kSelect || word == DialectWord::kCase) {
-      return r;
+    // SELECT CASE blocks and EXIT are left to the text path.
+    if (word == DialectWord::kExit || word == DialectWord::kSelect || word == DialectWord::kCase) return r;
+    if (word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf) {
+      // What the dispatcher asks: the word opens or closes a block unless the row is
+      // an assignment to a variable of that name.
+      if (!in_.MeansSomethingElse(r.text, position)) {
+        r.arguments = TrimSpaces(CopyFrom(r.text, position));
+        if (word == DialectWord::kElseIf) {
+          r.kind = RowKind::kElseIf;
+        } else if (LoopCondition(r.arguments, nullptr, nullptr)) {
+          r.kind = word == DialectWord::kDo ? RowKind::kDo : RowKind::kLoop;
+        }
+        return r;
+      }
     }
     // Anything else the dispatcher runs: DATA, READ, RESTORE, CONST, a SUB called
     // by its name, or a row it reports as wrong.
@@ -204,7 +226,10 @@ class LoopCompiler {
   // The names of the conditions and assignments, as the row cache collects them.
   bool CollectNames() {
     for (const Row& r : rows_) {
-      if (r.kind != RowKind::kAssign && r.kind != RowKind::kWhile && r.kind != RowKind::kIf) continue;
+      if (r.kind != RowKind::kAssign && r.kind != RowKind::kWhile && r.kind != RowKind::kIf &&
+          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop) {
+        continue;
+      }
       Str255 token;
       TokenKind kind = TokenKind::kDelimiter;
       int position = 1;
@@ -247,14 +272,20 @@ class LoopCompiler {
           ++row;
           break;
         case RowKind::kWhile:
-        case RowKind::kIf: {
+        case RowKind::kIf:
+        case RowKind::kDo: {
           int close = 0;
-          if (!(r.kind == RowKind::kWhile ? Loop(row, open, close) : If(row, open, close))) return false;
+          const bool compiled = r.kind == RowKind::kWhile ? Loop(row, open, close)
+                                : r.kind == RowKind::kIf  ? If(row, open, close)
+                                                          : DoLoop(row, open, close);
+          if (!compiled) return false;
           row = close + 1;
           break;
         }
+        case RowKind::kElseIf:
         case RowKind::kElse:
         case RowKind::kClose:
+        case RowKind::kLoop:
           stop = row;
           return true;
         case RowKind::kRefuse:
@@ -312,8 +343,21 @@ class LoopCompiler {
     if (!Condition(condition, row, false, toElse)) return false;
     std::vector<OpenBlock> held = open;
     held.push_back({BlockState::kIfHeld, 0});
+    std::vector<OpenBlock> failed = open;
+    failed.push_back({BlockState::kIfFailed, 0});
     int stop = 0;
     if (!Statements(row + 1, held, stop)) return false;
+    std::vector<int> toEnd;
+    // ELSEIF: after a branch that ran, the rest is skipped; after none, its
+    // condition is tested where the IF failed.
+    while (RowAt(stop).kind == RowKind::kElseIf) {
+      SetBlocks(stop, failed);
+      toEnd.push_back(c_.Emit(Op::JUMP, stop));
+      Label(toElse);
+      toElse.clear();
+      if (!Condition(RowAt(stop).arguments, stop, false, toElse)) return false;
+      if (!Statements(stop + 1, held, stop)) return false;
+    }
     SetBlocks(stop, held);
     if (RowAt(stop).kind == RowKind::kElse) {
       const int skip = c_.Emit(Op::JUMP, stop);
@@ -322,11 +366,68 @@ class LoopCompiler {
       otherwise.push_back({BlockState::kElseOfFailedIf, 0});
       if (!Statements(stop + 1, otherwise, close) || RowAt(close).kind != RowKind::kClose) return false;
       SetBlocks(close, otherwise);
-      Label({skip});
+      toEnd.push_back(skip);
+      Label(toEnd);
     } else {
+      if (RowAt(stop).kind != RowKind::kClose) return false;
       close = stop;
-      Label(toElse);
+      toEnd.insert(toEnd.end(), toElse.begin(), toElse.end());
+      Label(toEnd);
     }
+    return true;
+  }
+
+  // The condition after DO or LOOP: none, WHILE c or UNTIL c (what LoopGoesOn reads);
+  // false for another word.
+  bool LoopCondition(const Str255& arguments, Str255* condition, bool* whileWord) {
+    Str255 word;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(arguments, position, word, kind);
+    if (kind == TokenKind::kDelimiter && word == ":") {
+      if (condition) condition->Clear();
+      return true;
+    }
+    const Str255 upper = UpperCase866(word);
+    if (upper != "WHILE" && upper != "UNTIL") return false;
+    if (condition) *condition = CopyFrom(arguments, position);
+    if (whileWord) *whileWord = upper == "WHILE";
+    return true;
+  }
+
+  // A jump taken when the loop goes on (or, goesOn false, when it stops); nothing
+  // for a DO or LOOP without a condition (which always goes on).
+  bool LoopTest(int row, bool goesOn, std::vector<int>& jumps, bool& always) {
+    Str255 condition;
+    bool whileWord = true;
+    LoopCondition(RowAt(row).arguments, &condition, &whileWord);
+    always = condition.Empty();
+    if (always) return true;
+    return Condition(condition, row, whileWord == goesOn, jumps);
+  }
+
+  // DO ... LOOP: going on means going back to the DO row, which tests its own
+  // condition again.
+  bool DoLoop(int row, const std::vector<OpenBlock>& open, int& close) {
+    SetBlocks(row, open);
+    const int top = c_.Here();
+    labelAt_ = top;
+    std::vector<int> exits;
+    bool always = false;
+    if (!LoopTest(row, false, exits, always)) return false;
+    std::vector<OpenBlock> inner = open;
+    inner.push_back({BlockState::kWhileHeld, row});
+    if (!Statements(row + 1, inner, close) || RowAt(close).kind != RowKind::kLoop) return false;
+    SetBlocks(close, inner);
+    std::vector<int> back;
+    if (!LoopTest(close, true, back, always)) return false;
+    if (always) back.push_back(c_.Emit(Op::JUMP, row));
+    // The jump back is the DO row's: a stop lands there.
+    for (int at : back) {
+      c_.PatchTarget(at, top);
+      c_.rows[static_cast<size_t>(at)] = row;
+    }
+    Label(exits);
     return true;
   }
 

@@ -109,7 +109,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   if (slot.state == State::kNoLoop) return false;
   if (slot.state == State::kUnknown) {
     const std::string_view text = Seam::Program(in).Lines.TextView(row);
-    slot.state = text.substr(0, 5) == "WHILE" ? State::kLoop : State::kNoLoop;
+    slot.state = text.substr(0, 5) == "WHILE" || text.substr(0, 2) == "DO" ? State::kLoop : State::kNoLoop;
     if (slot.state == State::kNoLoop) return false;
   }
   NameBindings bindings;
@@ -134,7 +134,12 @@ struct Machine::Frame {
   Frame(std::vector<double>& stack, size_t size) : stack(stack), base(stack.size()) {
     stack.resize(base + size);
   }
-  ~Frame() { stack.resize(base); }
+  ~Frame() {
+    // The value stack's depth rule: every run gives back exactly the frame it made,
+    // the frames of runs it started included.
+    assert(stack.size() >= base);
+    stack.resize(base);
+  }
   double* Registers() { return stack.data() + base; }
   std::vector<double>& stack;
   size_t base;
@@ -146,7 +151,11 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
   RunState& run = Seam::Run(in);
   VariableTable& variables = Seam::Variables(in);
   const int names = chunk.NameCount();
+  // The frame's layout: the names, the temporaries, the constants.
+  assert(chunk.registers == names + chunk.temps + static_cast<int>(chunk.constants.size()));
+  assert(chunk.ConstantBase() + static_cast<int>(chunk.constants.size()) == chunk.registers);
   Frame frame(stack_, static_cast<size_t>(chunk.registers));
+  [[maybe_unused]] const size_t depth = stack_.size();
   double* R = frame.Registers();
   for (size_t i = 0; i < chunk.constants.size(); ++i) {
     R[static_cast<size_t>(chunk.ConstantBase()) + i] = chunk.constants[i];
@@ -354,6 +363,7 @@ op_TEXTROW: {
   run.Blocks.CutTo(baseDepth);
   run.ReturnDepth = baseReturnDepth;
   run.Executing = run.Blocks.IsExecuting();
+  assert(stack_.size() == depth);  // the runs the row started gave their frames back
   R = frame.Registers();  // a loop the row ran may have grown the stack
   if (!load() || !view()) {
     openBlocks(row);
@@ -362,6 +372,7 @@ op_TEXTROW: {
   NEXT;
 }
 op_LEAVE:
+  assert(stack_.size() == depth);
   store();
   run.CurrentLine = pc->a;
   return true;

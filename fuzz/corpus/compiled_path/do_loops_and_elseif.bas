@@ -1,0 +1,26 @@
+DIM A(5)
+T = 0
+I = 0
+DO WHILE I < 12
+I = I + 1
+IF I MOD 5 = 0 THEN
+T = T + 100
+ELSEIF A(I MOD 6) = 0 THEN
+T = T + 10
+ELSEIF I > 9 THEN
+PRINT I;
+ELSE
+T = T + 1
+END IF
+J = 0
+DO
+J = J + I / 3
+LOOP UNTIL J > 4
+PRINT J;
+LOOP
+PRINT T
+K = 5
+DO UNTIL K = 0
+K = K - 1
+LOOP WHILE K > 2
+PRINT K
