@@ -78,6 +78,10 @@ void Interpreter::RunProgram() {
   for (int pass = 1; pass <= 2; ++pass) {
     Run.CurrentLine = 2;
     Run.Blocks = pass == 1 ? BlockStack::DeclarationPass() : BlockStack::TopLevel();
+    // A block the declaration pass saw opened and never closed must not leave its
+    // count behind: the executing pass would take a later END for its end and skip
+    // the rest of the program.
+    Run.SkipDepth = 0;
     if (ErrorFlag) return;
     Run.Executing = Run.Blocks.IsExecuting();
     RunLoop();

@@ -1,0 +1,5 @@
+FOR I = 3 TO 1 STEP -1
+PRINT I;
+NEXT
+PRINT "x";*FOR X = 0 TO 1 S
+PRINT "never"
