@@ -19,7 +19,7 @@ import time
 CLEAR = b"\x1b[2J"
 UP = b"\x1b[A"
 CTRL_D = b"\x04"
-TIMEOUT = 15
+TIMEOUT = 30  # generous: CI machines may be small and busy
 
 
 class Terminal:

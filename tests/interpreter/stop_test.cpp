@@ -201,5 +201,60 @@ TEST_F(StopTest, ACancelledDialogStillAnswersZero) {
   EXPECT_EQ(Variable("A"), 0);
 }
 
+// How many lines of the transcript begin with the given text.
+int LinesStartingWith(const std::string& transcript, const std::string& start) {
+  int count = 0;
+  for (size_t at = 0; (at = transcript.find(start, at)) != std::string::npos; at += start.size()) {
+    if (at == 0 || transcript[at - 1] == '\n') ++count;
+  }
+  return count;
+}
+
+TEST_F(StopTest, AStopEndsALongVariableListingWithinAFewLines) {
+  StartCalculator();
+  for (int i = 1; i <= 3000; ++i) Command("v" + std::to_string(i) + "=" + std::to_string(i) + ";");
+  ClearOutput();
+  bool requested = false;
+  host.onPendingEvents = [&](bool*) {
+    // Once the listing has begun to write values, the user asks to stop.
+    if (!requested && LinesStartingWith(Output(), " v") > 0) {
+      requested = true;
+      interpreter.RequestStop();
+    }
+  };
+  Command("print all");
+  host.onPendingEvents = nullptr;
+  ASSERT_TRUE(requested);
+  EXPECT_TRUE(interpreter.StopLanded());
+  EXPECT_LT(LinesStartingWith(Output(), " v"), 300) << "the listing went on after the stop";
+  EXPECT_EQ(Output().find("Конец листа переменных"), std::string::npos);
+  EXPECT_NE(Output().find(CalculatorReport(ErrInterrupted, "Вычисления прерваны пользователем", "print all")),
+            std::string::npos)
+      << Output().substr(Output().size() > 400 ? Output().size() - 400 : 0);
+}
+
+TEST_F(StopTest, AnOpenSubHeaderWhoseBodyListsAndCallsItselfStopsPromptly) {
+  // The header left open makes the commands after it its body: each call lists
+  // every frame and calls again, down to the depth limit.
+  StartCalculator();
+  Command("sub s(q)");
+  Command("print all");
+  ClearOutput();
+  bool requested = false;
+  host.onPendingEvents = [&](bool*) {
+    if (!requested && Output().size() > 200000) {
+      requested = true;
+      interpreter.RequestStop();
+    }
+  };
+  Command("s(1)");
+  host.onPendingEvents = nullptr;
+  ASSERT_TRUE(requested);
+  EXPECT_TRUE(interpreter.StopLanded());
+  // A listing or two may follow the request, not the rest of a recursion 20,000
+  // deep (gigabytes of listings).
+  EXPECT_LT(Output().size(), 220000u);
+}
+
 }  // namespace
 }  // namespace orvanta
