@@ -1,9 +1,8 @@
 #include "engine/builtins.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstring>
-#include <ctime>
+#include <cmath>
 #include <limits>
 
 #include "engine/fp_environment.h"
@@ -47,7 +46,7 @@ constexpr char kUnaryMinus[] = "\xC4";
 
 enum class Unary {
   kUnknown, kNegate, kNot, kCos, kSin, kExp, kAbs, kLn, kTan, kFix, kAtn, kSqr,
-  kSgn, kLog2, kInt, kLog10, kCtg, kSinh, kCosh, kTanh, kRoundToEven,
+  kSgn, kLog2, kInt, kLog10, kCtg, kSinh, kCosh, kTanh,
 };
 
 Unary FindUnary(const Str255& name, bool lowerCaseDialect) {
@@ -84,8 +83,6 @@ Unary FindUnary(const Str255& name, bool lowerCaseDialect) {
     case Key("COSH"): return Unary::kCosh;
     case Key("TH"):
     case Key("TANH"): return Unary::kTanh;
-    case Key("CINT"):
-    case Key("CLNG"): return lowerCaseDialect ? Unary::kUnknown : Unary::kRoundToEven;
     default: return Unary::kUnknown;
   }
 }
@@ -108,22 +105,9 @@ void RandomGenerator::Randomize(double n) {
   seed = static_cast<uint32_t>(bits ^ (bits >> 32));
 }
 
-double SecondsSinceMidnight() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto fraction = now - std::chrono::system_clock::from_time_t(seconds);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-         std::chrono::duration<double>(fraction).count();
-}
-
 double ApplyFunction0(const Str255& name, RandomGenerator& random) {
-  switch (KeyOf(name)) {
-    case Key("RND"): return random.Next();
-    case Key("TIMER"): return SecondsSinceMidnight();
-    default: return 0;
-  }
+  if (KeyOf(name) == Key("RND")) return random.Next();
+  return 0;
 }
 
 double ApplyFunction1(const Str255& name, double x, bool lowerCaseDialect) {
@@ -154,8 +138,6 @@ double ApplyFunction1(const Str255& name, double x, bool lowerCaseDialect) {
     case Unary::kSinh: result = std::sinh(v); break;
     case Unary::kCosh: result = std::cosh(v); break;
     case Unary::kTanh: result = std::tanh(v); break;
-    // The caller refuses a result past the range of INTEGER or LONG.
-    case Unary::kRoundToEven: result = std::nearbyint(v); break;
   }
   return static_cast<double>(result);
 }

@@ -34,11 +34,6 @@ struct RandomGenerator {
 // LN is the natural logarithm only in calculator mode; LOG with one argument is
 // the natural logarithm in both modes, with two arguments (calculator mode only)
 // the logarithm of the first argument to the base of the second.
-// CINT and CLNG (program dialect) round to the nearest whole number, halves to
-// even; the interpreter raises the overflow error past their types' ranges.
-// TIMER: the seconds since local midnight, with their fraction.
-double SecondsSinceMidnight();
-
 double ApplyFunction0(const Str255& name, RandomGenerator& random);
 double ApplyFunction1(const Str255& name, double x, bool lowerCaseDialect);
 double ApplyFunction2(const Str255& name, double a, double b, bool lowerCaseDialect);

@@ -11,28 +11,22 @@ namespace orvanta {
 const FunctionNames kProgramFunctionNames = {
     "SIN", "COS", "TAN", "EXP",   "LOG", "LOG10", "FIX", "INT",  "SGN", "ATN", "SQR", "CH",
     "SH",  "TH",  "CTG", "ABS",   "LOG2", "MAX",  "MIN", "-",    "~",   "RND", "_LOC",
-    "CINT", "CLNG", "TIMER",
     "sin", "cos", "tan", "exp",   "log", "log10", "fix", "int",  "sgn", "atn", "sqr", "ch",
     "sh",  "th",  "ctg", "abs",   "log2", "max",  "min", "\xC4", "~",   "rnd", "_loc",
-    "cint", "clng", "timer",
 };
 
 const FunctionNames kCalculatorFunctionNames = {
     "SIN",  "COS",    "TAN",  "EXP",  "LOG",   "LOG10", "FIX", "INT",  "SGN",  "ATN",
     "SQR",  "CH",     "SH",   "TH",   "CTG",   "ABS",   "LOG2", "MAX", "MIN",  "-",
     "~",    "RND",    "_LOC",
-    // CINT, CLNG and TIMER belong to programs only: in the calculator these names
-    // stay free for variables, as they always were.
-    "",     "",       "",
     "sin",  "cos",    "tan",  "exp",  "ln",    "log10", "trunc", "floor", "sign", "arctan",
     "sqrt", "cosh",   "sinh", "tanh", "cot",   "abs",   "log2", "max",  "min",  "\xC4",
     "~",    "rnd",    "log",
-    "",     "",       "",
 };
 
 const std::array<uint8_t, kFunctionCount> kFunctionArity = {
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 2, 1, 1, 0,
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 2, 1, 1, 0,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 2,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 2,
 };
 
 const ConstantNames kProgramConstantNames = {"PI", "TRUE", "FALSE", "INF", "NAN"};

@@ -13,7 +13,7 @@
 
 namespace orvanta {
 
-inline constexpr int kFunctionCount = 52;
+inline constexpr int kFunctionCount = 46;
 inline constexpr int kConstantCount = 5;
 inline constexpr int kKeywordCount = 49;
 

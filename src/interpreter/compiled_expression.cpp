@@ -14,7 +14,6 @@
 #include "engine/string_primitives.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
-#include "interpreter/whole_functions.h"
 
 namespace orvanta {
 
@@ -454,10 +453,6 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
           result = ApplyFunction0(name, *in.Random);
         } else if (op.arity == 1) {
           result = ApplyFunction1(name, stack[depth - 1], in.Modes.LowerCaseDialect);
-          if (WholeFunctionOverflows(name, result)) {
-            in.RaiseError(ErrOverflow);
-            return false;
-          }
         } else {
           result = ApplyFunction2(name, stack[depth - 2], stack[depth - 1], in.Modes.LowerCaseDialect);
         }

@@ -19,7 +19,6 @@
 #include "engine/string_primitives.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
-#include "interpreter/whole_functions.h"
 
 namespace orvanta {
 
@@ -432,10 +431,6 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
         result = ApplyFunction0(item, *Random);
       } else if (arguments == 1) {
         result = ApplyFunction1(item, value(top), Modes.LowerCaseDialect);
-        if (WholeFunctionOverflows(item, result)) {
-          RaiseError(ErrOverflow);
-          return Str255();
-        }
       } else {
         result = ApplyFunction2(item, value(top - 1), value(top), Modes.LowerCaseDialect);
       }

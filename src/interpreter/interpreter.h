@@ -135,7 +135,7 @@ inline constexpr std::string_view kArrayFrameMarker = "___";
 
 // Number of built-in functions: callables 1..46 are built-ins, then the arrays,
 // then the user functions.
-inline constexpr int kBuiltinCallables = 52;
+inline constexpr int kBuiltinCallables = 46;
 // Entries of the evaluator's work lists (postfix list and value stack).
 inline constexpr int kEvaluatorListSize = 255;
 // Procedure calls open at once (FUNCTION, DEF and SUB frames together); one more

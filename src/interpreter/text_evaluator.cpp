@@ -18,7 +18,6 @@
 #include "engine/text_functions.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
-#include "interpreter/whole_functions.h"
 
 namespace orvanta {
 
@@ -357,10 +356,7 @@ class TextExpressionReader {
     if (t.callable <= kBuiltinCallables) {
       double x = 0;
       if (arity == 0) x = ApplyFunction0(t.text, *in_.Random);
-      if (arity == 1) {
-        x = ApplyFunction1(t.text, numbers[0], in_.Modes.LowerCaseDialect);
-        if (WholeFunctionOverflows(t.text, x)) return Fail(ErrOverflow);
-      }
+      if (arity == 1) x = ApplyFunction1(t.text, numbers[0], in_.Modes.LowerCaseDialect);
       if (arity == 2) x = ApplyFunction2(t.text, numbers[0], numbers[1], in_.Modes.LowerCaseDialect);
       return Value::Number(Carried(x));
     }

@@ -75,26 +75,17 @@ TEST(NameTables, FindKeywordIgnoresCase) {
 }
 
 TEST(NameTables, FunctionTables) {
-  for (std::string_view w : kProgramFunctionNames) EXPECT_FALSE(w.empty());
-  // The calculator leaves out only the functions that belong to programs.
-  for (size_t i = 0; i < kCalculatorFunctionNames.size(); ++i) {
-    const std::string_view program = kProgramFunctionNames[i];
-    const bool programOnly = program == "CINT" || program == "CLNG" || program == "TIMER" ||
-                             program == "cint" || program == "clng" || program == "timer";
-    EXPECT_EQ(kCalculatorFunctionNames[i].empty(), programOnly) << program;
-  }
+  for (const FunctionNames* table : {&kProgramFunctionNames, &kCalculatorFunctionNames})
+    for (std::string_view w : *table) EXPECT_FALSE(w.empty());
   EXPECT_EQ(FunctionArity(1), 1);
   EXPECT_EQ(FunctionArity(18), 2);
   EXPECT_EQ(FunctionArity(22), 0);
   EXPECT_EQ(FunctionArity(23), 2);
-  EXPECT_EQ(FunctionArity(24), 1);
-  EXPECT_EQ(FunctionArity(26), 0);
-  EXPECT_EQ(FunctionArity(44), 2);
-  EXPECT_EQ(FunctionArity(48), 0);
-  EXPECT_EQ(FunctionArity(49), 2);
-  EXPECT_EQ(FunctionArity(52), 0);
+  EXPECT_EQ(FunctionArity(41), 2);
+  EXPECT_EQ(FunctionArity(45), 0);
+  EXPECT_EQ(FunctionArity(46), 2);
   EXPECT_EQ(FunctionArity(0), 0);
-  EXPECT_EQ(FunctionArity(53), 0);
+  EXPECT_EQ(FunctionArity(47), 0);
   int twoArguments = 0;
   for (uint8_t a : kFunctionArity) twoArguments += a == 2;
   EXPECT_EQ(twoArguments, 6);
@@ -107,11 +98,10 @@ TEST(NameTables, BuiltinNamesMatchExactly) {
     int calculator;
   };
   const Case cases[] = {
-      {"SIN", 1, 1},    {"sin", 27, 27},  {"Sin", 0, 0},     {"LOG", 5, 5},    {"log", 31, 49},
-      {"ln", 0, 31},    {"LN", 0, 0},     {"sqrt", 0, 37},   {"sqr", 37, 0},   {"floor", 0, 34},
-      {"int", 34, 0},   {"-", 20, 20},    {"\xC4", 46, 46},  {"~", 21, 21},    {"_LOC", 23, 23},
-      {"_loc", 49, 0},  {"cot", 0, 41},   {"ctg", 41, 0},    {"rnd", 48, 48},  {"", 0, 0},
-      {"CINT", 24, 0},  {"clng", 51, 0},  {"TIMER", 26, 0},  {"timer", 52, 0},
+      {"SIN", 1, 1},    {"sin", 24, 24},  {"Sin", 0, 0},     {"LOG", 5, 5},    {"log", 28, 46},
+      {"ln", 0, 28},    {"LN", 0, 0},     {"sqrt", 0, 34},   {"sqr", 34, 0},   {"floor", 0, 31},
+      {"int", 31, 0},   {"-", 20, 20},    {"\xC4", 43, 43},  {"~", 21, 21},    {"_LOC", 23, 23},
+      {"_loc", 46, 0},  {"cot", 0, 38},   {"ctg", 38, 0},    {"rnd", 45, 45},  {"", 0, 0},
   };
   for (const Case& c : cases) {
     SelectProgramDialect();
@@ -139,11 +129,11 @@ TEST(NameTables, ConstantsInAnyCase) {
 TEST(NameTables, SelectionSwitchesTheActiveTables) {
   SelectProgramDialect();
   EXPECT_EQ(ActiveDialect(), Dialect::kProgram);
-  EXPECT_EQ(ActiveFunctionName(31), "log");
+  EXPECT_EQ(ActiveFunctionName(28), "log");
   EXPECT_EQ(ActiveConstantName(1), "PI");
   SelectCalculatorDialect();
   EXPECT_EQ(ActiveDialect(), Dialect::kCalculator);
-  EXPECT_EQ(ActiveFunctionName(31), "ln");
+  EXPECT_EQ(ActiveFunctionName(28), "ln");
   EXPECT_EQ(ActiveConstantName(1), "pi");
   EXPECT_EQ(ActiveConstantName(6), "");
   EXPECT_EQ(ActiveFunctionName(0), "");

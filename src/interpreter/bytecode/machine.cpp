@@ -16,7 +16,6 @@
 #include "interpreter/bytecode/disassembler.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
-#include "interpreter/whole_functions.h"
 
 namespace orvanta::bytecode {
 
@@ -287,12 +286,9 @@ op_BINARY: {
   R[pc->a] = Carry(result);
   NEXT;
 }
-op_UNARY: {
-  const double result = ApplyFunction1(chunk.functions[pc->x], R[pc->b], lowerCase);
-  if (WholeFunctionOverflows(chunk.functions[pc->x], result)) FAIL;  // the text path raises it
-  R[pc->a] = Carry(result);
+op_UNARY:
+  R[pc->a] = Carry(ApplyFunction1(chunk.functions[pc->x], R[pc->b], lowerCase));
   NEXT;
-}
 op_CALL2:
   R[pc->a] = Carry(ApplyFunction2(chunk.functions[pc->x], R[pc->b], R[pc->c], lowerCase));
   NEXT;
