@@ -40,6 +40,7 @@ def run_program(cli, env, folder, end_wait, report):
         file.write('PRINT "before"\nINPUT "Value"; X\nPRINT "after"; X\n')
     terminal = Terminal([cli, program], env, folder)
     terminal.wait_for(b"\rValue ")
+    terminal.wait_until_line_editor_reads()
     press_until(terminal, lambda: end_wait(terminal), report)
     status = terminal.finish()
     return status, terminal.output
@@ -65,6 +66,7 @@ def main():
         terminal = Terminal([cli], env, folder)
         terminal.wait_for(b"> ")
         start = press_until(terminal, lambda: terminal.type(b'input "v"; x\r'), b"\rv ")
+        terminal.wait_until_line_editor_reads()
         start = press_until(terminal, lambda: terminal.type(CTRL_D), NO_DATA, start)
         start = terminal.wait_for(b"> ", start)
         # x was never assigned: it is no variable.

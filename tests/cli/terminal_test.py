@@ -14,6 +14,7 @@ import select
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 CLEAR = b"\x1b[2J"
@@ -51,6 +52,17 @@ class Terminal:
             if left <= 0 or not self._read(left):
                 raise AssertionError(f"no {wanted!r} on the terminal, which shows {self.output!r}")
         return self.output.find(wanted, start) + len(wanted)
+
+    def wait_until_line_editor_reads(self):
+        """Waits until the line editor has put the terminal into its own (not
+        canonical) mode: a control key typed before that reaches the terminal's line
+        discipline instead, and the editor later finds it in its line as a
+        character."""
+        deadline = time.monotonic() + TIMEOUT
+        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the line editor never took the terminal; it shows {self.output!r}")
+            self._read(0.02)
 
     def type(self, keys):
         os.write(self.master, keys)
