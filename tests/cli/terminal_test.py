@@ -109,6 +109,7 @@ def session(cli, env, cwd, steps):
         terminal.type(keys)
         # Keys are typed only at a prompt: typed ahead, the line editor may miss them.
         end = terminal.wait_for(b"> ", terminal.wait_for(wanted, end))
+    terminal.wait_until_line_editor_reads()
     terminal.type(CTRL_D)
     status = terminal.finish(again=CTRL_D)
     check(status == 0, f"the session ended with status {status}: {terminal.output!r}")
