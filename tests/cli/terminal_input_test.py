@@ -74,8 +74,9 @@ def main():
         start = terminal.wait_for(b"> ", start)
         press_until(terminal, lambda: terminal.type(b"print 5\r"), b"     5", start)
         terminal.wait_for(b"> ", start)
+        terminal.wait_until_line_editor_reads()
         terminal.type(CTRL_D)
-        status = terminal.finish()
+        status = terminal.finish(again=CTRL_D)
         check(status == 0, f"the session ended with status {status}: {terminal.output!r}")
     print("ok")
 
