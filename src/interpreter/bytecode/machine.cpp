@@ -16,6 +16,7 @@
 #include "interpreter/bytecode/disassembler.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/program_functions.h"
 
 namespace orvanta::bytecode {
 
@@ -286,9 +287,12 @@ op_BINARY: {
   R[pc->a] = Carry(result);
   NEXT;
 }
-op_UNARY:
-  R[pc->a] = Carry(ApplyFunction1(chunk.functions[pc->x], R[pc->b], lowerCase));
+op_UNARY: {
+  const double result = ApplyFunction1(chunk.functions[pc->x], R[pc->b], lowerCase);
+  if (WholeFunctionOverflows(chunk.functions[pc->x], result)) FAIL;  // the text path raises it
+  R[pc->a] = Carry(result);
   NEXT;
+}
 op_CALL2:
   R[pc->a] = Carry(ApplyFunction2(chunk.functions[pc->x], R[pc->b], R[pc->c], lowerCase));
   NEXT;
