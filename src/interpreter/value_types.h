@@ -9,6 +9,7 @@
 // text kind: its names are written with their "$" (text_declarations.h).
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,6 +47,17 @@ inline const ValueTypeInfo* TypeOfSuffix(unsigned char ch) {
     if (info.suffix != 0 && static_cast<unsigned char>(info.suffix) == ch) return &info;
   }
   return nullptr;
+}
+
+// The value as a variable of the type holds it: a whole-number type rounds to the
+// nearest (halves to even); false when the rounded value lies outside its range
+// (NAN included), the overflow of an assignment.
+inline bool FitToType(const ValueTypeInfo& type, double& value) {
+  if (!type.whole) return true;
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= type.low && rounded <= type.high)) return false;
+  value = rounded;
+  return true;
 }
 
 // AS words (kind false) or DEFtype words (kind true), upper case.
