@@ -16,6 +16,7 @@
 #include "interpreter/bytecode/disassembler.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
 
@@ -98,10 +99,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   const EvaluatorState& eval = Seam::Eval(in);
   // Skipped blocks still counted (a block the declaration pass left open) make a
   // failed loop's closing row count down instead of closing it: the text path runs.
-  // A program with typed variables (DEFINT, A%, AS INTEGER) assigns on the text path,
-  // which rounds.
   if (!run.Executing || run.SkipDepth != 0 || modes.Calculator || modes.ShowPosition || modes.EchoAssignments ||
-      in.DeclaresTypes() ||
       eval.SemicolonEnds || eval.KeepLastItem || Seam::ErrorFlag(in)) {
     return false;
   }

@@ -23,6 +23,7 @@
 #include "interpreter/bytecode/values.h"
 #include "foundations/deep_stack.h"
 #include "interpreter/call_frame.h"
+#include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
 
@@ -87,7 +88,8 @@ bool Machine::Holds(Interpreter& in, int function, ProcedureSlot& slot) {
 
 const Chunk* Machine::Body(Interpreter& in, int function, bool frameOpen) {
   const FunctionTable& functions = Seam::Functions(in);
-  if (function < 1 || function > functions.Count) return nullptr;
+  // Typed variables (DEFINT, A%, AS INTEGER) stay on the text path inside a body.
+  if (function < 1 || function > functions.Count || in.DeclaresTypes()) return nullptr;
   if (procedures_.size() <= static_cast<size_t>(function)) procedures_.resize(static_cast<size_t>(functions.Count) + 1);
   ProcedureSlot& slot = procedures_[static_cast<size_t>(function)];
   if (slot.chunk) {
