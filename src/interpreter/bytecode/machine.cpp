@@ -287,7 +287,7 @@ op_BINARY: {
   NEXT;
 }
 op_UNARY:
-  R[pc->a] = Carry(ApplyFunction1(chunk.functions[pc->x], R[pc->b], lowerCase));
+  R[pc->a] = CarriedFunction1(chunk.functions[pc->x], R[pc->b], lowerCase);
   NEXT;
 op_CALL2:
   R[pc->a] = Carry(ApplyFunction2(chunk.functions[pc->x], R[pc->b], R[pc->c], lowerCase));
