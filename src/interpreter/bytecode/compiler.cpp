@@ -18,6 +18,7 @@
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
 
@@ -651,6 +652,10 @@ class LoopCompiler {
         const double value = c_.constants[static_cast<size_t>(v.reg - kConstantTag)];
         const double carried = Carry(value);
         if (std::memcmp(&value, &carried, sizeof value) != 0) return fail();
+      }
+      if (const int type = WholeTypeOf(name); type >= 0) {
+        c_.Emit(Op::FIT, row, target, v.reg, type);  // a rounding that may overflow comes last
+      } else if (v.reg >= kConstantTag) {
         c_.Emit(Op::MOVE, row, target, v.reg);
       } else if (v.reg >= kTempTag && c_.code.size() > mark && c_.code.back().a == v.reg &&
                  InfoOf(c_.code.back().op).kinds[0] == 'r') {
@@ -675,8 +680,21 @@ class LoopCompiler {
     c_.rows.pop_back();
     Value v;
     if (!Expression(CopyFrom(rest, elementEquals + 1), row, located.c, false, v)) return fail();
+    if (const int type = WholeTypeOf(name); type >= 0) {
+      const int fitted = Temp(located.c);
+      c_.Emit(Op::FIT, row, fitted, v.reg, type);
+      v.reg = fitted;
+    }
     c_.Emit(Op::SETE, row, v.reg, located.b, located.c, located.x);
     return true;
+  }
+
+  // The whole-number type a variable or array of that name is declared with (its
+  // ValueType), or -1: assignments to it round and may overflow.
+  int WholeTypeOf(const Str255& name) const {
+    if (!in_.DeclaresTypes()) return -1;
+    const ValueType type = in_.TypeOfName(name);
+    return orvanta::InfoOf(type).whole ? static_cast<int>(type) : -1;
   }
 
   // Registers numbered: names, temporaries, constants.

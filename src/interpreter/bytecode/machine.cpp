@@ -16,6 +16,7 @@
 #include "interpreter/bytecode/disassembler.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
 
@@ -96,10 +97,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   const EvaluatorState& eval = Seam::Eval(in);
   // Skipped blocks still counted (a block the declaration pass left open) make a
   // failed loop's closing row count down instead of closing it: the text path runs.
-  // A program with typed variables (DEFINT, A%, AS INTEGER) assigns on the text path,
-  // which rounds.
   if (!run.Executing || run.SkipDepth != 0 || modes.Calculator || modes.ShowPosition || modes.EchoAssignments ||
-      in.DeclaresTypes() ||
       eval.SemicolonEnds || eval.KeepLastItem || Seam::ErrorFlag(in)) {
     return false;
   }
@@ -292,6 +290,12 @@ op_UNARY:
 op_CALL2:
   R[pc->a] = Carry(ApplyFunction2(chunk.functions[pc->x], R[pc->b], R[pc->c], lowerCase));
   NEXT;
+op_FIT: {
+  double value = R[pc->b];
+  if (!FitToType(orvanta::InfoOf(static_cast<ValueType>(pc->c)), value)) FAIL;  // the overflow
+  R[pc->a] = value;
+  NEXT;
+}
 op_GETE: {
   const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
   if (at < 0) FAIL;

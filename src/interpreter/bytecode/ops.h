@@ -28,6 +28,7 @@ namespace orvanta::bytecode {
   X(BINARY, "rrro", "r[a] = carry(r[b] x r[c]), any other operator")                     \
   X(UNARY, "rr-f", "r[a] = carry(f(r[b])): unary minus, NOT, one-argument built-ins")    \
   X(CALL2, "rrrf", "r[a] = carry(f(r[b], r[c])): two-argument built-ins")                \
+  X(FIT, "rrn-", "r[a] = r[b] rounded to the whole-number type c; leaves past its range")  \
   X(GETE, "rrnA", "r[a] = element of A at the c subscripts r[b]..; leaves when outside") \
   X(SETE, "rrnA", "element of A at the c subscripts r[b].. = r[a]; leaves when outside") \
   X(JUMP, "t---", "go to a")                                                             \
