@@ -8,6 +8,7 @@
 #include "engine/number_text.h"
 #include "engine/operator_codes.h"
 #include "engine/string_primitives.h"
+#include "engine/type_suffixes.h"
 #include "foundations/short_strings.h"
 
 namespace orvanta {
@@ -114,6 +115,28 @@ inline void AppendToken(Str255& result, std::string_view text, TokenKind kind,
   previousKind = kind;
 }
 
+// What a program text's "&" or "!" token right after a name is written as when it
+// is the name's type suffix, which the tokens would read as an operator: "&" (N& = 5,
+// the LONG N) or "! " (A! = 1: the blank keeps the SINGLE A from "!="); empty when
+// it is the operator. at is the token's position.
+std::string_view SuffixAt(const Str255& line, int at, const Str255& token, TokenKind previousKind,
+                          NameSuffixes suffixes) {
+  if (suffixes == NameSuffixes::kNone || token.Length() != 1 || at <= 1 || IsReaderBlank(line[at - 1])) return {};
+  if (previousKind != TokenKind::kOther && previousKind != TokenKind::kCallable &&
+      previousKind != TokenKind::kConstant) {
+    return {};
+  }
+  if (line[at] == '&') {
+    return suffixes == NameSuffixes::kStored || AmpersandEndsNameAt(line, at) ? "&" : "";
+  }
+  if (line[at] == '!' && token[1] == '!' && IsReaderBlank(line[at + 1])) {
+    int next = at + 1;
+    while (next <= line.Length() && IsReaderBlank(line[next])) ++next;
+    if (line[next] == '=') return "! ";
+  }
+  return {};
+}
+
 inline bool IsEndText(std::string_view text) { return text.size() == 1 && text[0] == ':'; }
 
 bool IsRem(std::string_view text) {
@@ -133,7 +156,7 @@ void TrimBlanks(Str255& text) {
 
 }  // namespace
 
-Str255 RespaceLine(const Str255& line) {
+Str255 RespaceLine(const Str255& line, NameSuffixes suffixes) {
   Str255 result;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -141,6 +164,11 @@ Str255 RespaceLine(const Str255& line) {
   int position = 1;
   while (position <= line.Length()) {
     ScanToken(line, position, kind, token, false);
+    if (const std::string_view suffix = SuffixAt(line, position - 1, token, previousKind, suffixes);
+        !suffix.empty()) {
+      result += suffix;
+      continue;
+    }
     const std::string_view text = DecodedOperatorText(token, kind);
     if (IsEndText(text)) continue;
     AppendToken(result, text, kind, previousKind);
@@ -148,7 +176,7 @@ Str255 RespaceLine(const Str255& line) {
   return result;
 }
 
-Str255 CanonicalLine(const Str255& line) {
+Str255 CanonicalLine(const Str255& line, NameSuffixes suffixes) {
   Str255 result;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -156,6 +184,11 @@ Str255 CanonicalLine(const Str255& line) {
   int position = 1;
   while (position <= line.Length()) {
     ScanToken(line, position, kind, token, false);
+    if (const std::string_view suffix = SuffixAt(line, position - 1, token, previousKind, suffixes);
+        !suffix.empty()) {
+      result += suffix;
+      continue;
+    }
     const std::string_view text = DecodedOperatorText(token, kind);
     if (IsEndText(text) && line[position - 1] == '\'') {
       // The end came from a comment mark: the mark itself stays, followed by the
@@ -193,7 +226,7 @@ constexpr int kIndentLimit = 1 << 20;
 Str255 ProgramIndenter::IndentLine(const Str255& line) {
   Str255 body = line;
   TrimBlanks(body);
-  if (!StartsWithRem(body)) body = RespaceLine(body);
+  if (!StartsWithRem(body)) body = RespaceLine(body, NameSuffixes::kAsWritten);
 
   int lineIndent = indent_ < Str255::kCapacity ? indent_ : Str255::kCapacity;
   auto moveLeft = [&] { lineIndent -= unit_ < lineIndent ? unit_ : lineIndent; };

@@ -19,12 +19,18 @@ class StringCollection;
 void ScanToken(const Str255& text, int& position, TokenKind& kind, Str255& token,
                bool semicolonEnds);
 
+// How the type suffixes "&" and "!" of a program's names are read where the tokens
+// would make operators of them (type_suffixes.h): not at all (the calculator), as a
+// line is written (AmpersandEndsNameAt), or as a statement is stored ("&" right
+// after a name is always its suffix).
+enum class NameSuffixes : uint8_t { kNone, kAsWritten, kStored };
+
 // The line re-spaced token by token: words separated by one blank, operators,
 // parentheses and numbers attached; statement separators dropped.
-Str255 RespaceLine(const Str255& line);
+Str255 RespaceLine(const Str255& line, NameSuffixes suffixes = NameSuffixes::kNone);
 // The stored form of a line: re-spaced, separators kept, a comment (after an
 // apostrophe or REM) kept as written, blanks and ":" trimmed at both ends.
-Str255 CanonicalLine(const Str255& line);
+Str255 CanonicalLine(const Str255& line, NameSuffixes suffixes = NameSuffixes::kNone);
 
 // Re-indents program lines one after the other, unit blanks per block level
 // (0..8); the outermost level is itself indented by one unit. Each line is

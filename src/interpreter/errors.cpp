@@ -48,7 +48,7 @@ void Interpreter::ReportError(int number) {
     if (Run.CurrentLine <= LineCount()) {
       WriteMessage(Label("Строка : "));
       WriteMessageLine(RightJustified(Run.CurrentLine, 8) + " : " +
-                       RespaceLine(Program.Lines.GetString(Run.CurrentLine)));
+                       RespaceLine(Program.Lines.GetString(Run.CurrentLine), NameSuffixes::kStored));
     }
   } else {
     WriteMessage(" string : ");

@@ -17,6 +17,7 @@
 #include "engine/operator_codes.h"
 #include "interpreter/postfix_progress.h"
 #include "engine/string_primitives.h"
+#include "engine/type_suffixes.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/program_functions.h"
@@ -86,10 +87,13 @@ bool IsBoundFunction(const Str255& name) {
 }
 
 // Whether the character at i of the operator stack belongs to a name: no operator
-// character, or the "$" that ends a text's name.
+// character, or the "$" that ends a text's name, or a type suffix (A%(, N&().
 bool IsNamePart(const Str255& stack, int i) {
-  return !IsOperatorChar(stack[i]) ||
-         (stack[i] == kTextNameMark && i > 1 && !IsOperatorChar(stack[i - 1]) && stack[i - 1] != ' ');
+  if (!IsOperatorChar(stack[i])) return true;
+  const bool ending = stack[i] == kTextNameMark || IsNameSuffixAt(stack, i);
+  if (!ending || i <= 1 || stack[i - 1] == ' ') return false;
+  // "A%$" is no name; the suffix or "$" follows a name's own character.
+  return !IsOperatorChar(stack[i - 1]);
 }
 
 // Start of the name that ends the operator stack (names are the runs of characters

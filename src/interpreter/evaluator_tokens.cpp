@@ -7,6 +7,7 @@
 #include "engine/number_text.h"
 #include "engine/operator_codes.h"
 #include "engine/string_primitives.h"
+#include "engine/type_suffixes.h"
 #include "interpreter/interpreter.h"
 
 namespace orvanta {
@@ -88,8 +89,12 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, To
     while (position <= length && text[position] != ' ' && !IsOperatorChar(text[position])) {
       ++position;
     }
-    // A type suffix belongs to the name (A%, A!; "A!=" is the operator).
-    if (position <= length && (text[position] == '%' || (text[position] == '!' && text[position + 1] != '='))) {
+    // A type suffix belongs to the name (A%, A&, A!, A#; "A!=" is the operator,
+    // "PRINT#" the keyword). The calculator's "&" is AND unless it cannot be.
+    if (IsNameSuffixAt(text, position) &&
+        (text[position] != '&' || !Modes.Calculator || AmpersandEndsNameAt(text, position)) &&
+        FindKeyword(Str255(text.View().substr(static_cast<size_t>(start) - 1,
+                                              static_cast<size_t>(position - start)))) == 0) {
       ++position;
     }
     if (position <= length && text[position] == kTextNameMark) ++position;  // a text's name

@@ -648,7 +648,7 @@ void Interpreter::LoadEditorText() {
       RefuseLongLine(Str255(line), Program.Lines);
       return;
     }
-    PreprocessLine(CanonicalLine(Str255(line)), Program.Lines);
+    PreprocessLine(CanonicalLine(Str255(line), NameSuffixes::kAsWritten), Program.Lines);
   }
   if (!ErrorFlag && LineCount() == 1) Program.Lines.AddString("END");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/char_classes.h"
 #include "engine/string_primitives.h"
+#include "engine/type_suffixes.h"
 #include "foundations/short_strings.h"
 
 namespace orvanta {
@@ -15,6 +16,7 @@ int NameEnd(const Str255& text, int start) {
   if (start > text.Length() || !IsNameStart(text[start])) return start;
   int end = start;
   while (end <= text.Length() && !IsReaderBlank(text[end]) && !IsOperatorChar(text[end])) ++end;
+  if (IsNameSuffixAt(text, end)) ++end;  // A%, A&: the name's type
   if (end <= text.Length() && text[end] == kTextNameMark) ++end;  // a text's name
   return end;
 }
@@ -78,7 +80,8 @@ Str255 WithoutAsClause(const Str255& item) {
   for (int i = 2; i + 1 <= text.Length(); ++i) {
     if (text[i] == '(') ++depth;
     if (text[i] == ')' && depth > 0) --depth;
-    if (depth == 0 && upper[i] == 'A' && upper[i + 1] == 'S' && IsReaderBlank(text[i - 1]) &&
+    // "A AS", and "A(3)AS" as the stored line writes DIM A(3) AS.
+    if (depth == 0 && upper[i] == 'A' && upper[i + 1] == 'S' && (IsReaderBlank(text[i - 1]) || text[i - 1] == ')') &&
         (i + 2 > text.Length() || IsReaderBlank(text[i + 2]))) {
       return TrimSpaces(Copy(text, 1, i - 1));
     }

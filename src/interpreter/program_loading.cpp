@@ -100,7 +100,7 @@ void Interpreter::ReadProgramText(ProgramFile& file, StringCollection& rows) {
     if (!Modes.Calculator) Program.Sources.Mark(rows.RowCount() + 1, Loading.File, Loading.Line);
     Str255 line(joined);
     if (from != to) line = ConvertText(line, from, to);
-    PreprocessLine(CanonicalLine(line), rows);
+    PreprocessLine(CanonicalLine(line, NameSuffixes::kAsWritten), rows);
   }
   if (damagedLine && !ErrorFlag) {
     Loading.Line = damagedNumber;

@@ -36,7 +36,7 @@ inline constexpr ValueTypeInfo kValueTypes[] = {
     {ValueType::kDouble, '#', "DOUBLE", "DEFDBL", false, 0, 0},
     {ValueType::kSingle, '!', "SINGLE", "DEFSNG", false, 0, 0},
     {ValueType::kInteger, '%', "INTEGER", "DEFINT", true, -32768.0, 32767.0},
-    {ValueType::kLong, 0, "LONG", "DEFLNG", true, -2147483648.0, 2147483647.0},
+    {ValueType::kLong, '&', "LONG", "DEFLNG", true, -2147483648.0, 2147483647.0},
     {ValueType::kString, '$', "STRING", "DEFSTR", false, 0, 0},
 };
 
