@@ -16,6 +16,7 @@
 #include "interpreter/bytecode/disassembler.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/program_functions.h"
 #include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
