@@ -9,6 +9,7 @@
 //   f  a name of the chunk (a built-in function or an operator item, by text)
 //   A  an array of the chunk          w  a stored row
 //   F  a user function the chunk calls (a compiled body)
+//   S  a SUB call of the chunk (the SUB and its copy-out list)
 //   -  unused (always 0)
 // A Debug build checks that an unused operand is 0 and that registers, targets,
 // names and arrays lie inside the chunk (Chunk::Verify).
@@ -43,7 +44,8 @@ namespace orvanta::bytecode {
   X(JGE, "trr-", "go to a when r[b] >= r[c]")                                            \
   X(INCJLE, "trrr", "r[b] = carry(r[b] + r[x]); go to a when r[b] <= r[c]")              \
   X(CALLF, "rrnF", "r[a] = user function F of the c arguments r[b]..: a frame pushed")    \
-  X(RETURN, "r---", "end of a function body: its result r[a], the frame popped")          \
+  X(RETURN, "r---", "end of a procedure body: its result r[a], the frame popped")         \
+  X(CALLS, "Srn-", "SUB call a of the c arguments r[b]..; its parameters copied out")      \
   X(TEXTROW, "w---", "run stored row a through the dispatcher")                          \
   X(LEAVE, "w---", "leave the machine; the run goes on after row a")
 
