@@ -237,7 +237,7 @@ TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
     const std::string expected((std::istreambuf_iterator<char>(expectedFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(listing, expected);
   }
-  EXPECT_EQ(programs, 3);
+  EXPECT_EQ(programs, 5);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "interpreter/block_stack.h"
 #include "interpreter/bytecode/ops.h"
 #include "interpreter/compiled_expression.h"
+#include "interpreter/text_value.h"
 
 namespace orvanta::bytecode {
 
@@ -29,6 +30,15 @@ struct Ins {
 struct OpenBlock {
   BlockState state = BlockState::kNone;
   int loopRow = 0;
+  // A SELECT's block: the temporary that holds its value (-1 for another block).
+  int selectTemp = -1;
+  bool selectText = false;
+};
+
+// A text function a TFUNC or TFUNCS op calls: which of its arguments are texts.
+struct TextCall {
+  TextFunction function = TextFunction::kLen;
+  uint8_t textArguments = 0;  // bit k: argument k is a text
 };
 
 struct Chunk {
@@ -49,6 +59,11 @@ struct Chunk {
   int registers = 0;              // names, temporaries and constants
   std::vector<uint16_t> arrays;   // per array of the chunk, its name slot
   std::vector<Str255> functions;  // texts the UNARY and CALL2 ops name
+  // Text registers (a bank parallel to the numbers, same numbering) are made
+  // when the chunk has texts: its text names, text temporaries and text constants.
+  bool texts = false;
+  std::vector<SharedText> constantTexts;  // per constant, its text (null for a number)
+  std::vector<TextCall> textCalls;        // the functions of the TFUNC and TFUNCS ops
 
   // Per row firstRow..lastRow, the blocks of the body open around it (the loop
   // itself included for the rows inside it, not for its WHILE row).
