@@ -12,6 +12,7 @@
 #include "engine/string_primitives.h"
 #include "engine/char_classes.h"
 #include "foundations/deep_stack.h"
+#include "interpreter/bytecode/machine.h"
 #include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/function_headers.h"
@@ -226,8 +227,10 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
     }
   }
 
-  // The body runs until END DEF or END FUNCTION; the frame closes when it goes.
-  frame.RunBody(startLine);
+  // The body runs until END DEF or END FUNCTION; the frame closes when it goes. A
+  // body the bytecode machine has compiled runs there.
+  bytecode::Machine* machine = Compiled.Enabled ? Compiled.Machine.get() : nullptr;
+  if (ErrorFlag || !machine || !machine->RunFunction(*this, function, frame, startLine)) frame.RunBody(startLine);
   if (IsTextName(name.View())) Eval.FunctionText = frame.TextResult();
   return frame.Result();
 }

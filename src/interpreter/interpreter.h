@@ -55,6 +55,7 @@
 //                           ApplyOperator, CallUserFunction
 //   text_evaluator.cpp      EvaluateValue: expressions that touch a text
 //   text_statements.cpp     assignment of texts, MID$, StoreText, LINE INPUT's text
+//   text_names.cpp          names declared AS STRING or by DEFSTR stored with their "$"
 //   block_conditions.cpp    IF and WHILE: their conditions and the blocks they open
 //   variables*.cpp          name lookups, Assign, ArrayElement, EraseArrays
 //   row_cache.cpp           RunCompiledRow: stored rows compiled, their forms kept

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
@@ -17,6 +18,7 @@
 #include "interpreter/long_lines.h"
 #include "interpreter/line_joiner.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/text_names.h"
 
 namespace orvanta {
 
@@ -78,6 +80,10 @@ class LinePreprocessor {
   // "A-Z" or "I-N,X": the first letters given the type.
   bool DeclareLetters(const Str255& letters, ValueType type);
   bool DefWordIsName(int tokenStart);
+  // The statement from the position on, as upper-cased tokens up to its end.
+  std::vector<StatementToken> StatementTokens() const;
+  // Whether the statement may declare texts or open or close a procedure.
+  bool MayDeclareTexts() const;
   // A D right after a number, followed by digits (a sign allowed): an exponent.
   bool ExponentD(int& at) {
     // The line is spaced by now: "1D-3" comes as "1 D-3".
@@ -196,6 +202,10 @@ bool LinePreprocessor::Statement() {
   std::array<Str255, 8> lastName;
   bool startsIf = false;
   bool oneLineIf = false;
+  TextDeclarations& texts = in_.Program.Types.texts;
+  TextNamer textNamer(texts, calculator);
+  const bool namesTexts = !in_.Modes.Formatting;
+  if (namesTexts && MayDeclareTexts()) textNamer.NoteDeclarations(StatementTokens());
   do {
     const int tokenStart = position_;
     const TokenKind previousKind = kind;
@@ -315,8 +325,8 @@ bool LinePreprocessor::Statement() {
       working_.Clear();
     }
     if (const ValueTypeInfo* suffix = token.Length() > 1 ? TypeOfSuffix(token.Last()) : nullptr;
-        suffix != nullptr && IsNameStart(token[1]) && kind != TokenKind::kKeyword &&
-        kind != TokenKind::kDelimiter) {
+        suffix != nullptr && suffix->type != ValueType::kString && IsNameStart(token[1]) &&
+        kind != TokenKind::kKeyword && kind != TokenKind::kDelimiter) {
       // A type suffix (read with its name): A% names the INTEGER A, which is the A of
       // the text when its first letter is of that type (DEFINT A-Z), else a variable
       // of its own.
@@ -330,6 +340,17 @@ bool LinePreprocessor::Statement() {
         if (token.Last() == '!' && working_[ahead] == '=') token += ' ';
       }
       word = UpperCase866(token);
+    }
+    if (namesTexts && texts.Any()) {
+      int ahead = position_;
+      Str255 next;
+      TokenKind nextKind = TokenKind::kDelimiter;
+      in_.NextToken(UpperCase866(working_), ahead, next, nextKind);
+      if (textNamer.WritesAsText(TrimSpaces(word), kind, statement.Empty(), TrimSpaces(next))) {
+        // A name declared AS STRING or by DEFSTR is the text name with its "$".
+        token = TrimSpaces(token) + "$";
+        word = UpperCase866(token);
+      }
     }
     if (token == "#") {
       kind = previousKind;  // dropped: its neighbours are spaced as if it were not there
@@ -348,8 +369,14 @@ bool LinePreprocessor::Statement() {
       Str255 next;
       TokenKind nextKind = TokenKind::kDelimiter;
       if (!Read(ahead, next, nextKind)) return false;
-      if (const ValueTypeInfo* type = TypeOfWord(TrimSpaces(UpperCase866(next)), false);
-          type != nullptr && !lastName[at].Empty()) {
+      const ValueTypeInfo* type = TypeOfWord(TrimSpaces(UpperCase866(next)), false);
+      if (type != nullptr && type->type == ValueType::kString && namesTexts) {
+        // AS STRING was noted before the statement; its names carry their "$" now.
+        position_ = ahead;
+        kind = previousKind;
+        continue;
+      }
+      if (type != nullptr && type->type != ValueType::kString && !lastName[at].Empty()) {
         in_.Program.Types.declared[lastName[at].ToString()] = type->type;
         if (type->type != ValueType::kDouble) in_.Program.Types.any = true;
       }
@@ -529,12 +556,35 @@ bool LinePreprocessor::DeclareLetters(const Str255& letters, ValueType type) {
       last = letters[at + 1];
       at += 2;
     }
-    for (unsigned char ch = first; ch <= last; ++ch) types.byLetter[static_cast<size_t>(ch - 'A')] = type;
-    if (type != ValueType::kDouble) types.any = true;
+    for (unsigned char ch = first; ch <= last; ++ch) {
+      const size_t letter = static_cast<size_t>(ch - 'A');
+      types.texts.byLetter[letter] = type == ValueType::kString;  // DEFSTR
+      types.byLetter[letter] = type == ValueType::kString ? ValueType::kDouble : type;
+    }
+    if (type != ValueType::kDouble && type != ValueType::kString) types.any = true;
     if (at <= letters.Length() && letters[at] != ',') return false;
     ++at;
   }
   return true;
+}
+
+std::vector<StatementToken> LinePreprocessor::StatementTokens() const {
+  std::vector<StatementToken> tokens;
+  const Str255 upper = UpperCase866(working_);
+  int at = position_;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  while (at <= upper.Length()) {
+    in_.NextToken(upper, at, token, kind);
+    if (IsEnd(token) || IsForeignChar(token)) break;
+    tokens.push_back({TrimSpaces(token), kind});
+  }
+  return tokens;
+}
+
+bool LinePreprocessor::MayDeclareTexts() const {
+  const Str255 upper = UpperCase866(working_);
+  return Pos("STRING", upper) != 0 || Pos("SUB", upper) != 0 || Pos("FUNCTION", upper) != 0;
 }
 
 // DEFINT = 1 assigns to a variable DEFINT.

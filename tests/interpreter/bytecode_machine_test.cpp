@@ -11,52 +11,12 @@
 
 #include "engine/lexer.h"
 #include "interpreter/bytecode/machine.h"
-#include "interpreter/interpreter_fixture.h"
+#include "interpreter/bytecode_fixture.h"
 #include "interpreter/interpreter_probe.h"
 #include "interpreter/loading_files.h"
 
 namespace orvanta {
 namespace {
-
-struct Outcome {
-  std::string output;
-  std::vector<int> errors;
-  std::vector<int> errorRows;
-  uint64_t loopsRun = 0;
-};
-
-class BytecodeMachineTest : public InterpreterTest {
- protected:
-  Outcome Run(bool compiled, const std::vector<std::string>& lines) {
-    interpreter.SetCompileRows(compiled);
-    host.reportedErrors.clear();
-    ClearOutput();
-    StartProgramMode();
-    for (const std::string& line : lines) interpreter.PreprocessProgramLine(CanonicalLine(Utf8ToStr255(line)));
-    interpreter.RunProgram();
-    Outcome outcome{Output(), {}, {}, 0};
-    for (const auto& error : host.reportedErrors) {
-      outcome.errors.push_back(error.number);
-      outcome.errorRows.push_back(error.where.line);
-    }
-    if (const auto& machine = InterpreterProbe::Compiled(interpreter).Machine) outcome.loopsRun = machine->LoopsRun();
-    return outcome;
-  }
-
-  // The compiled run's outcome, after checking it against the text path.
-  Outcome SameBothWays(const std::vector<std::string>& lines) {
-    const Outcome text = Run(false, lines);
-    const uint64_t before = Machine() ? Machine()->LoopsRun() : 0;
-    Outcome compiled = Run(true, lines);
-    compiled.loopsRun -= before;
-    EXPECT_EQ(compiled.output, text.output);
-    EXPECT_EQ(compiled.errors, text.errors);
-    EXPECT_EQ(compiled.errorRows, text.errorRows);
-    return compiled;
-  }
-
-  bytecode::Machine* Machine() { return InterpreterProbe::Compiled(interpreter).Machine.get(); }
-};
 
 struct ProgramCase {
   const char* name;
@@ -286,7 +246,7 @@ TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
     const std::string expected((std::istreambuf_iterator<char>(expectedFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(listing, expected);
   }
-  EXPECT_EQ(programs, 5);
+  EXPECT_EQ(programs, 6);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 // A compiled body: the ops of one loop of the stored rows (from its WHILE row to
-// its WEND row), the row each op came from, the names it resolved and the block
-// state each of its rows runs in.
+// its WEND row) or of a FUNCTION's body (from its header to its END FUNCTION), the
+// row each op came from, the names it resolved and the block state each of its
+// rows runs in.
 //
 // Registers: 0 .. names-1 are the body's names (a variable's value, or nothing for
 // an array or a built-in), then the temporaries, then the constants (set when the
-// frame is made, never written).
+// frame is made, never written). A function's names start with its parameters
+// (registers 0 .. parameters-1) and its result (register parameters).
 
 #include <cstdint>
 #include <memory>
@@ -41,9 +43,27 @@ struct TextCall {
   uint8_t textArguments = 0;  // bit k: argument k is a text
 };
 
+// What a name of a function body that is neither a parameter nor the result means
+// from inside the body, looked up the way the body's frame finds it. A body whose
+// other names are all built-ins, user functions and constants computes from its
+// arguments alone.
+struct OuterMeaning {
+  enum Kind : uint8_t { kNone, kBuiltin, kFunction, kConstant, kOther };
+  Kind kind = kNone;
+  int number = 0;  // the built-in's number, the function's index, the constant's
+  friend bool operator==(const OuterMeaning&, const OuterMeaning&) = default;
+};
+
+struct OuterName {
+  Str255 name;
+  OuterMeaning meaning;
+};
+
 struct Chunk {
-  int firstRow = 0;  // the WHILE row
-  int lastRow = 0;   // its WEND row
+  int firstRow = 0;  // the WHILE row (the header of a function)
+  int lastRow = 0;   // its WEND row (END FUNCTION)
+  int function = 0;    // a function's body: its index in the function table
+  int parameters = 0;  // and its parameter count
   uint64_t revision = 0;    // of the stored rows when compiled
   uint32_t generation = 0;  // of the run state when compiled
   Dialect dialect = Dialect::kNone;
@@ -64,6 +84,13 @@ struct Chunk {
   bool texts = false;
   std::vector<SharedText> constantTexts;  // per constant, its text (null for a number)
   std::vector<TextCall> textCalls;        // the functions of the TFUNC and TFUNCS ops
+
+  std::vector<int> callees;       // per function the CALLF ops call, its index
+  std::vector<Str255> calleeNames;  // and its name
+  std::vector<OuterName> outer;   // a function's other names and their meanings
+
+  bool IsFunction() const { return function > 0; }
+  int ResultRegister() const { return parameters; }
 
   // Per row firstRow..lastRow, the blocks of the body open around it (the loop
   // itself included for the rows inside it, not for its WHILE row).

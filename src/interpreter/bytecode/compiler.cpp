@@ -1,7 +1,8 @@
-// The compiler: reads the rows of a loop as the dispatcher would, and turns each
-// statement the machine covers into ops that compute what the text path computes
-// (the postfix list the evaluator makes, followed with registers instead of texts);
-// other statements become text rows.
+// The compiler: reads the rows of a loop or of a function body as the dispatcher
+// would, and turns each statement the machine covers into ops that compute what the
+// text path computes (the postfix list the evaluator makes, followed with registers
+// instead of texts); other statements of a loop become text rows. A function body
+// compiles only when it computes from its arguments alone.
 
 #include "interpreter/bytecode/compiler.h"
 
@@ -19,6 +20,7 @@
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/scopes.h"
 #include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
@@ -33,9 +35,10 @@ constexpr int kMaxLoopRows = 4000;
 // kCall: a CALL, a text row that moves the run into the SUB, so the machine leaves
 // there and the text path finishes the pass; a loop that calls on every pass is
 // left to the text path.
+// kEndFunction: END FUNCTION or END DEF, the end of a function body.
 // kSelect, kCase, kEndSelect: a SELECT CASE block (compiler_select.cpp).
 enum class RowKind : uint8_t {
-  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall,
+  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction,
   kSelect, kCase, kEndSelect,
 };
 
@@ -67,9 +70,10 @@ bool RunsAsTextRow(Keyword keyword) {
   }
 }
 
-class LoopCompiler final : public BodyParts {
+class BodyCompiler final : public BodyParts {
  public:
-  LoopCompiler(Interpreter& in, Chunk& chunk) : in_(in), c_(chunk) {}
+  BodyCompiler(Interpreter& in, Chunk& chunk, const CalleeReady& calleeReady)
+      : in_(in), c_(chunk), calleeReady_(calleeReady) {}
 
   bool Compile(int whileRow, NameBindings& bindings) {
     structural_ = true;
@@ -87,8 +91,142 @@ class LoopCompiler final : public BodyParts {
     return c_.Verify();
   }
 
+  // The body of user function `function`, compiled in its frame (parameters and
+  // result bound as a call binds them), when it computes from its arguments alone.
+  bool CompileFunction(int function) {
+    structural_ = true;
+    const FunctionTable& functions = Seam::Functions(in_);
+    const int header = functions.StartLines[static_cast<size_t>(function)];
+    const Str255 name = functions.Names[static_cast<size_t>(function)];
+    c_.function = function;
+    c_.parameters = functions.ParamCounts[static_cast<size_t>(function)];
+    std::vector<Str255> parameters;
+    if (c_.parameters < 1 || !ParameterNames(header, parameters)) return false;
+    for (const Str255& parameter : parameters) {
+      if (c_.names.Add(parameter) != c_.NameCount() - 1) return false;  // a name twice
+    }
+    if (c_.names.Add(name) != c_.parameters || !FunctionExtent(header) || !CollectNames()) return false;
+    structural_ = false;
+    NameBindings bindings;
+    c_.names.Capture(in_, bindings);
+    if (!OwnNames()) return false;
+    c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
+    c_.blocks.assign(rows_.size(), {});
+    int end = 0;
+    if (!Statements(header + 1, {}, end) || end != c_.lastRow) return false;
+    c_.Emit(Op::RETURN, end, c_.ResultRegister());
+    Finish();
+    return c_.Verify();
+  }
+
  private:
   Row& RowAt(int row) { return rows_[static_cast<size_t>(row - c_.firstRow)]; }
+
+  // The parameter names as a call reads them from the header: after the keyword and
+  // the name, the names the postfix conversion leaves. Plain numeric names only.
+  bool ParameterNames(int header, std::vector<Str255>& names) {
+    const Str255 text = Seam::Program(in_).Lines.GetString(header);
+    Str255 token;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(text, position, token, kind);
+    in_.NextToken(text, position, token, kind);
+    int count = 0;
+    in_.ToPostfix(text, count, position);
+    if (Seam::ErrorFlag(in_) || count != c_.parameters) return false;
+    for (int i = 1; i <= count; ++i) {
+      const Str255& item = Seam::Eval(in_).PostfixList[static_cast<size_t>(i)];
+      if (item.Empty() || !IsNameStart(item[1]) || item.Last() == ' ' || IsTextName(item.View()) ||
+          in_.FindCallable(item) != 0 || in_.FindConstant(item) != 0) {
+        return false;
+      }
+      names.push_back(item);
+    }
+    return true;
+  }
+
+  // The rows after the header up to its END FUNCTION: blocks of the kinds a loop
+  // holds, no text rows.
+  bool FunctionExtent(int header) {
+    c_.firstRow = header;
+    rows_.push_back(Row{RowKind::kRem, {}, {}});  // the header, read by the call
+    std::vector<RowKind> open;
+    for (int row = header + 1; row <= in_.LineCount() && row < header + kMaxLoopRows; ++row) {
+      rows_.push_back(Read(row));
+      const RowKind kind = rows_.back().kind;
+      switch (kind) {
+        case RowKind::kRefuse:
+        case RowKind::kTextRow:
+        case RowKind::kCall:
+          return false;
+        case RowKind::kWhile:
+        case RowKind::kIf:
+        case RowKind::kDo:
+          open.push_back(kind);
+          break;
+        case RowKind::kElseIf:
+        case RowKind::kElse:
+          if (open.empty() || open.back() != RowKind::kIf) return false;
+          if (kind == RowKind::kElse) open.back() = RowKind::kElse;
+          break;
+        case RowKind::kClose:
+        case RowKind::kLoop:
+          if (open.empty() || (kind == RowKind::kLoop) != (open.back() == RowKind::kDo)) return false;
+          open.pop_back();
+          break;
+        case RowKind::kEndFunction:
+          if (!open.empty()) return false;
+          c_.lastRow = row;
+          return true;
+        default:
+          break;
+      }
+    }
+    return false;
+  }
+
+  // The parameters are variables of the frame, the result its variable named like
+  // the function (called, never read, by the body); every other name must mean, from
+  // inside the body, a built-in, a user function or a constant.
+  bool OwnNames() {
+    for (int i = 0; i < c_.NameCount(); ++i) {
+      const NameMeaning& m = c_.names.Meaning(i);
+      if (i < c_.parameters) {
+        if (!m.variable || m.callable != NameMeaning::kNone || m.constant != 0) return false;
+        continue;
+      }
+      if (i == c_.parameters) {
+        if (!m.variable || m.callable != NameMeaning::kFunction || m.arguments != c_.parameters) return false;
+        continue;
+      }
+      const Str255& name = c_.names.Name(i);
+      const OuterMeaning outer = OuterMeaningOf(in_, name);
+      const bool agrees = !m.variable && ((m.callable == NameMeaning::kBuiltin && outer.kind == OuterMeaning::kBuiltin) ||
+                                          (m.callable == NameMeaning::kFunction && outer.kind == OuterMeaning::kFunction) ||
+                                          (m.callable == NameMeaning::kNone && m.constant != 0 &&
+                                           outer.kind == OuterMeaning::kConstant) ||
+                                          (m == NameMeaning() && outer.kind == OuterMeaning::kNone));
+      if (!agrees) return false;
+      c_.outer.push_back(OuterName{name, outer});
+    }
+    return true;
+  }
+
+  // The index of the user function a name calls (the newest of that name).
+  int FunctionIndexOf(const Str255& name) {
+    if (c_.IsFunction() && name == c_.names.Name(c_.ResultRegister())) return c_.function;
+    const OuterMeaning outer = OuterMeaningOf(in_, name);
+    return outer.kind == OuterMeaning::kFunction ? outer.number : 0;
+  }
+
+  int CalleeOf(int function, const Str255& name) {
+    for (size_t i = 0; i < c_.callees.size(); ++i) {
+      if (c_.callees[i] == function) return static_cast<int>(i);
+    }
+    c_.callees.push_back(function);
+    c_.calleeNames.push_back(name);
+    return static_cast<int>(c_.callees.size()) - 1;
+  }
 
   // Reads the rows from the WHILE row to the row that closes its loop.
   bool Extent(int whileRow) {
@@ -100,6 +238,7 @@ class LoopCompiler final : public BodyParts {
       if (row == whileRow && kind != RowKind::kWhile && kind != RowKind::kDo) return false;
       switch (kind) {
         case RowKind::kRefuse:
+        case RowKind::kEndFunction:
           return false;
         case RowKind::kCall:
           if (open.back() == RowKind::kWhile) return false;
@@ -170,6 +309,8 @@ class LoopCompiler final : public BodyParts {
             if (TrimSpaces(CopyFrom(r.arguments, 7)).Empty()) r.kind = RowKind::kEndSelect;
           } else if (in_.EndWordOf(r.arguments) == EndWord::kOther) {
             r.kind = RowKind::kClose;
+          } else if (in_.EndWordOf(r.arguments) == EndWord::kFunction) {
+            r.kind = RowKind::kEndFunction;
           }
           break;
         default:
@@ -269,11 +410,15 @@ class LoopCompiler final : public BodyParts {
           ++row;
           break;
         case RowKind::kAssign:
-          if (!Assignment(row, r)) c_.Emit(Op::TEXTROW, row, row);
+          if (!Assignment(row, r)) {
+            if (c_.IsFunction()) return false;  // a body has no text rows
+            c_.Emit(Op::TEXTROW, row, row);
+          }
           ++row;
           break;
         case RowKind::kTextRow:
         case RowKind::kCall:
+          if (c_.IsFunction()) return false;
           c_.Emit(Op::TEXTROW, row, row);
           ++row;
           break;
@@ -296,6 +441,7 @@ class LoopCompiler final : public BodyParts {
         case RowKind::kLoop:
         case RowKind::kCase:
         case RowKind::kEndSelect:
+        case RowKind::kEndFunction:
           stop = row;
           return true;
         case RowKind::kRefuse:
@@ -532,7 +678,7 @@ class LoopCompiler final : public BodyParts {
       const int slot = c_.names.Find(item);
       if (slot < 0) return false;
       const NameMeaning& m = c_.names.Meaning(slot);
-      if (m.variable) {
+      if (m.variable && !IsResult(slot)) {
         out.reg = slot;
       } else if (m.constant != 0) {
         out.reg = Constant(TextToNumber(NumberToText(in_.ConstantValue(item))));
@@ -583,7 +729,7 @@ class LoopCompiler final : public BodyParts {
       // A variable made by assigning to a constant's name hides the constant.
       if (m.constant != 0 && !(m.variable && in_.HidesConstant(item))) {
         stack.push_back(Constant(TextToNumber(NumberToText(in_.ConstantValue(item)))));
-      } else if (m.variable && m.arguments == 0) {
+      } else if (m.variable && m.arguments == 0 && !IsResult(slot)) {
         stack.push_back(slot);
       } else if (m.callable == NameMeaning::kNone || m.arguments > top || m.arguments == 0) {
         return false;
@@ -614,8 +760,27 @@ class LoopCompiler final : public BodyParts {
         c_.Emit(Op::GETE, row, dest, subscripts, m.arguments, ArrayOf(slot));
         stack.resize(static_cast<size_t>(first));
         stack.push_back(dest);
+      } else if (m.callable == NameMeaning::kFunction) {
+        // A function with a compiled body: its arguments in registers one after the
+        // other, the call an op; one without runs on the text path.
+        const int function = FunctionIndexOf(item);
+        if (function == 0 || (function != c_.function && !(calleeReady_ && calleeReady_(function)))) return false;
+        const int first = top - m.arguments;
+        int arguments = stack[static_cast<size_t>(first)];
+        if (m.arguments > 1) {
+          for (int d = 0; d < m.arguments; ++d) {
+            const int reg = stack[static_cast<size_t>(first + d)];
+            const int temp = Temp(tempBase + first + d);
+            if (reg != temp) c_.Emit(Op::MOVE, row, temp, reg);
+          }
+          arguments = Temp(tempBase + first);
+        }
+        const int dest = Temp(tempBase + first);
+        c_.Emit(Op::CALLF, row, dest, arguments, m.arguments, CalleeOf(function, item));
+        stack.resize(static_cast<size_t>(first));
+        stack.push_back(dest);
       } else {
-        return false;  // a user function: its body runs on the text path
+        return false;
       }
       if (tempBase + static_cast<int>(stack.size()) > kMaxTemps) return false;
     }
@@ -634,6 +799,9 @@ class LoopCompiler final : public BodyParts {
       default: c_.Emit(Op::BINARY, row, dest, left, right, code); break;
     }
   }
+
+  // The result variable of the function compiled: assigned, never read.
+  bool IsResult(int slot) const { return c_.IsFunction() && slot == c_.ResultRegister(); }
 
   int ArrayOf(int slot) {
     for (size_t i = 0; i < c_.arrays.size(); ++i) {
@@ -660,7 +828,7 @@ class LoopCompiler final : public BodyParts {
       temps_ = tempsBefore;
       return false;
     };
-    if (m.variable && m.callable == NameMeaning::kNone && m.constant == 0) {
+    if ((m.variable && m.callable == NameMeaning::kNone && m.constant == 0) || IsResult(target)) {
       const int equals = Pos('=', rest);
       if (equals == 0 || !TrimSpaces(Copy(rest, 1, equals - 1)).Empty()) return fail();
       const Str255 right = CopyFrom(rest, equals + 1);
@@ -795,6 +963,7 @@ class LoopCompiler final : public BodyParts {
 
   Interpreter& in_;
   Chunk& c_;
+  const CalleeReady& calleeReady_;
   std::vector<Row> rows_;
   int temps_ = 0;
   int labelAt_ = -1;  // the op index a jump was last made to land on
@@ -805,18 +974,57 @@ class LoopCompiler final : public BodyParts {
 
 }  // namespace
 
-std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
-                                   bool* structural) {
+namespace {
+
+std::shared_ptr<Chunk> NewChunk(Interpreter& in) {
   auto chunk = std::make_shared<Chunk>();
   chunk->revision = Seam::Program(in).Lines.Revision();
   chunk->generation = Seam::Run(in).Generation;
   chunk->dialect = ActiveDialect();
   chunk->truth = in.ConstantValue("TRUE");
-  LoopCompiler compiler(in, *chunk);
+  return chunk;
+}
+
+}  // namespace
+
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
+                                   const CalleeReady& calleeReady, bool* structural) {
+  std::shared_ptr<Chunk> chunk = NewChunk(in);
+  BodyCompiler compiler(in, *chunk, calleeReady);
   const bool compiled = compiler.Compile(whileRow, bindings);
   if (structural) *structural = !compiled && compiler.structural_;
   if (!compiled) return nullptr;
   return chunk;
+}
+
+std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const CalleeReady& calleeReady,
+                                       bool* structural) {
+  std::shared_ptr<Chunk> chunk = NewChunk(in);
+  BodyCompiler compiler(in, *chunk, calleeReady);
+  const bool compiled = compiler.CompileFunction(function);
+  if (structural) *structural = !compiled && compiler.structural_;
+  if (!compiled) return nullptr;
+  return chunk;
+}
+
+OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name) {
+  // As the body's frame finds it: a built-in, then a function (the newest of the
+  // name), then a module-level array or variable, then a constant.
+  if (const int builtin = FindBuiltinFunction(name)) return {OuterMeaning::kBuiltin, builtin};
+  const FunctionTable& functions = Seam::Functions(in);
+  for (int j = functions.Count; j >= 1; --j) {
+    if (functions.Names[static_cast<size_t>(j)] == name) return {OuterMeaning::kFunction, j};
+  }
+  const ArrayTable& arrays = Seam::Arrays(in);
+  for (int i = 1; i <= arrays.Count && !IsAnyArrayMarker(arrays.Names[static_cast<size_t>(i)]); ++i) {
+    if (arrays.Names[static_cast<size_t>(i)] == name) return {OuterMeaning::kOther, i};
+  }
+  const VariableTable& variables = Seam::Variables(in);
+  for (int i = 1; i <= variables.Count && !IsAnyVariableMarker(variables.Names[static_cast<size_t>(i)]); ++i) {
+    if (variables.Names[static_cast<size_t>(i)] == name) return {OuterMeaning::kOther, i};
+  }
+  if (const int constant = in.FindConstant(name)) return {OuterMeaning::kConstant, constant};
+  return {};
 }
 
 }  // namespace orvanta::bytecode

@@ -1,8 +1,9 @@
 #pragma once
 // Compiling a loop of the stored rows, from its WHILE row to its WEND, into a
 // Chunk, with the names as they mean now (captured in the chunk's names; bindings
-// says where they stand).
+// says where they stand); and the body of a user function, in its frame.
 
+#include <functional>
 #include <memory>
 
 #include "interpreter/bytecode/chunk.h"
@@ -17,7 +18,20 @@ namespace orvanta::bytecode {
 // dispatcher as a text row (a block of another kind, a jump out of the loop, a
 // stepped FOR, ...): the text path then runs the loop. structural, when given, tells
 // whether the rows themselves refuse (whatever the names come to mean).
+// Whether user function `function` (its index) has a compiled body that a CALLF
+// op may call; the compiler asks before it makes one.
+using CalleeReady = std::function<bool(int function)>;
+
 std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
-                                   bool* structural = nullptr);
+                                   const CalleeReady& calleeReady, bool* structural = nullptr);
+
+// The body of user function `function`, with the function's frame open as a call
+// opens it (its parameters bound): nil unless it computes from its arguments alone
+// with what the machine covers.
+std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const CalleeReady& calleeReady,
+                                       bool* structural = nullptr);
+
+// What name means from inside a function body when it is none of the body's own.
+OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name);
 
 }  // namespace orvanta::bytecode

@@ -71,6 +71,7 @@ std::string Operand(const Chunk& chunk, char kind, int value) {
     case 'f': return FunctionText(chunk, value);
     case 'A': return Text(chunk.names.Name(chunk.arrays[static_cast<size_t>(value)]));
     case 'w': return "row " + std::to_string(value);
+    case 'F': return Text(chunk.calleeNames[static_cast<size_t>(value)]);
     default: return "";
   }
 }
@@ -78,7 +79,9 @@ std::string Operand(const Chunk& chunk, char kind, int value) {
 }  // namespace
 
 std::string Disassemble(const Chunk& chunk) {
-  std::string out = "loop of rows " + std::to_string(chunk.firstRow) + ".." + std::to_string(chunk.lastRow) + "\n";
+  std::string out = chunk.IsFunction() ? "function " + Text(chunk.names.Name(chunk.ResultRegister())) + " of rows "
+                                       : std::string("loop of rows ");
+  out += std::to_string(chunk.firstRow) + ".." + std::to_string(chunk.lastRow) + "\n";
   out += "names:";
   for (int i = 0; i < chunk.NameCount(); ++i) {
     out += " " + Text(chunk.names.Name(i));

@@ -70,6 +70,7 @@ inline int64_t ElementAt(const ArrayView& view, const double* s, int count) {
 
 void Machine::Clear() {
   loops_.clear();
+  procedures_.clear();
   synchronized_ = false;
   skipRow_ = 0;
 }
@@ -77,6 +78,7 @@ void Machine::Clear() {
 void Machine::Synchronize(Interpreter& in) {
   if (IsSynchronized(in)) return;
   loops_.assign(static_cast<size_t>(in.LineCount()) + 1, LoopSlot());
+  procedures_.clear();
   revision_ = Seam::Program(in).Lines.Revision();
   generation_ = Seam::Run(in).Generation;
   synchronized_ = true;
@@ -118,7 +120,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   if (!chunk || chunk->dialect != ActiveDialect() || !chunk->names.Bind(in, bindings)) {
     if (!chunk && slot.failures > 0 && slot.refused == Seam::TablesNow(in)) return false;
     bool structural = false;
-    chunk = CompileLoop(in, row, bindings, &structural);
+    chunk = CompileLoop(in, row, bindings, CalleeReadiness(in), &structural);
     slot.chunk = chunk;
     if (!chunk) {
       slot.refused = Seam::TablesNow(in);
@@ -296,46 +298,10 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
 
   DISPATCH;
 
-op_MOVE:
-  R[pc->a] = R[pc->b];
-  NEXT;
-op_ADD:
-  R[pc->a] = Add(R[pc->b], R[pc->c]);
-  NEXT;
-op_SUB:
-  R[pc->a] = Subtract(R[pc->b], R[pc->c]);
-  NEXT;
-op_MUL:
-  R[pc->a] = Multiply(R[pc->b], R[pc->c]);
-  NEXT;
-op_DIV:
-  R[pc->a] = Divide(R[pc->b], R[pc->c]);
-  NEXT;
-op_MOD: {
-  const int64_t divisor = TruncToInt64(R[pc->c]);
-  if (divisor == 0) FAIL;
-  R[pc->a] = divisor == -1 ? 0.0 : Carry(static_cast<double>(TruncToInt64(R[pc->b]) % divisor));
-  NEXT;
-}
-op_BINARY: {
-  bool divisionByZero = false;
-  const double result = ApplyBinaryOperator(static_cast<unsigned char>(pc->x), R[pc->b], R[pc->c], divisionByZero);
-  if (divisionByZero) FAIL;
-  R[pc->a] = Carry(result);
-  NEXT;
-}
-op_UNARY:
-  R[pc->a] = Carry(ApplyFunction1(chunk.functions[pc->x], R[pc->b], lowerCase));
-  NEXT;
-op_CALL2:
-  R[pc->a] = Carry(ApplyFunction2(chunk.functions[pc->x], R[pc->b], R[pc->c], lowerCase));
-  NEXT;
-op_FIT: {
-  double value = R[pc->b];
-  if (!FitToType(orvanta::InfoOf(static_cast<ValueType>(pc->c)), value)) FAIL;  // the overflow
-  R[pc->a] = value;
-  NEXT;
-}
+#define FUNCTION_TEXT(f) (chunk.functions[f])
+#include "interpreter/bytecode/value_ops.inc"
+#undef FUNCTION_TEXT
+
 op_GETE: {
   const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
   if (at < 0) FAIL;
@@ -350,47 +316,16 @@ op_SETE: {
   arrays[pc->x].data[at] = R[pc->a];
   NEXT;
 }
-op_JUMP:
-  JUMP_TO(pc->a);
-op_JTRUE:
-  if (R[pc->b] == truth) JUMP_TO(pc->a);
-  NEXT;
-op_JNTRUE:
-  if (!(R[pc->b] == truth)) JUMP_TO(pc->a);
-  NEXT;
-op_JEQ:
-  if (operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JNE:
-  if (!operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JLT:
-  if (operators::Less(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JLE:
-  if (operators::Less(R[pc->b], R[pc->c]) || operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JGT:
-  if (!operators::Less(R[pc->b], R[pc->c]) && !operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JGE:
-  if (!operators::Less(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_INCJLE: {
-  const double v = Add(R[pc->b], R[pc->x]);
-  R[pc->b] = v;
-  if (operators::Less(v, R[pc->c]) || operators::Equal(v, R[pc->c])) JUMP_TO(pc->a);
+op_CALLF: {
+  // A compiled function, run whole; anything it cannot do exactly leaves before the
+  // statement, which the text path runs again (the call changed nothing).
+  double result = 0;
+  const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
+  if (!CallFunction(in, chunk.callees[pc->x], arguments, pc->c, false, result)) FAIL;
+  R = frame.Registers();  // the frames of the call may have grown the stack
+  R[pc->a] = result;
   NEXT;
 }
-op_CARRY:
-  R[pc->a] = Carry(R[pc->b]);
-  NEXT;
-op_JIEQ:
-  if (R[pc->b] == R[pc->c]) JUMP_TO(pc->a);
-  NEXT;
-op_JIN:
-  if (R[pc->c] <= R[pc->b] && R[pc->b] <= R[pc->x]) JUMP_TO(pc->a);
-  NEXT;
 op_TMOVE:
   T[pc->a] = T[pc->b];
   NEXT;
@@ -415,6 +350,8 @@ op_TFUNCS: {
   T[pc->a] = std::make_shared<std::string>(std::move(result.text));
   NEXT;
 }
+op_RETURN:
+  FAIL;  // only in a function body
 op_TEXTROW: {
   const int row = pc->a;
   store();
@@ -482,8 +419,14 @@ poll: {
 
 std::string Machine::Listing(Interpreter& in, int row) {
   NameBindings bindings;
-  const std::shared_ptr<Chunk> chunk = CompileLoop(in, row, bindings);
-  return chunk ? Disassemble(*chunk) : std::string();
+  Machine machine;
+  const std::shared_ptr<Chunk> chunk = CompileLoop(in, row, bindings, machine.CalleeReadiness(in));
+  std::string listing = chunk ? Disassemble(*chunk) : std::string();
+  // The bodies of the functions the loop calls, as compiled for it.
+  for (const ProcedureSlot& slot : machine.procedures_) {
+    if (slot.chunk) listing += Disassemble(*slot.chunk);
+  }
+  return listing;
 }
 
 }  // namespace orvanta::bytecode
