@@ -38,6 +38,16 @@ double ApplyFunction0(const Str255& name, RandomGenerator& random);
 double ApplyFunction1(const Str255& name, double x, bool lowerCaseDialect);
 double ApplyFunction2(const Str255& name, double a, double b, bool lowerCaseDialect);
 
+// The one-argument functions (negation and NOT among them) that a name means,
+// so that a caller can look a name up once: ApplyFunction1(name, x, dialect) is
+// ApplyFunction1(FindFunction1(name, dialect), x). kUnknown gives 0.
+enum class Function1 {
+  kUnknown, kNegate, kNot, kCos, kSin, kExp, kAbs, kLn, kTan, kFix, kAtn, kSqr,
+  kSgn, kLog2, kInt, kLog10, kCtg, kSinh, kCosh, kTanh,
+};
+Function1 FindFunction1(const Str255& name, bool lowerCaseDialect);
+double ApplyFunction1(Function1 function, double x);
+
 // The operator "^": exponent 0 gives 1, exponent 1 the base unchanged, anything
 // else e^(exponent * ln|base|) - the sign of the base is not used, so (-2)^3 is 8.
 double Power(double base, double exponent);

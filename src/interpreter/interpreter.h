@@ -635,6 +635,7 @@ class Interpreter {
   // On return arguments holds the text from the end of the item list on.
   // After InputLine: false when no answer came and the statement has ended.
   bool AnswerCame();
+  bool FitsInText(const std::string& answer);
   void InputStatement(Str255& arguments);
   // PRINT ALL: the names of the variables and arrays, then every value.
   void ListVariables();
@@ -669,7 +670,7 @@ class Interpreter {
   int CaretRow() { return host_->CaretRow(); }
   void ClearScreen() { host_->ClearScreen(Modes.LowerCaseDialect); }
   void ClearScreenForStart() { host_->ClearScreenForStart(Modes.LowerCaseDialect); }
-  Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
+  std::string InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
   void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }

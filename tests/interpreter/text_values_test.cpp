@@ -147,11 +147,17 @@ TEST_F(DialectTest, DataItemsAreTextsOrNumbers) {
 }
 
 TEST_F(DialectTest, InputAndLineInputReadTexts) {
-  host.inputAnswers = {Str255("  \"Bob, Jr\"  "), Str255("42"), Str255(" a, b ,c ")};
+  host.inputAnswers = {"  \"Bob, Jr\"  ", "42", " a, b ,c "};
   EXPECT_EQ(Program({"INPUT \"Who\"; N$, X", "LINE INPUT \"Line: \"; L$", "PRINT \"[\" + N$ + \"]\"; X; \"[\" + L$ + \"]\""}),
             "Who   \"Bob, Jr\"  \r\n42\r\nLine:  a, b ,c \r\n[Bob, Jr]  42 [ a, b ,c ] \r\n");
-  host.inputAnswers = {Str255("x")};
+  host.inputAnswers = {"x"};
   EXPECT_EQ(Program({"LINE INPUT N"}), ProgramReport(3, 220, kMismatch, "LINE INPUT N"));
+  // An answer takes up to the 32,767 bytes of a text, longer is error 222.
+  host.inputAnswers = {" " + std::string(32767, 'a') + " ", std::string(32767, 'b')};
+  EXPECT_NE(Program({"INPUT A$: LINE INPUT B$", "PRINT STR$(LEN(A$)); STR$(LEN(B$)); MID$(B$, 32767)"}).find(" 32767  32767 b \r\n"),
+            std::string::npos);
+  host.inputAnswers = {std::string(32768, 'c')};
+  EXPECT_NE(Program({"LINE INPUT B$"}).find("  222;"), std::string::npos);
   // LINE stays a name.
   ExpectPrograms({{"a variable LINE", {"LINE = 2: PRINT LINE"}, "  2 \r\n"}});
 }
