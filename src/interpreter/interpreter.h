@@ -134,9 +134,9 @@ inline bool IsStopSentinel(const Str255& text) {
 inline constexpr std::string_view kProcedureMarker = "__";
 inline constexpr std::string_view kArrayFrameMarker = "___";
 
-// Number of built-in functions: callables 1..46 are built-ins, then the arrays,
-// then the user functions.
-inline constexpr int kBuiltinCallables = 46;
+// Number of built-in functions: callables 1..kBuiltinCallables are built-ins, then
+// the arrays, then the user functions.
+inline constexpr int kBuiltinCallables = kFunctionCount;
 // Entries of the evaluator's work lists (postfix list and value stack).
 inline constexpr int kEvaluatorListSize = 255;
 // Procedure calls open at once (FUNCTION, DEF and SUB frames together); one more
@@ -519,6 +519,10 @@ class Interpreter {
   // ---- Variables and arrays --------------------------------------------------
   int FindVariable(const Str255& name);
   int FindCallable(const Str255& name);
+  // A callable that the name's variable cannot hide: FindCallable without the
+  // built-ins that give way to names (GivesWayToNames). Whether a name is free to
+  // become a variable asks this.
+  int FindCallableOverNames(const Str255& name);
   // FindCallable of a name that is no built-in function.
   int FindUserCallable(const Str255& name);
   // Whether a variable of the current frame has the name (it hides module-level arrays).

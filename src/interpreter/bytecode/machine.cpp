@@ -19,6 +19,7 @@
 #include "interpreter/bytecode/machine_texts.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/program_functions.h"
 #include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {

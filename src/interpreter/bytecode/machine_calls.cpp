@@ -23,6 +23,7 @@
 #include "interpreter/bytecode/values.h"
 #include "foundations/deep_stack.h"
 #include "interpreter/call_frame.h"
+#include "interpreter/program_functions.h"
 #include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
