@@ -107,9 +107,9 @@ TEST_F(ProgramFunctionsTest, ANameTheProgramMakesStaysThatName) {
 }
 
 TEST_F(ProgramFunctionsTest, InputGivesTheNameItsValue) {
-  host.inputAnswers = {Str255("12")};
+  host.inputAnswers = {"12"};
   const std::string expected = RunProgram({"PRINT 12"});
-  host.inputAnswers = {Str255("12")};
+  host.inputAnswers = {"12"};
   EXPECT_NE(RunProgram({"INPUT TIMER", "PRINT TIMER"}).find(expected), std::string::npos);
   EXPECT_FALSE(interpreter.HasError());
 }
