@@ -246,7 +246,7 @@ TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
     const std::string expected((std::istreambuf_iterator<char>(expectedFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(listing, expected);
   }
-  EXPECT_EQ(programs, 6);
+  EXPECT_EQ(programs, 7);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "interpreter/bytecode/compiler_parts.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/parsed_lists.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/procedures_text.h"
 #include "interpreter/scopes.h"
 #include "interpreter/value_types.h"
 
@@ -35,10 +37,10 @@ constexpr int kMaxLoopRows = 4000;
 // kCall: a CALL, a text row that moves the run into the SUB, so the machine leaves
 // there and the text path finishes the pass; a loop that calls on every pass is
 // left to the text path.
-// kEndFunction: END FUNCTION or END DEF, the end of a function body.
+// kEndFunction: END FUNCTION or END DEF, the end of a function body; kEndSub: END SUB.
 // kSelect, kCase, kEndSelect: a SELECT CASE block (compiler_select.cpp).
 enum class RowKind : uint8_t {
-  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction,
+  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction, kEndSub,
   kSelect, kCase, kEndSelect,
 };
 
@@ -72,8 +74,9 @@ bool RunsAsTextRow(Keyword keyword) {
 
 class BodyCompiler final : public BodyParts {
  public:
-  BodyCompiler(Interpreter& in, Chunk& chunk, const CalleeReady& calleeReady)
-      : in_(in), c_(chunk), calleeReady_(calleeReady) {}
+  BodyCompiler(Interpreter& in, Chunk& chunk, const Callees& callees)
+      : in_(in), c_(chunk), calleeReady_(callees.functionReady), subReady_(callees.subReady),
+        subParameters_(callees.subParameters) {}
 
   bool Compile(int whileRow, NameBindings& bindings) {
     structural_ = true;
@@ -101,11 +104,13 @@ class BodyCompiler final : public BodyParts {
     c_.function = function;
     c_.parameters = functions.ParamCounts[static_cast<size_t>(function)];
     std::vector<Str255> parameters;
-    if (c_.parameters < 1 || !ParameterNames(header, parameters)) return false;
+    if (c_.parameters < 1 || !FunctionParameters(in_, function, parameters)) return false;
     for (const Str255& parameter : parameters) {
       if (c_.names.Add(parameter) != c_.NameCount() - 1) return false;  // a name twice
     }
-    if (c_.names.Add(name) != c_.parameters || !FunctionExtent(header) || !CollectNames()) return false;
+    if (c_.names.Add(name) != c_.parameters || !ProcedureExtent(header, RowKind::kEndFunction) || !CollectNames()) {
+      return false;
+    }
     structural_ = false;
     NameBindings bindings;
     c_.names.Capture(in_, bindings);
@@ -119,35 +124,81 @@ class BodyCompiler final : public BodyParts {
     return c_.Verify();
   }
 
+  // The body of SUB `sub`, compiled in a frame holding its parameters, when it
+  // computes from its arguments alone (its effect is what it copies out).
+  bool CompileSub(int sub) {
+    structural_ = true;
+    const SubTable& subs = Seam::Subs(in_);
+    const int header = subs.StartLines[static_cast<size_t>(sub)];
+    c_.sub = sub;
+    std::vector<Str255> parameters;
+    if (!SubParameters(in_, sub, parameters) || parameters.empty()) return false;
+    c_.parameters = static_cast<int>(parameters.size());
+    for (const Str255& parameter : parameters) {
+      if (c_.names.Add(parameter) != c_.NameCount() - 1) return false;
+    }
+    if (!ProcedureExtent(header, RowKind::kEndSub) || !CollectNames()) return false;
+    structural_ = false;
+    NameBindings bindings;
+    c_.names.Capture(in_, bindings);
+    if (!OwnNames()) return false;
+    c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
+    c_.blocks.assign(rows_.size(), {});
+    int end = 0;
+    if (!Statements(header + 1, {}, end) || end != c_.lastRow) return false;
+    c_.Emit(Op::RETURN, end, 0);
+    Finish();
+    return c_.Verify();
+  }
+
  private:
   Row& RowAt(int row) { return rows_[static_cast<size_t>(row - c_.firstRow)]; }
 
-  // The parameter names as a call reads them from the header: after the keyword and
-  // the name, the names the postfix conversion leaves. Plain numeric names only.
-  bool ParameterNames(int header, std::vector<Str255>& names) {
-    const Str255 text = Seam::Program(in_).Lines.GetString(header);
-    Str255 token;
+  // A CALL of a SUB with a compiled body: the arguments in registers one after the
+  // other, then each parameter whose argument is a variable's bare name copied back
+  // into it (the SUB's effect); false when the text path must make it.
+  bool CallStatement(int row, const Row& r) {
+    Str255 name;
     TokenKind kind = TokenKind::kDelimiter;
     int position = 1;
-    in_.NextToken(text, position, token, kind);
-    in_.NextToken(text, position, token, kind);
-    int count = 0;
-    in_.ToPostfix(text, count, position);
-    if (Seam::ErrorFlag(in_) || count != c_.parameters) return false;
-    for (int i = 1; i <= count; ++i) {
-      const Str255& item = Seam::Eval(in_).PostfixList[static_cast<size_t>(i)];
-      if (item.Empty() || !IsNameStart(item[1]) || item.Last() == ' ' || IsTextName(item.View()) ||
-          in_.FindCallable(item) != 0 || in_.FindConstant(item) != 0) {
-        return false;
+    in_.NextToken(r.arguments, position, name, kind);
+    const int sub = in_.FindSub(name);
+    if (sub == 0 || !subReady_ || !subReady_(sub)) return false;
+    const std::shared_ptr<const ParsedList> actuals = ParseList(CopyFrom(r.arguments, position));
+    const int count = actuals->Count();
+    if (count < 1 || count != subParameters_(sub)) return false;
+    const size_t mark = c_.code.size();
+    const int tempsBefore = temps_;
+    auto fail = [&] {
+      Rollback(mark);
+      temps_ = tempsBefore;
+      return false;
+    };
+    SubCall call{sub, name, {}};
+    for (int k = 0; k < count; ++k) {
+      const ListItem& actual = actuals->Item(k + 1);
+      Value v;
+      if (!Expression(actual.trimmed, row, k, false, v)) return fail();
+      if (v.reg != Temp(k)) c_.Emit(Op::MOVE, row, Temp(k), v.reg);
+      if (actual.bareName) {
+        // A variable takes its parameter back; a constant (no variable) keeps its value.
+        const int slot = c_.names.Find(actual.leadingName);
+        if (slot < 0) return fail();
+        const NameMeaning& m = c_.names.Meaning(slot);
+        if (!m.variable && m.constant != 0 && m.callable == NameMeaning::kNone) continue;
+        if (v.reg != slot) return fail();
+        call.copyOuts.push_back(CopyOut{static_cast<uint16_t>(k), static_cast<uint16_t>(slot)});
+        c_.assigned[static_cast<size_t>(slot)] = 1;
       }
-      names.push_back(item);
     }
+    c_.subCalls.push_back(call);
+    c_.Emit(Op::CALLS, row, static_cast<int>(c_.subCalls.size()) - 1, Temp(0), count);
     return true;
   }
 
-  // The rows after the header up to its END FUNCTION: blocks of the kinds a loop
-  // holds, no text rows.
-  bool FunctionExtent(int header) {
+  // The rows after the header up to its END FUNCTION (END SUB): blocks of the kinds
+  // a loop holds, no text rows.
+  bool ProcedureExtent(int header, RowKind endKind) {
     c_.firstRow = header;
     rows_.push_back(Row{RowKind::kRem, {}, {}});  // the header, read by the call
     std::vector<RowKind> open;
@@ -159,6 +210,11 @@ class BodyCompiler final : public BodyParts {
         case RowKind::kTextRow:
         case RowKind::kCall:
           return false;
+        case RowKind::kEndFunction:
+        case RowKind::kEndSub:
+          if (kind != endKind || !open.empty()) return false;
+          c_.lastRow = row;
+          return true;
         case RowKind::kWhile:
         case RowKind::kIf:
         case RowKind::kDo:
@@ -174,10 +230,6 @@ class BodyCompiler final : public BodyParts {
           if (open.empty() || (kind == RowKind::kLoop) != (open.back() == RowKind::kDo)) return false;
           open.pop_back();
           break;
-        case RowKind::kEndFunction:
-          if (!open.empty()) return false;
-          c_.lastRow = row;
-          return true;
         default:
           break;
       }
@@ -195,7 +247,7 @@ class BodyCompiler final : public BodyParts {
         if (!m.variable || m.callable != NameMeaning::kNone || m.constant != 0) return false;
         continue;
       }
-      if (i == c_.parameters) {
+      if (i == c_.parameters && c_.IsFunction()) {
         if (!m.variable || m.callable != NameMeaning::kFunction || m.arguments != c_.parameters) return false;
         continue;
       }
@@ -239,10 +291,8 @@ class BodyCompiler final : public BodyParts {
       switch (kind) {
         case RowKind::kRefuse:
         case RowKind::kEndFunction:
+        case RowKind::kEndSub:
           return false;
-        case RowKind::kCall:
-          if (open.back() == RowKind::kWhile) return false;
-          break;
         case RowKind::kWhile:
         case RowKind::kIf:
         case RowKind::kDo:
@@ -311,6 +361,8 @@ class BodyCompiler final : public BodyParts {
             r.kind = RowKind::kClose;
           } else if (in_.EndWordOf(r.arguments) == EndWord::kFunction) {
             r.kind = RowKind::kEndFunction;
+          } else if (in_.EndWordOf(r.arguments) == EndWord::kSub) {
+            r.kind = RowKind::kEndSub;
           }
           break;
         default:
@@ -373,7 +425,7 @@ class BodyCompiler final : public BodyParts {
   bool CollectNames() {
     for (const Row& r : rows_) {
       if (r.kind != RowKind::kAssign && r.kind != RowKind::kWhile && r.kind != RowKind::kIf &&
-          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop &&
+          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop && r.kind != RowKind::kCall &&
           r.kind != RowKind::kSelect && r.kind != RowKind::kCase) {
         continue;
       }
@@ -411,14 +463,28 @@ class BodyCompiler final : public BodyParts {
           break;
         case RowKind::kAssign:
           if (!Assignment(row, r)) {
-            if (c_.IsFunction()) return false;  // a body has no text rows
+            if (c_.IsProcedure()) return false;  // a body has no text rows
             c_.Emit(Op::TEXTROW, row, row);
           }
           ++row;
           break;
-        case RowKind::kTextRow:
         case RowKind::kCall:
-          if (c_.IsFunction()) return false;
+          if (c_.IsProcedure()) return false;
+          if (CallStatement(row, r)) {
+            ++row;
+            break;
+          }
+          // A text row only inside an IF of a WHILE loop: one made on every pass would
+          // leave the machine on every pass.
+          if (!open.empty() && open.back().state == BlockState::kWhileHeld &&
+              RowAt(open.back().loopRow).kind == RowKind::kWhile) {
+            return false;
+          }
+          c_.Emit(Op::TEXTROW, row, row);
+          ++row;
+          break;
+        case RowKind::kTextRow:
+          if (c_.IsProcedure()) return false;
           c_.Emit(Op::TEXTROW, row, row);
           ++row;
           break;
@@ -442,6 +508,7 @@ class BodyCompiler final : public BodyParts {
         case RowKind::kCase:
         case RowKind::kEndSelect:
         case RowKind::kEndFunction:
+        case RowKind::kEndSub:
           stop = row;
           return true;
         case RowKind::kRefuse:
@@ -764,7 +831,9 @@ class BodyCompiler final : public BodyParts {
         // A function with a compiled body: its arguments in registers one after the
         // other, the call an op; one without runs on the text path.
         const int function = FunctionIndexOf(item);
-        if (function == 0 || (function != c_.function && !(calleeReady_ && calleeReady_(function)))) return false;
+        if (function == 0 || c_.sub > 0 || (function != c_.function && !(calleeReady_ && calleeReady_(function)))) {
+          return false;
+        }
         const int first = top - m.arguments;
         int arguments = stack[static_cast<size_t>(first)];
         if (m.arguments > 1) {
@@ -964,6 +1033,8 @@ class BodyCompiler final : public BodyParts {
   Interpreter& in_;
   Chunk& c_;
   const CalleeReady& calleeReady_;
+  const CalleeReady& subReady_;
+  const std::function<int(int sub)>& subParameters_;
   std::vector<Row> rows_;
   int temps_ = 0;
   int labelAt_ = -1;  // the op index a jump was last made to land on
@@ -987,24 +1058,72 @@ std::shared_ptr<Chunk> NewChunk(Interpreter& in) {
 
 }  // namespace
 
-std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
-                                   const CalleeReady& calleeReady, bool* structural) {
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings, const Callees& callees,
+                                   bool* structural) {
   std::shared_ptr<Chunk> chunk = NewChunk(in);
-  BodyCompiler compiler(in, *chunk, calleeReady);
+  BodyCompiler compiler(in, *chunk, callees);
   const bool compiled = compiler.Compile(whileRow, bindings);
   if (structural) *structural = !compiled && compiler.structural_;
   if (!compiled) return nullptr;
   return chunk;
 }
 
-std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const CalleeReady& calleeReady,
+std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const Callees& callees,
                                        bool* structural) {
   std::shared_ptr<Chunk> chunk = NewChunk(in);
-  BodyCompiler compiler(in, *chunk, calleeReady);
+  BodyCompiler compiler(in, *chunk, callees);
   const bool compiled = compiler.CompileFunction(function);
   if (structural) *structural = !compiled && compiler.structural_;
   if (!compiled) return nullptr;
   return chunk;
+}
+
+std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural) {
+  std::shared_ptr<Chunk> chunk = NewChunk(in);
+  BodyCompiler compiler(in, *chunk, callees);
+  const bool compiled = compiler.CompileSub(sub);
+  if (structural) *structural = !compiled && compiler.structural_;
+  if (!compiled) return nullptr;
+  return chunk;
+}
+
+bool FunctionParameters(Interpreter& in, int function, std::vector<Str255>& names) {
+  // After the keyword and the name, the names the postfix conversion leaves.
+  const FunctionTable& functions = Seam::Functions(in);
+  const Str255 text = Seam::Program(in).Lines.GetString(functions.StartLines[static_cast<size_t>(function)]);
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  int position = 1;
+  in.NextToken(text, position, token, kind);
+  in.NextToken(text, position, token, kind);
+  int count = 0;
+  in.ToPostfix(text, count, position);
+  if (Seam::ErrorFlag(in) || count != functions.ParamCounts[static_cast<size_t>(function)]) return false;
+  for (int i = 1; i <= count; ++i) {
+    const Str255& item = Seam::Eval(in).PostfixList[static_cast<size_t>(i)];
+    if (item.Empty() || !IsNameStart(item[1]) || item.Last() == ' ' || IsTextName(item.View()) ||
+        in.FindCallable(item) != 0 || in.FindConstant(item) != 0) {
+      return false;
+    }
+    names.push_back(item);
+  }
+  return true;
+}
+
+bool SubParameters(Interpreter& in, int sub, std::vector<Str255>& names) {
+  // Each a variable the call appends as it stands.
+  const Str255 header = Seam::Program(in).Lines.GetString(Seam::Subs(in).StartLines[static_cast<size_t>(sub)]);
+  const std::shared_ptr<const ParsedList> formals = ParseList(FormalList(header));
+  for (int k = 1; k <= formals->Count(); ++k) {
+    const ListItem& formal = formals->Item(k);
+    if (!formal.plainName || formal.arrayParameter || formal.rawHasParen || FindKeyword(formal.withoutAs) != 0 ||
+        !(formal.withoutAs == formal.formalName) || IsTextName(formal.withoutAs.View()) ||
+        in.FindCallable(formal.withoutAs) != 0 || in.FindConstant(formal.withoutAs) != 0) {
+      return false;
+    }
+    names.push_back(formal.withoutAs);
+  }
+  return true;
 }
 
 OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name) {

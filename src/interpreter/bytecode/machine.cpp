@@ -71,7 +71,8 @@ inline int64_t ElementAt(const ArrayView& view, const double* s, int count) {
 
 void Machine::Clear() {
   loops_.clear();
-  procedures_.clear();
+  functions_.clear();
+  subs_.clear();
   synchronized_ = false;
   skipRow_ = 0;
 }
@@ -79,7 +80,8 @@ void Machine::Clear() {
 void Machine::Synchronize(Interpreter& in) {
   if (IsSynchronized(in)) return;
   loops_.assign(static_cast<size_t>(in.LineCount()) + 1, LoopSlot());
-  procedures_.clear();
+  functions_.clear();
+  subs_.clear();
   revision_ = Seam::Program(in).Lines.Revision();
   generation_ = Seam::Run(in).Generation;
   synchronized_ = true;
@@ -322,7 +324,7 @@ op_CALLF: {
   // statement, which the text path runs again (the call changed nothing).
   double result = 0;
   const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
-  if (!CallFunction(in, chunk.callees[pc->x], arguments, pc->c, false, result)) FAIL;
+  if (!CallFunction(in, chunk.callees[pc->x], arguments, pc->c, result)) FAIL;
   R = frame.Registers();  // the frames of the call may have grown the stack
   R[pc->a] = result;
   NEXT;
@@ -351,8 +353,21 @@ op_TFUNCS: {
   T[pc->a] = std::make_shared<std::string>(std::move(result.text));
   NEXT;
 }
+op_CALLS: {
+  // A SUB with a compiled body, run whole; then the copy-out. A SUB frame would
+  // take one more block.
+  const SubCall& call = chunk.subCalls[pc->a];
+  double parameters[NameBindings::kMaxNames];
+  const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
+  if (baseDepth + chunk.deepestBlocks + 1 > kMaxBlockDepth || !CallSub(in, call.sub, arguments, pc->c, parameters)) {
+    FAIL;
+  }
+  R = frame.Registers();
+  for (const CopyOut& out : call.copyOuts) R[out.reg] = parameters[out.parameter];
+  NEXT;
+}
 op_RETURN:
-  FAIL;  // only in a function body
+  FAIL;  // only in a procedure body
 op_TEXTROW: {
   const int row = pc->a;
   store();
@@ -424,8 +439,10 @@ std::string Machine::Listing(Interpreter& in, int row) {
   const std::shared_ptr<Chunk> chunk = CompileLoop(in, row, bindings, machine.CalleeReadiness(in));
   std::string listing = chunk ? Disassemble(*chunk) : std::string();
   // The bodies of the functions the loop calls, as compiled for it.
-  for (const ProcedureSlot& slot : machine.procedures_) {
-    if (slot.chunk) listing += Disassemble(*slot.chunk);
+  for (const auto* slots : {&machine.functions_, &machine.subs_}) {
+    for (const ProcedureSlot& slot : *slots) {
+      if (slot.chunk) listing += Disassemble(*slot.chunk);
+    }
   }
   return listing;
 }

@@ -10,6 +10,7 @@
 //   A  an array of the chunk          w  a stored row
 //   s  a text register of the frame  T  a text function of the chunk
 //   F  a user function the chunk calls (a compiled body)
+//   S  a SUB call of the chunk (the SUB and its copy-out list)
 //   -  unused (always 0)
 // A Debug build checks that an unused operand is 0 and that registers, targets,
 // names and arrays lie inside the chunk (Chunk::Verify).
@@ -53,7 +54,8 @@ namespace orvanta::bytecode {
   X(TFUNC, "rrnT", "r[a] = text function T of the c arguments r[b]..; leaves on an error") \
   X(TFUNCS, "srnT", "t[a] = text function T of the c arguments r[b]..; leaves on an error") \
   X(CALLF, "rrnF", "r[a] = user function F of the c arguments r[b]..: a frame pushed")    \
-  X(RETURN, "r---", "end of a function body: its result r[a], the frame popped")          \
+  X(RETURN, "r---", "end of a procedure body: its result r[a], the frame popped")         \
+  X(CALLS, "Srn-", "SUB call a of the c arguments r[b]..; its parameters copied out")      \
   X(TEXTROW, "w---", "run stored row a through the dispatcher")                          \
   X(LEAVE, "w---", "leave the machine; the run goes on after row a")
 
