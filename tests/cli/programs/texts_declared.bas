@@ -7,7 +7,7 @@ S = 3
 FOR I = 1 TO S
   READ Names(I)
 NEXT I
-DATA "Анна", "Борис", "Вера"
+DATA Анна, Борис, Вера
 PRINT Framed(Title, 9); "|"; UBOUND(Names)
 FOR I = 1 TO S
   Who = Names(I)
@@ -22,6 +22,8 @@ DEFSTR W
 Word = MID$(Title, 2, 3)
 W% = 7
 PRINT Word; W%; UCASE$(Word)
+Picture$ = "##.#"
+PRINT USING Picture$; 2.25; LEN(Title)
 Title = 1
 FUNCTION Framed (S AS STRING, N) AS STRING
   Framed = "[" + S + SPACE$(N - LEN(S)) + "]"
