@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include "engine/fp_environment.h"
@@ -44,54 +45,58 @@ uint64_t KeyOf(const Str255& name) { return KeyOf(name.Data(), name.Length()); }
 // The unary minus as the evaluator writes it into the postfix list.
 constexpr char kUnaryMinus[] = "\xC4";
 
-enum class Unary {
-  kUnknown, kNegate, kNot, kCos, kSin, kExp, kAbs, kLn, kTan, kFix, kAtn, kSqr,
-  kSgn, kLog2, kInt, kLog10, kCtg, kSinh, kCosh, kTanh,
-};
+}  // namespace
 
-Unary FindUnary(const Str255& name, bool lowerCaseDialect) {
+Function1 FindFunction1(const Str255& name, bool lowerCaseDialect) {
   switch (KeyOf(name)) {
     case Key(kUnaryMinus):
-    case Key("-"): return Unary::kNegate;
-    case Key("~"): return Unary::kNot;
-    case Key("COS"): return Unary::kCos;
-    case Key("SIN"): return Unary::kSin;
-    case Key("EXP"): return Unary::kExp;
-    case Key("ABS"): return Unary::kAbs;
+    case Key("-"): return Function1::kNegate;
+    case Key("~"): return Function1::kNot;
+    case Key("COS"): return Function1::kCos;
+    case Key("SIN"): return Function1::kSin;
+    case Key("EXP"): return Function1::kExp;
+    case Key("ABS"): return Function1::kAbs;
     // LOG with one argument is written "ln" in calculator mode; LOG in capitals
     // still reaches here there and means the same.
-    case Key("LOG"): return Unary::kLn;
-    case Key("LN"): return lowerCaseDialect ? Unary::kLn : Unary::kUnknown;
-    case Key("TAN"): return Unary::kTan;
+    case Key("LOG"): return Function1::kLn;
+    case Key("LN"): return lowerCaseDialect ? Function1::kLn : Function1::kUnknown;
+    case Key("TAN"): return Function1::kTan;
     case Key("FIX"):
-    case Key("TRUNC"): return Unary::kFix;
+    case Key("TRUNC"): return Function1::kFix;
     case Key("ATN"):
-    case Key("ARCTAN"): return Unary::kAtn;
+    case Key("ARCTAN"): return Function1::kAtn;
     case Key("SQR"):
-    case Key("SQRT"): return Unary::kSqr;
+    case Key("SQRT"): return Function1::kSqr;
     case Key("SGN"):
-    case Key("SIGN"): return Unary::kSgn;
-    case Key("LOG2"): return Unary::kLog2;
+    case Key("SIGN"): return Function1::kSgn;
+    case Key("LOG2"): return Function1::kLog2;
     case Key("INT"):
-    case Key("FLOOR"): return Unary::kInt;
-    case Key("LOG10"): return Unary::kLog10;
+    case Key("FLOOR"): return Function1::kInt;
+    case Key("LOG10"): return Function1::kLog10;
     case Key("CTG"):
-    case Key("COT"): return Unary::kCtg;
+    case Key("COT"): return Function1::kCtg;
     case Key("SH"):
-    case Key("SINH"): return Unary::kSinh;
+    case Key("SINH"): return Function1::kSinh;
     case Key("CH"):
-    case Key("COSH"): return Unary::kCosh;
+    case Key("COSH"): return Function1::kCosh;
     case Key("TH"):
-    case Key("TANH"): return Unary::kTanh;
-    default: return Unary::kUnknown;
+    case Key("TANH"): return Function1::kTanh;
+    case Key("CINT"):
+    case Key("CLNG"): return lowerCaseDialect ? Function1::kUnknown : Function1::kRoundToEven;
+    default: return Function1::kUnknown;
   }
 }
+
+namespace {
+
+// A generator's state as the number in [0, 1) it answers.
+double StateValue(uint32_t seed) { return static_cast<double>(seed) / 4294967296.0; }
 
 }  // namespace
 
 double RandomGenerator::Next() {
   seed = seed * 134775813u + 1u;
-  return static_cast<double>(seed) / 4294967296.0;
+  return StateValue(seed);
 }
 
 void RandomGenerator::Randomize() {
@@ -105,39 +110,64 @@ void RandomGenerator::Randomize(double n) {
   seed = static_cast<uint32_t>(bits ^ (bits >> 32));
 }
 
+double RandomGenerator::Seeded(double n) {
+  if (n < 0) Randomize(n);
+  if (n == 0) return StateValue(seed);  // what Next answered last
+  return Next();
+}
+
+double SecondsSinceMidnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto fraction = now - std::chrono::system_clock::from_time_t(seconds);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+         std::chrono::duration<double>(fraction).count();
+}
+
 double ApplyFunction0(const Str255& name, RandomGenerator& random) {
-  if (KeyOf(name) == Key("RND")) return random.Next();
-  return 0;
+  switch (KeyOf(name)) {
+    case Key("RND"): return random.Next();
+    case Key("TIMER"): return SecondsSinceMidnight();
+    default: return 0;
+  }
 }
 
 double ApplyFunction1(const Str255& name, double x, bool lowerCaseDialect) {
+  return ApplyFunction1(FindFunction1(name, lowerCaseDialect), x);
+}
+
+double ApplyFunction1(Function1 function, double x) {
   const long double v = x;
   long double result = 0;
-  switch (FindUnary(name, lowerCaseDialect)) {
-    case Unary::kUnknown: result = 0; break;
-    case Unary::kNegate: result = -v; break;
+  switch (function) {
+    case Function1::kUnknown: result = 0; break;
+    case Function1::kNegate: result = -v; break;
     // NAN counts as equal to FALSE, as it does for the comparison operators.
-    case Unary::kNot: result = (std::isnan(x) || x == 0) ? -1 : 0; break;
-    case Unary::kCos: result = std::cos(v); break;
-    case Unary::kSin: result = std::sin(v); break;
-    case Unary::kExp: result = std::exp(v); break;
-    case Unary::kAbs: result = std::fabs(v); break;
-    case Unary::kLn: result = std::log(v); break;
-    case Unary::kTan: result = std::sin(v) / std::cos(v); break;
-    case Unary::kFix: result = std::trunc(v); break;
-    case Unary::kAtn: result = std::atan(v); break;
-    case Unary::kSqr: result = std::sqrt(v); break;
-    case Unary::kSgn: result = x > 0 ? 1 : (x == 0 ? 0 : -1); break;
-    case Unary::kLog2: result = std::log(v) / std::log(2.0L); break;
-    case Unary::kInt: result = std::floor(v); break;
-    case Unary::kLog10: result = std::log(v) / std::log(10.0L); break;
-    case Unary::kCtg: result = std::cos(v) / std::sin(v); break;
+    case Function1::kNot: result = (std::isnan(x) || x == 0) ? -1 : 0; break;
+    case Function1::kCos: result = std::cos(v); break;
+    case Function1::kSin: result = std::sin(v); break;
+    case Function1::kExp: result = std::exp(v); break;
+    case Function1::kAbs: result = std::fabs(v); break;
+    case Function1::kLn: result = std::log(v); break;
+    case Function1::kTan: result = std::sin(v) / std::cos(v); break;
+    case Function1::kFix: result = std::trunc(v); break;
+    case Function1::kAtn: result = std::atan(v); break;
+    case Function1::kSqr: result = std::sqrt(v); break;
+    case Function1::kSgn: result = x > 0 ? 1 : (x == 0 ? 0 : -1); break;
+    case Function1::kLog2: result = std::log(v) / std::log(2.0L); break;
+    case Function1::kInt: result = std::floor(v); break;
+    case Function1::kLog10: result = std::log(v) / std::log(10.0L); break;
+    case Function1::kCtg: result = std::cos(v) / std::sin(v); break;
     // The library forms keep full precision near 0, where the difference of
     // exponentials loses digits, and give TANH its limit of +-1 where both
     // exponentials overflow instead of infinity divided by infinity.
-    case Unary::kSinh: result = std::sinh(v); break;
-    case Unary::kCosh: result = std::cosh(v); break;
-    case Unary::kTanh: result = std::tanh(v); break;
+    case Function1::kSinh: result = std::sinh(v); break;
+    case Function1::kCosh: result = std::cosh(v); break;
+    case Function1::kTanh: result = std::tanh(v); break;
+    // The caller refuses a result past the range of INTEGER or LONG.
+    case Function1::kRoundToEven: result = std::nearbyint(v); break;
   }
   return static_cast<double>(result);
 }

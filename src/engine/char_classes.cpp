@@ -39,7 +39,7 @@ bool IsTypeWord(const Str255& text) {
 
 bool IsUnsupportedType(const Str255& text) {
   return IsTypeWord(text) &&
-         !IsOneOf(text, {"AS", "SHARED", "LOCAL", "DOUBLE", "#", "INTEGER", "LONG", "SINGLE"});
+         !IsOneOf(text, {"AS", "SHARED", "LOCAL", "DOUBLE", "#", "INTEGER", "LONG", "SINGLE", "STRING"});
 }
 
 bool StartsWithNonWord(const Str255& text) {

@@ -45,8 +45,8 @@ bool IsForeignChar(const Str255& text);
 // DOUBLE, STRING, LONG, INTEGER, LOCAL, SHARED (compared as written: callers
 // pass upper-cased text).
 bool IsTypeWord(const Str255& text);
-// A type word naming a type other than DOUBLE: the suffixes ! % & $, "#" followed
-// by more, and SINGLE, STRING, LONG, INTEGER.
+// A type word naming a type the language does not have: a suffix ! % & $ as a
+// token of its own, "#" followed by more.
 bool IsUnsupportedType(const Str255& text);
 // The text starts with a character that is neither a separator nor a name start.
 bool StartsWithNonWord(const Str255& text);

@@ -62,9 +62,138 @@ UInt128 TwiceEighteenDigits(uint64_t m, int e, int decimalExponent) {
 
 double ThroughText(double x) { return TextToNumber(NumberToText(x)); }
 
+// ------------------------------------------------------------ the scaled path
+//
+// For 2^-26 <= |x| < 10^15 with decimal exponent E (10^E <= |x| < 10^(E+1)) the
+// power P = 10^(14 - E) is an exact double (at most 10^22), and u = |x| * P, the
+// value with its 15th digit at the units, is held exactly as hi + lo (an
+// error-free product). The text's 15 digits are the 18-digit expansion
+// rounded half up, that is floor(u + 0.5005): u rounds up exactly when its
+// fraction is at least 0.4995 (the expansion, rounded to nearest, then ends in
+// 500 or more; a fraction of exactly 0.4995 cannot occur). The result is those
+// digits divided by P, one correctly rounded division of exact operands, the
+// same as the expansion path computes. An E one too low gives u in [10^15,
+// 10^16) and is corrected; a u that rounds up to 10^15 gives 10^(E + 1), as
+// the expansion's carry does.
+
+constexpr double kScaledLow = 0x1p-26;  // decimal exponent -8 at the lowest: P = 10^22
+constexpr double kScaledRoundingPoint = 0.4995;
+// The computed fraction is within 2^-52 of the exact one; closer to the
+// rounding point than this it is left to the expansion path.
+constexpr double kScaledDoubt = 1e-9;
+
+// A power of ten with its Veltkamp split into two halves of at most 26 bits,
+// for the error-free product without a fused multiply-add.
+struct SplitPower {
+  double value, high, low;
+};
+constexpr double kVeltkampSplitter = 134217729.0;  // 2^27 + 1
+
+constexpr SplitPower Split(double value) {
+  const double c = value * kVeltkampSplitter;
+  const double high = c - (c - value);
+  return {value, high, value - high};
+}
+
+struct SplitPowersOfTen {
+  SplitPower power[kMaxExactPowerOfTen + 1];
+  constexpr SplitPowersOfTen() : power() {
+    for (int i = 0; i <= kMaxExactPowerOfTen; ++i) power[i] = Split(kPowersOfTen[i]);
+  }
+};
+constexpr SplitPowersOfTen kSplitPowersOfTen;
+
+// The low part of a * p (a * p = high + low exactly, high = a * p rounded).
+inline double ProductError(double a, const SplitPower& p, double high) {
+#if defined(__FMA__)
+  return std::fma(a, p.value, -high);
+#else
+  // Dekker's product: the split halves multiply exactly.
+  const double c = a * kVeltkampSplitter;
+  const double aHigh = c - (c - a);
+  const double aLow = a - aHigh;
+  return ((aHigh * p.high - high) + aHigh * p.low + aLow * p.high) + aLow * p.low;
+#endif
+}
+
+// A magnitude in [kScaledLow, 10^15) as u = units + fraction (units whole, the
+// fraction in (-0.07, 1.07)) at the scale of its 15th digit.
+struct Scaled {
+  double units;
+  double fraction;
+  const SplitPower* power;  // the scale: u = magnitude * power->value
+
+  // How far u lies above the point where it starts rounding up.
+  double FromRoundingPoint() const { return fraction - kScaledRoundingPoint; }
+  // The carried value: the digits, rounded up past that point, over the scale.
+  double Carried() const { return (units + static_cast<double>(FromRoundingPoint() > 0)) / power->value; }
+};
+
+inline Scaled Scale(double magnitude) {
+  const int binaryExponent = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52) - 1023;
+  // 14 - floor(binaryExponent * log10(2)): in [0, 22] over the range.
+  int scale = 14 - ((binaryExponent * 78913) >> 18);
+  // Selected without a branch: both ways are equally likely.
+  scale -= magnitude * kPowersOfTen[scale] >= kExactWholeLimit;
+  const SplitPower& p = kSplitPowersOfTen.power[scale];
+  const double high = magnitude * p.value;
+  const double low = ProductError(magnitude, p, high);
+  const double units = static_cast<double>(static_cast<int64_t>(high));  // floor: high > 0
+  return {units, (high - units) + low, &p};  // high - units is exact
+}
+
+inline bool InScaledRange(double magnitude) {
+  return magnitude >= kScaledLow && magnitude < kExactWholeLimit;  // false for NAN
+}
+
+// The distance from a normal magnitude to its upper neighbour.
+inline double UnitInLastPlace(double magnitude) {
+  constexpr uint64_t kExponentField = 0x7FF0000000000000ULL;
+  constexpr uint64_t kMantissaBits = uint64_t{52} << 52;
+  return std::bit_cast<double>((std::bit_cast<uint64_t>(magnitude) & kExponentField) - kMantissaBits);
+}
+
 }  // namespace
 
 double Round15(double x) {
+  const double magnitude = std::fabs(x);
+  // False for NAN.
+  if (InScaledRange(magnitude)) {
+    if (static_cast<double>(static_cast<int64_t>(magnitude)) == magnitude) return x;
+    const Scaled scaled = Scale(magnitude);
+    if (std::fabs(scaled.FromRoundingPoint()) > kScaledDoubt) return std::copysign(scaled.Carried(), x);
+  }
+  return Round15ByExpansion(x);
+}
+
+bool Round15OfNeighbourhood(double x, double& carried) {
+  constexpr uint64_t kInfinityBits = 0x7FF0000000000000ULL;
+  const double magnitude = std::fabs(x);
+  const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+  if (bits == 0 || bits >= kInfinityBits) return false;
+  if (InScaledRange(magnitude)) {
+    // The neighbours lie within one unit in the last place of x, w at the
+    // scale: all carry alike when no rounding point lies within w of u. Below
+    // 10^14 + 1 units the lower neighbour may reach the finer steps of the
+    // decade below.
+    constexpr double kLowestUnits = 1e14 + 1;
+    const Scaled scaled = Scale(magnitude);
+    const double spread = UnitInLastPlace(magnitude) * scaled.power->value;
+    if (scaled.units < kLowestUnits || std::fabs(scaled.FromRoundingPoint()) <= spread + kScaledDoubt) {
+      return false;
+    }
+    carried = std::copysign(scaled.Carried(), x);
+    return true;
+  }
+  // Round15 never decreases: when the neighbours carry alike, so does x.
+  const double below = Round15(std::bit_cast<double>(bits - 1));
+  const double above = Round15(std::bit_cast<double>(bits + 1));
+  if (below != above) return false;
+  carried = std::copysign(below, x);
+  return true;
+}
+
+double Round15ByExpansion(double x) {
   if (std::isnan(x)) return NotANumber();
   const double magnitude = std::fabs(x);
   if (magnitude == kPlusInfinity) return x;

@@ -10,4 +10,15 @@ namespace orvanta {
 // give an infinity.
 double Round15(double x);
 
+// Whether x and the doubles next to it on either side carry to the same value,
+// with that value: false when they may not, and for zero, the infinities and NAN.
+// Round15 never decreases, so that value is then also the carried value of every
+// double in between.
+bool Round15OfNeighbourhood(double x, double& carried);
+
+// The same, always from the value's 18-digit decimal expansion in integers (the
+// way Round15 takes where its scaled product cannot decide); for the tests and
+// the benchmarks.
+double Round15ByExpansion(double x);
+
 }  // namespace orvanta

@@ -12,6 +12,7 @@
 #include "engine/string_primitives.h"
 #include "engine/char_classes.h"
 #include "foundations/deep_stack.h"
+#include "interpreter/bytecode/machine.h"
 #include "interpreter/call_frame.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/function_headers.h"
@@ -91,7 +92,7 @@ void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
   if (ErrorFlag) return;
   for (int i = 1; i <= names; ++i) {
     const Str255& item = Eval.PostfixList[static_cast<size_t>(i)];
-    if (!IsNameStart(item[1]) || FindCallable(item) != 0) {
+    if (!IsNameStart(item[1]) || FindCallableOverNames(item) != 0) {
       header.names.clear();
       return;
     }
@@ -196,7 +197,7 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
           header.namesChecked[static_cast<size_t>(Variables.Count) % FunctionHeader::kCheckedStates];
       if (!(checked == now)) {
         for (size_t i = 0; known && i < header.names.size(); ++i) {
-          known = FindCallable(header.names[i]) == 0;
+          known = FindCallableOverNames(header.names[i]) == 0;
         }
         if (known) checked = now;
       }
@@ -226,8 +227,10 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
     }
   }
 
-  // The body runs until END DEF or END FUNCTION; the frame closes when it goes.
-  frame.RunBody(startLine);
+  // The body runs until END DEF or END FUNCTION; the frame closes when it goes. A
+  // body the bytecode machine has compiled runs there.
+  bytecode::Machine* machine = Compiled.Enabled ? Compiled.Machine.get() : nullptr;
+  if (ErrorFlag || !machine || !machine->RunFunction(*this, function, frame, startLine)) frame.RunBody(startLine);
   if (IsTextName(name.View())) Eval.FunctionText = frame.TextResult();
   return frame.Result();
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
@@ -12,11 +13,13 @@
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
 #include "interpreter/block_structure.h"
+#include "interpreter/data_items.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/long_lines.h"
 #include "interpreter/line_joiner.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/text_names.h"
 
 namespace orvanta {
 
@@ -78,6 +81,13 @@ class LinePreprocessor {
   // "A-Z" or "I-N,X": the first letters given the type.
   bool DeclareLetters(const Str255& letters, ValueType type);
   bool DefWordIsName(int tokenStart);
+  // A DATA statement from the position on is stored with its items as written
+  // (data_items.h); false after an error, stored tells whether it was one.
+  bool DataStatement(bool& stored);
+  // The statement from the position on, as upper-cased tokens up to its end.
+  std::vector<StatementToken> StatementTokens() const;
+  // Whether the statement may declare texts or open or close a procedure.
+  bool MayDeclareTexts() const;
   // A D right after a number, followed by digits (a sign allowed): an exponent.
   bool ExponentD(int& at) {
     // The line is spaced by now: "1D-3" comes as "1 D-3".
@@ -196,6 +206,11 @@ bool LinePreprocessor::Statement() {
   std::array<Str255, 8> lastName;
   bool startsIf = false;
   bool oneLineIf = false;
+  TextDeclarations& texts = in_.Program.Types.texts;
+  TextNamer textNamer(texts, calculator);
+  const bool namesTexts = !in_.Modes.Formatting;
+  if (bool stored = false; !DataStatement(stored) || stored) return !in_.ErrorFlag;
+  if (namesTexts && MayDeclareTexts()) textNamer.NoteDeclarations(StatementTokens());
   do {
     const int tokenStart = position_;
     const TokenKind previousKind = kind;
@@ -315,8 +330,8 @@ bool LinePreprocessor::Statement() {
       working_.Clear();
     }
     if (const ValueTypeInfo* suffix = token.Length() > 1 ? TypeOfSuffix(token.Last()) : nullptr;
-        suffix != nullptr && IsNameStart(token[1]) && kind != TokenKind::kKeyword &&
-        kind != TokenKind::kDelimiter) {
+        suffix != nullptr && suffix->type != ValueType::kString && IsNameStart(token[1]) &&
+        kind != TokenKind::kKeyword && kind != TokenKind::kDelimiter) {
       // A type suffix (read with its name): A% names the INTEGER A, which is the A of
       // the text when its first letter is of that type (DEFINT A-Z), else a variable
       // of its own.
@@ -330,6 +345,17 @@ bool LinePreprocessor::Statement() {
         if (token.Last() == '!' && working_[ahead] == '=') token += ' ';
       }
       word = UpperCase866(token);
+    }
+    if (namesTexts && texts.Any()) {
+      int ahead = position_;
+      Str255 next;
+      TokenKind nextKind = TokenKind::kDelimiter;
+      in_.NextToken(UpperCase866(working_), ahead, next, nextKind);
+      if (textNamer.WritesAsText(TrimSpaces(word), kind, statement.Empty(), TrimSpaces(next))) {
+        // A name declared AS STRING or by DEFSTR is the text name with its "$".
+        token = TrimSpaces(token) + "$";
+        word = UpperCase866(token);
+      }
     }
     if (token == "#") {
       kind = previousKind;  // dropped: its neighbours are spaced as if it were not there
@@ -348,8 +374,14 @@ bool LinePreprocessor::Statement() {
       Str255 next;
       TokenKind nextKind = TokenKind::kDelimiter;
       if (!Read(ahead, next, nextKind)) return false;
-      if (const ValueTypeInfo* type = TypeOfWord(TrimSpaces(UpperCase866(next)), false);
-          type != nullptr && !lastName[at].Empty()) {
+      const ValueTypeInfo* type = TypeOfWord(TrimSpaces(UpperCase866(next)), false);
+      if (type != nullptr && type->type == ValueType::kString && namesTexts) {
+        // AS STRING was noted before the statement; its names carry their "$" now.
+        position_ = ahead;
+        kind = previousKind;
+        continue;
+      }
+      if (type != nullptr && type->type != ValueType::kString && !lastName[at].Empty()) {
         in_.Program.Types.declared[lastName[at].ToString()] = type->type;
         if (type->type != ValueType::kDouble) in_.Program.Types.any = true;
       }
@@ -529,12 +561,58 @@ bool LinePreprocessor::DeclareLetters(const Str255& letters, ValueType type) {
       last = letters[at + 1];
       at += 2;
     }
-    for (unsigned char ch = first; ch <= last; ++ch) types.byLetter[static_cast<size_t>(ch - 'A')] = type;
-    if (type != ValueType::kDouble) types.any = true;
+    for (unsigned char ch = first; ch <= last; ++ch) {
+      const size_t letter = static_cast<size_t>(ch - 'A');
+      types.texts.byLetter[letter] = type == ValueType::kString;  // DEFSTR
+      types.byLetter[letter] = type == ValueType::kString ? ValueType::kDouble : type;
+    }
+    if (type != ValueType::kDouble && type != ValueType::kString) types.any = true;
     if (at <= letters.Length() && letters[at] != ',') return false;
     ++at;
   }
   return true;
+}
+
+bool LinePreprocessor::DataStatement(bool& stored) {
+  stored = false;
+  int at = position_;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  in_.NextToken(working_, at, token, kind);
+  const Str255 word = TrimSpaces(token);
+  if (kind == TokenKind::kKeyword || DialectWordOf(word) != DialectWord::kData || DefWordIsName(position_)) {
+    return true;
+  }
+  const int end = DataItemsEnd(working_, at);
+  const Str255 items = Copy(working_, at, end - at);
+  if (CountChar('"', items) % 2 != 0) return Fail(ErrUnclosedQuotes);
+  const bool program = !in_.Modes.Calculator;
+  Str255 row = program ? Str255("DATA") : word;
+  const Str255 storedItems = StoredDataItems(TrimSpaces(items), program);
+  if (!storedItems.Empty()) row += " " + storedItems;
+  rows_.AddString(row);
+  position_ = end + 1;  // past the ":"
+  stored = true;
+  return true;
+}
+
+std::vector<StatementToken> LinePreprocessor::StatementTokens() const {
+  std::vector<StatementToken> tokens;
+  const Str255 upper = UpperCase866(working_);
+  int at = position_;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  while (at <= upper.Length()) {
+    in_.NextToken(upper, at, token, kind);
+    if (IsEnd(token) || IsForeignChar(token)) break;
+    tokens.push_back({TrimSpaces(token), kind});
+  }
+  return tokens;
+}
+
+bool LinePreprocessor::MayDeclareTexts() const {
+  const Str255 upper = UpperCase866(working_);
+  return Pos("STRING", upper) != 0 || Pos("SUB", upper) != 0 || Pos("FUNCTION", upper) != 0;
 }
 
 // DEFINT = 1 assigns to a variable DEFINT.

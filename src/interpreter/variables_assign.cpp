@@ -44,14 +44,10 @@ int Interpreter::AppendAssignedVariable(const Str255& name) {
 
 bool Interpreter::FitToType(const Str255& name, double& value) {
   if (!Program.Types.any) return true;
-  const ValueTypeInfo& type = InfoOf(Program.Types.Of(name));
-  if (!type.whole) return true;
-  const double rounded = std::nearbyint(value);  // halves to even
-  if (!(rounded >= type.low && rounded <= type.high)) {
+  if (!orvanta::FitToType(InfoOf(Program.Types.Of(name)), value)) {
     RaiseError(ErrOverflow);
     return false;
   }
-  value = rounded;
   return true;
 }
 
@@ -61,7 +57,7 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
     return;
   }
   int variable = FindVariable(name);
-  if (variable == 0 && FindCallable(name) == 0) {
+  if (variable == 0 && FindCallableOverNames(name) == 0) {
     variable = AppendAssignedVariable(name);
     if (variable == 0) return;
   }

@@ -67,7 +67,7 @@ TEST(CharClasses, TypeWords) {
       {"!", true, true},        {"%x", true, true},      {"&", true, true},
       {"$", true, true},        {"#", true, false},      {"#1", true, true},
       {"AS", true, false},      {"DOUBLE", true, false}, {"SHARED", true, false},
-      {"LOCAL", true, false},   {"SINGLE", true, false},  {"STRING", true, true},
+      {"LOCAL", true, false},   {"SINGLE", true, false},  {"STRING", true, false},
       {"LONG", true, false},    {"INTEGER", true, false}, {"as", false, false},
       {"ASX", false, false},    {"X", false, false},     {"", false, false},
   };

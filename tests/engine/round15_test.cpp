@@ -15,25 +15,12 @@
 
 #include "engine/fp_environment.h"
 #include "engine/number_text.h"
+#include "random_counts.h"
 
 namespace orvanta {
 namespace {
 
-// Under the sanitizers every conversion costs many times more: fewer random
-// values there, still about a million in all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
-constexpr int RandomCount(int count) { return kSanitized ? count / 6 : count; }
+using testing_support::RandomCount;
 
 const double kInf = std::numeric_limits<double>::infinity();
 
@@ -218,7 +205,7 @@ TEST_F(Round15Test, BoundaryValuesMatchTheTextPath) {
 TEST_F(Round15Test, RandomBitPatterns) {
   std::mt19937_64 rng(20261220);
   Comparison comparison;
-  for (int i = 0; i < RandomCount(1000000); ++i) comparison.Check(std::bit_cast<double>(rng()));
+  for (long i = 0; i < RandomCount(1000000); ++i) comparison.Check(std::bit_cast<double>(rng()));
   comparison.ExpectNoFailures("bit patterns");
 }
 
@@ -227,7 +214,7 @@ TEST_F(Round15Test, RandomBinaryExponents) {
   std::mt19937_64 rng(7);
   std::uniform_int_distribution<uint64_t> biased(0, 2046);
   Comparison comparison;
-  for (int i = 0; i < RandomCount(1000000); ++i) {
+  for (long i = 0; i < RandomCount(1000000); ++i) {
     const uint64_t bits = (rng() & 0x800FFFFFFFFFFFFFull) | (biased(rng) << 52);
     comparison.Check(std::bit_cast<double>(bits));
   }
@@ -240,7 +227,7 @@ TEST_F(Round15Test, RandomCommonMagnitudes) {
   std::mt19937_64 rng(99);
   std::uniform_int_distribution<uint64_t> biased(1023 - 40, 1023 + 133);
   Comparison comparison;
-  for (int i = 0; i < RandomCount(2000000); ++i) {
+  for (long i = 0; i < RandomCount(2000000); ++i) {
     const uint64_t bits = (rng() & 0x800FFFFFFFFFFFFFull) | (biased(rng) << 52);
     comparison.Check(std::bit_cast<double>(bits));
   }
@@ -259,7 +246,7 @@ TEST_F(Round15Test, RandomDecimals) {
   const char* tails[] = {"", "5", "4995", "49949", "49951", "9995", "50001", "4999999"};
   std::uniform_int_distribution<size_t> tail(0, std::size(tails) - 1);
   Comparison comparison;
-  for (int i = 0; i < RandomCount(2000000); ++i) {
+  for (long i = 0; i < RandomCount(2000000); ++i) {
     std::string text = std::to_string(fifteen(rng));
     if (i % 3 == 0) {
       text += static_cast<char>('0' + digit(rng));  // 16 digits
@@ -272,6 +259,77 @@ TEST_F(Round15Test, RandomDecimals) {
     comparison.CheckBothSigns(Decimal(text));
   }
   comparison.ExpectNoFailures("decimals");
+}
+
+
+// ------------------------------------------------------------ the two ways
+
+// Round15 decides most values by a scaled double product and leaves the rest to
+// the decimal expansion; both must give the same bits everywhere the scaled way
+// is taken: 2^-26 up to 10^15, log-uniform and uniform, and the doubles around
+// every place where the 15th digit turns (a fraction of 0.4995 at that digit).
+TEST_F(Round15Test, ScaledProductMatchesTheExpansion) {
+  std::mt19937_64 rng(31337);
+  std::uniform_real_distribution<double> exponent(-26 * 0.30103, 15.0);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<uint64_t> fourteen(10000000000000ull, 99999999999999ull);
+  std::uniform_int_distribution<int> decade(-8, 0);
+  long checked = 0, failures = 0;
+  auto check = [&](double x) {
+    ++checked;
+    const double fast = Round15(x), reference = Round15ByExpansion(x);
+    if (std::bit_cast<uint64_t>(fast) != std::bit_cast<uint64_t>(reference) && ++failures <= 10) {
+      ADD_FAILURE() << Describe(x, reference, fast);
+    }
+  };
+  for (long i = 0; i < RandomCount(1000000); ++i) {
+    const double x = std::pow(10.0, exponent(rng));
+    check(x);
+    check(-x);
+    check(unit(rng));
+    // 15 digits and the tail 4995 (exactly the turning point in decimal, never
+    // in binary), then the doubles nearest to it on both sides.
+    const std::string text = std::to_string(fourteen(rng)) + "4995e" + std::to_string(decade(rng) - 4);
+    for (double near : WithNeighbours(Decimal(text))) check(near);
+  }
+  EXPECT_EQ(0, failures) << failures << " of " << checked << " differ";
+}
+
+// Round15OfNeighbourhood answers only what x and both of its neighbours carry
+// to, and answers it for most values.
+TEST_F(Round15Test, NeighbourhoodCarriesAsEachNeighbour) {
+  std::mt19937_64 rng(2718);
+  std::uniform_real_distribution<double> exponent(-30.0, 30.0);
+  std::uniform_int_distribution<uint64_t> biased(0, 2046);
+  long decided = 0, tried = 0, failures = 0;
+  auto check = [&](double x) {
+    ++tried;
+    double carried = 0;
+    if (!Round15OfNeighbourhood(x, carried)) return;
+    ++decided;
+    for (double near : {std::nextafter(x, -kInf), x, std::nextafter(x, kInf)}) {
+      if (std::bit_cast<uint64_t>(Round15(near)) != std::bit_cast<uint64_t>(carried) && ++failures <= 10) {
+        ADD_FAILURE() << "around " << Describe(x, Round15(near), carried);
+      }
+    }
+  };
+  for (long i = 0; i < RandomCount(500000); ++i) {
+    check(std::pow(10.0, exponent(rng)));
+    check(-std::pow(10.0, exponent(rng)));
+    check(std::bit_cast<double>((rng() & 0x800FFFFFFFFFFFFFull) | (biased(rng) << 52)));
+  }
+  for (double x : {1.0, 0.1, 1e14, 1e14 + 1, 1e15 - 1, 1e15, 0x1p-26, DBL_MIN, DBL_MAX, 5e-324}) {
+    for (double near : WithNeighbours(x)) check(near);
+  }
+  EXPECT_EQ(0, failures);
+  // One value in about five has a rounding point between its neighbours.
+  EXPECT_GT(decided, tried * 7 / 10);
+  double carried = 1;
+  for (double x : {0.0, -0.0, kInf, -kInf, NotANumber()}) {
+    EXPECT_FALSE(Round15OfNeighbourhood(x, carried)) << x;
+  }
+  // The neighbours of 0.1234567890123445 carry to ...344 and ...345.
+  EXPECT_FALSE(Round15OfNeighbourhood(Decimal("0.12345678901234449999"), carried));
 }
 
 }  // namespace

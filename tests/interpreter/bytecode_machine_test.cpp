@@ -11,52 +11,12 @@
 
 #include "engine/lexer.h"
 #include "interpreter/bytecode/machine.h"
-#include "interpreter/interpreter_fixture.h"
+#include "interpreter/bytecode_fixture.h"
 #include "interpreter/interpreter_probe.h"
 #include "interpreter/loading_files.h"
 
 namespace orvanta {
 namespace {
-
-struct Outcome {
-  std::string output;
-  std::vector<int> errors;
-  std::vector<int> errorRows;
-  uint64_t loopsRun = 0;
-};
-
-class BytecodeMachineTest : public InterpreterTest {
- protected:
-  Outcome Run(bool compiled, const std::vector<std::string>& lines) {
-    interpreter.SetCompileRows(compiled);
-    host.reportedErrors.clear();
-    ClearOutput();
-    StartProgramMode();
-    for (const std::string& line : lines) interpreter.PreprocessProgramLine(CanonicalLine(Utf8ToStr255(line)));
-    interpreter.RunProgram();
-    Outcome outcome{Output(), {}, {}, 0};
-    for (const auto& error : host.reportedErrors) {
-      outcome.errors.push_back(error.number);
-      outcome.errorRows.push_back(error.where.line);
-    }
-    if (const auto& machine = InterpreterProbe::Compiled(interpreter).Machine) outcome.loopsRun = machine->LoopsRun();
-    return outcome;
-  }
-
-  // The compiled run's outcome, after checking it against the text path.
-  Outcome SameBothWays(const std::vector<std::string>& lines) {
-    const Outcome text = Run(false, lines);
-    const uint64_t before = Machine() ? Machine()->LoopsRun() : 0;
-    Outcome compiled = Run(true, lines);
-    compiled.loopsRun -= before;
-    EXPECT_EQ(compiled.output, text.output);
-    EXPECT_EQ(compiled.errors, text.errors);
-    EXPECT_EQ(compiled.errorRows, text.errorRows);
-    return compiled;
-  }
-
-  bytecode::Machine* Machine() { return InterpreterProbe::Compiled(interpreter).Machine.get(); }
-};
 
 struct ProgramCase {
   const char* name;
@@ -118,6 +78,18 @@ TEST_F(BytecodeMachineTest, LoopsGiveTheTextPathsOutputAndErrors) {
        {"FOR I = 1 TO 10", "IF I = 4 THEN END", "NEXT", "PRINT I"}, true},
       {"a loop after a block the declaration pass left open",
        {"FOR I = 3 TO 0 STEP -1", "PRINT I;", "NEXT", "PRINT \"after\"", "X = 0", "WHILE X TO 1 STEP"}, false},
+      {"whole-number types round halves to even",
+       {"DEFINT I-K", "DIM K(4)", "X% = 0", "DIM N AS LONG", "N = 0", "Y = 0", "FOR I = 1 TO 8", "X% = X% + 2.5",
+        "N = N * 3 - 0.5", "K(I MOD 4) = I / 4 - 0.25", "Y = Y + X% / 2", "NEXT", "PRINT X%, N, K(0), K(1), K(2), K(3), Y"},
+       true},
+      {"an INTEGER overflows past 32767",
+       {"X% = 1", "FOR I = 1 TO 20", "X% = X% * 2", "PRINT X%;", "NEXT"}, true},
+      {"a LONG overflows past -2147483648",
+       {"DEFLNG A-Z", "V = -1", "WHILE V > -1E12", "V = V * 2 - 0.5", "PRINT V;", "WEND"}, true},
+      {"an overflow in an element of a whole-number type",
+       {"DEFINT A", "DIM A(3)", "FOR I = 0 TO 3", "A(I) = 16384 * I", "PRINT A(I);", "NEXT"}, true},
+      {"a FOR counter of a whole-number type with a step that is not whole",
+       {"DEFINT I", "FOR I = 1 TO 6 STEP 0.7", "PRINT I;", "NEXT", "PRINT I"}, true},
       {"INPUT at the end of the input inside a loop",
        {"FOR I = 1 TO 3", "INPUT X", "NEXT", "PRINT X"}, true},
   };
@@ -225,7 +197,7 @@ TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
     const std::string expected((std::istreambuf_iterator<char>(expectedFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(listing, expected);
   }
-  EXPECT_EQ(programs, 3);
+  EXPECT_EQ(programs, 5);
 }
 
 }  // namespace

@@ -115,10 +115,10 @@ TEST_F(PreprocessTest, RefusedLinesLeaveNoRows) {
     const char* report;
   } cases[] = {
       {"X=1 ? X", "Код ошибки :       38;Операторы языка должны быть в начале строки\r\n"},
-      {"DIM A AS STRING", "Код ошибки :       34; Допуcтим только тип Double\r\n"
-                          "Строка :        2 : DIM A AS STRING\r\n"},
+      {"Y = 2%", "Код ошибки :       34; Допуcтим только тип Double\r\n"
+                 "Строка :        2 : Y=2%\r\n"},
       {"X = 1%", "34;"},
-      {"DIM S AS STRING: X=1", "34;"},
+      {"DIM S AS STRING: X=1%", "34;"},
       {"X=1: Y=\"open", "Код ошибки :        8; Незакрытые кавычки \r\n"},
       {"X=1: Y=Ж", "Код ошибки :        0;символ не входит в алфавит языка \r\n"
                    " string : X=1:Y=Ж\r\n"},
@@ -146,10 +146,52 @@ TEST_F(PreprocessTest, EditorTextIsJoinedAndEndedWithEnd) {
 
   // Loading stops at the first refused line.
   StartProgramMode();
-  host.sourceLines = {"a=1", "dim b as string", "c=3"};
+  host.sourceLines = {"a=1", "b = 2%", "c=3"};
   interpreter.LoadEditorText();
   EXPECT_TRUE(interpreter.HasError());
   EXPECT_EQ(Rows(), (RowList{"DEFDBL A-Z", "A=1"}));
+}
+
+// A name declared AS STRING or by DEFSTR is stored as the text name with its "$",
+// where it is a name: not the words of the language, labels or SUB names. The
+// parameters of a DECLARE and of a procedure hold only there.
+TEST_F(PreprocessTest, NamesDeclaredAsTextsAreStoredWithTheirMark) {
+  StartProgramMode();
+  host.sourceLines = {"DECLARE FUNCTION PAD (S AS STRING, N) AS STRING",
+                      "DIM X AS STRING, W(3) AS STRING",
+                      "X = \"a\": S = 1: W(1) = PAD(X, UBOUND(W))",
+                      "FUNCTION PAD (S AS STRING, N) AS STRING",
+                      "PAD = S + SPACE$(N - LEN(S))",
+                      "END FUNCTION",
+                      "SUB SHOW (T AS STRING)",
+                      "PRINT T: GOTO DONE",
+                      "DONE:",
+                      "END SUB",
+                      "S = T",
+                      "DEFSTR Q-R",
+                      "Q = LEFT$(X, 1): Q% = 2: R$ = Q: CALL SHOW(Q): SHOW R"};
+  interpreter.LoadEditorText();
+  ASSERT_FALSE(interpreter.HasError()) << Output();
+  EXPECT_EQ(Rows(), (RowList{"DEFDBL A-Z",
+                             "DECLARE FUNCTION PAD$(S$,N)",
+                             "DIM X$,W$(3)",
+                             "X$=\"a\"",
+                             "S=1",
+                             "W$(1)=PAD$(X$,UBOUND(W$,1))",
+                             "FUNCTION PAD$(S$,N)",
+                             "PAD$=S$+SPACE$(N-LEN(S$))",
+                             "END FUNCTION",
+                             "SUB SHOW(T$)",
+                             "PRINT T$",
+                             "GOTO DONE",
+                             "DONE",
+                             "END SUB",
+                             "S=T",
+                             "Q$=LEFT$(X$,1)",
+                             "Q%=2",
+                             "R$=Q$",
+                             "CALL SHOW(Q$)",
+                             "SHOW R$"}));
 }
 
 TEST(JoinContinuationLinesTest, JoinsAWholeText) {

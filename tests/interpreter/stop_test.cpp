@@ -103,8 +103,9 @@ TEST_F(StopTest, AStopInAProcedureEndsTheStatementThatCalledIt) {
     for (const auto& c : callers) {
       for (const char* target : kTargets) {
         // On the compiled path the loop runs whole in the bytecode machine, which
-        // looks for a stop at its backward jump, not before each of its rows.
-        if (compiled && std::string(target) == "WEND") continue;
+        // looks for a stop at its backward jump, not before each of its rows; so
+        // does G's body, which computes from its argument alone (at its calls).
+        if (compiled && (std::string(target) == "WEND" || std::string(target) == "G=B*2")) continue;
         SCOPED_TRACE(std::string(compiled ? "compiled: " : "text path: ") + c.caller + " / " + target);
         const std::string output = RunStopped(compiled, c.caller, target);
         EXPECT_EQ(output.find(c.wouldFollow), std::string::npos) << output;
@@ -163,7 +164,7 @@ TEST_F(StopTest, AStopWhileInputWaitsAssignsNothing) {
     Command("sub ask(v): input \"v\"; v: print \"asked\"; v: end sub");
     Command("x = 5");
     ClearOutput();
-    host.inputAnswers = {Str255("7")};
+    host.inputAnswers = {"7"};
     host.onInputLine = [&] { interpreter.RequestStop(); };
     Command("ask x");
     host.onInputLine = nullptr;
@@ -180,7 +181,7 @@ TEST_F(StopTest, InputAtTheEndOfTheInputEndsTheRun) {
   for (const char* line : {"INPUT \"A\"; A", "INPUT \"B\"; B", "PRINT \"sum\"; A + B"}) {
     interpreter.PreprocessProgramLine(CanonicalLine(Str255(line)));
   }
-  host.inputAnswers = {Str255("21")};
+  host.inputAnswers = {"21"};
   host.inputEndsAfterAnswers = true;
   interpreter.RunProgram();
   host.inputEndsAfterAnswers = false;

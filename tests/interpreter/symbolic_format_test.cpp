@@ -39,7 +39,7 @@ class FormatProgramTest : public ::testing::Test {
     host.sourceLines.clear();
     for (const char* line : source) host.sourceLines.push_back(Utf8ToStr255(line));
     host.inputAnswers.clear();
-    for (const char* answer : answers) host.inputAnswers.push_back(Str255(answer));
+    for (const char* answer : answers) host.inputAnswers.push_back(answer);
     host.replacedText.reset();
     interpreter.FormatProgram();
   }
@@ -123,7 +123,7 @@ TEST_F(FormatProgramTest, TheWidthIsTheLowestByteOfTheAnswer) {
 }
 
 TEST_F(FormatProgramTest, AFailedLoadingLeavesTheEditorText) {
-  Format({"x = 1", "DIM a AS STRING"}, {"2"});
+  Format({"x = 1", "b = 2%"}, {"2"});
   EXPECT_FALSE(host.replacedText.has_value());
   EXPECT_TRUE(host.captions.empty());  // not asked at all
   EXPECT_NE(host.TranscriptUtf8().find("34;"), std::string::npos) << host.TranscriptUtf8();

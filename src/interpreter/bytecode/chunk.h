@@ -1,11 +1,13 @@
 #pragma once
 // A compiled body: the ops of one loop of the stored rows (from its WHILE row to
-// its WEND row), the row each op came from, the names it resolved and the block
-// state each of its rows runs in.
+// its WEND row) or of a FUNCTION's body (from its header to its END FUNCTION), the
+// row each op came from, the names it resolved and the block state each of its
+// rows runs in.
 //
 // Registers: 0 .. names-1 are the body's names (a variable's value, or nothing for
 // an array or a built-in), then the temporaries, then the constants (set when the
-// frame is made, never written).
+// frame is made, never written). A function's names start with its parameters
+// (registers 0 .. parameters-1) and its result (register parameters).
 
 #include <cstdint>
 #include <memory>
@@ -31,9 +33,41 @@ struct OpenBlock {
   int loopRow = 0;
 };
 
+// What a name of a function body that is neither a parameter nor the result means
+// from inside the body, looked up the way the body's frame finds it. A body whose
+// other names are all built-ins, user functions and constants computes from its
+// arguments alone.
+struct OuterMeaning {
+  enum Kind : uint8_t { kNone, kBuiltin, kFunction, kConstant, kOther };
+  Kind kind = kNone;
+  int number = 0;  // the built-in's number, the function's index, the constant's
+  friend bool operator==(const OuterMeaning&, const OuterMeaning&) = default;
+};
+
+struct OuterName {
+  Str255 name;
+  OuterMeaning meaning;
+};
+
+// A parameter of a SUB call copied back into a variable of the caller, as the
+// text path copies it when the argument is a variable's bare name.
+struct CopyOut {
+  uint16_t parameter = 0;  // from 0
+  uint16_t reg = 0;        // the caller's variable
+};
+
+struct SubCall {
+  int sub = 0;  // its index in the SUB table
+  Str255 name;
+  std::vector<CopyOut> copyOuts;
+};
+
 struct Chunk {
-  int firstRow = 0;  // the WHILE row
-  int lastRow = 0;   // its WEND row
+  int firstRow = 0;  // the WHILE row (the header of a function)
+  int lastRow = 0;   // its WEND row (END FUNCTION)
+  int function = 0;    // a function's body: its index in the function table
+  int sub = 0;         // a SUB's body: its index in the SUB table
+  int parameters = 0;  // a procedure's parameter count
   uint64_t revision = 0;    // of the stored rows when compiled
   uint32_t generation = 0;  // of the run state when compiled
   Dialect dialect = Dialect::kNone;
@@ -49,6 +83,14 @@ struct Chunk {
   int registers = 0;              // names, temporaries and constants
   std::vector<uint16_t> arrays;   // per array of the chunk, its name slot
   std::vector<Str255> functions;  // texts the UNARY and CALL2 ops name
+  std::vector<int> callees;       // per function the CALLF ops call, its index
+  std::vector<Str255> calleeNames;  // and its name
+  std::vector<OuterName> outer;   // a procedure's other names and their meanings
+  std::vector<SubCall> subCalls;  // per CALLS op
+
+  bool IsFunction() const { return function > 0; }
+  bool IsProcedure() const { return function > 0 || sub > 0; }
+  int ResultRegister() const { return parameters; }
 
   // Per row firstRow..lastRow, the blocks of the body open around it (the loop
   // itself included for the rows inside it, not for its WHILE row).

@@ -1,7 +1,8 @@
-// The compiler: reads the rows of a loop as the dispatcher would, and turns each
-// statement the machine covers into ops that compute what the text path computes
-// (the postfix list the evaluator makes, followed with registers instead of texts);
-// other statements become text rows.
+// The compiler: reads the rows of a loop or of a function body as the dispatcher
+// would, and turns each statement the machine covers into ops that compute what the
+// text path computes (the postfix list the evaluator makes, followed with registers
+// instead of texts); other statements of a loop become text rows. A function body
+// compiles only when it computes from its arguments alone.
 
 #include "interpreter/bytecode/compiler.h"
 
@@ -17,7 +18,11 @@
 #include "foundations/short_strings.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/parsed_lists.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/procedures_text.h"
+#include "interpreter/scopes.h"
+#include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
 
@@ -37,8 +42,9 @@ constexpr int kConstantTag = 0x8000;
 // kCall: a CALL, a text row that moves the run into the SUB, so the machine leaves
 // there and the text path finishes the pass; a loop that calls on every pass is
 // left to the text path.
+// kEndFunction: END FUNCTION or END DEF, the end of a function body; kEndSub: END SUB.
 enum class RowKind : uint8_t {
-  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall,
+  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction, kEndSub,
 };
 
 struct Row {
@@ -94,9 +100,11 @@ bool RunsAsTextRow(Keyword keyword) {
   }
 }
 
-class LoopCompiler {
+class BodyCompiler {
  public:
-  LoopCompiler(Interpreter& in, Chunk& chunk) : in_(in), c_(chunk) {}
+  BodyCompiler(Interpreter& in, Chunk& chunk, const Callees& callees)
+      : in_(in), c_(chunk), calleeReady_(callees.functionReady), subReady_(callees.subReady),
+        subParameters_(callees.subParameters) {}
 
   bool Compile(int whileRow, NameBindings& bindings) {
     structural_ = true;
@@ -114,8 +122,191 @@ class LoopCompiler {
     return c_.Verify();
   }
 
+  // The body of user function `function`, compiled in its frame (parameters and
+  // result bound as a call binds them), when it computes from its arguments alone.
+  bool CompileFunction(int function) {
+    structural_ = true;
+    const FunctionTable& functions = Seam::Functions(in_);
+    const int header = functions.StartLines[static_cast<size_t>(function)];
+    const Str255 name = functions.Names[static_cast<size_t>(function)];
+    c_.function = function;
+    c_.parameters = functions.ParamCounts[static_cast<size_t>(function)];
+    std::vector<Str255> parameters;
+    if (c_.parameters < 1 || !FunctionParameters(in_, function, parameters)) return false;
+    for (const Str255& parameter : parameters) {
+      if (c_.names.Add(parameter) != c_.NameCount() - 1) return false;  // a name twice
+    }
+    if (c_.names.Add(name) != c_.parameters || !ProcedureExtent(header, RowKind::kEndFunction) || !CollectNames()) {
+      return false;
+    }
+    structural_ = false;
+    NameBindings bindings;
+    c_.names.Capture(in_, bindings);
+    if (!OwnNames()) return false;
+    c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
+    c_.blocks.assign(rows_.size(), {});
+    int end = 0;
+    if (!Statements(header + 1, {}, end) || end != c_.lastRow) return false;
+    c_.Emit(Op::RETURN, end, c_.ResultRegister());
+    Finish();
+    return c_.Verify();
+  }
+
+  // The body of SUB `sub`, compiled in a frame holding its parameters, when it
+  // computes from its arguments alone (its effect is what it copies out).
+  bool CompileSub(int sub) {
+    structural_ = true;
+    const SubTable& subs = Seam::Subs(in_);
+    const int header = subs.StartLines[static_cast<size_t>(sub)];
+    c_.sub = sub;
+    std::vector<Str255> parameters;
+    if (!SubParameters(in_, sub, parameters) || parameters.empty()) return false;
+    c_.parameters = static_cast<int>(parameters.size());
+    for (const Str255& parameter : parameters) {
+      if (c_.names.Add(parameter) != c_.NameCount() - 1) return false;
+    }
+    if (!ProcedureExtent(header, RowKind::kEndSub) || !CollectNames()) return false;
+    structural_ = false;
+    NameBindings bindings;
+    c_.names.Capture(in_, bindings);
+    if (!OwnNames()) return false;
+    c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
+    c_.blocks.assign(rows_.size(), {});
+    int end = 0;
+    if (!Statements(header + 1, {}, end) || end != c_.lastRow) return false;
+    c_.Emit(Op::RETURN, end, 0);
+    Finish();
+    return c_.Verify();
+  }
+
  private:
   Row& RowAt(int row) { return rows_[static_cast<size_t>(row - c_.firstRow)]; }
+
+  // A CALL of a SUB with a compiled body: the arguments in registers one after the
+  // other, then each parameter whose argument is a variable's bare name copied back
+  // into it (the SUB's effect); false when the text path must make it.
+  bool CallStatement(int row, const Row& r) {
+    Str255 name;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(r.arguments, position, name, kind);
+    const int sub = in_.FindSub(name);
+    if (sub == 0 || !subReady_ || !subReady_(sub)) return false;
+    const std::shared_ptr<const ParsedList> actuals = ParseList(CopyFrom(r.arguments, position));
+    const int count = actuals->Count();
+    if (count < 1 || count != subParameters_(sub)) return false;
+    const size_t mark = c_.code.size();
+    const int tempsBefore = temps_;
+    auto fail = [&] {
+      Rollback(mark);
+      temps_ = tempsBefore;
+      return false;
+    };
+    SubCall call{sub, name, {}};
+    for (int k = 0; k < count; ++k) {
+      const ListItem& actual = actuals->Item(k + 1);
+      Value v;
+      if (!Expression(actual.trimmed, row, k, false, v)) return fail();
+      if (v.reg != Temp(k)) c_.Emit(Op::MOVE, row, Temp(k), v.reg);
+      if (actual.bareName) {
+        // A variable takes its parameter back; a constant (no variable) keeps its value.
+        const int slot = c_.names.Find(actual.leadingName);
+        if (slot < 0) return fail();
+        const NameMeaning& m = c_.names.Meaning(slot);
+        if (!m.variable && m.constant != 0 && m.callable == NameMeaning::kNone) continue;
+        if (v.reg != slot) return fail();
+        call.copyOuts.push_back(CopyOut{static_cast<uint16_t>(k), static_cast<uint16_t>(slot)});
+        c_.assigned[static_cast<size_t>(slot)] = 1;
+      }
+    }
+    c_.subCalls.push_back(call);
+    c_.Emit(Op::CALLS, row, static_cast<int>(c_.subCalls.size()) - 1, Temp(0), count);
+    return true;
+  }
+
+  // The rows after the header up to its END FUNCTION (END SUB): blocks of the kinds
+  // a loop holds, no text rows.
+  bool ProcedureExtent(int header, RowKind endKind) {
+    c_.firstRow = header;
+    rows_.push_back(Row{RowKind::kRem, {}, {}});  // the header, read by the call
+    std::vector<RowKind> open;
+    for (int row = header + 1; row <= in_.LineCount() && row < header + kMaxLoopRows; ++row) {
+      rows_.push_back(Read(row));
+      const RowKind kind = rows_.back().kind;
+      switch (kind) {
+        case RowKind::kRefuse:
+        case RowKind::kTextRow:
+        case RowKind::kCall:
+          return false;
+        case RowKind::kEndFunction:
+        case RowKind::kEndSub:
+          if (kind != endKind || !open.empty()) return false;
+          c_.lastRow = row;
+          return true;
+        case RowKind::kWhile:
+        case RowKind::kIf:
+        case RowKind::kDo:
+          open.push_back(kind);
+          break;
+        case RowKind::kElseIf:
+        case RowKind::kElse:
+          if (open.empty() || open.back() != RowKind::kIf) return false;
+          if (kind == RowKind::kElse) open.back() = RowKind::kElse;
+          break;
+        case RowKind::kClose:
+        case RowKind::kLoop:
+          if (open.empty() || (kind == RowKind::kLoop) != (open.back() == RowKind::kDo)) return false;
+          open.pop_back();
+          break;
+        default:
+          break;
+      }
+    }
+    return false;
+  }
+
+  // The parameters are variables of the frame, the result its variable named like
+  // the function (called, never read, by the body); every other name must mean, from
+  // inside the body, a built-in, a user function or a constant.
+  bool OwnNames() {
+    for (int i = 0; i < c_.NameCount(); ++i) {
+      const NameMeaning& m = c_.names.Meaning(i);
+      if (i < c_.parameters) {
+        if (!m.variable || m.callable != NameMeaning::kNone || m.constant != 0) return false;
+        continue;
+      }
+      if (i == c_.parameters && c_.IsFunction()) {
+        if (!m.variable || m.callable != NameMeaning::kFunction || m.arguments != c_.parameters) return false;
+        continue;
+      }
+      const Str255& name = c_.names.Name(i);
+      const OuterMeaning outer = OuterMeaningOf(in_, name);
+      const bool agrees = !m.variable && ((m.callable == NameMeaning::kBuiltin && outer.kind == OuterMeaning::kBuiltin) ||
+                                          (m.callable == NameMeaning::kFunction && outer.kind == OuterMeaning::kFunction) ||
+                                          (m.callable == NameMeaning::kNone && m.constant != 0 &&
+                                           outer.kind == OuterMeaning::kConstant) ||
+                                          (m == NameMeaning() && outer.kind == OuterMeaning::kNone));
+      if (!agrees) return false;
+      c_.outer.push_back(OuterName{name, outer});
+    }
+    return true;
+  }
+
+  // The index of the user function a name calls (the newest of that name).
+  int FunctionIndexOf(const Str255& name) {
+    if (c_.IsFunction() && name == c_.names.Name(c_.ResultRegister())) return c_.function;
+    const OuterMeaning outer = OuterMeaningOf(in_, name);
+    return outer.kind == OuterMeaning::kFunction ? outer.number : 0;
+  }
+
+  int CalleeOf(int function, const Str255& name) {
+    for (size_t i = 0; i < c_.callees.size(); ++i) {
+      if (c_.callees[i] == function) return static_cast<int>(i);
+    }
+    c_.callees.push_back(function);
+    c_.calleeNames.push_back(name);
+    return static_cast<int>(c_.callees.size()) - 1;
+  }
 
   // Reads the rows from the WHILE row to the row that closes its loop.
   bool Extent(int whileRow) {
@@ -127,10 +318,9 @@ class LoopCompiler {
       if (row == whileRow && kind != RowKind::kWhile && kind != RowKind::kDo) return false;
       switch (kind) {
         case RowKind::kRefuse:
+        case RowKind::kEndFunction:
+        case RowKind::kEndSub:
           return false;
-        case RowKind::kCall:
-          if (open.back() == RowKind::kWhile) return false;
-          break;
         case RowKind::kWhile:
         case RowKind::kIf:
         case RowKind::kDo:
@@ -191,6 +381,10 @@ class LoopCompiler {
             // the end of a SELECT CASE block, which the machine does not lay out
           } else if (in_.EndWordOf(r.arguments) == EndWord::kOther) {
             r.kind = RowKind::kClose;
+          } else if (in_.EndWordOf(r.arguments) == EndWord::kFunction) {
+            r.kind = RowKind::kEndFunction;
+          } else if (in_.EndWordOf(r.arguments) == EndWord::kSub) {
+            r.kind = RowKind::kEndSub;
           }
           break;
         default:
@@ -227,7 +421,7 @@ class LoopCompiler {
   bool CollectNames() {
     for (const Row& r : rows_) {
       if (r.kind != RowKind::kAssign && r.kind != RowKind::kWhile && r.kind != RowKind::kIf &&
-          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop) {
+          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop && r.kind != RowKind::kCall) {
         continue;
       }
       Str255 token;
@@ -263,11 +457,29 @@ class LoopCompiler {
           ++row;
           break;
         case RowKind::kAssign:
-          if (!Assignment(row, r)) c_.Emit(Op::TEXTROW, row, row);
+          if (!Assignment(row, r)) {
+            if (c_.IsProcedure()) return false;  // a body has no text rows
+            c_.Emit(Op::TEXTROW, row, row);
+          }
+          ++row;
+          break;
+        case RowKind::kCall:
+          if (c_.IsProcedure()) return false;
+          if (CallStatement(row, r)) {
+            ++row;
+            break;
+          }
+          // A text row only inside an IF of a WHILE loop: one made on every pass would
+          // leave the machine on every pass.
+          if (!open.empty() && open.back().state == BlockState::kWhileHeld &&
+              RowAt(open.back().loopRow).kind == RowKind::kWhile) {
+            return false;
+          }
+          c_.Emit(Op::TEXTROW, row, row);
           ++row;
           break;
         case RowKind::kTextRow:
-        case RowKind::kCall:
+          if (c_.IsProcedure()) return false;
           c_.Emit(Op::TEXTROW, row, row);
           ++row;
           break;
@@ -286,6 +498,8 @@ class LoopCompiler {
         case RowKind::kElse:
         case RowKind::kClose:
         case RowKind::kLoop:
+        case RowKind::kEndFunction:
+        case RowKind::kEndSub:
           stop = row;
           return true;
         case RowKind::kRefuse:
@@ -517,7 +731,7 @@ class LoopCompiler {
       const int slot = c_.names.Find(item);
       if (slot < 0) return false;
       const NameMeaning& m = c_.names.Meaning(slot);
-      if (m.variable) {
+      if (m.variable && !IsResult(slot)) {
         out.reg = slot;
       } else if (m.constant != 0) {
         out.reg = Constant(TextToNumber(NumberToText(in_.ConstantValue(item))));
@@ -575,7 +789,7 @@ class LoopCompiler {
       // A variable made by assigning to a constant's name hides the constant.
       if (m.constant != 0 && !(m.variable && in_.HidesConstant(item))) {
         stack.push_back(Constant(TextToNumber(NumberToText(in_.ConstantValue(item)))));
-      } else if (m.variable && m.arguments == 0) {
+      } else if (m.variable && m.arguments == 0 && !IsResult(slot)) {
         stack.push_back(slot);
       } else if (m.callable == NameMeaning::kNone || m.arguments > top || m.arguments == 0) {
         return false;
@@ -606,8 +820,29 @@ class LoopCompiler {
         c_.Emit(Op::GETE, row, dest, subscripts, m.arguments, ArrayOf(slot));
         stack.resize(static_cast<size_t>(first));
         stack.push_back(dest);
+      } else if (m.callable == NameMeaning::kFunction) {
+        // A function with a compiled body: its arguments in registers one after the
+        // other, the call an op; one without runs on the text path.
+        const int function = FunctionIndexOf(item);
+        if (function == 0 || c_.sub > 0 || (function != c_.function && !(calleeReady_ && calleeReady_(function)))) {
+          return false;
+        }
+        const int first = top - m.arguments;
+        int arguments = stack[static_cast<size_t>(first)];
+        if (m.arguments > 1) {
+          for (int d = 0; d < m.arguments; ++d) {
+            const int reg = stack[static_cast<size_t>(first + d)];
+            const int temp = Temp(tempBase + first + d);
+            if (reg != temp) c_.Emit(Op::MOVE, row, temp, reg);
+          }
+          arguments = Temp(tempBase + first);
+        }
+        const int dest = Temp(tempBase + first);
+        c_.Emit(Op::CALLF, row, dest, arguments, m.arguments, CalleeOf(function, item));
+        stack.resize(static_cast<size_t>(first));
+        stack.push_back(dest);
       } else {
-        return false;  // a user function: its body runs on the text path
+        return false;
       }
       if (tempBase + static_cast<int>(stack.size()) > kMaxTemps) return false;
     }
@@ -615,6 +850,9 @@ class LoopCompiler {
     out.reg = stack[0];
     return true;
   }
+
+  // The result variable of the function compiled: assigned, never read.
+  bool IsResult(int slot) const { return c_.IsFunction() && slot == c_.ResultRegister(); }
 
   int ArrayOf(int slot) {
     for (size_t i = 0; i < c_.arrays.size(); ++i) {
@@ -641,7 +879,7 @@ class LoopCompiler {
       temps_ = tempsBefore;
       return false;
     };
-    if (m.variable && m.callable == NameMeaning::kNone && m.constant == 0) {
+    if ((m.variable && m.callable == NameMeaning::kNone && m.constant == 0) || IsResult(target)) {
       const int equals = Pos('=', rest);
       if (equals == 0 || !TrimSpaces(Copy(rest, 1, equals - 1)).Empty()) return fail();
       Value v;
@@ -651,6 +889,10 @@ class LoopCompiler {
         const double value = c_.constants[static_cast<size_t>(v.reg - kConstantTag)];
         const double carried = Carry(value);
         if (std::memcmp(&value, &carried, sizeof value) != 0) return fail();
+      }
+      if (const int type = WholeTypeOf(name); type >= 0) {
+        c_.Emit(Op::FIT, row, target, v.reg, type);  // a rounding that may overflow comes last
+      } else if (v.reg >= kConstantTag) {
         c_.Emit(Op::MOVE, row, target, v.reg);
       } else if (v.reg >= kTempTag && c_.code.size() > mark && c_.code.back().a == v.reg &&
                  InfoOf(c_.code.back().op).kinds[0] == 'r') {
@@ -675,8 +917,21 @@ class LoopCompiler {
     c_.rows.pop_back();
     Value v;
     if (!Expression(CopyFrom(rest, elementEquals + 1), row, located.c, false, v)) return fail();
+    if (const int type = WholeTypeOf(name); type >= 0) {
+      const int fitted = Temp(located.c);
+      c_.Emit(Op::FIT, row, fitted, v.reg, type);
+      v.reg = fitted;
+    }
     c_.Emit(Op::SETE, row, v.reg, located.b, located.c, located.x);
     return true;
+  }
+
+  // The whole-number type a variable or array of that name is declared with (its
+  // ValueType), or -1: assignments to it round and may overflow.
+  int WholeTypeOf(const Str255& name) const {
+    if (!in_.DeclaresTypes()) return -1;
+    const ValueType type = in_.TypeOfName(name);
+    return orvanta::InfoOf(type).whole ? static_cast<int>(type) : -1;
   }
 
   // Registers numbered: names, temporaries, constants.
@@ -703,6 +958,9 @@ class LoopCompiler {
 
   Interpreter& in_;
   Chunk& c_;
+  const CalleeReady& calleeReady_;
+  const CalleeReady& subReady_;
+  const std::function<int(int sub)>& subParameters_;
   std::vector<Row> rows_;
   int temps_ = 0;
   int labelAt_ = -1;  // the op index a jump was last made to land on
@@ -713,18 +971,105 @@ class LoopCompiler {
 
 }  // namespace
 
-std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
-                                   bool* structural) {
+namespace {
+
+std::shared_ptr<Chunk> NewChunk(Interpreter& in) {
   auto chunk = std::make_shared<Chunk>();
   chunk->revision = Seam::Program(in).Lines.Revision();
   chunk->generation = Seam::Run(in).Generation;
   chunk->dialect = ActiveDialect();
   chunk->truth = in.ConstantValue("TRUE");
-  LoopCompiler compiler(in, *chunk);
+  return chunk;
+}
+
+}  // namespace
+
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings, const Callees& callees,
+                                   bool* structural) {
+  std::shared_ptr<Chunk> chunk = NewChunk(in);
+  BodyCompiler compiler(in, *chunk, callees);
   const bool compiled = compiler.Compile(whileRow, bindings);
   if (structural) *structural = !compiled && compiler.structural_;
   if (!compiled) return nullptr;
   return chunk;
+}
+
+std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const Callees& callees,
+                                       bool* structural) {
+  std::shared_ptr<Chunk> chunk = NewChunk(in);
+  BodyCompiler compiler(in, *chunk, callees);
+  const bool compiled = compiler.CompileFunction(function);
+  if (structural) *structural = !compiled && compiler.structural_;
+  if (!compiled) return nullptr;
+  return chunk;
+}
+
+std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural) {
+  std::shared_ptr<Chunk> chunk = NewChunk(in);
+  BodyCompiler compiler(in, *chunk, callees);
+  const bool compiled = compiler.CompileSub(sub);
+  if (structural) *structural = !compiled && compiler.structural_;
+  if (!compiled) return nullptr;
+  return chunk;
+}
+
+bool FunctionParameters(Interpreter& in, int function, std::vector<Str255>& names) {
+  // After the keyword and the name, the names the postfix conversion leaves.
+  const FunctionTable& functions = Seam::Functions(in);
+  const Str255 text = Seam::Program(in).Lines.GetString(functions.StartLines[static_cast<size_t>(function)]);
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  int position = 1;
+  in.NextToken(text, position, token, kind);
+  in.NextToken(text, position, token, kind);
+  int count = 0;
+  in.ToPostfix(text, count, position);
+  if (Seam::ErrorFlag(in) || count != functions.ParamCounts[static_cast<size_t>(function)]) return false;
+  for (int i = 1; i <= count; ++i) {
+    const Str255& item = Seam::Eval(in).PostfixList[static_cast<size_t>(i)];
+    if (item.Empty() || !IsNameStart(item[1]) || item.Last() == ' ' || IsTextName(item.View()) ||
+        in.FindCallable(item) != 0 || in.FindConstant(item) != 0) {
+      return false;
+    }
+    names.push_back(item);
+  }
+  return true;
+}
+
+bool SubParameters(Interpreter& in, int sub, std::vector<Str255>& names) {
+  // Each a variable the call appends as it stands.
+  const Str255 header = Seam::Program(in).Lines.GetString(Seam::Subs(in).StartLines[static_cast<size_t>(sub)]);
+  const std::shared_ptr<const ParsedList> formals = ParseList(FormalList(header));
+  for (int k = 1; k <= formals->Count(); ++k) {
+    const ListItem& formal = formals->Item(k);
+    if (!formal.plainName || formal.arrayParameter || formal.rawHasParen || FindKeyword(formal.withoutAs) != 0 ||
+        !(formal.withoutAs == formal.formalName) || IsTextName(formal.withoutAs.View()) ||
+        in.FindCallable(formal.withoutAs) != 0 || in.FindConstant(formal.withoutAs) != 0) {
+      return false;
+    }
+    names.push_back(formal.withoutAs);
+  }
+  return true;
+}
+
+OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name) {
+  // As the body's frame finds it: a built-in, then a function (the newest of the
+  // name), then a module-level array or variable, then a constant.
+  if (const int builtin = FindBuiltinFunction(name)) return {OuterMeaning::kBuiltin, builtin};
+  const FunctionTable& functions = Seam::Functions(in);
+  for (int j = functions.Count; j >= 1; --j) {
+    if (functions.Names[static_cast<size_t>(j)] == name) return {OuterMeaning::kFunction, j};
+  }
+  const ArrayTable& arrays = Seam::Arrays(in);
+  for (int i = 1; i <= arrays.Count && !IsAnyArrayMarker(arrays.Names[static_cast<size_t>(i)]); ++i) {
+    if (arrays.Names[static_cast<size_t>(i)] == name) return {OuterMeaning::kOther, i};
+  }
+  const VariableTable& variables = Seam::Variables(in);
+  for (int i = 1; i <= variables.Count && !IsAnyVariableMarker(variables.Names[static_cast<size_t>(i)]); ++i) {
+    if (variables.Names[static_cast<size_t>(i)] == name) return {OuterMeaning::kOther, i};
+  }
+  if (const int constant = in.FindConstant(name)) return {OuterMeaning::kConstant, constant};
+  return {};
 }
 
 }  // namespace orvanta::bytecode

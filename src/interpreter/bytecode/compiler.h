@@ -1,9 +1,11 @@
 #pragma once
 // Compiling a loop of the stored rows, from its WHILE row to its WEND, into a
 // Chunk, with the names as they mean now (captured in the chunk's names; bindings
-// says where they stand).
+// says where they stand); and the body of a user function, in its frame.
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "interpreter/bytecode/chunk.h"
 
@@ -17,7 +19,32 @@ namespace orvanta::bytecode {
 // dispatcher as a text row (a block of another kind, a jump out of the loop, a
 // stepped FOR, ...): the text path then runs the loop. structural, when given, tells
 // whether the rows themselves refuse (whatever the names come to mean).
-std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
+// Whether user function (SUB) number n has a compiled body that a CALLF (CALLS) op
+// may call; the compiler asks before it makes one.
+using CalleeReady = std::function<bool(int n)>;
+
+struct Callees {
+  CalleeReady functionReady;
+  CalleeReady subReady;
+  std::function<int(int sub)> subParameters;  // of a SUB that is ready
+};
+
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings, const Callees& callees,
                                    bool* structural = nullptr);
+
+// The body of user function `function` (SUB `sub`), with a frame open as a call
+// opens it (its parameters bound): nil unless it computes from its arguments alone
+// with what the machine covers.
+std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const Callees& callees,
+                                       bool* structural = nullptr);
+std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural = nullptr);
+
+// The parameter names of function (SUB) number n as its call binds them: true when
+// they are plain numeric names.
+bool FunctionParameters(Interpreter& in, int function, std::vector<Str255>& names);
+bool SubParameters(Interpreter& in, int sub, std::vector<Str255>& names);
+
+// What name means from inside a function body when it is none of the body's own.
+OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name);
 
 }  // namespace orvanta::bytecode

@@ -55,6 +55,15 @@ std::string Operand(const Chunk& chunk, char kind, int value) {
     case 'f': return FunctionText(chunk, value);
     case 'A': return Text(chunk.names.Name(chunk.arrays[static_cast<size_t>(value)]));
     case 'w': return "row " + std::to_string(value);
+    case 'F': return Text(chunk.calleeNames[static_cast<size_t>(value)]);
+    case 'S': {
+      const SubCall& call = chunk.subCalls[static_cast<size_t>(value)];
+      std::string text = Text(call.name);
+      for (const CopyOut& out : call.copyOuts) {
+        text += " " + RegisterText(chunk, out.reg) + "<-" + std::to_string(out.parameter + 1);
+      }
+      return text;
+    }
     default: return "";
   }
 }
@@ -62,7 +71,10 @@ std::string Operand(const Chunk& chunk, char kind, int value) {
 }  // namespace
 
 std::string Disassemble(const Chunk& chunk) {
-  std::string out = "loop of rows " + std::to_string(chunk.firstRow) + ".." + std::to_string(chunk.lastRow) + "\n";
+  std::string out = chunk.IsFunction() ? "function " + Text(chunk.names.Name(chunk.ResultRegister())) + " of rows "
+                    : chunk.IsProcedure() ? std::string("SUB of rows ")
+                                          : std::string("loop of rows ");
+  out += std::to_string(chunk.firstRow) + ".." + std::to_string(chunk.lastRow) + "\n";
   out += "names:";
   for (int i = 0; i < chunk.NameCount(); ++i) {
     out += " " + Text(chunk.names.Name(i));

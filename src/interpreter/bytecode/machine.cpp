@@ -16,6 +16,8 @@
 #include "interpreter/bytecode/disassembler.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/program_functions.h"
+#include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
 
@@ -66,6 +68,8 @@ inline int64_t ElementAt(const ArrayView& view, const double* s, int count) {
 
 void Machine::Clear() {
   loops_.clear();
+  functions_.clear();
+  subs_.clear();
   synchronized_ = false;
   skipRow_ = 0;
 }
@@ -73,6 +77,8 @@ void Machine::Clear() {
 void Machine::Synchronize(Interpreter& in) {
   if (IsSynchronized(in)) return;
   loops_.assign(static_cast<size_t>(in.LineCount()) + 1, LoopSlot());
+  functions_.clear();
+  subs_.clear();
   revision_ = Seam::Program(in).Lines.Revision();
   generation_ = Seam::Run(in).Generation;
   synchronized_ = true;
@@ -96,10 +102,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   const EvaluatorState& eval = Seam::Eval(in);
   // Skipped blocks still counted (a block the declaration pass left open) make a
   // failed loop's closing row count down instead of closing it: the text path runs.
-  // A program with typed variables (DEFINT, A%, AS INTEGER) assigns on the text path,
-  // which rounds.
   if (!run.Executing || run.SkipDepth != 0 || modes.Calculator || modes.ShowPosition || modes.EchoAssignments ||
-      in.DeclaresTypes() ||
       eval.SemicolonEnds || eval.KeepLastItem || Seam::ErrorFlag(in)) {
     return false;
   }
@@ -117,7 +120,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   if (!chunk || chunk->dialect != ActiveDialect() || !chunk->names.Bind(in, bindings)) {
     if (!chunk && slot.failures > 0 && slot.refused == Seam::TablesNow(in)) return false;
     bool structural = false;
-    chunk = CompileLoop(in, row, bindings, &structural);
+    chunk = CompileLoop(in, row, bindings, CalleeReadiness(in), &structural);
     slot.chunk = chunk;
     if (!chunk) {
       slot.refused = Seam::TablesNow(in);
@@ -258,40 +261,10 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
 
   DISPATCH;
 
-op_MOVE:
-  R[pc->a] = R[pc->b];
-  NEXT;
-op_ADD:
-  R[pc->a] = Add(R[pc->b], R[pc->c]);
-  NEXT;
-op_SUB:
-  R[pc->a] = Subtract(R[pc->b], R[pc->c]);
-  NEXT;
-op_MUL:
-  R[pc->a] = Multiply(R[pc->b], R[pc->c]);
-  NEXT;
-op_DIV:
-  R[pc->a] = Divide(R[pc->b], R[pc->c]);
-  NEXT;
-op_MOD: {
-  const int64_t divisor = TruncToInt64(R[pc->c]);
-  if (divisor == 0) FAIL;
-  R[pc->a] = divisor == -1 ? 0.0 : Carry(static_cast<double>(TruncToInt64(R[pc->b]) % divisor));
-  NEXT;
-}
-op_BINARY: {
-  bool divisionByZero = false;
-  const double result = ApplyBinaryOperator(static_cast<unsigned char>(pc->x), R[pc->b], R[pc->c], divisionByZero);
-  if (divisionByZero) FAIL;
-  R[pc->a] = Carry(result);
-  NEXT;
-}
-op_UNARY:
-  R[pc->a] = Carry(ApplyFunction1(chunk.functions[pc->x], R[pc->b], lowerCase));
-  NEXT;
-op_CALL2:
-  R[pc->a] = Carry(ApplyFunction2(chunk.functions[pc->x], R[pc->b], R[pc->c], lowerCase));
-  NEXT;
+#define FUNCTION_TEXT(f) (chunk.functions[f])
+#include "interpreter/bytecode/value_ops.inc"
+#undef FUNCTION_TEXT
+
 op_GETE: {
   const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
   if (at < 0) FAIL;
@@ -306,38 +279,31 @@ op_SETE: {
   arrays[pc->x].data[at] = R[pc->a];
   NEXT;
 }
-op_JUMP:
-  JUMP_TO(pc->a);
-op_JTRUE:
-  if (R[pc->b] == truth) JUMP_TO(pc->a);
-  NEXT;
-op_JNTRUE:
-  if (!(R[pc->b] == truth)) JUMP_TO(pc->a);
-  NEXT;
-op_JEQ:
-  if (operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JNE:
-  if (!operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JLT:
-  if (operators::Less(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JLE:
-  if (operators::Less(R[pc->b], R[pc->c]) || operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JGT:
-  if (!operators::Less(R[pc->b], R[pc->c]) && !operators::Equal(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_JGE:
-  if (!operators::Less(R[pc->b], R[pc->c])) JUMP_TO(pc->a);
-  NEXT;
-op_INCJLE: {
-  const double v = Add(R[pc->b], R[pc->x]);
-  R[pc->b] = v;
-  if (operators::Less(v, R[pc->c]) || operators::Equal(v, R[pc->c])) JUMP_TO(pc->a);
+op_CALLF: {
+  // A compiled function, run whole; anything it cannot do exactly leaves before the
+  // statement, which the text path runs again (the call changed nothing).
+  double result = 0;
+  const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
+  if (!CallFunction(in, chunk.callees[pc->x], arguments, pc->c, result)) FAIL;
+  R = frame.Registers();  // the frames of the call may have grown the stack
+  R[pc->a] = result;
   NEXT;
 }
+op_CALLS: {
+  // A SUB with a compiled body, run whole; then the copy-out. A SUB frame would
+  // take one more block.
+  const SubCall& call = chunk.subCalls[pc->a];
+  double parameters[NameBindings::kMaxNames];
+  const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
+  if (baseDepth + chunk.deepestBlocks + 1 > kMaxBlockDepth || !CallSub(in, call.sub, arguments, pc->c, parameters)) {
+    FAIL;
+  }
+  R = frame.Registers();
+  for (const CopyOut& out : call.copyOuts) R[out.reg] = parameters[out.parameter];
+  NEXT;
+}
+op_RETURN:
+  FAIL;  // only in a procedure body
 op_TEXTROW: {
   const int row = pc->a;
   store();
@@ -402,8 +368,16 @@ poll: {
 
 std::string Machine::Listing(Interpreter& in, int row) {
   NameBindings bindings;
-  const std::shared_ptr<Chunk> chunk = CompileLoop(in, row, bindings);
-  return chunk ? Disassemble(*chunk) : std::string();
+  Machine machine;
+  const std::shared_ptr<Chunk> chunk = CompileLoop(in, row, bindings, machine.CalleeReadiness(in));
+  std::string listing = chunk ? Disassemble(*chunk) : std::string();
+  // The bodies of the functions the loop calls, as compiled for it.
+  for (const auto* slots : {&machine.functions_, &machine.subs_}) {
+    for (const ProcedureSlot& slot : *slots) {
+      if (slot.chunk) listing += Disassemble(*slot.chunk);
+    }
+  }
+  return listing;
 }
 
 }  // namespace orvanta::bytecode

@@ -1,7 +1,10 @@
 #pragma once
 // The bytecode machine: runs the loops of the stored rows compiled (compiler.h),
 // entered from the run loop at their WHILE row, and leaves to the text path with
-// the block state a row needs whenever the bytecode does not cover what comes.
+// the block state a row needs whenever the bytecode does not cover what comes. It
+// also runs the bodies of user functions that compute from their arguments alone,
+// called from a compiled loop or from the text path's call, with every frame of the
+// calls they make on its value stack (machine_calls.cpp).
 
 #include <memory>
 #include <string>
@@ -9,9 +12,11 @@
 
 #include "foundations/str255.h"
 #include "interpreter/bytecode/chunk.h"
+#include "interpreter/bytecode/compiler.h"
 #include "interpreter/name_tables_state.h"
 
 namespace orvanta {
+class CallFrame;
 class Interpreter;
 }
 
@@ -35,8 +40,20 @@ class Machine {
   void Clear();
   // Loops run in the machine so far.
   uint64_t LoopsRun() const { return loopsRun_; }
+  // Function calls run compiled so far (the calls inside them included).
+  uint64_t FunctionCallsRun() const { return functionCallsRun_; }
 
-  // The listing of the loop at row as it would be compiled now ("" for none).
+  // The text path's call of user function `function` (its index), with its frame
+  // open and its parameters bound: runs the body compiled when it has a compiled
+  // body, and answers true with the result in the frame's result variable. When
+  // the compiled run meets what it cannot do exactly (an error, the depth limit, a
+  // stop), the body runs on the text path from its start instead, with every call
+  // it makes on the text path too: nothing had changed. False: the caller runs the
+  // body on the text path.
+  bool RunFunction(Interpreter& in, int function, CallFrame& frame, int headerRow);
+
+  // The listing of the loop at row as it would be compiled now ("" for none),
+  // followed by those of the function bodies it calls.
   static std::string Listing(Interpreter& in, int row);
 
   // Backward jumps between two looks at the host's events.
@@ -51,6 +68,44 @@ class Machine {
     NameTablesState refused;   // the name tables the last failure met
   };
   struct Frame;
+  // The compiled body of one user function.
+  struct ProcedureSlot {
+    std::shared_ptr<Chunk> chunk;
+    NameTablesState checked;   // the tables its outer names were last found to hold in
+    bool compiling = false;    // its body is being compiled (a call of itself)
+    bool refusedForGood = false;  // the rows themselves refuse
+    int failures = 0;
+    NameTablesState refused;
+  };
+  // Where a function body returns to.
+  struct Return {
+    const Chunk* chunk;
+    const Ins* pc;         // the CALLF
+    size_t base;           // the caller's frame
+    int64_t entries;       // the variable entries the text path's frames would hold
+  };
+
+  enum class Kind : uint8_t { kFunction, kSub };
+  // How the first frame of a compiled call stands to the text path's frames.
+  enum class Entry : uint8_t { kFrameOpen, kFunction, kSub };
+
+  // Whether the run state lets compiled code run (the same for loops and calls).
+  bool MayRun(Interpreter& in) const;
+  ProcedureSlot* SlotOf(Interpreter& in, Kind kind, int n);
+  // The compiled body of function (SUB) n, compiled now if need be (in its frame
+  // when frameOpen, else in one opened for the purpose); nil when it has none.
+  const Chunk* Body(Interpreter& in, Kind kind, int n, bool frameOpen);
+  // The body compiled already, while it holds.
+  const Chunk* Compiled(Interpreter& in, Kind kind, int n);
+  bool Holds(Interpreter& in, Kind kind, int n, ProcedureSlot& slot);
+  Callees CalleeReadiness(Interpreter& in);
+  // Runs function (SUB) n with its count arguments at stack_[arguments..]. False,
+  // with nothing changed, when the text path must make the call.
+  bool CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result);
+  bool CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters);
+  // The body's run: result is the RETURN's value, parameters (when given) the
+  // parameters as the body left them.
+  bool RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result, double* parameters);
 
   bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings,
             Str255& statement);
@@ -60,6 +115,13 @@ class Machine {
   bool IsSynchronized(Interpreter& in) const;
 
   std::vector<LoopSlot> loops_;  // per stored row
+  std::vector<ProcedureSlot> functions_;  // per user function (by index)
+  std::vector<ProcedureSlot> subs_;       // per SUB (by index)
+  std::vector<Return> returns_;  // of the function calls in progress
+  bool inCall_ = false;       // a compiled function call runs
+  int textCalls_ = 0;         // calls running on the text path again after a compiled try
+  int compiling_ = 0;         // function bodies being compiled, one inside another
+  uint64_t functionCallsRun_ = 0;
   uint64_t revision_ = 0;
   uint32_t generation_ = 0;
   bool synchronized_ = false;

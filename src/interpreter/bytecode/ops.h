@@ -8,6 +8,8 @@
 //   n  a count                        o  an operator code (operator_codes.h)
 //   f  a name of the chunk (a built-in function or an operator item, by text)
 //   A  an array of the chunk          w  a stored row
+//   F  a user function the chunk calls (a compiled body)
+//   S  a SUB call of the chunk (the SUB and its copy-out list)
 //   -  unused (always 0)
 // A Debug build checks that an unused operand is 0 and that registers, targets,
 // names and arrays lie inside the chunk (Chunk::Verify).
@@ -28,6 +30,7 @@ namespace orvanta::bytecode {
   X(BINARY, "rrro", "r[a] = carry(r[b] x r[c]), any other operator")                     \
   X(UNARY, "rr-f", "r[a] = carry(f(r[b])): unary minus, NOT, one-argument built-ins")    \
   X(CALL2, "rrrf", "r[a] = carry(f(r[b], r[c])): two-argument built-ins")                \
+  X(FIT, "rrn-", "r[a] = r[b] rounded to the whole-number type c; leaves past its range")  \
   X(GETE, "rrnA", "r[a] = element of A at the c subscripts r[b]..; leaves when outside") \
   X(SETE, "rrnA", "element of A at the c subscripts r[b].. = r[a]; leaves when outside") \
   X(JUMP, "t---", "go to a")                                                             \
@@ -40,6 +43,9 @@ namespace orvanta::bytecode {
   X(JGT, "trr-", "go to a when r[b] > r[c]")                                             \
   X(JGE, "trr-", "go to a when r[b] >= r[c]")                                            \
   X(INCJLE, "trrr", "r[b] = carry(r[b] + r[x]); go to a when r[b] <= r[c]")              \
+  X(CALLF, "rrnF", "r[a] = user function F of the c arguments r[b]..: a frame pushed")    \
+  X(RETURN, "r---", "end of a procedure body: its result r[a], the frame popped")         \
+  X(CALLS, "Srn-", "SUB call a of the c arguments r[b]..; its parameters copied out")      \
   X(TEXTROW, "w---", "run stored row a through the dispatcher")                          \
   X(LEAVE, "w---", "leave the machine; the run goes on after row a")
 

@@ -1,12 +1,15 @@
 #pragma once
 // The value rules of the machine, as the text path computes them: + - * / in long
 // double narrowed to double, every result carried to the 15 digits its number text
-// holds (Round15), whole numbers first.
+// holds (Round15), whole numbers first; a built-in's result carried by
+// CarriedFunction1, which computes SIN, COS, TAN, EXP and LN in double wherever
+// that carries to the same value.
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/carried_functions.h"
 #include "engine/round15.h"
 
 namespace orvanta::bytecode {

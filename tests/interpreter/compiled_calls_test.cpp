@@ -1,0 +1,163 @@
+// Calls of user functions whose bodies the bytecode machine runs: every case runs
+// with compiling on and off and must write the same text and report the same
+// errors at the same rows; the cases the machine must run show that it ran calls.
+
+#include <string>
+#include <vector>
+
+#include "foundations/deep_stack.h"
+#include "interpreter/bytecode_fixture.h"
+#include "interpreter/interpreter_probe.h"
+
+namespace orvanta {
+namespace {
+
+struct CallCase {
+  const char* name;
+  std::vector<std::string> lines;
+  bool runsCompiled;  // the machine runs function calls of it
+};
+
+const std::vector<std::string> kDepth = {
+    "FUNCTION D(N)", "IF N = 0 THEN", "D = 0", "ELSE", "D = D(N - 1) + 1", "END IF", "END FUNCTION",
+};
+
+std::vector<std::string> With(std::vector<std::string> lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+// The runs go on a deep stack, as the hosts run programs: the text path's calls
+// then go as deep as the depth limit lets them.
+class CompiledCallsTest : public BytecodeMachineTest {
+ protected:
+  Outcome SameBothWaysDeep(const std::vector<std::string>& lines) {
+    Outcome outcome;
+    EXPECT_TRUE(RunOnDeepStack([&] { outcome = SameBothWays(lines); }));
+    return outcome;
+  }
+};
+
+TEST_F(CompiledCallsTest, CallsGiveTheTextPathsOutputAndErrors) {
+  const std::vector<CallCase> cases = {
+      {"recursion wide", {"FUNCTION FIB(N)", "IF N < 2 THEN", "FIB = N", "ELSE", "FIB = FIB(N - 1) + FIB(N - 2)",
+                          "END IF", "END FUNCTION", "PRINT FIB(20)", "PRINT FIB(1.5); FIB(-3)"}, true},
+      {"recursion 10,000 deep", With(kDepth, {"PRINT D(10000)", "PRINT \"after\""}), true},
+      {"Ackermann", {"FUNCTION A(M, N)", "IF M = 0 THEN", "A = N + 1", "ELSEIF N = 0 THEN", "A = A(M - 1, 1)", "ELSE",
+                     "A = A(M - 1, A(M, N - 1))", "END IF", "END FUNCTION", "PRINT A(2, 3)", "PRINT A(3, 6)"}, true},
+      {"the depth limit", With(kDepth, {"PRINT \"a\"; D(30000) + 5; \"b\"", "X = D(25000)", "PRINT X"}), true},
+      {"the variable table filled by parameters",
+       {"FUNCTION W(A, B, C, E, F, G, H, K)", "IF A = 0 THEN W = 1 ELSE W = W(A - 1, B, C, E, F, G, H, K) + B",
+        "END FUNCTION", "PRINT W(100, 2, 0, 0, 0, 0, 0, 0)", "PRINT W(6000, 1, 0, 0, 0, 0, 0, 0)", "PRINT \"after\""},
+       true},
+      {"an error deep inside", {"FUNCTION Q(N)", "IF N = 0 THEN Q = 7 MOD N ELSE Q = Q(N - 1) * 2", "END FUNCTION",
+                                "PRINT Q(3) + 1", "PRINT \"after\""}, true},
+      {"functions calling each other",
+       {"FUNCTION EVEN(N)", "IF N = 0 THEN EVEN = 1 ELSE EVEN = ODD(N - 1)", "END FUNCTION", "FUNCTION ODD(N)",
+        "IF N = 0 THEN ODD = 0 ELSE ODD = EVEN(N - 1)", "END FUNCTION", "PRINT EVEN(1001); ODD(1001); EVEN(10)"}, true},
+      {"loops, built-ins and constants in a body",
+       {"FUNCTION H(N)", "H = 0", "FOR I = 1 TO N", "H = H + 1 / I",
+        "NEXT", "END FUNCTION", "FUNCTION P(X, Y)", "P = SQR(X * X + Y * Y) + SIN(PI / X) + MAX(X, Y) + (X > Y)",
+        "END FUNCTION", "PRINT P(3, 4); P(0.1, 1E300); P(NAN, 1); H(100)"}, true},
+      {"a parameter assigned in the body",
+       {"FUNCTION DOWN(N, C)", "WHILE N > 0", "N = N - 3", "C = C + 1", "WEND", "DOWN = C", "END FUNCTION", "X = 10",
+        "PRINT DOWN(X, 0); X"}, true},
+      {"a compiled loop calling a function",
+       {"FUNCTION F(X)", "F = X * 2 + 1", "END FUNCTION", "T = 0", "FOR I = 1 TO 300", "FOR J = 1 TO 30",
+        "IF (I + J) MOD 3 = 0 THEN", "T = T + F(J / 7)", "ELSE", "T = T - 1", "END IF", "NEXT", "NEXT", "PRINT T"},
+       true},
+      {"a compiled loop whose call fails", {"FUNCTION R(N)", "R = 10 MOD N", "END FUNCTION", "S = 0",
+                                            "FOR I = 3 TO -1 STEP -1", "S = S + R(I)", "PRINT S;", "NEXT"}, true},
+      {"a function reading a variable of the program stays on the text path",
+       {"FUNCTION G(X)", "G = X + BASE", "END FUNCTION", "BASE = 100", "PRINT G(1)", "BASE = 5", "PRINT G(1)"}, false},
+      {"a function that prints stays on the text path",
+       {"FUNCTION G(X)", "PRINT X;", "G = X", "END FUNCTION", "PRINT G(1) + G(2)"}, false},
+      {"reading the function's own name is an error",
+       {"FUNCTION G(N)", "G = 5", "G = G + N", "END FUNCTION", "PRINT G(1)"}, false},
+  };
+  for (const CallCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = SameBothWaysDeep(c.lines);
+    if (c.runsCompiled) {
+      EXPECT_GT(outcome.functionCallsRun, 0u);
+    } else {
+      EXPECT_EQ(outcome.functionCallsRun, 0u);
+    }
+  }
+}
+
+TEST_F(CompiledCallsTest, SubCallsInALoopCopyTheirParametersOutAsTheTextPathDoes) {
+  const std::vector<CallCase> cases = {
+      {"a result argument", {"SUB ADDTO(S, V)", "S = S + V", "END SUB", "T = 0", "FOR I = 1 TO 1000",
+                             "CALL ADDTO(T, I)", "NEXT I", "PRINT T; I"}, true},
+      {"the same variable twice, expressions, a constant and a parameter the SUB changes",
+       {"SUB TWO(A, B, C)", "A = A * 2 + C", "B = B + 1", "C = 99", "END SUB", "X = 1", "Y = 0.1", "FOR I = 1 TO 20",
+        "CALL TWO(X, X, I / 3)", "CALL TWO(Y, X, PI)", "CALL TWO(1, 2, Y)", "NEXT", "PRINT X; Y; I"}, true},
+      {"a SUB whose body fails", {"SUB DIVIDE(R, D)", "R = 100 MOD D", "END SUB", "R = 0", "FOR D = 3 TO -1 STEP -1",
+                                  "CALL DIVIDE(R, D)", "PRINT R;", "NEXT"}, true},
+      {"a SUB with a loop inside and a call in an IF",
+       {"SUB SUMTO(S, N)", "S = 0", "FOR K = 1 TO N", "S = S + K", "NEXT", "END SUB", "T = 0", "FOR I = 1 TO 50",
+        "IF I MOD 7 = 0 THEN", "CALL SUMTO(T, I)", "ELSE", "T = T + 1", "END IF", "NEXT", "PRINT T; K"}, false},
+      {"a SUB that prints stays on the text path",
+       {"SUB SHOW(V)", "PRINT V;", "END SUB", "FOR I = 1 TO 3", "IF I > 1 THEN", "CALL SHOW(I)", "END IF", "NEXT"}, false},
+      {"a constant as the result argument", {"CONST C = 5", "SUB INC(S)", "S = S + 1", "END SUB", "FOR I = 1 TO 3",
+                                             "CALL INC(C)", "NEXT", "PRINT C"}, false},
+  };
+  for (const CallCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = SameBothWaysDeep(c.lines);
+    if (c.runsCompiled) {
+      EXPECT_GT(outcome.functionCallsRun, 0u);
+    }
+  }
+}
+
+TEST_F(CompiledCallsTest, ANameThatChangesMeaningTakesTheBodyToTheTextPath) {
+  // PI becomes a variable of the program: inside the body it is that variable, so
+  // the body no longer computes from its argument alone.
+  const Outcome outcome = SameBothWays({"FUNCTION AREA(R)", "AREA = PI * R * R", "END FUNCTION", "PRINT AREA(2)",
+                                        "PI = 3", "PRINT AREA(2)", "FOR I = 1 TO 3", "S = S + AREA(I)", "NEXT",
+                                        "PRINT S"});
+  EXPECT_GT(outcome.functionCallsRun, 0u);
+  EXPECT_NE(outcome.output.find("1.20000000000E+0001"), std::string::npos) << outcome.output;
+}
+
+TEST_F(CompiledCallsTest, CallsDeeperThanTheStackLetsTheTextPathGoAreMadeThere) {
+  // Off the deep stack the text path's calls end with error 50 far sooner.
+  const Outcome outcome = SameBothWays(With(kDepth, {"PRINT D(100)", "PRINT D(10000)"}));
+  EXPECT_GT(outcome.functionCallsRun, 100u);
+  ASSERT_EQ(outcome.errors.size(), 1u);
+  EXPECT_EQ(outcome.errors[0], 50);
+}
+
+TEST_F(CompiledCallsTest, TheDepthLimitIsReportedAsOnTheTextPath) {
+  const Outcome outcome = SameBothWaysDeep(With(kDepth, {"PRINT D(20001)"}));
+  ASSERT_EQ(outcome.errors.size(), 1u);
+  EXPECT_EQ(outcome.errors[0], 50);
+}
+
+TEST_F(CompiledCallsTest, StopDuringADeepCompiledRecursionStopsAtTheCallersRow) {
+  const std::vector<std::string> lines = With(kDepth, {"FOR K = 1 TO 50", "X = D(2000)", "NEXT", "PRINT \"after\""});
+  for (bool compiled : {true, false}) {
+    SCOPED_TRACE(compiled ? "compiled" : "text path");
+    int calls = 0;
+    host.onPendingEvents = [&](bool*) {
+      if (++calls == 50) interpreter.RequestStop();
+    };
+    Outcome outcome;
+    EXPECT_TRUE(RunOnDeepStack([&] { outcome = Run(compiled, lines); }));
+    host.onPendingEvents = nullptr;
+    EXPECT_GE(calls, 50);
+    EXPECT_EQ(outcome.output.find("after"), std::string::npos);
+    EXPECT_TRUE(interpreter.StopLanded());
+    EXPECT_TRUE(outcome.errors.empty()) << "a stop is no error of the program";
+    // The call is part of the caller's statement: the run stops at its row.
+    EXPECT_EQ(interpreter.ProgramLines().GetString(interpreter.CurrentLine()), Str255("X=D(2000)"));
+    if (compiled) {
+      EXPECT_GT(outcome.functionCallsRun, 1000u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
