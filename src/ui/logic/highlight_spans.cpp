@@ -64,7 +64,9 @@ const NameSets& Names() {
 
 // The words of the extended dialect are no reserved words (DO = 1 assigns to DO): they
 // count as keywords only where they stand as such.
-enum class StatementKind : uint8_t { kOther, kFor, kPrint, kDoOrLoop, kExit };
+enum class StatementKind : uint8_t {
+  kOther, kFor, kPrint, kDoOrLoop, kExit, kOn, kSelect, kCase, kDeclaration, kOption,
+};
 
 struct ContextWord {
   std::string_view text;
@@ -76,9 +78,16 @@ constexpr ContextWord kStatementWords[] = {
     {"ELSEIF", StatementKind::kOther}, {"EXIT", StatementKind::kExit},
     {"CONST", StatementKind::kOther},  {"DATA", StatementKind::kOther},
     {"READ", StatementKind::kOther},   {"RESTORE", StatementKind::kOther},
+    {"GOTO", StatementKind::kOther},   {"GOSUB", StatementKind::kOther},
+    {"RETURN", StatementKind::kOther}, {"ON", StatementKind::kOn},
+    {"LET", StatementKind::kOther},    {"STOP", StatementKind::kOther},
+    {"SYSTEM", StatementKind::kOther}, {"SELECT", StatementKind::kSelect},
+    {"CASE", StatementKind::kCase},    {"DEFINT", StatementKind::kOther},
+    {"DEFLNG", StatementKind::kOther}, {"DEFSNG", StatementKind::kOther},
 };
 // Words inside a statement of a kind: FOR's STEP, the PRINT items TAB( and SPC(,
-// the condition word of DO and LOOP, EXIT DO.
+// the condition word of DO and LOOP, EXIT DO, ON's GOTO and GOSUB, SELECT CASE,
+// CASE IS, the type words after AS, OPTION BASE.
 struct InnerWord {
   std::string_view text;
   StatementKind within;
@@ -87,7 +96,12 @@ struct InnerWord {
 constexpr InnerWord kInnerWords[] = {
     {"STEP", StatementKind::kFor, false},      {"TAB", StatementKind::kPrint, true},
     {"SPC", StatementKind::kPrint, true},      {"UNTIL", StatementKind::kDoOrLoop, false},
-    {"DO", StatementKind::kExit, false},
+    {"DO", StatementKind::kExit, false},       {"GOTO", StatementKind::kOn, false},
+    {"GOSUB", StatementKind::kOn, false},      {"CASE", StatementKind::kSelect, false},
+    {"IS", StatementKind::kCase, false},       {"INTEGER", StatementKind::kDeclaration, false},
+    {"AS", StatementKind::kDeclaration, false},   {"LONG", StatementKind::kDeclaration, false},
+    {"SINGLE", StatementKind::kDeclaration, false},
+    {"DOUBLE", StatementKind::kDeclaration, false}, {"BASE", StatementKind::kOption, false},
 };
 
 // What a name is to the highlighter.
@@ -123,6 +137,9 @@ NameClass ClassifyName(std::string_view name, HighlightDialect dialect) {
     result.opensStatement = upper == "THEN" || upper == "ELSE";
     if (upper == "FOR") result.statement = StatementKind::kFor;
     if (upper == "PRINT") result.statement = StatementKind::kPrint;
+    if (upper == "OPTION") result.statement = StatementKind::kOption;
+    for (std::string_view declaring : {"DIM", "REDIM", "SUB", "FUNCTION", "DECLARE", "SHARED", "LOCAL", "STATIC"})
+      if (upper == declaring) result.statement = StatementKind::kDeclaration;
   } else if (names.constants.count(upper)) {
     result.known = true;
     result.kind = HighlightKind::kConstant;
@@ -189,6 +206,7 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
   spans.clear();
   const size_t size = line.size();
   bool statementStart = true;
+  bool lineStart = true;  // a line number keeps the statement's start after it
   StatementKind statement = StatementKind::kOther;
   size_t i = 0;
   auto add = [&spans](size_t start, size_t length, HighlightKind kind) {
@@ -210,6 +228,7 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
       add(i, end - i, HighlightKind::kString);
       i = end;
       statementStart = false;
+      lineStart = false;
       continue;
     }
     if (ch == kStatementSeparator) {
@@ -240,6 +259,7 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
       if (name.known) add(i, end - i, name.kind);
       if (statementStart) statement = name.known ? name.statement : StatementKind::kOther;
       statementStart = name.opensStatement;
+      lineStart = false;
       i = end;
       continue;
     }
@@ -249,11 +269,13 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
     if (IsDigit16(ch) || pointNumber) {
       const size_t length = static_cast<size_t>(NumberLength(line, i));
       add(i, length, HighlightKind::kNumber);
+      statementStart = lineStart && !pointNumber;
+      lineStart = false;
       i += length;
-      statementStart = false;
       continue;
     }
     statementStart = false;
+    lineStart = false;
     ++i;
   }
 }

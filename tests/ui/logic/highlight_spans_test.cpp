@@ -86,6 +86,17 @@ TEST(HighlightSpans, WordsOfTheExtendedDialect) {
       {u"TAB(3) = 1: x = SPC(2)", {"num:3", "num:1", "num:2"}},
       {u"PRINT TAB; x: READ", {"key:PRINT", "key:READ"}},
       {u"y = x: DATA 1", {"key:DATA", "num:1"}},
+      // The classic forms: jumps, declarations, SELECT CASE, program-only functions.
+      {u"10 GOSUB 100: GOTO 20", {"num:10", "key:GOSUB", "num:100", "key:GOTO", "num:20"}},
+      {u"ON k GOTO 10, 20: RETURN", {"key:ON", "key:GOTO", "num:10", "num:20", "key:RETURN"}},
+      {u"IF x THEN STOP ELSE SYSTEM", {"key:IF", "key:THEN", "key:STOP", "key:ELSE", "key:SYSTEM"}},
+      {u"LET x = 1: DEFINT I-N: DEFLNG L", {"key:LET", "num:1", "key:DEFINT", "key:DEFLNG"}},
+      {u"DIM a(3) AS INTEGER, n AS LONG", {"key:DIM", "num:3", "key:AS", "key:INTEGER", "key:AS", "key:LONG"}},
+      {u"SUB s(p AS DOUBLE)", {"key:SUB", "key:AS", "key:DOUBLE"}},
+      {u"OPTION BASE 1", {"key:OPTION", "key:BASE", "num:1"}},
+      {u"SELECT CASE x: CASE IS < 0: CASE ELSE", {"key:SELECT", "key:CASE", "key:CASE", "key:IS", "num:0", "key:CASE", "key:ELSE"}},
+      {u"t = TIMER + CINT(x) + RND(1)", {"fun:TIMER", "fun:CINT", "fun:RND", "num:1"}},
+      {u"GOTO = 1: x = LONG + BASE + IS", {"num:1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line.begin(), c.line.end()));
