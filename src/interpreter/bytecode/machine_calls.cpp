@@ -164,6 +164,10 @@ const Chunk* Machine::Body(Interpreter& in, Kind kind, int n, bool frameOpen) {
 bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int headerRow) {
   if (textCalls_ > 0 || inCall_ || !MayRun(in)) return false;
   Synchronize(in);
+  // The body's rows are read as RunBody starts them, outside the caller's PRINT
+  // item or element (the frame puts the caller's switches back).
+  Seam::Eval(in).SemicolonEnds = false;
+  Seam::Eval(in).KeepLastItem = false;
   const Chunk* chunk = Body(in, Kind::kFunction, function, true);
   if (!chunk) return false;
   // The arguments, as the call bound them: after the marker and the result.
