@@ -134,7 +134,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
 
 // The frame of one run on the value stack, given back whichever way the run ends.
 struct Machine::Frame {
-  Frame(std::vector<double>& stack, size_t size) : stack(stack), base(stack.size()) {
+  Frame(ValueStack& stack, size_t size) : stack(stack), base(stack.size()) {
     stack.resize(base + size);
   }
   ~Frame() {
@@ -144,7 +144,7 @@ struct Machine::Frame {
     stack.resize(base);
   }
   double* Registers() { return stack.data() + base; }
-  std::vector<double>& stack;
+  ValueStack& stack;
   size_t base;
 };
 
