@@ -138,8 +138,14 @@ TEST_F(DialectTest, DataItemsAreTextsOrNumbers) {
   ExpectPrograms({
       {"quoted, unquoted and numbers",
        {"DATA \"Name, first\", 3, plain, \"\"", "READ A$, N, B$, C$", "PRINT A$; N; B$; \"[\" + C$ + \"]\""},
-       "Name, first   3 PLAIN [] \r\n"},
+       "Name, first   3 plain [] \r\n"},
+      // An unquoted text item keeps its letters and blanks as written.
+      {"as written", {"DATA  Анна  Каренина , Tolstoy: READ A$, B$", "PRINT \"[\" + A$ + \"][\" + B$ + \"]\""},
+       "[Анна  Каренина][Tolstoy] \r\n"},
       {"a number read as a text", {"DATA 12.50", "READ T$: PRINT T$ + \"!\""}, "12.50! \r\n"},
+      {"numbers as the lexer reads them", {"DATA 1d2, - 2.5, pi", "READ A$, X, Y", "PRINT A$; X; Y"},
+       "1E2 -2.50 3.14 \r\n"},
+      {"a variable DATA", {"DATA = 4: DATA(1) = 2", "PRINT DATA"}, "  4 \r\n"},
       {"into an array", {"DIM W$(2)", "FOR I = 1 TO 2: READ W$(I): NEXT", "PRINT W$(2); W$(1)", "DATA \"a\", \"b\""},
        "b a \r\n"},
   });

@@ -30,7 +30,9 @@ bool Chunk::Verify() const {
       const int v = operands[i];
       switch (kinds[static_cast<size_t>(i)]) {
         case '-': if (v != 0) return false; break;
-        case 'r': if (v >= registers) return false; break;
+        case 'r':
+        case 's': if (v >= registers) return false; break;
+        case 'T': if (v >= static_cast<int>(textCalls.size())) return false; break;
         case 't': if (v > Here()) return false; break;
         case 'f': if (v >= static_cast<int>(functions.size())) return false; break;
         case 'A': if (v >= static_cast<int>(arrays.size())) return false; break;
@@ -42,6 +44,10 @@ bool Chunk::Verify() const {
     }
     // The subscripts of an element are registers in a row.
     if ((ins.op == Op::GETE || ins.op == Op::SETE) && (ins.c < 1 || ins.b + ins.c > registers)) return false;
+    if (kinds.find('s') != std::string_view::npos && !texts) return false;  // no text registers
+    if (ins.op == Op::TFUNC || ins.op == Op::TFUNCS) {
+      if (!texts || ins.c < 1 || ins.b + ins.c > registers) return false;
+    }
     if ((ins.op == Op::CALLF || ins.op == Op::CALLS) && ins.b + ins.c > registers) return false;
     // A procedure body computes from its arguments alone: no variables, arrays or
     // text rows of the program, no SUB calls; a SUB's body calls no functions.
@@ -51,6 +57,8 @@ bool Chunk::Verify() const {
     }
     if (rows[k] < firstRow || rows[k] > lastRow) return false;
   }
+  if (constantTexts.size() != constants.size()) return false;
+  if (IsProcedure() && texts) return false;  // a procedure body has no text registers
   return static_cast<int>(blocks.size()) == lastRow - firstRow + 1;
 }
 

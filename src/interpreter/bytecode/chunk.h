@@ -18,6 +18,7 @@
 #include "interpreter/block_stack.h"
 #include "interpreter/bytecode/ops.h"
 #include "interpreter/compiled_expression.h"
+#include "interpreter/text_value.h"
 
 namespace orvanta::bytecode {
 
@@ -31,6 +32,15 @@ struct Ins {
 struct OpenBlock {
   BlockState state = BlockState::kNone;
   int loopRow = 0;
+  // A SELECT's block: the temporary that holds its value (-1 for another block).
+  int selectTemp = -1;
+  bool selectText = false;
+};
+
+// A text function a TFUNC or TFUNCS op calls: which of its arguments are texts.
+struct TextCall {
+  TextFunction function = TextFunction::kLen;
+  uint8_t textArguments = 0;  // bit k: argument k is a text
 };
 
 // What a name of a function body that is neither a parameter nor the result means
@@ -83,6 +93,12 @@ struct Chunk {
   int registers = 0;              // names, temporaries and constants
   std::vector<uint16_t> arrays;   // per array of the chunk, its name slot
   std::vector<Str255> functions;  // texts the UNARY and CALL2 ops name
+  // Text registers (a bank parallel to the numbers, same numbering) are made
+  // when the chunk has texts: its text names, text temporaries and text constants.
+  bool texts = false;
+  std::vector<SharedText> constantTexts;  // per constant, its text (null for a number)
+  std::vector<TextCall> textCalls;        // the functions of the TFUNC and TFUNCS ops
+
   std::vector<int> callees;       // per function the CALLF ops call, its index
   std::vector<Str255> calleeNames;  // and its name
   std::vector<OuterName> outer;   // a procedure's other names and their meanings

@@ -16,6 +16,7 @@
 #include "engine/round15.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
+#include "interpreter/bytecode/compiler_parts.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
 #include "interpreter/parsed_lists.h"
@@ -30,21 +31,17 @@ namespace {
 
 // An expression longer than this may overflow the postfix conversion's lists.
 constexpr int kLongestCompiled = 240;
-// Temporaries of one statement; a deeper expression runs as a text row.
-constexpr int kMaxTemps = 64;
 // The most rows a loop may span to be compiled.
 constexpr int kMaxLoopRows = 4000;
-
-// Operands are numbered in three ranges while compiling; Finish renumbers them.
-constexpr int kTempTag = 0x4000;
-constexpr int kConstantTag = 0x8000;
 
 // kCall: a CALL, a text row that moves the run into the SUB, so the machine leaves
 // there and the text path finishes the pass; a loop that calls on every pass is
 // left to the text path.
 // kEndFunction: END FUNCTION or END DEF, the end of a function body; kEndSub: END SUB.
+// kSelect, kCase, kEndSelect: a SELECT CASE block (compiler_select.cpp).
 enum class RowKind : uint8_t {
   kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction, kEndSub,
+  kSelect, kCase, kEndSelect,
 };
 
 struct Row {
@@ -53,31 +50,6 @@ struct Row {
   Str255 arguments;  // after the keyword, trimmed
 };
 
-// What an expression left: its value in a register, or (for a condition) a
-// comparison not yet made.
-struct Value {
-  int reg = -1;
-  unsigned char compare = 0;  // the comparison's operator code; 0 for none
-  int left = -1, right = -1;
-};
-
-bool IsComparison(unsigned char code) {
-  return code == '=' || code == kNotEqualCode || code == '<' || code == kLessEqualCode ||
-         code == '>' || code == kGreaterEqualCode;
-}
-
-// The jump taken when the comparison holds (or, negated, when it does not: NAN
-// counts as equal and less, so "not <" is ">=" and "not <=" is ">").
-Op JumpOf(unsigned char code, bool holds) {
-  switch (code) {
-    case '=': return holds ? Op::JEQ : Op::JNE;
-    case kNotEqualCode: return holds ? Op::JNE : Op::JEQ;
-    case '<': return holds ? Op::JLT : Op::JGE;
-    case kLessEqualCode: return holds ? Op::JLE : Op::JGT;
-    case '>': return holds ? Op::JGT : Op::JLE;
-    default: return holds ? Op::JGE : Op::JLT;
-  }
-}
 
 // Keywords whose statements run as text rows inside a compiled loop: none of them
 // opens, closes or leaves a block.
@@ -100,7 +72,7 @@ bool RunsAsTextRow(Keyword keyword) {
   }
 }
 
-class BodyCompiler {
+class BodyCompiler final : public BodyParts {
  public:
   BodyCompiler(Interpreter& in, Chunk& chunk, const Callees& callees)
       : in_(in), c_(chunk), calleeReady_(callees.functionReady), subReady_(callees.subReady),
@@ -324,7 +296,11 @@ class BodyCompiler {
         case RowKind::kWhile:
         case RowKind::kIf:
         case RowKind::kDo:
+        case RowKind::kSelect:
           open.push_back(kind);
+          break;
+        case RowKind::kCase:
+          if (open.back() != RowKind::kSelect) return false;
           break;
         case RowKind::kElseIf:
           if (open.back() != RowKind::kIf) return false;  // after ELSE it is an error
@@ -335,8 +311,10 @@ class BodyCompiler {
           break;
         case RowKind::kClose:
         case RowKind::kLoop:
-          // LOOP closes a DO; WEND and END close the others.
+        case RowKind::kEndSelect:
+          // LOOP closes a DO, END SELECT a SELECT; WEND and END close the others.
           if ((kind == RowKind::kLoop) != (open.back() == RowKind::kDo)) return false;
+          if ((kind == RowKind::kEndSelect) != (open.back() == RowKind::kSelect)) return false;
           open.pop_back();
           if (open.empty()) {
             c_.lastRow = row;
@@ -378,7 +356,7 @@ class BodyCompiler {
           if (r.arguments.Empty()) {
             r.kind = RowKind::kTextRow;
           } else if (in_.FirstWord(r.arguments) == "SELECT") {
-            // the end of a SELECT CASE block, which the machine does not lay out
+            if (TrimSpaces(CopyFrom(r.arguments, 7)).Empty()) r.kind = RowKind::kEndSelect;
           } else if (in_.EndWordOf(r.arguments) == EndWord::kOther) {
             r.kind = RowKind::kClose;
           } else if (in_.EndWordOf(r.arguments) == EndWord::kFunction) {
@@ -394,8 +372,15 @@ class BodyCompiler {
       return r;
     }
     const DialectWord word = DialectWordOf(token);
-    // SELECT CASE blocks and EXIT are left to the text path.
-    if (word == DialectWord::kExit || word == DialectWord::kSelect || word == DialectWord::kCase) return r;
+    // EXIT is left to the text path.
+    if (word == DialectWord::kExit) return r;
+    if (word == DialectWord::kSelect || word == DialectWord::kCase) {
+      if (!in_.MeansSomethingElse(r.text, position)) {
+        r.arguments = TrimSpaces(CopyFrom(r.text, position));
+        r.kind = word == DialectWord::kSelect ? RowKind::kSelect : RowKind::kCase;
+      }
+      return r;
+    }
     if (word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf) {
       // What the dispatcher asks: the word opens or closes a block unless the row is
       // an assignment to a variable of that name.
@@ -411,17 +396,37 @@ class BodyCompiler {
     }
     // Anything else the dispatcher runs: DATA, READ, RESTORE, CONST, a SUB called
     // by its name, or a row it reports as wrong.
-    // An assignment of a text is one too (the machine assigns numbers only).
-    r.kind = !TouchesText(r.text) && in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign
-                                                                                        : RowKind::kTextRow;
+    // The dispatcher offers a row that touches a text to the text statements first.
+    if (TouchesText(r.text)) {
+      r.kind = IsTextAssignment(r.text) ? RowKind::kAssign : RowKind::kTextRow;
+    } else {
+      r.kind = in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign : RowKind::kTextRow;
+    }
     return r;
+  }
+
+  // name = expression, as the text statements read it (not MID$ as a statement, not
+  // an element, which run as text rows).
+  bool IsTextAssignment(const Str255& text) {
+    Str255 name;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(text, position, name, kind);
+    if (!IsNameStart(name[1]) || kind == TokenKind::kKeyword || DialectWordOf(name) != DialectWord::kNone ||
+        in_.FindSub(name) != 0) {
+      return false;
+    }
+    Str255 next;
+    in_.NextToken(text, position, next, kind);
+    return kind == TokenKind::kDelimiter && next == "=";
   }
 
   // The names of the conditions and assignments, as the row cache collects them.
   bool CollectNames() {
     for (const Row& r : rows_) {
       if (r.kind != RowKind::kAssign && r.kind != RowKind::kWhile && r.kind != RowKind::kIf &&
-          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop && r.kind != RowKind::kCall) {
+          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop && r.kind != RowKind::kCall &&
+          r.kind != RowKind::kSelect && r.kind != RowKind::kCase) {
         continue;
       }
       Str255 token;
@@ -436,19 +441,19 @@ class BodyCompiler {
     return true;
   }
 
-  void SetBlocks(int row, const std::vector<OpenBlock>& open) {
+  void SetBlocks(int row, const std::vector<OpenBlock>& open) override {
     c_.blocks[static_cast<size_t>(row - c_.firstRow)] = open;
     c_.deepestBlocks = std::max(c_.deepestBlocks, static_cast<int>(open.size()));
   }
 
-  void Label(const std::vector<int>& jumps) {
+  void Label(const std::vector<int>& jumps) override {
     for (int at : jumps) c_.PatchTarget(at, c_.Here());
     labelAt_ = c_.Here();
   }
 
   // Rows from row on, up to the ELSE or the closing row of the innermost block
   // (stop).
-  bool Statements(int row, const std::vector<OpenBlock>& open, int& stop) {
+  bool Statements(int row, const std::vector<OpenBlock>& open, int& stop) override {
     while (row <= c_.lastRow) {
       SetBlocks(row, open);
       Row& r = RowAt(row);
@@ -485,11 +490,13 @@ class BodyCompiler {
           break;
         case RowKind::kWhile:
         case RowKind::kIf:
-        case RowKind::kDo: {
+        case RowKind::kDo:
+        case RowKind::kSelect: {
           int close = 0;
-          const bool compiled = r.kind == RowKind::kWhile ? Loop(row, open, close)
-                                : r.kind == RowKind::kIf  ? If(row, open, close)
-                                                          : DoLoop(row, open, close);
+          const bool compiled = r.kind == RowKind::kWhile    ? Loop(row, open, close)
+                                : r.kind == RowKind::kIf     ? If(row, open, close)
+                                : r.kind == RowKind::kSelect ? CompileSelect(*this, row, open, close)
+                                                             : DoLoop(row, open, close);
           if (!compiled) return false;
           row = close + 1;
           break;
@@ -498,6 +505,8 @@ class BodyCompiler {
         case RowKind::kElse:
         case RowKind::kClose:
         case RowKind::kLoop:
+        case RowKind::kCase:
+        case RowKind::kEndSelect:
         case RowKind::kEndFunction:
         case RowKind::kEndSub:
           stop = row;
@@ -670,27 +679,35 @@ class BodyCompiler {
       Rollback(mark);
       return false;
     }
-    if (v.compare != 0) {
+    if (v.textCompare) {
+      const unsigned char code = whenHolds ? v.compare : NegatedTextComparison(v.compare);
+      jumps.push_back(c_.Emit(Op::JTCMP, row, 0, v.left, v.right, code));
+    } else if (v.compare != 0) {
       jumps.push_back(c_.Emit(JumpOf(v.compare, whenHolds), row, 0, v.left, v.right));
     } else {
+      if (v.text) return false;  // a text is no condition: the text path reports it
       jumps.push_back(c_.Emit(whenHolds ? Op::JTRUE : Op::JNTRUE, row, 0, v.reg));
     }
     return true;
   }
 
-  void Rollback(size_t mark) {
+  void Rollback(size_t mark) override {
     c_.code.resize(mark);
     c_.rows.resize(mark);
   }
 
-  int Constant(double value) {
+  int Constant(double value) override {
     for (size_t i = 0; i < c_.constants.size(); ++i) {
-      if (std::memcmp(&c_.constants[i], &value, sizeof value) == 0) return kConstantTag + static_cast<int>(i);
+      if (!c_.constantTexts[i] && std::memcmp(&c_.constants[i], &value, sizeof value) == 0) {
+        return kConstantTag + static_cast<int>(i);
+      }
     }
     c_.constants.push_back(value);
+    c_.constantTexts.emplace_back();
     return kConstantTag + static_cast<int>(c_.constants.size()) - 1;
   }
 
+  int FunctionName(const Str255& text) override { return Function(text); }
   int Function(const Str255& text) {
     for (size_t i = 0; i < c_.functions.size(); ++i) {
       if (c_.functions[i] == text) return static_cast<int>(i);
@@ -699,7 +716,7 @@ class BodyCompiler {
     return static_cast<int>(c_.functions.size()) - 1;
   }
 
-  int Temp(int index) {
+  int Temp(int index) override {
     temps_ = std::max(temps_, index + 1);
     return kTempTag + index;
   }
@@ -709,10 +726,7 @@ class BodyCompiler {
   bool Expression(const Str255& expression, int row, int tempBase, bool condition, Value& out) {
     EvaluatorState& eval = Seam::Eval(in_);
     if (Seam::ErrorFlag(in_) || eval.KeepLastItem || expression.Length() > kLongestCompiled) return false;
-    // The machine's registers hold numbers only: a loop whose conditions or
-    // assignments touch a text runs on the text path. The text kind would be added
-    // here, with registers and ops that hold texts.
-    if (TouchesText(expression)) return false;
+    if (TouchesText(expression)) return TextExpression(*this, expression, row, tempBase, condition, out);
     if (!in_.SyntaxAccepts(expression, SyntaxMode::kExpression)) return false;
     int count = 0;
     int position = 1;
@@ -760,21 +774,14 @@ class BodyCompiler {
         const int left = stack[static_cast<size_t>(top) - 2];
         const int right = stack[static_cast<size_t>(top) - 1];
         stack.pop_back();
-        if (last && condition && IsComparison(code)) {
+        if (last && condition && IsComparisonCode(code)) {
           out.compare = code;
           out.left = left;
           out.right = right;
           return true;
         }
         const int dest = Temp(tempBase + top - 2);
-        switch (code) {
-          case '+': c_.Emit(Op::ADD, row, dest, left, right); break;
-          case '-': c_.Emit(Op::SUB, row, dest, left, right); break;
-          case '*': c_.Emit(Op::MUL, row, dest, left, right); break;
-          case '/': c_.Emit(Op::DIV, row, dest, left, right); break;
-          case kModCode: c_.Emit(Op::MOD, row, dest, left, right); break;
-          default: c_.Emit(Op::BINARY, row, dest, left, right, code); break;
-        }
+        NumberOperator(code, row, dest, left, right);
         stack.back() = dest;
         continue;
       }
@@ -851,6 +858,17 @@ class BodyCompiler {
     return true;
   }
 
+  void NumberOperator(unsigned char code, int row, int dest, int left, int right) override {
+    switch (code) {
+      case '+': c_.Emit(Op::ADD, row, dest, left, right); break;
+      case '-': c_.Emit(Op::SUB, row, dest, left, right); break;
+      case '*': c_.Emit(Op::MUL, row, dest, left, right); break;
+      case '/': c_.Emit(Op::DIV, row, dest, left, right); break;
+      case kModCode: c_.Emit(Op::MOD, row, dest, left, right); break;
+      default: c_.Emit(Op::BINARY, row, dest, left, right, code); break;
+    }
+  }
+
   // The result variable of the function compiled: assigned, never read.
   bool IsResult(int slot) const { return c_.IsFunction() && slot == c_.ResultRegister(); }
 
@@ -882,8 +900,15 @@ class BodyCompiler {
     if ((m.variable && m.callable == NameMeaning::kNone && m.constant == 0) || IsResult(target)) {
       const int equals = Pos('=', rest);
       if (equals == 0 || !TrimSpaces(Copy(rest, 1, equals - 1)).Empty()) return fail();
+      const Str255 right = CopyFrom(rest, equals + 1);
+      if (IsTextName(name.View())) {
+        if (!TextAssignment(row, target, name, right)) return fail();
+        c_.assigned[static_cast<size_t>(target)] = 1;
+        return true;
+      }
       Value v;
-      if (!Expression(CopyFrom(rest, equals + 1), row, 0, false, v)) return fail();
+      if (!Expression(right, row, 0, false, v) || v.text) return fail();
+      if (v.raw) c_.Emit(Op::CARRY, row, v.reg, v.reg);
       if (v.reg >= kConstantTag) {
         // A number as written is stored as read, so it must be its own carried value.
         const double value = c_.constants[static_cast<size_t>(v.reg - kConstantTag)];
@@ -926,6 +951,39 @@ class BodyCompiler {
     return true;
   }
 
+  // name = right for a text variable: "name + rest" appends the rest in place, as
+  // the text statement does, so that a text built piece by piece grows in linear time.
+  bool TextAssignment(int row, int target, const Str255& name, const Str255& right) {
+    Str255 token;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(right, position, token, kind);
+    if (token == name) {
+      in_.NextToken(right, position, token, kind);
+      if (kind == TokenKind::kDelimiter && token == "+") {
+        Value piece;
+        textTarget = true;
+        const bool compiled = Expression(CopyFrom(right, position), row, 0, false, piece);
+        textTarget = false;
+        if (!compiled || !piece.text) return false;
+        c_.Emit(Op::TCAT, row, target, target, piece.reg);
+        return true;
+      }
+    }
+    Value v;
+    textTarget = true;
+    const bool compiled = Expression(right, row, 0, false, v);
+    textTarget = false;
+    if (!compiled || !v.text) return false;
+    if (v.reg >= kTempTag && v.reg < kConstantTag && !c_.code.empty() && c_.code.back().a == v.reg &&
+        InfoOf(c_.code.back().op).kinds[0] == 's') {
+      c_.code.back().a = static_cast<uint16_t>(target);  // the last op writes the variable
+    } else {
+      c_.Emit(Op::TMOVE, row, target, v.reg);
+    }
+    return true;
+  }
+
   // The whole-number type a variable or array of that name is declared with (its
   // ValueType), or -1: assignments to it round and may overflow.
   int WholeTypeOf(const Str255& name) const {
@@ -944,17 +1002,33 @@ class BodyCompiler {
         operand = static_cast<uint16_t>(names + (operand - kTempTag));
       }
     };
+    auto isRegister = [](char kind) { return kind == 'r' || kind == 's'; };
     for (Ins& ins : c_.code) {
       const std::string_view kinds = InfoOf(ins.op).kinds;
-      if (kinds[0] == 'r') fix(ins.a);
-      if (kinds[1] == 'r') fix(ins.b);
-      if (kinds[2] == 'r') fix(ins.c);
-      if (kinds[3] == 'r') fix(ins.x);
+      if (isRegister(kinds[0])) fix(ins.a);
+      if (isRegister(kinds[1])) fix(ins.b);
+      if (isRegister(kinds[2])) fix(ins.c);
+      if (isRegister(kinds[3])) fix(ins.x);
     }
     // The constants follow the temporaries.
     c_.temps = temps_;
     c_.registers = names + temps_ + static_cast<int>(c_.constants.size());
   }
+
+  Interpreter& In() override { return in_; }
+  Chunk& Code() override { return c_; }
+  bool NumberExpression(const Str255& expression, int row, int tempBase, bool condition, Value& out) override {
+    return Expression(expression, row, tempBase, condition, out);
+  }
+  SelectRow SelectRowAt(int row) override {
+    switch (RowAt(row).kind) {
+      case RowKind::kCase: return SelectRow::kCase;
+      case RowKind::kEndSelect: return SelectRow::kEnd;
+      case RowKind::kRem: return SelectRow::kRem;
+      default: return SelectRow::kOther;
+    }
+  }
+  const Str255& ArgumentsAt(int row) override { return RowAt(row).arguments; }
 
   Interpreter& in_;
   Chunk& c_;

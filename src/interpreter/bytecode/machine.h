@@ -129,8 +129,10 @@ class Machine {
   int skipRow_ = 0;  // the row the text path must run next, after leaving there
   int countdown_ = kPollInterval;
   uint64_t loopsRun_ = 0;
-  // Frames of the runs in progress (a text row may run a loop of a function).
+  // Frames of the runs in progress (a text row may run a loop of a function), and
+  // the text registers of those that hold texts.
   ValueStack stack_;
+  std::vector<SharedText> textStack_;
 };
 
 }  // namespace orvanta::bytecode

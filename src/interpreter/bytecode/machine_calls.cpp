@@ -306,6 +306,12 @@ op_GETE:
 op_SETE:
 op_TEXTROW:
 op_LEAVE:
+op_TMOVE:
+op_TCAT:
+op_TCMP:
+op_JTCMP:
+op_TFUNC:
+op_TFUNCS:
 op_CALLS:
   FAIL;  // never in a procedure body (Chunk::Verify)
 
