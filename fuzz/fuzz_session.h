@@ -31,7 +31,7 @@ class FuzzHost : public Host {
   int CaretColumn() override { return column_; }
   int CaretRow() override { return row_; }
   void ClearScreen(bool) override { column_ = row_ = 1; }
-  Str255 InputLine(const Str255&) override { return Str255(); }
+  std::string InputLine(const Str255&) override { return std::string(); }
   void ShowMessageBox(const Str255&) override {}
   bool ConfirmDialog(const Str255&) override { return false; }
   bool InputDialog(const Str255&, const Str255&, Str255&) override { return false; }

@@ -86,14 +86,14 @@ void ConsoleHost::AfterProgramRun() {
 
 // ---- Input and dialogs --------------------------------------------------------------
 
-Str255 ConsoleHost::InputLine(const Str255& /*prompt*/) {
+std::string ConsoleHost::InputLine(const Str255& /*prompt*/) {
   // INPUT has written its prompt already. On a terminal the line editor draws the
   // current line again as its own prompt, so editing keeps it in view.
   inputEnded_ = false;
   // A Ctrl-C that came before the wait ends it before it starts.
   if (interruptCheck_ && interruptCheck_()) {
     if (stopFlag_) *stopFlag_ = true;
-    return Str255();
+    return std::string();
   }
   std::string answerUtf8;
   ReadResult result;
@@ -105,8 +105,8 @@ Str255 ConsoleHost::InputLine(const Str255& /*prompt*/) {
     if (result == ReadResult::kLine) {
       // The terminal went to a new line at Enter: back to the end of the answer, so
       // what INPUT writes next continues there, as after an echo.
-      const Str255 answer = Utf8ToStr255(answerUtf8);
-      output_.NoteEcho(answer.View());
+      std::string answer = Utf8ToWin1251(answerUtf8);
+      output_.NoteEcho(answer);
       output_.WriteControl("\x1b[1A\x1b[" + std::to_string(output_.CharactersInLine() + 1) + "G");
       output_.Flush();
       return answer;
@@ -118,8 +118,8 @@ Str255 ConsoleHost::InputLine(const Str255& /*prompt*/) {
   inputEnded_ = result == ReadResult::kEnd;
   // Ctrl-C or the end of the input: no answer; INPUT sees the Stop flag or
   // InputEnded and assigns nothing.
-  const Str255 answer = result == ReadResult::kLine ? Utf8ToStr255(answerUtf8) : Str255();
-  if (!terminal_) Write(answer);
+  std::string answer = result == ReadResult::kLine ? Utf8ToWin1251(answerUtf8) : std::string();
+  if (!terminal_) WriteWhole(answer);
   return answer;
 }
 

@@ -62,7 +62,7 @@ class ConsoleHost : public Host {
   // One line on the error stream, in the form editors and build tools read:
   // "FILE:LINE: ошибка N: message", "orvanta: ошибка N: message" in the calculator.
   void ErrorReported(const SourcePosition& where, int number, const Str255& message) override;
-  Str255 InputLine(const Str255& prompt) override;
+  std::string InputLine(const Str255& prompt) override;
   bool InputEnded() const override { return inputEnded_; }
   void ShowMessageBox(const Str255& text) override;
   bool ConfirmDialog(const Str255& text) override;

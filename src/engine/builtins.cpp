@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include "engine/fp_environment.h"
@@ -80,13 +81,22 @@ Function1 FindFunction1(const Str255& name, bool lowerCaseDialect) {
     case Key("COSH"): return Function1::kCosh;
     case Key("TH"):
     case Key("TANH"): return Function1::kTanh;
+    case Key("CINT"):
+    case Key("CLNG"): return lowerCaseDialect ? Function1::kUnknown : Function1::kRoundToEven;
     default: return Function1::kUnknown;
   }
 }
 
+namespace {
+
+// A generator's state as the number in [0, 1) it answers.
+double StateValue(uint32_t seed) { return static_cast<double>(seed) / 4294967296.0; }
+
+}  // namespace
+
 double RandomGenerator::Next() {
   seed = seed * 134775813u + 1u;
-  return static_cast<double>(seed) / 4294967296.0;
+  return StateValue(seed);
 }
 
 void RandomGenerator::Randomize() {
@@ -100,9 +110,28 @@ void RandomGenerator::Randomize(double n) {
   seed = static_cast<uint32_t>(bits ^ (bits >> 32));
 }
 
+double RandomGenerator::Seeded(double n) {
+  if (n < 0) Randomize(n);
+  if (n == 0) return StateValue(seed);  // what Next answered last
+  return Next();
+}
+
+double SecondsSinceMidnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto fraction = now - std::chrono::system_clock::from_time_t(seconds);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+         std::chrono::duration<double>(fraction).count();
+}
+
 double ApplyFunction0(const Str255& name, RandomGenerator& random) {
-  if (KeyOf(name) == Key("RND")) return random.Next();
-  return 0;
+  switch (KeyOf(name)) {
+    case Key("RND"): return random.Next();
+    case Key("TIMER"): return SecondsSinceMidnight();
+    default: return 0;
+  }
 }
 
 double ApplyFunction1(const Str255& name, double x, bool lowerCaseDialect) {
@@ -137,6 +166,8 @@ double ApplyFunction1(Function1 function, double x) {
     case Function1::kSinh: result = std::sinh(v); break;
     case Function1::kCosh: result = std::cosh(v); break;
     case Function1::kTanh: result = std::tanh(v); break;
+    // The caller refuses a result past the range of INTEGER or LONG.
+    case Function1::kRoundToEven: result = std::nearbyint(v); break;
   }
   return static_cast<double>(result);
 }

@@ -26,6 +26,9 @@ struct RandomGenerator {
   void Randomize();
   // RANDOMIZE n: seeds from the bits of n, so that a run can be repeated.
   void Randomize(double n);
+  // RND(n): n < 0 seeds from n and draws (the same n gives the same number), 0 answers
+  // the last number drawn again, anything else draws the next.
+  double Seeded(double n);
 };
 
 // lowerCaseDialect is the interpreter's LowerCaseDialect (calculator mode). Names
@@ -34,6 +37,11 @@ struct RandomGenerator {
 // LN is the natural logarithm only in calculator mode; LOG with one argument is
 // the natural logarithm in both modes, with two arguments (calculator mode only)
 // the logarithm of the first argument to the base of the second.
+// CINT and CLNG (program dialect) round to the nearest whole number, halves to
+// even; the interpreter raises the overflow error past their types' ranges.
+// TIMER: the seconds since local midnight, with their fraction.
+double SecondsSinceMidnight();
+
 double ApplyFunction0(const Str255& name, RandomGenerator& random);
 double ApplyFunction1(const Str255& name, double x, bool lowerCaseDialect);
 double ApplyFunction2(const Str255& name, double a, double b, bool lowerCaseDialect);
@@ -43,7 +51,7 @@ double ApplyFunction2(const Str255& name, double a, double b, bool lowerCaseDial
 // ApplyFunction1(FindFunction1(name, dialect), x). kUnknown gives 0.
 enum class Function1 {
   kUnknown, kNegate, kNot, kCos, kSin, kExp, kAbs, kLn, kTan, kFix, kAtn, kSqr,
-  kSgn, kLog2, kInt, kLog10, kCtg, kSinh, kCosh, kTanh,
+  kSgn, kLog2, kInt, kLog10, kCtg, kSinh, kCosh, kTanh, kRoundToEven,
 };
 Function1 FindFunction1(const Str255& name, bool lowerCaseDialect);
 double ApplyFunction1(Function1 function, double x);

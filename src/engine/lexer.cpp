@@ -148,12 +148,33 @@ Str255 RespaceLine(const Str255& line) {
   return result;
 }
 
+int DataItemsEnd(const Str255& line, int position) {
+  bool quoted = false;
+  for (; position <= line.Length(); ++position) {
+    if (line[position] == '"') quoted = !quoted;
+    if (line[position] == ':' && !quoted) break;
+  }
+  return position;
+}
+
+namespace {
+
+// DATA at the start of a statement, not a variable DATA being assigned.
+bool StartsDataItems(const Str255& line, int position, std::string_view text, bool statementStart) {
+  if (!statementStart || !EqualsIgnoreCase866(Str255(text), "DATA")) return false;
+  while (position <= line.Length() && IsReaderBlank(line[position])) ++position;
+  return position > line.Length() || (line[position] != '=' && line[position] != '(');
+}
+
+}  // namespace
+
 Str255 CanonicalLine(const Str255& line) {
   Str255 result;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   TokenKind previousKind = TokenKind::kDelimiter;
   int position = 1;
+  bool statementStart = true;
   while (position <= line.Length()) {
     ScanToken(line, position, kind, token, false);
     const std::string_view text = DecodedOperatorText(token, kind);
@@ -165,6 +186,19 @@ Str255 CanonicalLine(const Str255& line) {
     }
     AppendToken(result, text, kind, previousKind);
     if (IsRem(text)) break;
+    if (StartsDataItems(line, position, text, statementStart)) {
+      // The items as written: a text item keeps its letters and blanks.
+      const int end = DataItemsEnd(line, position);
+      Str255 items = Copy(line, position, end - position);
+      TrimBlanks(items);
+      if (!items.Empty()) {
+        result += ' ';
+        result += items;
+      }
+      position = end;
+      continue;
+    }
+    statementStart = IsEndText(text);
   }
   if (position <= line.Length()) result += Slice(line, position, line.Length() - position + 1);
   TrimBlanks(result);

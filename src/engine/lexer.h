@@ -23,8 +23,12 @@ void ScanToken(const Str255& text, int& position, TokenKind& kind, Str255& token
 // parentheses and numbers attached; statement separators dropped.
 Str255 RespaceLine(const Str255& line);
 // The stored form of a line: re-spaced, separators kept, a comment (after an
-// apostrophe or REM) kept as written, blanks and ":" trimmed at both ends.
+// apostrophe or REM) and the items of a DATA statement kept as written, blanks and
+// ":" trimmed at both ends.
 Str255 CanonicalLine(const Str255& line);
+// Where the items of a DATA statement end: the position of the first ":" outside
+// quotes from position on, or one past the line.
+int DataItemsEnd(const Str255& line, int position);
 
 // Re-indents program lines one after the other, unit blanks per block level
 // (0..8); the outermost level is itself indented by one unit. Each line is

@@ -8,25 +8,33 @@
 
 namespace orvanta {
 
-const FunctionNames kProgramFunctionNames = {
+constexpr FunctionNames kProgramFunctionNamesList = {
     "SIN", "COS", "TAN", "EXP",   "LOG", "LOG10", "FIX", "INT",  "SGN", "ATN", "SQR", "CH",
     "SH",  "TH",  "CTG", "ABS",   "LOG2", "MAX",  "MIN", "-",    "~",   "RND", "_LOC",
+    "CINT", "CLNG", "TIMER", "_RND",
     "sin", "cos", "tan", "exp",   "log", "log10", "fix", "int",  "sgn", "atn", "sqr", "ch",
     "sh",  "th",  "ctg", "abs",   "log2", "max",  "min", "\xC4", "~",   "rnd", "_loc",
+    "cint", "clng", "timer", "_rnd",
 };
+
+const FunctionNames kProgramFunctionNames = kProgramFunctionNamesList;
 
 const FunctionNames kCalculatorFunctionNames = {
     "SIN",  "COS",    "TAN",  "EXP",  "LOG",   "LOG10", "FIX", "INT",  "SGN",  "ATN",
     "SQR",  "CH",     "SH",   "TH",   "CTG",   "ABS",   "LOG2", "MAX", "MIN",  "-",
     "~",    "RND",    "_LOC",
+    // CINT, CLNG, TIMER and RND(n) belong to programs only: in the calculator these
+    // names stay free for variables, as they always were.
+    "",     "",       "",     "",
     "sin",  "cos",    "tan",  "exp",  "ln",    "log10", "trunc", "floor", "sign", "arctan",
     "sqrt", "cosh",   "sinh", "tanh", "cot",   "abs",   "log2", "max",  "min",  "\xC4",
     "~",    "rnd",    "log",
+    "",     "",       "",     "",
 };
 
 const std::array<uint8_t, kFunctionCount> kFunctionArity = {
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 2,
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 2,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 2, 1, 1, 0, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 2, 1, 1, 0, 1,
 };
 
 const ConstantNames kProgramConstantNames = {"PI", "TRUE", "FALSE", "INF", "NAN"};
@@ -181,6 +189,35 @@ int FindBuiltinFunction(const Str255& name) { return Active().functionIndex.Find
 
 int FunctionArity(int number) {
   return number >= 1 && number <= kFunctionCount ? kFunctionArity[number - 1] : 0;
+}
+
+namespace {
+
+constexpr int kHalf = kFunctionCount / 2;
+
+// The position of name in the capital half of the program table, from 1.
+constexpr int ProgramPosition(std::string_view name) {
+  for (int i = 0; i < kHalf; ++i) {
+    if (kProgramFunctionNamesList[static_cast<size_t>(i)] == name) return i + 1;
+  }
+  return 0;
+}
+
+// The same function in the capital half (1..kHalf).
+constexpr int CapitalPosition(int number) { return number > kHalf ? number - kHalf : number; }
+
+}  // namespace
+
+bool GivesWayToNames(int number) {
+  const int position = CapitalPosition(number);
+  return position == ProgramPosition("CINT") || position == ProgramPosition("CLNG") ||
+         position == ProgramPosition("TIMER");
+}
+
+int SeededRandomFunction(int number) {
+  if (CapitalPosition(number) != ProgramPosition("RND")) return 0;
+  const int seeded = ProgramPosition("_RND") + (number > kHalf ? kHalf : 0);
+  return ActiveFunctionName(seeded).empty() ? 0 : seeded;
 }
 
 std::string_view ActiveFunctionName(int number) {

@@ -1,6 +1,7 @@
 #pragma once
 // The name tables of the two dialects and the lookups in the active ones.
-// Program mode and calculator mode each have a function table (46 entries) and a
+// Program mode and calculator mode each have a function table (kFunctionCount entries:
+// a capital half and a lower-case half, the same function at the same place) and a
 // constant table (5); the keyword table (49) is one for both, FORMATS being a
 // keyword of the program dialect only. Selecting a dialect makes its tables the
 // active ones. Before the first selection the active tables are empty.
@@ -13,7 +14,7 @@
 
 namespace orvanta {
 
-inline constexpr int kFunctionCount = 46;
+inline constexpr int kFunctionCount = 54;
 inline constexpr int kConstantCount = 5;
 inline constexpr int kKeywordCount = 49;
 
@@ -45,7 +46,7 @@ using KeywordTable = std::array<KeywordEntry, kKeywordCount>;
 
 extern const FunctionNames kProgramFunctionNames;
 extern const FunctionNames kCalculatorFunctionNames;
-// Arguments taken by function number 1..46 (index 0 is number 1); one table for
+// Arguments taken by function number 1..kFunctionCount (index 0 is number 1); one table for
 // both dialects.
 extern const std::array<uint8_t, kFunctionCount> kFunctionArity;
 extern const ConstantNames kProgramConstantNames;
@@ -67,12 +68,19 @@ inline Keyword KeywordOf(const Str255& name) { return static_cast<Keyword>(FindK
 // Position 1..5 in the active constant table, ignoring letter case, searched from
 // the last entry; 0 when absent.
 int FindConstantName(const Str255& name);
-// Position 1..46 of the first exact (case-sensitive) match in the active
+// Position 1..kFunctionCount of the first exact (case-sensitive) match in the active
 // function table; 0 when absent.
 int FindBuiltinFunction(const Str255& name);
 inline bool IsBuiltinName(const Str255& name) { return FindBuiltinFunction(name) != 0; }
-// Arity of function number 1..46; 0 for any other number.
+// Arity of function number 1..kFunctionCount; 0 for any other number.
 int FunctionArity(int number);
+// CINT, CLNG and TIMER (program-only names that programs have long used for their
+// own variables) are built-ins only where the name means nothing else: a variable,
+// array or function of that name comes first.
+bool GivesWayToNames(int number);
+// RND followed by "(" is RND(n), a function of its own with the internal name _RND:
+// its number for the number of RND in the active table, else 0.
+int SeededRandomFunction(int number);
 // Entries of the active tables by position from 1; empty outside the table or
 // before the first selection.
 std::string_view ActiveFunctionName(int number);

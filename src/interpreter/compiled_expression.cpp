@@ -14,6 +14,7 @@
 #include "engine/string_primitives.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/program_functions.h"
 
 namespace orvanta {
 
@@ -452,7 +453,10 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
         if (op.arity == 0) {
           result = ApplyFunction0(name, *in.Random);
         } else if (op.arity == 1) {
-          result = ApplyFunction1(name, stack[depth - 1], in.Modes.LowerCaseDialect);
+          if (!ApplyBuiltin1(name, stack[depth - 1], in.Modes.LowerCaseDialect, *in.Random, result)) {
+            in.RaiseError(ErrOverflow);
+            return false;
+          }
         } else {
           result = ApplyFunction2(name, stack[depth - 2], stack[depth - 1], in.Modes.LowerCaseDialect);
         }

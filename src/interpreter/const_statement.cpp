@@ -28,7 +28,7 @@ void Interpreter::ConstStatement(const Str255& arguments) {
     const Str255 item = texts ? split[static_cast<size_t>(k) - 1] : TrimSpaces(NthListItem(arguments, k));
     const Str255 name = LeadingName(item);
     const Str255 rest = TrimSpaces(CopyFrom(item, name.Length() + 1));
-    if (name.Empty() || rest[1] != '=' || FindKeyword(name) != 0 || FindCallable(name) != 0) {
+    if (name.Empty() || rest[1] != '=' || FindKeyword(name) != 0 || FindCallableOverNames(name) != 0) {
       RaiseError(ErrSyntax);
       return;
     }

@@ -1,7 +1,8 @@
 // DATA, READ and RESTORE. The DATA rows of the whole stored program form one list
 // of items, in row order, wherever the rows stand (in SUBs, in skipped branches);
 // READ takes the next ones, RESTORE starts the list again. A text variable takes a
-// quoted item or the item as it stands; a number takes a number, never a quoted item.
+// quoted item or the item as written (its letter case kept); a number takes a
+// number, never a quoted item.
 
 #include <string>
 #include <vector>
@@ -82,7 +83,8 @@ void Interpreter::ReadStatement(const Str255& arguments) {
       RaiseError(ErrTypeMismatch);
       return;
     }
-    const Str255 value = Evaluate(item);
+    // Stored as written: a number item is read as program text is.
+    const Str255 value = Evaluate(Modes.Calculator ? item : UpperCase866(item));
     if (ErrorFlag) return;
     Assign(name, subscripts + "=" + value);
   }

@@ -19,6 +19,7 @@
 #include "engine/string_primitives.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/program_functions.h"
 
 namespace orvanta {
 
@@ -260,6 +261,8 @@ void Interpreter::ToPostfix(const Str255& expression, int& count, int& position)
           boundState = 0;
         } else {
           const bool bound = IsBoundFunction(token);
+          // A built-in by its table's name: RND( is _RND(, RND(n).
+          if (callable <= kBuiltinCallables) token = Str255(ActiveFunctionName(callable));
           if (boundState == 2) token += ' ';  // an array passed by name
           handleOperator(token);
           boundState = bound ? 1 : 0;
@@ -430,7 +433,10 @@ Str255 Interpreter::ContinuePostfix(int count, PostfixProgress& progress) {
       if (arguments == 0) {
         result = ApplyFunction0(item, *Random);
       } else if (arguments == 1) {
-        result = ApplyFunction1(item, value(top), Modes.LowerCaseDialect);
+        if (!ApplyBuiltin1(item, value(top), Modes.LowerCaseDialect, *Random, result)) {
+          RaiseError(ErrOverflow);
+          return Str255();
+        }
       } else {
         result = ApplyFunction2(item, value(top - 1), value(top), Modes.LowerCaseDialect);
       }

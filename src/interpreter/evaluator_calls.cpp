@@ -92,7 +92,7 @@ void Interpreter::KeepParameterNames(FunctionHeader& header, int names) {
   if (ErrorFlag) return;
   for (int i = 1; i <= names; ++i) {
     const Str255& item = Eval.PostfixList[static_cast<size_t>(i)];
-    if (!IsNameStart(item[1]) || FindCallable(item) != 0) {
+    if (!IsNameStart(item[1]) || FindCallableOverNames(item) != 0) {
       header.names.clear();
       return;
     }
@@ -197,7 +197,7 @@ double Interpreter::RunUserFunction(const Str255& name, int number, int firstArg
           header.namesChecked[static_cast<size_t>(Variables.Count) % FunctionHeader::kCheckedStates];
       if (!(checked == now)) {
         for (size_t i = 0; known && i < header.names.size(); ++i) {
-          known = FindCallable(header.names[i]) == 0;
+          known = FindCallableOverNames(header.names[i]) == 0;
         }
         if (known) checked = now;
       }

@@ -148,6 +148,12 @@ SyntaxResult Interpreter::CheckSyntax(const Str255& expression, SyntaxMode mode)
     NextToken(expression, position, token, kind);
     const int callable = Eval.LastTokenCallable;
     ended = kind == TokenKind::kDelimiter && token.Length() == 1 && token[1] == ':';
+    // TIMER = 5, SUB S(CINT): a built-in that gives way to names becomes the name the
+    // text makes of it.
+    if (kind == TokenKind::kCallable && callable <= kBuiltinCallables && GivesWayToNames(callable) &&
+        (headerMode || previous == ':')) {
+      kind = TokenKind::kOther;
+    }
     const unsigned char first = token[1];
 
     if (headerMode) {

@@ -106,6 +106,14 @@ void Interpreter::NextToken(const Str255& text, int& position, Str255& token, To
       kind = TokenKind::kConstant;
     } else if ((Eval.LastTokenCallable = FindCallable(token)) != 0) {
       kind = TokenKind::kCallable;
+      // RND(n) is a function of its own beside RND without an argument.
+      if (Eval.LastTokenCallable <= kBuiltinCallables) {
+        int ahead = position;
+        while (ahead <= length && IsReaderBlank(text[ahead])) ++ahead;
+        if (ahead <= length && text[ahead] == '(') {
+          if (const int seeded = SeededRandomFunction(Eval.LastTokenCallable)) Eval.LastTokenCallable = seeded;
+        }
+      }
     } else if (FindVariable(token) != 0) {
       kind = TokenKind::kVariable;
     } else {

@@ -18,6 +18,14 @@ bool PaintOnGraph(Host& host, const Str255& text, bool graphActive) {
 
 }  // namespace
 
+void Host::WriteWhole(std::string_view text) {
+  while (text.size() > static_cast<size_t>(Str255::kCapacity)) {
+    Write(Str255(text.substr(0, Str255::kCapacity)));
+    text.remove_prefix(Str255::kCapacity);
+  }
+  Write(Str255(text));
+}
+
 void Host::WriteMessage(const Str255& text, bool graphActive) {
   if (!PaintOnGraph(*this, text, graphActive)) Write(text);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundations/str255.h"
@@ -52,6 +53,8 @@ class Host {
   // --- Text output -------------------------------------------------------------
   // Appends text to the output without a line end, and scrolls to the end.
   virtual void Write(const Str255& text) = 0;
+  // A text of any length, written in pieces of 255 bytes.
+  void WriteWhole(std::string_view text);
   // Appends text and a line end, and scrolls to the end.
   virtual void WriteLine(const Str255& text) = 0;
   // A message of the engine, already converted from the DOS code page: appended
@@ -77,8 +80,9 @@ class Host {
 
   // --- Input and dialogs ------------------------------------------------------
   // INPUT: asks for one line (caption " Input ", the prompt, empty default), echoes
-  // the answer with Write and returns it; a cancelled dialog gives the empty text.
-  virtual Str255 InputLine(const Str255& prompt) = 0;
+  // the answer with WriteWhole and returns it in Windows-1251, whole (a text takes
+  // up to 32,767 bytes of it); a cancelled dialog gives the empty text.
+  virtual std::string InputLine(const Str255& prompt) = 0;
   // Whether the last InputLine came back without an answer because the input has
   // ended (the console's pipe or file has run out, Ctrl-D on a terminal): INPUT
   // then ends the run with an error. A cancelled dialog is no end: its answer is

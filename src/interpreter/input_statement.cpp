@@ -2,6 +2,8 @@
 // reads as a number; a text's name takes the answer as typed. LINE INPUT reads one
 // whole line into a text.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/char_classes.h"
@@ -14,6 +16,26 @@
 #include "interpreter/interpreter.h"
 
 namespace orvanta {
+
+namespace {
+
+// Without the blanks around it and the quotes it may stand in.
+std::string TrimmedAnswer(std::string_view answer) {
+  const size_t first = answer.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string();
+  answer = answer.substr(first, answer.find_last_not_of(' ') - first + 1);
+  if (answer.size() >= 2 && answer.front() == '"' && answer.back() == '"') answer = answer.substr(1, answer.size() - 2);
+  return std::string(answer);
+}
+
+}  // namespace
+
+// An answer longer than a text holds is error 222.
+bool Interpreter::FitsInText(const std::string& answer) {
+  if (answer.size() <= kMaxTextLength) return true;
+  RaiseError(ErrTextTooLong);
+  return false;
+}
 
 // A stop while the answer was awaited ends the statement: nothing is assigned. At
 // the end of the input no answer will ever come: the run ends with error 210
@@ -77,20 +99,20 @@ void Interpreter::InputStatement(Str255& arguments) {
     if (IsTextName(items[k].View())) {
       // A text takes the answer as typed, without the blanks around it and the
       // quotes it may stand in.
-      answer = InputLine(prompt);
+      std::string text = InputLine(prompt);
       if (!AnswerCame()) return;
       if (semicolon) {
         Write(" ");
       } else {
         WriteLine("");
       }
-      answer = TrimSpaces(answer);
-      if (answer.Length() >= 2 && answer[1] == '"' && answer.Last() == '"') answer = Copy(answer, 2, answer.Length() - 2);
-      StoreText(items[k], Str255(), std::make_shared<std::string>(answer.View()));
+      text = TrimmedAnswer(text);
+      if (!FitsInText(text)) return;
+      StoreText(items[k], Str255(), std::make_shared<std::string>(std::move(text)));
       continue;
     }
     for (;;) {
-      answer = InputLine(prompt);
+      answer = Str255(InputLine(prompt));  // a number's answer is never that long
       if (!AnswerCame()) return;
       if (semicolon) {
         Write(" ");
@@ -155,14 +177,15 @@ void Interpreter::LineInputStatement(const Str255& arguments) {
     return;
   }
   Write(prompt);
-  const Str255 answer = InputLine(prompt);
+  std::string answer = InputLine(prompt);
   if (!AnswerCame()) return;
   if (semicolon) {
     Write(" ");
   } else {
     WriteLine("");
   }
-  StoreText(name, subscripts, std::make_shared<std::string>(answer.View()));
+  if (!FitsInText(answer)) return;
+  StoreText(name, subscripts, std::make_shared<std::string>(std::move(answer)));
 }
 
 }  // namespace orvanta

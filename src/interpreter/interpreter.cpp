@@ -28,7 +28,7 @@ class SilentHost : public Host {
   int CaretColumn() override { return 1; }
   int CaretRow() override { return 2; }
   void ClearScreen(bool) override {}
-  Str255 InputLine(const Str255&) override { return Str255(); }
+  std::string InputLine(const Str255&) override { return std::string(); }
   void ShowMessageBox(const Str255&) override {}
   bool ConfirmDialog(const Str255&) override { return false; }
   bool InputDialog(const Str255&, const Str255&, Str255&) override { return false; }

@@ -134,9 +134,9 @@ inline bool IsStopSentinel(const Str255& text) {
 inline constexpr std::string_view kProcedureMarker = "__";
 inline constexpr std::string_view kArrayFrameMarker = "___";
 
-// Number of built-in functions: callables 1..46 are built-ins, then the arrays,
-// then the user functions.
-inline constexpr int kBuiltinCallables = 46;
+// Number of built-in functions: callables 1..kBuiltinCallables are built-ins, then
+// the arrays, then the user functions.
+inline constexpr int kBuiltinCallables = kFunctionCount;
 // Entries of the evaluator's work lists (postfix list and value stack).
 inline constexpr int kEvaluatorListSize = 255;
 // Procedure calls open at once (FUNCTION, DEF and SUB frames together); one more
@@ -519,6 +519,10 @@ class Interpreter {
   // ---- Variables and arrays --------------------------------------------------
   int FindVariable(const Str255& name);
   int FindCallable(const Str255& name);
+  // A callable that the name's variable cannot hide: FindCallable without the
+  // built-ins that give way to names (GivesWayToNames). Whether a name is free to
+  // become a variable asks this.
+  int FindCallableOverNames(const Str255& name);
   // FindCallable of a name that is no built-in function.
   int FindUserCallable(const Str255& name);
   // Whether a variable of the current frame has the name (it hides module-level arrays).
@@ -635,6 +639,7 @@ class Interpreter {
   // On return arguments holds the text from the end of the item list on.
   // After InputLine: false when no answer came and the statement has ended.
   bool AnswerCame();
+  bool FitsInText(const std::string& answer);
   void InputStatement(Str255& arguments);
   // PRINT ALL: the names of the variables and arrays, then every value.
   void ListVariables();
@@ -669,7 +674,7 @@ class Interpreter {
   int CaretRow() { return host_->CaretRow(); }
   void ClearScreen() { host_->ClearScreen(Modes.LowerCaseDialect); }
   void ClearScreenForStart() { host_->ClearScreenForStart(Modes.LowerCaseDialect); }
-  Str255 InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
+  std::string InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
   void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }

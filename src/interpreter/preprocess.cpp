@@ -13,6 +13,7 @@
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
 #include "interpreter/block_structure.h"
+#include "interpreter/data_items.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/long_lines.h"
@@ -80,6 +81,9 @@ class LinePreprocessor {
   // "A-Z" or "I-N,X": the first letters given the type.
   bool DeclareLetters(const Str255& letters, ValueType type);
   bool DefWordIsName(int tokenStart);
+  // A DATA statement from the position on is stored with its items as written
+  // (data_items.h); false after an error, stored tells whether it was one.
+  bool DataStatement(bool& stored);
   // The statement from the position on, as upper-cased tokens up to its end.
   std::vector<StatementToken> StatementTokens() const;
   // Whether the statement may declare texts or open or close a procedure.
@@ -205,6 +209,7 @@ bool LinePreprocessor::Statement() {
   TextDeclarations& texts = in_.Program.Types.texts;
   TextNamer textNamer(texts, calculator);
   const bool namesTexts = !in_.Modes.Formatting;
+  if (bool stored = false; !DataStatement(stored) || stored) return !in_.ErrorFlag;
   if (namesTexts && MayDeclareTexts()) textNamer.NoteDeclarations(StatementTokens());
   do {
     const int tokenStart = position_;
@@ -565,6 +570,29 @@ bool LinePreprocessor::DeclareLetters(const Str255& letters, ValueType type) {
     if (at <= letters.Length() && letters[at] != ',') return false;
     ++at;
   }
+  return true;
+}
+
+bool LinePreprocessor::DataStatement(bool& stored) {
+  stored = false;
+  int at = position_;
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  in_.NextToken(working_, at, token, kind);
+  const Str255 word = TrimSpaces(token);
+  if (kind == TokenKind::kKeyword || DialectWordOf(word) != DialectWord::kData || DefWordIsName(position_)) {
+    return true;
+  }
+  const int end = DataItemsEnd(working_, at);
+  const Str255 items = Copy(working_, at, end - at);
+  if (CountChar('"', items) % 2 != 0) return Fail(ErrUnclosedQuotes);
+  const bool program = !in_.Modes.Calculator;
+  Str255 row = program ? Str255("DATA") : word;
+  const Str255 storedItems = StoredDataItems(TrimSpaces(items), program);
+  if (!storedItems.Empty()) row += " " + storedItems;
+  rows_.AddString(row);
+  position_ = end + 1;  // past the ":"
+  stored = true;
   return true;
 }
 

@@ -91,7 +91,7 @@ void Interpreter::CreateResultVariables(const ParsedList& actualList, const Pars
   for (int k = 1; k <= count && !ErrorFlag; ++k) {
     const Str255& actual = actualList.Item(k).trimmed;
     if (!actualList.Item(k).bareName || formalList.Item(k).rawHasParen) continue;
-    if (FindVariable(actual) != 0 || FindCallable(actual) != 0 || FindConstant(actual) != 0) continue;
+    if (FindVariable(actual) != 0 || FindCallableOverNames(actual) != 0 || FindConstant(actual) != 0) continue;
     Assign(actual, "=0");  // as an assignment would: refused under OPTION EXPLICIT
   }
 }

@@ -67,16 +67,16 @@ void RecordingHost::ClearScreen(bool /*calculatorDialect*/) {
   ++clearScreens;
 }
 
-Str255 RecordingHost::InputLine(const Str255& prompt) {
+std::string RecordingHost::InputLine(const Str255& prompt) {
   inputPrompts.push_back(prompt);
   if (onInputLine) onInputLine();
-  Str255 answer;
+  std::string answer;
   inputEnded_ = inputAnswers.empty() && inputEndsAfterAnswers;
   if (!inputAnswers.empty()) {
     answer = inputAnswers.front();
     inputAnswers.pop_front();
   }
-  Write(answer);
+  WriteWhole(answer);
   return answer;
 }
 
@@ -91,7 +91,7 @@ bool RecordingHost::ConfirmDialog(const Str255& text) {
 bool RecordingHost::InputDialog(const Str255& /*caption*/, const Str255& prompt, Str255& value) {
   inputPrompts.push_back(prompt);
   if (inputAnswers.empty()) return false;
-  value = inputAnswers.front();
+  value = Str255(inputAnswers.front());
   inputAnswers.pop_front();
   return true;
 }

@@ -51,7 +51,7 @@ class RecordingHost : public Host {
   std::vector<ProgressRecord> progressWindows;
 
   // ---- Answers ----
-  std::deque<Str255> inputAnswers;     // InputLine and InputDialog; empty: cancelled
+  std::deque<std::string> inputAnswers;     // InputLine and InputDialog; empty: cancelled
   // InputLine with no answer left finds the end of the input instead.
   bool inputEndsAfterAnswers = false;
   // Called at every InputLine, while the answer is awaited (a test requests a stop
@@ -72,7 +72,7 @@ class RecordingHost : public Host {
   int CaretRow() override;
   void ClearScreen(bool calculatorDialect) override;
   void SetTextColor(int colour) override { colours.push_back(colour); }
-  Str255 InputLine(const Str255& prompt) override;
+  std::string InputLine(const Str255& prompt) override;
   bool InputEnded() const override { return inputEnded_; }
   void ShowMessageBox(const Str255& text) override { messageBoxes.push_back(text); }
   bool ConfirmDialog(const Str255& text) override;

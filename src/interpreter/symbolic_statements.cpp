@@ -49,7 +49,8 @@ bool TranslateFunctionNames(const Str255& text, bool toCalculator, Str255& resul
           toCalculator ? kProgramFunctionNames[i] : kCalculatorFunctionNames[kHalf + i];
       const std::string_view to =
           toCalculator ? kCalculatorFunctionNames[kHalf + i] : kProgramFunctionNames[i];
-      if (token.text.View() != from || !IsNameStart(static_cast<unsigned char>(to[0]))) continue;
+      if (token.text.View() != from || to.empty() || !IsNameStart(static_cast<unsigned char>(to[0])))
+        continue;
       out += Copy(text, copied, token.start - copied).View();
       out += to;
       copied = token.end + 1;

@@ -18,6 +18,7 @@
 #include "engine/text_functions.h"
 #include "interpreter/error_messages.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/program_functions.h"
 
 namespace orvanta {
 
@@ -356,7 +357,11 @@ class TextExpressionReader {
     if (t.callable <= kBuiltinCallables) {
       double x = 0;
       if (arity == 0) x = ApplyFunction0(t.text, *in_.Random);
-      if (arity == 1) x = ApplyFunction1(t.text, numbers[0], in_.Modes.LowerCaseDialect);
+      // By the table's name: RND( is _RND(, RND(n).
+      if (arity == 1 && !ApplyBuiltin1(Str255(ActiveFunctionName(t.callable)), numbers[0],
+                                       in_.Modes.LowerCaseDialect, *in_.Random, x)) {
+        return Fail(ErrOverflow);
+      }
       if (arity == 2) x = ApplyFunction2(t.text, numbers[0], numbers[1], in_.Modes.LowerCaseDialect);
       return Value::Number(Carried(x));
     }

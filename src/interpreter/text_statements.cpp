@@ -35,13 +35,7 @@ bool Interpreter::EvaluateText(const Str255& expression, SharedText& text) {
   return true;
 }
 
-void Interpreter::WriteText(std::string_view text) {
-  while (text.size() > static_cast<size_t>(Str255::kCapacity)) {
-    Write(Str255(text.substr(0, Str255::kCapacity)));
-    text.remove_prefix(Str255::kCapacity);
-  }
-  Write(Str255(text));
-}
+void Interpreter::WriteText(std::string_view text) { host_->WriteWhole(text); }
 
 // "name + rest" on the right of "name =": the rest is appended to the text in place,
 // so a loop that builds a text piece by piece takes time in proportion to its

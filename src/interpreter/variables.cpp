@@ -44,7 +44,7 @@ int Interpreter::FindVariable(const Str255& name) {
     if (marker == 0) return 0;  // the module level: every variable has been seen
   }
   // A callable hides a module-level variable from inside a procedure.
-  if (FindCallable(name) != 0) return 0;
+  if (FindCallableOverNames(name) != 0) return 0;
   // The module level: below the outermost marker.
   const int outermost = Variables.Positions.Lowest(kMarker, Variables.Names, Variables.Count, marker + 1);
   if (outermost <= kReadDirectly + 1) {
@@ -57,7 +57,15 @@ int Interpreter::FindVariable(const Str255& name) {
 }
 
 int Interpreter::FindCallable(const Str255& name) {
-  if (const int builtin = FindBuiltinFunction(name)) return builtin;
+  const int builtin = FindBuiltinFunction(name);
+  if (builtin != 0 && !GivesWayToNames(builtin)) return builtin;
+  if (const int user = FindUserCallable(name)) return user;
+  return builtin != 0 && FindVariable(name) == 0 ? builtin : 0;
+}
+
+int Interpreter::FindCallableOverNames(const Str255& name) {
+  const int builtin = FindBuiltinFunction(name);
+  if (builtin != 0 && !GivesWayToNames(builtin)) return builtin;
   return FindUserCallable(name);
 }
 
@@ -141,7 +149,7 @@ bool Interpreter::IsNameTaken(const Str255& name) {
   if (FindKeyword(name) != 0) return true;
   if (FindVariable(name) > FindVariable(Str255(kProcedureMarker))) return true;
   if (FindSub(name) != 0) return true;
-  const int number = FindCallable(name);
+  const int number = FindCallableOverNames(name);
   if (number >= 1 && number <= kBuiltinCallables) return true;
   return number != 0 && number < FindCallable(Str255(kArrayFrameMarker));
 }

@@ -57,7 +57,7 @@ void Interpreter::Assign(const Str255& name, const Str255& rest) {
     return;
   }
   int variable = FindVariable(name);
-  if (variable == 0 && FindCallable(name) == 0) {
+  if (variable == 0 && FindCallableOverNames(name) == 0) {
     variable = AppendAssignedVariable(name);
     if (variable == 0) return;
   }

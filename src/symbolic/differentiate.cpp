@@ -18,8 +18,8 @@ constexpr size_t kCapacity = static_cast<size_t>(Str255::kCapacity);
 // Functions whose value changes only in steps: their derivative is 0 wherever
 // they have one.
 bool IsStepFunctionName(const Str255& name) {
-  static const char* const kNames[] = {"floor", "trunc", "sign", "int", "fix",
-                                       "sgn",   "INT",   "FIX",  "SGN"};
+  static const char* const kNames[] = {"floor", "trunc", "sign", "int",  "fix",  "sgn", "INT",
+                                       "FIX",   "SGN",   "CINT", "CLNG", "cint", "clng"};
   for (const char* n : kNames)
     if (name == n) return true;
   return false;

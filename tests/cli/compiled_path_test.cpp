@@ -234,18 +234,21 @@ class Generator {
     if (Chance(50)) text += "FORMAT \"##########.##########\"\n";
     if (Chance(30)) text += "CONST K0 = " + Literal() + "\n";
     text += "DIM S(10)\n";
+    // A text pair and a variable of a whole-number type for the statements of texts,
+    // types and SELECT CASE.
+    text += "S$ = \"ab\"\nT$ = \"\"\nN% = 0\n";
     // Every variable has a value, except now and then one, which is then an error.
     for (const char* name : {"A", "B", "C", "D", "E"}) {
       if (Chance(97)) text += std::string(name) + " = " + Literal() + "\n";
     }
     const int statements = 8 + Pick(16);
     for (int i = 0; i < statements; ++i) text += Statement(1);
-    text += "PRINT A; B; C; D; E\nPRINT S(1); S(2); S(3)\nEND\n";
+    text += "PRINT A; B; C; D; E\nPRINT S(1); S(2); S(3)\nPRINT N%; LEN(S$); \" \"; LEFT$(S$, 40); \"|\"; T$\nEND\n";
     return text;
   }
 
   std::string Statement(int depth) {
-    switch (Pick(depth > 0 ? 17 : 6)) {
+    switch (Pick(depth > 0 ? 21 : 6)) {
       case 0:
       case 1:
       case 2:
@@ -288,9 +291,80 @@ class Generator {
       case 16:
         return "FOR I = 1 TO 5\n  IF " + Condition() + " THEN EXIT FOR\n" + Statement(depth - 1) +
                "NEXT I\n";
+      case 17:
+        return TextStatement();
+      case 18:
+        // Mostly within INTEGER's range, now and then past it.
+        static const char* const kSmall[] = {"1", "2.5", "0.5", "1.5", "7", "-3.5", "1000.5"};
+        return Chance(10) ? "N% = " + Expression(1) + "\n"
+                          : "N% = N% " + std::string(Chance(50) ? "+ " : "- ") +
+                                std::string(kSmall[Pick(static_cast<int>(std::size(kSmall)))]) + "\n";
+      case 19:
+        return "FOR I = 1 TO " + std::to_string(1 + Pick(5)) + "\n" + TextStatement() + TextStatement() +
+               Statement(depth - 1) + "NEXT I\n";
+      case 20:
+        return SelectStatement(depth);
       default:
         return Variable() + " = " + Variable() + " + F(" + Expression(1) + ")\n";
     }
+  }
+
+  // A text: a literal, a variable, or a text function of them.
+  std::string TextExpression(int depth) {
+    switch (depth <= 0 ? Pick(3) : Pick(9)) {
+      case 0: {
+        static const char* const kTexts[] = {"\"\"", "\"a\"", "\"xyz\"", "\"B\"", "\"Ж\"", "\"10\""};
+        return kTexts[Pick(static_cast<int>(std::size(kTexts)))];
+      }
+      case 1: return "S$";
+      case 2: return "T$";
+      case 3: return TextExpression(depth - 1) + " + " + TextExpression(depth - 1);
+      case 4: return "LEFT$(" + TextExpression(depth - 1) + ", " + std::to_string(Pick(4)) + ")";
+      // Now and then an argument outside what the function takes.
+      case 5:
+        return "MID$(" + TextExpression(depth - 1) + ", " + std::to_string(Chance(95) ? 1 + Pick(3) : 0) + ", " +
+               std::to_string(Pick(4)) + ")";
+      case 6: return "CHR$(" + std::to_string(65 + Pick(26)) + (Chance(5) ? " + " + Variable() : "") + ")";
+      case 7: return "STR$(" + Expression(1) + ")";
+      default: return "UCASE$(" + TextExpression(depth - 1) + ")";
+    }
+  }
+
+  std::string TextStatement() {
+    switch (Pick(6)) {
+      case 0: return "S$ = S$ + " + TextExpression(1) + "\n";
+      case 1: return "T$ = " + TextExpression(2) + "\n";
+      case 2:
+        return "IF " + TextExpression(1) + (Chance(50) ? " < " : " = ") + TextExpression(1) + " THEN " + Variable() +
+               " = " + Expression(1) + "\n";
+      case 3: return Variable() + " = LEN(" + TextExpression(1) + ") + INSTR(S$, " + TextExpression(0) + ")\n";
+      case 4: return Variable() + " = VAL(" + TextExpression(1) + ") + ASC(S$ + \"q\")\n";
+      default: return "IF LEN(S$) > 200 THEN S$ = RIGHT$(S$, 10)\n";
+    }
+  }
+
+  std::string SelectStatement(int depth) {
+    const bool text = Chance(35);
+    std::string out = "SELECT CASE " + (text ? TextExpression(1) : Expression(1)) + "\n";
+    const int cases = 1 + Pick(3);
+    for (int k = 0; k < cases; ++k) {
+      if (text) {
+        switch (Pick(3)) {
+          case 0: out += "CASE " + TextExpression(0) + ", " + TextExpression(0) + "\n"; break;
+          case 1: out += "CASE " + TextExpression(0) + " TO " + TextExpression(0) + "\n"; break;
+          default: out += "CASE IS " + std::string(Chance(50) ? "<" : ">=") + " " + TextExpression(1) + "\n"; break;
+        }
+      } else {
+        switch (Pick(3)) {
+          case 0: out += "CASE " + Literal() + ", " + Expression(1) + "\n"; break;
+          case 1: out += "CASE " + Expression(0) + " TO " + Expression(1) + "\n"; break;
+          default: out += "CASE IS " + std::string(Chance(50) ? "<" : ">=") + " " + Expression(1) + "\n"; break;
+        }
+      }
+      out += Statement(depth - 1);
+    }
+    if (Chance(50)) out += "CASE ELSE\n" + Statement(depth - 1);
+    return out + "END SELECT\n";
   }
 
   std::string CalculatorText() {

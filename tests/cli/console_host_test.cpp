@@ -93,14 +93,25 @@ TEST(ConsoleHost, InputOnAPipeReadsTheNextLineAndEchoesIt) {
   ConsoleFixture f(false);
   f.input.Line("12,5 ёж");
   f.host.Write(Win("Value "));
-  const Str255 answer = f.host.InputLine(Win("Value "));
+  const Str255 answer(f.host.InputLine(Win("Value ")));
   EXPECT_EQ(answer, Win("12,5 ёж"));
   EXPECT_EQ(f.out.str(), "Value 12,5 ёж");
   EXPECT_EQ(f.host.CaretColumn(), 14);
 
   // At the end of the input the dialog counts as cancelled: nothing, no echo.
-  EXPECT_TRUE(f.host.InputLine("x").Empty());
+  EXPECT_TRUE(f.host.InputLine("x").empty());
   EXPECT_EQ(f.out.str(), "Value 12,5 ёж");
+}
+
+TEST(ConsoleHost, InputTakesALongLineWhole) {
+  ConsoleFixture f(false);
+  std::string line;
+  for (int i = 0; i < 100; ++i) line += "Слово" + std::to_string(i % 10) + "    ";  // 1,000 bytes
+  f.input.Line(line);
+  const std::string answer = f.host.InputLine("");
+  EXPECT_EQ(answer.size(), 1000u);
+  EXPECT_EQ(answer, Utf8ToWin1251(line));
+  EXPECT_EQ(f.out.str(), line);
 }
 
 TEST(ConsoleHost, InputOnATerminalEditsTheAnswerBehindThePrompt) {
@@ -108,7 +119,7 @@ TEST(ConsoleHost, InputOnATerminalEditsTheAnswerBehindThePrompt) {
   f.input.Line("42");
   f.host.WriteLine("first");
   f.host.Write(Win("Число "));
-  const Str255 answer = f.host.InputLine(Win("Число "));
+  const std::string answer = f.host.InputLine(Win("Число "));
   EXPECT_EQ(answer, "42");
   // The editor redraws the line so far as its prompt; after Enter the cursor goes
   // back up to the end of the answer, which the terminal shows already.
@@ -125,7 +136,7 @@ TEST(ConsoleHost, CtrlCDuringInputCancelsItAndStopsTheRun) {
   bool stop = false;
   f.host.BindStopFlag(&stop);
   f.input.Interrupt();
-  EXPECT_TRUE(f.host.InputLine("?").Empty());
+  EXPECT_TRUE(f.host.InputLine("?").empty());
   EXPECT_TRUE(stop);
 }
 

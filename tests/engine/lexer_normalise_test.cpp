@@ -132,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"IF a&b THEN x=.5", "IF a AND b THEN x=0.5"},
                       LineCase{"IF a>=b THEN PRINT a ELSE PRINT b",
                                "IF a>=b THEN PRINT a ELSE PRINT b"},
+                      // DATA items as written, up to the ":" outside quotes.
+                      LineCase{"DATA  Big  Ben , \"a:b\", x&y : n = 1", "DATA Big  Ben , \"a:b\", x&y:n=1"},
+                      LineCase{"x=1: data a.b", "x=1:data a.b"},
+                      LineCase{"DATA = 2 & 3", "DATA=2 AND 3"},
+                      LineCase{"PRINT data  ,  1", "PRINT data,1"},
                       LineCase{"", ""}));
 
 TEST(CanonicalLine, CommentMarkNeverReplacesStatementText) {

@@ -75,17 +75,29 @@ TEST(NameTables, FindKeywordIgnoresCase) {
 }
 
 TEST(NameTables, FunctionTables) {
-  for (const FunctionNames* table : {&kProgramFunctionNames, &kCalculatorFunctionNames})
-    for (std::string_view w : *table) EXPECT_FALSE(w.empty());
+  for (std::string_view w : kProgramFunctionNames) EXPECT_FALSE(w.empty());
+  // The calculator leaves out only the functions that belong to programs.
+  for (size_t i = 0; i < kCalculatorFunctionNames.size(); ++i) {
+    const std::string_view program = kProgramFunctionNames[i];
+    const bool programOnly = program == "CINT" || program == "CLNG" || program == "TIMER" ||
+                             program == "_RND" || program == "cint" || program == "clng" ||
+                             program == "timer" || program == "_rnd";
+    EXPECT_EQ(kCalculatorFunctionNames[i].empty(), programOnly) << program;
+  }
   EXPECT_EQ(FunctionArity(1), 1);
   EXPECT_EQ(FunctionArity(18), 2);
   EXPECT_EQ(FunctionArity(22), 0);
   EXPECT_EQ(FunctionArity(23), 2);
-  EXPECT_EQ(FunctionArity(41), 2);
-  EXPECT_EQ(FunctionArity(45), 0);
-  EXPECT_EQ(FunctionArity(46), 2);
+  EXPECT_EQ(FunctionArity(24), 1);
+  EXPECT_EQ(FunctionArity(26), 0);
+  EXPECT_EQ(FunctionArity(27), 1);
+  EXPECT_EQ(FunctionArity(45), 2);
+  EXPECT_EQ(FunctionArity(49), 0);
+  EXPECT_EQ(FunctionArity(50), 2);
+  EXPECT_EQ(FunctionArity(53), 0);
+  EXPECT_EQ(FunctionArity(54), 1);
   EXPECT_EQ(FunctionArity(0), 0);
-  EXPECT_EQ(FunctionArity(47), 0);
+  EXPECT_EQ(FunctionArity(55), 0);
   int twoArguments = 0;
   for (uint8_t a : kFunctionArity) twoArguments += a == 2;
   EXPECT_EQ(twoArguments, 6);
@@ -98,10 +110,12 @@ TEST(NameTables, BuiltinNamesMatchExactly) {
     int calculator;
   };
   const Case cases[] = {
-      {"SIN", 1, 1},    {"sin", 24, 24},  {"Sin", 0, 0},     {"LOG", 5, 5},    {"log", 28, 46},
-      {"ln", 0, 28},    {"LN", 0, 0},     {"sqrt", 0, 34},   {"sqr", 34, 0},   {"floor", 0, 31},
-      {"int", 31, 0},   {"-", 20, 20},    {"\xC4", 43, 43},  {"~", 21, 21},    {"_LOC", 23, 23},
-      {"_loc", 46, 0},  {"cot", 0, 38},   {"ctg", 38, 0},    {"rnd", 45, 45},  {"", 0, 0},
+      {"SIN", 1, 1},    {"sin", 28, 28},  {"Sin", 0, 0},     {"LOG", 5, 5},    {"log", 32, 50},
+      {"ln", 0, 32},    {"LN", 0, 0},     {"sqrt", 0, 38},   {"sqr", 38, 0},   {"floor", 0, 35},
+      {"int", 35, 0},   {"-", 20, 20},    {"\xC4", 47, 47},  {"~", 21, 21},    {"_LOC", 23, 23},
+      {"_loc", 50, 0},  {"cot", 0, 42},   {"ctg", 42, 0},    {"rnd", 49, 49},  {"", 0, 0},
+      {"CINT", 24, 0},  {"clng", 52, 0},  {"TIMER", 26, 0},  {"timer", 53, 0},  {"_RND", 27, 0},
+      {"_rnd", 54, 0},
   };
   for (const Case& c : cases) {
     SelectProgramDialect();
@@ -110,6 +124,20 @@ TEST(NameTables, BuiltinNamesMatchExactly) {
     SelectCalculatorDialect();
     EXPECT_EQ(FindBuiltinFunction(Str255(c.name)), c.calculator) << c.name;
   }
+}
+
+TEST(NameTables, ProgramOnlyFunctionsGiveWayAndRndHasItsSeededForm) {
+  SelectProgramDialect();
+  for (const char* name : {"CINT", "CLNG", "TIMER", "cint", "clng", "timer"})
+    EXPECT_TRUE(GivesWayToNames(FindBuiltinFunction(Str255(name)))) << name;
+  for (const char* name : {"FIX", "RND", "SIN", "_RND", "rnd"})
+    EXPECT_FALSE(GivesWayToNames(FindBuiltinFunction(Str255(name)))) << name;
+  EXPECT_EQ(SeededRandomFunction(FindBuiltinFunction(Str255("RND"))), FindBuiltinFunction(Str255("_RND")));
+  EXPECT_EQ(SeededRandomFunction(FindBuiltinFunction(Str255("rnd"))), FindBuiltinFunction(Str255("_rnd")));
+  EXPECT_EQ(SeededRandomFunction(FindBuiltinFunction(Str255("SIN"))), 0);
+  // The calculator has no RND(n): rnd stays a function without arguments.
+  SelectCalculatorDialect();
+  EXPECT_EQ(SeededRandomFunction(FindBuiltinFunction(Str255("rnd"))), 0);
 }
 
 TEST(NameTables, ConstantsInAnyCase) {
@@ -129,11 +157,11 @@ TEST(NameTables, ConstantsInAnyCase) {
 TEST(NameTables, SelectionSwitchesTheActiveTables) {
   SelectProgramDialect();
   EXPECT_EQ(ActiveDialect(), Dialect::kProgram);
-  EXPECT_EQ(ActiveFunctionName(28), "log");
+  EXPECT_EQ(ActiveFunctionName(32), "log");
   EXPECT_EQ(ActiveConstantName(1), "PI");
   SelectCalculatorDialect();
   EXPECT_EQ(ActiveDialect(), Dialect::kCalculator);
-  EXPECT_EQ(ActiveFunctionName(28), "ln");
+  EXPECT_EQ(ActiveFunctionName(32), "ln");
   EXPECT_EQ(ActiveConstantName(1), "pi");
   EXPECT_EQ(ActiveConstantName(6), "");
   EXPECT_EQ(ActiveFunctionName(0), "");

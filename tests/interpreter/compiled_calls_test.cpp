@@ -86,6 +86,32 @@ TEST_F(CompiledCallsTest, CallsGiveTheTextPathsOutputAndErrors) {
   }
 }
 
+TEST_F(CompiledCallsTest, SubCallsInALoopCopyTheirParametersOutAsTheTextPathDoes) {
+  const std::vector<CallCase> cases = {
+      {"a result argument", {"SUB ADDTO(S, V)", "S = S + V", "END SUB", "T = 0", "FOR I = 1 TO 1000",
+                             "CALL ADDTO(T, I)", "NEXT I", "PRINT T; I"}, true},
+      {"the same variable twice, expressions, a constant and a parameter the SUB changes",
+       {"SUB TWO(A, B, C)", "A = A * 2 + C", "B = B + 1", "C = 99", "END SUB", "X = 1", "Y = 0.1", "FOR I = 1 TO 20",
+        "CALL TWO(X, X, I / 3)", "CALL TWO(Y, X, PI)", "CALL TWO(1, 2, Y)", "NEXT", "PRINT X; Y; I"}, true},
+      {"a SUB whose body fails", {"SUB DIVIDE(R, D)", "R = 100 MOD D", "END SUB", "R = 0", "FOR D = 3 TO -1 STEP -1",
+                                  "CALL DIVIDE(R, D)", "PRINT R;", "NEXT"}, true},
+      {"a SUB with a loop inside and a call in an IF",
+       {"SUB SUMTO(S, N)", "S = 0", "FOR K = 1 TO N", "S = S + K", "NEXT", "END SUB", "T = 0", "FOR I = 1 TO 50",
+        "IF I MOD 7 = 0 THEN", "CALL SUMTO(T, I)", "ELSE", "T = T + 1", "END IF", "NEXT", "PRINT T; K"}, false},
+      {"a SUB that prints stays on the text path",
+       {"SUB SHOW(V)", "PRINT V;", "END SUB", "FOR I = 1 TO 3", "IF I > 1 THEN", "CALL SHOW(I)", "END IF", "NEXT"}, false},
+      {"a constant as the result argument", {"CONST C = 5", "SUB INC(S)", "S = S + 1", "END SUB", "FOR I = 1 TO 3",
+                                             "CALL INC(C)", "NEXT", "PRINT C"}, false},
+  };
+  for (const CallCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = SameBothWaysDeep(c.lines);
+    if (c.runsCompiled) {
+      EXPECT_GT(outcome.functionCallsRun, 0u);
+    }
+  }
+}
+
 TEST_F(CompiledCallsTest, ANameThatChangesMeaningTakesTheBodyToTheTextPath) {
   // PI becomes a variable of the program: inside the body it is that variable, so
   // the body no longer computes from its argument alone.

@@ -18,7 +18,7 @@ class InputStatementTest : public InterpreterTest {
     ClearOutput();
   }
   void Answers(std::initializer_list<const char*> answers) {
-    for (const char* a : answers) host.inputAnswers.push_back(Str255(a));
+    for (const char* a : answers) host.inputAnswers.push_back(a);
   }
 };
 

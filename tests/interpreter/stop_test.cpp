@@ -164,7 +164,7 @@ TEST_F(StopTest, AStopWhileInputWaitsAssignsNothing) {
     Command("sub ask(v): input \"v\"; v: print \"asked\"; v: end sub");
     Command("x = 5");
     ClearOutput();
-    host.inputAnswers = {Str255("7")};
+    host.inputAnswers = {"7"};
     host.onInputLine = [&] { interpreter.RequestStop(); };
     Command("ask x");
     host.onInputLine = nullptr;
@@ -181,7 +181,7 @@ TEST_F(StopTest, InputAtTheEndOfTheInputEndsTheRun) {
   for (const char* line : {"INPUT \"A\"; A", "INPUT \"B\"; B", "PRINT \"sum\"; A + B"}) {
     interpreter.PreprocessProgramLine(CanonicalLine(Str255(line)));
   }
-  host.inputAnswers = {Str255("21")};
+  host.inputAnswers = {"21"};
   host.inputEndsAfterAnswers = true;
   interpreter.RunProgram();
   host.inputEndsAfterAnswers = false;

@@ -39,7 +39,7 @@ class FormatProgramTest : public ::testing::Test {
     host.sourceLines.clear();
     for (const char* line : source) host.sourceLines.push_back(Utf8ToStr255(line));
     host.inputAnswers.clear();
-    for (const char* answer : answers) host.inputAnswers.push_back(Str255(answer));
+    for (const char* answer : answers) host.inputAnswers.push_back(answer);
     host.replacedText.reset();
     interpreter.FormatProgram();
   }

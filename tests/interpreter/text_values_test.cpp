@@ -138,8 +138,14 @@ TEST_F(DialectTest, DataItemsAreTextsOrNumbers) {
   ExpectPrograms({
       {"quoted, unquoted and numbers",
        {"DATA \"Name, first\", 3, plain, \"\"", "READ A$, N, B$, C$", "PRINT A$; N; B$; \"[\" + C$ + \"]\""},
-       "Name, first   3 PLAIN [] \r\n"},
+       "Name, first   3 plain [] \r\n"},
+      // An unquoted text item keeps its letters and blanks as written.
+      {"as written", {"DATA  Анна  Каренина , Tolstoy: READ A$, B$", "PRINT \"[\" + A$ + \"][\" + B$ + \"]\""},
+       "[Анна  Каренина][Tolstoy] \r\n"},
       {"a number read as a text", {"DATA 12.50", "READ T$: PRINT T$ + \"!\""}, "12.50! \r\n"},
+      {"numbers as the lexer reads them", {"DATA 1d2, - 2.5, pi", "READ A$, X, Y", "PRINT A$; X; Y"},
+       "1E2 -2.50 3.14 \r\n"},
+      {"a variable DATA", {"DATA = 4: DATA(1) = 2", "PRINT DATA"}, "  4 \r\n"},
       {"into an array", {"DIM W$(2)", "FOR I = 1 TO 2: READ W$(I): NEXT", "PRINT W$(2); W$(1)", "DATA \"a\", \"b\""},
        "b a \r\n"},
   });
@@ -147,11 +153,17 @@ TEST_F(DialectTest, DataItemsAreTextsOrNumbers) {
 }
 
 TEST_F(DialectTest, InputAndLineInputReadTexts) {
-  host.inputAnswers = {Str255("  \"Bob, Jr\"  "), Str255("42"), Str255(" a, b ,c ")};
+  host.inputAnswers = {"  \"Bob, Jr\"  ", "42", " a, b ,c "};
   EXPECT_EQ(Program({"INPUT \"Who\"; N$, X", "LINE INPUT \"Line: \"; L$", "PRINT \"[\" + N$ + \"]\"; X; \"[\" + L$ + \"]\""}),
             "Who   \"Bob, Jr\"  \r\n42\r\nLine:  a, b ,c \r\n[Bob, Jr]  42 [ a, b ,c ] \r\n");
-  host.inputAnswers = {Str255("x")};
+  host.inputAnswers = {"x"};
   EXPECT_EQ(Program({"LINE INPUT N"}), ProgramReport(3, 220, kMismatch, "LINE INPUT N"));
+  // An answer takes up to the 32,767 bytes of a text, longer is error 222.
+  host.inputAnswers = {" " + std::string(32767, 'a') + " ", std::string(32767, 'b')};
+  EXPECT_NE(Program({"INPUT A$: LINE INPUT B$", "PRINT STR$(LEN(A$)); STR$(LEN(B$)); MID$(B$, 32767)"}).find(" 32767  32767 b \r\n"),
+            std::string::npos);
+  host.inputAnswers = {std::string(32768, 'c')};
+  EXPECT_NE(Program({"LINE INPUT B$"}).find("  222;"), std::string::npos);
   // LINE stays a name.
   ExpectPrograms({{"a variable LINE", {"LINE = 2: PRINT LINE"}, "  2 \r\n"}});
 }

@@ -146,7 +146,7 @@ TEST_F(InterpreterTest, CallablesAndVariablesHideEachOtherByFrame) {
   EXPECT_EQ(interpreter.FindCallable("V"), kBuiltinCallables + interpreter.ArrayCount());
   // Built-ins come first, then the arrays of the frame, then the user functions.
   EXPECT_EQ(interpreter.FindCallable("SIN"), 1);
-  EXPECT_EQ(interpreter.FindCallable("sin"), 24);
+  EXPECT_EQ(interpreter.FindCallable("sin"), 28);
   EXPECT_EQ(interpreter.FindCallable("UBOUND"),
             kBuiltinCallables + interpreter.ArrayCount() + 1);
   EXPECT_EQ(interpreter.FindCallable("___"), kBuiltinCallables + 3);

@@ -19,7 +19,7 @@ int Chunk::Emit(Op op, int row, int a, int b, int c, int x) {
 
 bool Chunk::Verify() const {
   // A loop ends by leaving the machine, a function body by returning.
-  const Op last = IsFunction() ? Op::RETURN : Op::LEAVE;
+  const Op last = IsProcedure() ? Op::RETURN : Op::LEAVE;
   if (rows.size() != code.size() || code.empty() || code.back().op != last) return false;
   for (size_t k = 0; k < code.size(); ++k) {
     const Ins& ins = code[k];
@@ -30,25 +30,35 @@ bool Chunk::Verify() const {
       const int v = operands[i];
       switch (kinds[static_cast<size_t>(i)]) {
         case '-': if (v != 0) return false; break;
-        case 'r': if (v >= registers) return false; break;
+        case 'r':
+        case 's': if (v >= registers) return false; break;
+        case 'T': if (v >= static_cast<int>(textCalls.size())) return false; break;
         case 't': if (v > Here()) return false; break;
         case 'f': if (v >= static_cast<int>(functions.size())) return false; break;
         case 'A': if (v >= static_cast<int>(arrays.size())) return false; break;
         case 'F': if (v >= static_cast<int>(callees.size())) return false; break;
+        case 'S': if (v >= static_cast<int>(subCalls.size())) return false; break;
         case 'w': if (v < firstRow || v > lastRow) return false; break;
         default: break;
       }
     }
     // The subscripts of an element are registers in a row.
     if ((ins.op == Op::GETE || ins.op == Op::SETE) && (ins.c < 1 || ins.b + ins.c > registers)) return false;
-    if (ins.op == Op::CALLF && ins.b + ins.c > registers) return false;
-    // A function body computes from its arguments alone: no variables, arrays or
-    // text rows of the program.
-    if (IsFunction() && (ins.op == Op::GETE || ins.op == Op::SETE || ins.op == Op::TEXTROW || ins.op == Op::LEAVE)) {
+    if (kinds.find('s') != std::string_view::npos && !texts) return false;  // no text registers
+    if (ins.op == Op::TFUNC || ins.op == Op::TFUNCS) {
+      if (!texts || ins.c < 1 || ins.b + ins.c > registers) return false;
+    }
+    if ((ins.op == Op::CALLF || ins.op == Op::CALLS) && ins.b + ins.c > registers) return false;
+    // A procedure body computes from its arguments alone: no variables, arrays or
+    // text rows of the program, no SUB calls; a SUB's body calls no functions.
+    if (IsProcedure() && (ins.op == Op::GETE || ins.op == Op::SETE || ins.op == Op::TEXTROW || ins.op == Op::LEAVE ||
+                          ins.op == Op::CALLS || (sub > 0 && ins.op == Op::CALLF))) {
       return false;
     }
     if (rows[k] < firstRow || rows[k] > lastRow) return false;
   }
+  if (constantTexts.size() != constants.size()) return false;
+  if (IsProcedure() && texts) return false;  // a procedure body has no text registers
   return static_cast<int>(blocks.size()) == lastRow - firstRow + 1;
 }
 

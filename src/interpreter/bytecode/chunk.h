@@ -18,6 +18,7 @@
 #include "interpreter/block_stack.h"
 #include "interpreter/bytecode/ops.h"
 #include "interpreter/compiled_expression.h"
+#include "interpreter/text_value.h"
 
 namespace orvanta::bytecode {
 
@@ -31,6 +32,15 @@ struct Ins {
 struct OpenBlock {
   BlockState state = BlockState::kNone;
   int loopRow = 0;
+  // A SELECT's block: the temporary that holds its value (-1 for another block).
+  int selectTemp = -1;
+  bool selectText = false;
+};
+
+// A text function a TFUNC or TFUNCS op calls: which of its arguments are texts.
+struct TextCall {
+  TextFunction function = TextFunction::kLen;
+  uint8_t textArguments = 0;  // bit k: argument k is a text
 };
 
 // What a name of a function body that is neither a parameter nor the result means
@@ -49,11 +59,25 @@ struct OuterName {
   OuterMeaning meaning;
 };
 
+// A parameter of a SUB call copied back into a variable of the caller, as the
+// text path copies it when the argument is a variable's bare name.
+struct CopyOut {
+  uint16_t parameter = 0;  // from 0
+  uint16_t reg = 0;        // the caller's variable
+};
+
+struct SubCall {
+  int sub = 0;  // its index in the SUB table
+  Str255 name;
+  std::vector<CopyOut> copyOuts;
+};
+
 struct Chunk {
   int firstRow = 0;  // the WHILE row (the header of a function)
   int lastRow = 0;   // its WEND row (END FUNCTION)
   int function = 0;    // a function's body: its index in the function table
-  int parameters = 0;  // and its parameter count
+  int sub = 0;         // a SUB's body: its index in the SUB table
+  int parameters = 0;  // a procedure's parameter count
   uint64_t revision = 0;    // of the stored rows when compiled
   uint32_t generation = 0;  // of the run state when compiled
   Dialect dialect = Dialect::kNone;
@@ -69,11 +93,19 @@ struct Chunk {
   int registers = 0;              // names, temporaries and constants
   std::vector<uint16_t> arrays;   // per array of the chunk, its name slot
   std::vector<Str255> functions;  // texts the UNARY and CALL2 ops name
+  // Text registers (a bank parallel to the numbers, same numbering) are made
+  // when the chunk has texts: its text names, text temporaries and text constants.
+  bool texts = false;
+  std::vector<SharedText> constantTexts;  // per constant, its text (null for a number)
+  std::vector<TextCall> textCalls;        // the functions of the TFUNC and TFUNCS ops
+
   std::vector<int> callees;       // per function the CALLF ops call, its index
   std::vector<Str255> calleeNames;  // and its name
-  std::vector<OuterName> outer;   // a function's other names and their meanings
+  std::vector<OuterName> outer;   // a procedure's other names and their meanings
+  std::vector<SubCall> subCalls;  // per CALLS op
 
   bool IsFunction() const { return function > 0; }
+  bool IsProcedure() const { return function > 0 || sub > 0; }
   int ResultRegister() const { return parameters; }
 
   // Per row firstRow..lastRow, the blocks of the body open around it (the loop

@@ -16,9 +16,12 @@
 #include "engine/round15.h"
 #include "engine/string_primitives.h"
 #include "foundations/short_strings.h"
+#include "interpreter/bytecode/compiler_parts.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/parsed_lists.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/procedures_text.h"
 #include "interpreter/scopes.h"
 #include "interpreter/value_types.h"
 
@@ -28,21 +31,17 @@ namespace {
 
 // An expression longer than this may overflow the postfix conversion's lists.
 constexpr int kLongestCompiled = 240;
-// Temporaries of one statement; a deeper expression runs as a text row.
-constexpr int kMaxTemps = 64;
 // The most rows a loop may span to be compiled.
 constexpr int kMaxLoopRows = 4000;
-
-// Operands are numbered in three ranges while compiling; Finish renumbers them.
-constexpr int kTempTag = 0x4000;
-constexpr int kConstantTag = 0x8000;
 
 // kCall: a CALL, a text row that moves the run into the SUB, so the machine leaves
 // there and the text path finishes the pass; a loop that calls on every pass is
 // left to the text path.
-// kEndFunction: END FUNCTION or END DEF, the end of a function body.
+// kEndFunction: END FUNCTION or END DEF, the end of a function body; kEndSub: END SUB.
+// kSelect, kCase, kEndSelect: a SELECT CASE block (compiler_select.cpp).
 enum class RowKind : uint8_t {
-  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction,
+  kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction, kEndSub,
+  kSelect, kCase, kEndSelect,
 };
 
 struct Row {
@@ -51,31 +50,6 @@ struct Row {
   Str255 arguments;  // after the keyword, trimmed
 };
 
-// What an expression left: its value in a register, or (for a condition) a
-// comparison not yet made.
-struct Value {
-  int reg = -1;
-  unsigned char compare = 0;  // the comparison's operator code; 0 for none
-  int left = -1, right = -1;
-};
-
-bool IsComparison(unsigned char code) {
-  return code == '=' || code == kNotEqualCode || code == '<' || code == kLessEqualCode ||
-         code == '>' || code == kGreaterEqualCode;
-}
-
-// The jump taken when the comparison holds (or, negated, when it does not: NAN
-// counts as equal and less, so "not <" is ">=" and "not <=" is ">").
-Op JumpOf(unsigned char code, bool holds) {
-  switch (code) {
-    case '=': return holds ? Op::JEQ : Op::JNE;
-    case kNotEqualCode: return holds ? Op::JNE : Op::JEQ;
-    case '<': return holds ? Op::JLT : Op::JGE;
-    case kLessEqualCode: return holds ? Op::JLE : Op::JGT;
-    case '>': return holds ? Op::JGT : Op::JLE;
-    default: return holds ? Op::JGE : Op::JLT;
-  }
-}
 
 // Keywords whose statements run as text rows inside a compiled loop: none of them
 // opens, closes or leaves a block.
@@ -98,10 +72,11 @@ bool RunsAsTextRow(Keyword keyword) {
   }
 }
 
-class BodyCompiler {
+class BodyCompiler final : public BodyParts {
  public:
-  BodyCompiler(Interpreter& in, Chunk& chunk, const CalleeReady& calleeReady)
-      : in_(in), c_(chunk), calleeReady_(calleeReady) {}
+  BodyCompiler(Interpreter& in, Chunk& chunk, const Callees& callees)
+      : in_(in), c_(chunk), calleeReady_(callees.functionReady), subReady_(callees.subReady),
+        subParameters_(callees.subParameters) {}
 
   bool Compile(int whileRow, NameBindings& bindings) {
     structural_ = true;
@@ -129,11 +104,13 @@ class BodyCompiler {
     c_.function = function;
     c_.parameters = functions.ParamCounts[static_cast<size_t>(function)];
     std::vector<Str255> parameters;
-    if (c_.parameters < 1 || !ParameterNames(header, parameters)) return false;
+    if (c_.parameters < 1 || !FunctionParameters(in_, function, parameters)) return false;
     for (const Str255& parameter : parameters) {
       if (c_.names.Add(parameter) != c_.NameCount() - 1) return false;  // a name twice
     }
-    if (c_.names.Add(name) != c_.parameters || !FunctionExtent(header) || !CollectNames()) return false;
+    if (c_.names.Add(name) != c_.parameters || !ProcedureExtent(header, RowKind::kEndFunction) || !CollectNames()) {
+      return false;
+    }
     structural_ = false;
     NameBindings bindings;
     c_.names.Capture(in_, bindings);
@@ -147,35 +124,81 @@ class BodyCompiler {
     return c_.Verify();
   }
 
+  // The body of SUB `sub`, compiled in a frame holding its parameters, when it
+  // computes from its arguments alone (its effect is what it copies out).
+  bool CompileSub(int sub) {
+    structural_ = true;
+    const SubTable& subs = Seam::Subs(in_);
+    const int header = subs.StartLines[static_cast<size_t>(sub)];
+    c_.sub = sub;
+    std::vector<Str255> parameters;
+    if (!SubParameters(in_, sub, parameters) || parameters.empty()) return false;
+    c_.parameters = static_cast<int>(parameters.size());
+    for (const Str255& parameter : parameters) {
+      if (c_.names.Add(parameter) != c_.NameCount() - 1) return false;
+    }
+    if (!ProcedureExtent(header, RowKind::kEndSub) || !CollectNames()) return false;
+    structural_ = false;
+    NameBindings bindings;
+    c_.names.Capture(in_, bindings);
+    if (!OwnNames()) return false;
+    c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
+    c_.blocks.assign(rows_.size(), {});
+    int end = 0;
+    if (!Statements(header + 1, {}, end) || end != c_.lastRow) return false;
+    c_.Emit(Op::RETURN, end, 0);
+    Finish();
+    return c_.Verify();
+  }
+
  private:
   Row& RowAt(int row) { return rows_[static_cast<size_t>(row - c_.firstRow)]; }
 
-  // The parameter names as a call reads them from the header: after the keyword and
-  // the name, the names the postfix conversion leaves. Plain numeric names only.
-  bool ParameterNames(int header, std::vector<Str255>& names) {
-    const Str255 text = Seam::Program(in_).Lines.GetString(header);
-    Str255 token;
+  // A CALL of a SUB with a compiled body: the arguments in registers one after the
+  // other, then each parameter whose argument is a variable's bare name copied back
+  // into it (the SUB's effect); false when the text path must make it.
+  bool CallStatement(int row, const Row& r) {
+    Str255 name;
     TokenKind kind = TokenKind::kDelimiter;
     int position = 1;
-    in_.NextToken(text, position, token, kind);
-    in_.NextToken(text, position, token, kind);
-    int count = 0;
-    in_.ToPostfix(text, count, position);
-    if (Seam::ErrorFlag(in_) || count != c_.parameters) return false;
-    for (int i = 1; i <= count; ++i) {
-      const Str255& item = Seam::Eval(in_).PostfixList[static_cast<size_t>(i)];
-      if (item.Empty() || !IsNameStart(item[1]) || item.Last() == ' ' || IsTextName(item.View()) ||
-          in_.FindCallable(item) != 0 || in_.FindConstant(item) != 0) {
-        return false;
+    in_.NextToken(r.arguments, position, name, kind);
+    const int sub = in_.FindSub(name);
+    if (sub == 0 || !subReady_ || !subReady_(sub)) return false;
+    const std::shared_ptr<const ParsedList> actuals = ParseList(CopyFrom(r.arguments, position));
+    const int count = actuals->Count();
+    if (count < 1 || count != subParameters_(sub)) return false;
+    const size_t mark = c_.code.size();
+    const int tempsBefore = temps_;
+    auto fail = [&] {
+      Rollback(mark);
+      temps_ = tempsBefore;
+      return false;
+    };
+    SubCall call{sub, name, {}};
+    for (int k = 0; k < count; ++k) {
+      const ListItem& actual = actuals->Item(k + 1);
+      Value v;
+      if (!Expression(actual.trimmed, row, k, false, v)) return fail();
+      if (v.reg != Temp(k)) c_.Emit(Op::MOVE, row, Temp(k), v.reg);
+      if (actual.bareName) {
+        // A variable takes its parameter back; a constant (no variable) keeps its value.
+        const int slot = c_.names.Find(actual.leadingName);
+        if (slot < 0) return fail();
+        const NameMeaning& m = c_.names.Meaning(slot);
+        if (!m.variable && m.constant != 0 && m.callable == NameMeaning::kNone) continue;
+        if (v.reg != slot) return fail();
+        call.copyOuts.push_back(CopyOut{static_cast<uint16_t>(k), static_cast<uint16_t>(slot)});
+        c_.assigned[static_cast<size_t>(slot)] = 1;
       }
-      names.push_back(item);
     }
+    c_.subCalls.push_back(call);
+    c_.Emit(Op::CALLS, row, static_cast<int>(c_.subCalls.size()) - 1, Temp(0), count);
     return true;
   }
 
-  // The rows after the header up to its END FUNCTION: blocks of the kinds a loop
-  // holds, no text rows.
-  bool FunctionExtent(int header) {
+  // The rows after the header up to its END FUNCTION (END SUB): blocks of the kinds
+  // a loop holds, no text rows.
+  bool ProcedureExtent(int header, RowKind endKind) {
     c_.firstRow = header;
     rows_.push_back(Row{RowKind::kRem, {}, {}});  // the header, read by the call
     std::vector<RowKind> open;
@@ -187,6 +210,11 @@ class BodyCompiler {
         case RowKind::kTextRow:
         case RowKind::kCall:
           return false;
+        case RowKind::kEndFunction:
+        case RowKind::kEndSub:
+          if (kind != endKind || !open.empty()) return false;
+          c_.lastRow = row;
+          return true;
         case RowKind::kWhile:
         case RowKind::kIf:
         case RowKind::kDo:
@@ -202,10 +230,6 @@ class BodyCompiler {
           if (open.empty() || (kind == RowKind::kLoop) != (open.back() == RowKind::kDo)) return false;
           open.pop_back();
           break;
-        case RowKind::kEndFunction:
-          if (!open.empty()) return false;
-          c_.lastRow = row;
-          return true;
         default:
           break;
       }
@@ -223,7 +247,7 @@ class BodyCompiler {
         if (!m.variable || m.callable != NameMeaning::kNone || m.constant != 0) return false;
         continue;
       }
-      if (i == c_.parameters) {
+      if (i == c_.parameters && c_.IsFunction()) {
         if (!m.variable || m.callable != NameMeaning::kFunction || m.arguments != c_.parameters) return false;
         continue;
       }
@@ -267,14 +291,16 @@ class BodyCompiler {
       switch (kind) {
         case RowKind::kRefuse:
         case RowKind::kEndFunction:
+        case RowKind::kEndSub:
           return false;
-        case RowKind::kCall:
-          if (open.back() == RowKind::kWhile) return false;
-          break;
         case RowKind::kWhile:
         case RowKind::kIf:
         case RowKind::kDo:
+        case RowKind::kSelect:
           open.push_back(kind);
+          break;
+        case RowKind::kCase:
+          if (open.back() != RowKind::kSelect) return false;
           break;
         case RowKind::kElseIf:
           if (open.back() != RowKind::kIf) return false;  // after ELSE it is an error
@@ -285,8 +311,10 @@ class BodyCompiler {
           break;
         case RowKind::kClose:
         case RowKind::kLoop:
-          // LOOP closes a DO; WEND and END close the others.
+        case RowKind::kEndSelect:
+          // LOOP closes a DO, END SELECT a SELECT; WEND and END close the others.
           if ((kind == RowKind::kLoop) != (open.back() == RowKind::kDo)) return false;
+          if ((kind == RowKind::kEndSelect) != (open.back() == RowKind::kSelect)) return false;
           open.pop_back();
           if (open.empty()) {
             c_.lastRow = row;
@@ -328,11 +356,13 @@ class BodyCompiler {
           if (r.arguments.Empty()) {
             r.kind = RowKind::kTextRow;
           } else if (in_.FirstWord(r.arguments) == "SELECT") {
-            // the end of a SELECT CASE block, which the machine does not lay out
+            if (TrimSpaces(CopyFrom(r.arguments, 7)).Empty()) r.kind = RowKind::kEndSelect;
           } else if (in_.EndWordOf(r.arguments) == EndWord::kOther) {
             r.kind = RowKind::kClose;
           } else if (in_.EndWordOf(r.arguments) == EndWord::kFunction) {
             r.kind = RowKind::kEndFunction;
+          } else if (in_.EndWordOf(r.arguments) == EndWord::kSub) {
+            r.kind = RowKind::kEndSub;
           }
           break;
         default:
@@ -342,8 +372,15 @@ class BodyCompiler {
       return r;
     }
     const DialectWord word = DialectWordOf(token);
-    // SELECT CASE blocks and EXIT are left to the text path.
-    if (word == DialectWord::kExit || word == DialectWord::kSelect || word == DialectWord::kCase) return r;
+    // EXIT is left to the text path.
+    if (word == DialectWord::kExit) return r;
+    if (word == DialectWord::kSelect || word == DialectWord::kCase) {
+      if (!in_.MeansSomethingElse(r.text, position)) {
+        r.arguments = TrimSpaces(CopyFrom(r.text, position));
+        r.kind = word == DialectWord::kSelect ? RowKind::kSelect : RowKind::kCase;
+      }
+      return r;
+    }
     if (word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf) {
       // What the dispatcher asks: the word opens or closes a block unless the row is
       // an assignment to a variable of that name.
@@ -359,17 +396,37 @@ class BodyCompiler {
     }
     // Anything else the dispatcher runs: DATA, READ, RESTORE, CONST, a SUB called
     // by its name, or a row it reports as wrong.
-    // An assignment of a text is one too (the machine assigns numbers only).
-    r.kind = !TouchesText(r.text) && in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign
-                                                                                        : RowKind::kTextRow;
+    // The dispatcher offers a row that touches a text to the text statements first.
+    if (TouchesText(r.text)) {
+      r.kind = IsTextAssignment(r.text) ? RowKind::kAssign : RowKind::kTextRow;
+    } else {
+      r.kind = in_.SyntaxAccepts(r.text, SyntaxMode::kStatement) ? RowKind::kAssign : RowKind::kTextRow;
+    }
     return r;
+  }
+
+  // name = expression, as the text statements read it (not MID$ as a statement, not
+  // an element, which run as text rows).
+  bool IsTextAssignment(const Str255& text) {
+    Str255 name;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(text, position, name, kind);
+    if (!IsNameStart(name[1]) || kind == TokenKind::kKeyword || DialectWordOf(name) != DialectWord::kNone ||
+        in_.FindSub(name) != 0) {
+      return false;
+    }
+    Str255 next;
+    in_.NextToken(text, position, next, kind);
+    return kind == TokenKind::kDelimiter && next == "=";
   }
 
   // The names of the conditions and assignments, as the row cache collects them.
   bool CollectNames() {
     for (const Row& r : rows_) {
       if (r.kind != RowKind::kAssign && r.kind != RowKind::kWhile && r.kind != RowKind::kIf &&
-          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop) {
+          r.kind != RowKind::kElseIf && r.kind != RowKind::kDo && r.kind != RowKind::kLoop && r.kind != RowKind::kCall &&
+          r.kind != RowKind::kSelect && r.kind != RowKind::kCase) {
         continue;
       }
       Str255 token;
@@ -384,19 +441,19 @@ class BodyCompiler {
     return true;
   }
 
-  void SetBlocks(int row, const std::vector<OpenBlock>& open) {
+  void SetBlocks(int row, const std::vector<OpenBlock>& open) override {
     c_.blocks[static_cast<size_t>(row - c_.firstRow)] = open;
     c_.deepestBlocks = std::max(c_.deepestBlocks, static_cast<int>(open.size()));
   }
 
-  void Label(const std::vector<int>& jumps) {
+  void Label(const std::vector<int>& jumps) override {
     for (int at : jumps) c_.PatchTarget(at, c_.Here());
     labelAt_ = c_.Here();
   }
 
   // Rows from row on, up to the ELSE or the closing row of the innermost block
   // (stop).
-  bool Statements(int row, const std::vector<OpenBlock>& open, int& stop) {
+  bool Statements(int row, const std::vector<OpenBlock>& open, int& stop) override {
     while (row <= c_.lastRow) {
       SetBlocks(row, open);
       Row& r = RowAt(row);
@@ -406,24 +463,40 @@ class BodyCompiler {
           break;
         case RowKind::kAssign:
           if (!Assignment(row, r)) {
-            if (c_.IsFunction()) return false;  // a body has no text rows
+            if (c_.IsProcedure()) return false;  // a body has no text rows
             c_.Emit(Op::TEXTROW, row, row);
           }
           ++row;
           break;
-        case RowKind::kTextRow:
         case RowKind::kCall:
-          if (c_.IsFunction()) return false;
+          if (c_.IsProcedure()) return false;
+          if (CallStatement(row, r)) {
+            ++row;
+            break;
+          }
+          // A text row only inside an IF of a WHILE loop: one made on every pass would
+          // leave the machine on every pass.
+          if (!open.empty() && open.back().state == BlockState::kWhileHeld &&
+              RowAt(open.back().loopRow).kind == RowKind::kWhile) {
+            return false;
+          }
+          c_.Emit(Op::TEXTROW, row, row);
+          ++row;
+          break;
+        case RowKind::kTextRow:
+          if (c_.IsProcedure()) return false;
           c_.Emit(Op::TEXTROW, row, row);
           ++row;
           break;
         case RowKind::kWhile:
         case RowKind::kIf:
-        case RowKind::kDo: {
+        case RowKind::kDo:
+        case RowKind::kSelect: {
           int close = 0;
-          const bool compiled = r.kind == RowKind::kWhile ? Loop(row, open, close)
-                                : r.kind == RowKind::kIf  ? If(row, open, close)
-                                                          : DoLoop(row, open, close);
+          const bool compiled = r.kind == RowKind::kWhile    ? Loop(row, open, close)
+                                : r.kind == RowKind::kIf     ? If(row, open, close)
+                                : r.kind == RowKind::kSelect ? CompileSelect(*this, row, open, close)
+                                                             : DoLoop(row, open, close);
           if (!compiled) return false;
           row = close + 1;
           break;
@@ -432,7 +505,10 @@ class BodyCompiler {
         case RowKind::kElse:
         case RowKind::kClose:
         case RowKind::kLoop:
+        case RowKind::kCase:
+        case RowKind::kEndSelect:
         case RowKind::kEndFunction:
+        case RowKind::kEndSub:
           stop = row;
           return true;
         case RowKind::kRefuse:
@@ -603,27 +679,35 @@ class BodyCompiler {
       Rollback(mark);
       return false;
     }
-    if (v.compare != 0) {
+    if (v.textCompare) {
+      const unsigned char code = whenHolds ? v.compare : NegatedTextComparison(v.compare);
+      jumps.push_back(c_.Emit(Op::JTCMP, row, 0, v.left, v.right, code));
+    } else if (v.compare != 0) {
       jumps.push_back(c_.Emit(JumpOf(v.compare, whenHolds), row, 0, v.left, v.right));
     } else {
+      if (v.text) return false;  // a text is no condition: the text path reports it
       jumps.push_back(c_.Emit(whenHolds ? Op::JTRUE : Op::JNTRUE, row, 0, v.reg));
     }
     return true;
   }
 
-  void Rollback(size_t mark) {
+  void Rollback(size_t mark) override {
     c_.code.resize(mark);
     c_.rows.resize(mark);
   }
 
-  int Constant(double value) {
+  int Constant(double value) override {
     for (size_t i = 0; i < c_.constants.size(); ++i) {
-      if (std::memcmp(&c_.constants[i], &value, sizeof value) == 0) return kConstantTag + static_cast<int>(i);
+      if (!c_.constantTexts[i] && std::memcmp(&c_.constants[i], &value, sizeof value) == 0) {
+        return kConstantTag + static_cast<int>(i);
+      }
     }
     c_.constants.push_back(value);
+    c_.constantTexts.emplace_back();
     return kConstantTag + static_cast<int>(c_.constants.size()) - 1;
   }
 
+  int FunctionName(const Str255& text) override { return Function(text); }
   int Function(const Str255& text) {
     for (size_t i = 0; i < c_.functions.size(); ++i) {
       if (c_.functions[i] == text) return static_cast<int>(i);
@@ -632,7 +716,7 @@ class BodyCompiler {
     return static_cast<int>(c_.functions.size()) - 1;
   }
 
-  int Temp(int index) {
+  int Temp(int index) override {
     temps_ = std::max(temps_, index + 1);
     return kTempTag + index;
   }
@@ -642,10 +726,7 @@ class BodyCompiler {
   bool Expression(const Str255& expression, int row, int tempBase, bool condition, Value& out) {
     EvaluatorState& eval = Seam::Eval(in_);
     if (Seam::ErrorFlag(in_) || eval.KeepLastItem || expression.Length() > kLongestCompiled) return false;
-    // The machine's registers hold numbers only: a loop whose conditions or
-    // assignments touch a text runs on the text path. The text kind would be added
-    // here, with registers and ops that hold texts.
-    if (TouchesText(expression)) return false;
+    if (TouchesText(expression)) return TextExpression(*this, expression, row, tempBase, condition, out);
     if (!in_.SyntaxAccepts(expression, SyntaxMode::kExpression)) return false;
     int count = 0;
     int position = 1;
@@ -693,21 +774,14 @@ class BodyCompiler {
         const int left = stack[static_cast<size_t>(top) - 2];
         const int right = stack[static_cast<size_t>(top) - 1];
         stack.pop_back();
-        if (last && condition && IsComparison(code)) {
+        if (last && condition && IsComparisonCode(code)) {
           out.compare = code;
           out.left = left;
           out.right = right;
           return true;
         }
         const int dest = Temp(tempBase + top - 2);
-        switch (code) {
-          case '+': c_.Emit(Op::ADD, row, dest, left, right); break;
-          case '-': c_.Emit(Op::SUB, row, dest, left, right); break;
-          case '*': c_.Emit(Op::MUL, row, dest, left, right); break;
-          case '/': c_.Emit(Op::DIV, row, dest, left, right); break;
-          case kModCode: c_.Emit(Op::MOD, row, dest, left, right); break;
-          default: c_.Emit(Op::BINARY, row, dest, left, right, code); break;
-        }
+        NumberOperator(code, row, dest, left, right);
         stack.back() = dest;
         continue;
       }
@@ -757,7 +831,9 @@ class BodyCompiler {
         // A function with a compiled body: its arguments in registers one after the
         // other, the call an op; one without runs on the text path.
         const int function = FunctionIndexOf(item);
-        if (function == 0 || (function != c_.function && !(calleeReady_ && calleeReady_(function)))) return false;
+        if (function == 0 || c_.sub > 0 || (function != c_.function && !(calleeReady_ && calleeReady_(function)))) {
+          return false;
+        }
         const int first = top - m.arguments;
         int arguments = stack[static_cast<size_t>(first)];
         if (m.arguments > 1) {
@@ -780,6 +856,17 @@ class BodyCompiler {
     if (stack.size() != 1) return false;
     out.reg = stack[0];
     return true;
+  }
+
+  void NumberOperator(unsigned char code, int row, int dest, int left, int right) override {
+    switch (code) {
+      case '+': c_.Emit(Op::ADD, row, dest, left, right); break;
+      case '-': c_.Emit(Op::SUB, row, dest, left, right); break;
+      case '*': c_.Emit(Op::MUL, row, dest, left, right); break;
+      case '/': c_.Emit(Op::DIV, row, dest, left, right); break;
+      case kModCode: c_.Emit(Op::MOD, row, dest, left, right); break;
+      default: c_.Emit(Op::BINARY, row, dest, left, right, code); break;
+    }
   }
 
   // The result variable of the function compiled: assigned, never read.
@@ -813,8 +900,15 @@ class BodyCompiler {
     if ((m.variable && m.callable == NameMeaning::kNone && m.constant == 0) || IsResult(target)) {
       const int equals = Pos('=', rest);
       if (equals == 0 || !TrimSpaces(Copy(rest, 1, equals - 1)).Empty()) return fail();
+      const Str255 right = CopyFrom(rest, equals + 1);
+      if (IsTextName(name.View())) {
+        if (!TextAssignment(row, target, name, right)) return fail();
+        c_.assigned[static_cast<size_t>(target)] = 1;
+        return true;
+      }
       Value v;
-      if (!Expression(CopyFrom(rest, equals + 1), row, 0, false, v)) return fail();
+      if (!Expression(right, row, 0, false, v) || v.text) return fail();
+      if (v.raw) c_.Emit(Op::CARRY, row, v.reg, v.reg);
       if (v.reg >= kConstantTag) {
         // A number as written is stored as read, so it must be its own carried value.
         const double value = c_.constants[static_cast<size_t>(v.reg - kConstantTag)];
@@ -857,6 +951,39 @@ class BodyCompiler {
     return true;
   }
 
+  // name = right for a text variable: "name + rest" appends the rest in place, as
+  // the text statement does, so that a text built piece by piece grows in linear time.
+  bool TextAssignment(int row, int target, const Str255& name, const Str255& right) {
+    Str255 token;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(right, position, token, kind);
+    if (token == name) {
+      in_.NextToken(right, position, token, kind);
+      if (kind == TokenKind::kDelimiter && token == "+") {
+        Value piece;
+        textTarget = true;
+        const bool compiled = Expression(CopyFrom(right, position), row, 0, false, piece);
+        textTarget = false;
+        if (!compiled || !piece.text) return false;
+        c_.Emit(Op::TCAT, row, target, target, piece.reg);
+        return true;
+      }
+    }
+    Value v;
+    textTarget = true;
+    const bool compiled = Expression(right, row, 0, false, v);
+    textTarget = false;
+    if (!compiled || !v.text) return false;
+    if (v.reg >= kTempTag && v.reg < kConstantTag && !c_.code.empty() && c_.code.back().a == v.reg &&
+        InfoOf(c_.code.back().op).kinds[0] == 's') {
+      c_.code.back().a = static_cast<uint16_t>(target);  // the last op writes the variable
+    } else {
+      c_.Emit(Op::TMOVE, row, target, v.reg);
+    }
+    return true;
+  }
+
   // The whole-number type a variable or array of that name is declared with (its
   // ValueType), or -1: assignments to it round and may overflow.
   int WholeTypeOf(const Str255& name) const {
@@ -875,21 +1002,39 @@ class BodyCompiler {
         operand = static_cast<uint16_t>(names + (operand - kTempTag));
       }
     };
+    auto isRegister = [](char kind) { return kind == 'r' || kind == 's'; };
     for (Ins& ins : c_.code) {
       const std::string_view kinds = InfoOf(ins.op).kinds;
-      if (kinds[0] == 'r') fix(ins.a);
-      if (kinds[1] == 'r') fix(ins.b);
-      if (kinds[2] == 'r') fix(ins.c);
-      if (kinds[3] == 'r') fix(ins.x);
+      if (isRegister(kinds[0])) fix(ins.a);
+      if (isRegister(kinds[1])) fix(ins.b);
+      if (isRegister(kinds[2])) fix(ins.c);
+      if (isRegister(kinds[3])) fix(ins.x);
     }
     // The constants follow the temporaries.
     c_.temps = temps_;
     c_.registers = names + temps_ + static_cast<int>(c_.constants.size());
   }
 
+  Interpreter& In() override { return in_; }
+  Chunk& Code() override { return c_; }
+  bool NumberExpression(const Str255& expression, int row, int tempBase, bool condition, Value& out) override {
+    return Expression(expression, row, tempBase, condition, out);
+  }
+  SelectRow SelectRowAt(int row) override {
+    switch (RowAt(row).kind) {
+      case RowKind::kCase: return SelectRow::kCase;
+      case RowKind::kEndSelect: return SelectRow::kEnd;
+      case RowKind::kRem: return SelectRow::kRem;
+      default: return SelectRow::kOther;
+    }
+  }
+  const Str255& ArgumentsAt(int row) override { return RowAt(row).arguments; }
+
   Interpreter& in_;
   Chunk& c_;
   const CalleeReady& calleeReady_;
+  const CalleeReady& subReady_;
+  const std::function<int(int sub)>& subParameters_;
   std::vector<Row> rows_;
   int temps_ = 0;
   int labelAt_ = -1;  // the op index a jump was last made to land on
@@ -913,24 +1058,72 @@ std::shared_ptr<Chunk> NewChunk(Interpreter& in) {
 
 }  // namespace
 
-std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
-                                   const CalleeReady& calleeReady, bool* structural) {
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings, const Callees& callees,
+                                   bool* structural) {
   std::shared_ptr<Chunk> chunk = NewChunk(in);
-  BodyCompiler compiler(in, *chunk, calleeReady);
+  BodyCompiler compiler(in, *chunk, callees);
   const bool compiled = compiler.Compile(whileRow, bindings);
   if (structural) *structural = !compiled && compiler.structural_;
   if (!compiled) return nullptr;
   return chunk;
 }
 
-std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const CalleeReady& calleeReady,
+std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const Callees& callees,
                                        bool* structural) {
   std::shared_ptr<Chunk> chunk = NewChunk(in);
-  BodyCompiler compiler(in, *chunk, calleeReady);
+  BodyCompiler compiler(in, *chunk, callees);
   const bool compiled = compiler.CompileFunction(function);
   if (structural) *structural = !compiled && compiler.structural_;
   if (!compiled) return nullptr;
   return chunk;
+}
+
+std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural) {
+  std::shared_ptr<Chunk> chunk = NewChunk(in);
+  BodyCompiler compiler(in, *chunk, callees);
+  const bool compiled = compiler.CompileSub(sub);
+  if (structural) *structural = !compiled && compiler.structural_;
+  if (!compiled) return nullptr;
+  return chunk;
+}
+
+bool FunctionParameters(Interpreter& in, int function, std::vector<Str255>& names) {
+  // After the keyword and the name, the names the postfix conversion leaves.
+  const FunctionTable& functions = Seam::Functions(in);
+  const Str255 text = Seam::Program(in).Lines.GetString(functions.StartLines[static_cast<size_t>(function)]);
+  Str255 token;
+  TokenKind kind = TokenKind::kDelimiter;
+  int position = 1;
+  in.NextToken(text, position, token, kind);
+  in.NextToken(text, position, token, kind);
+  int count = 0;
+  in.ToPostfix(text, count, position);
+  if (Seam::ErrorFlag(in) || count != functions.ParamCounts[static_cast<size_t>(function)]) return false;
+  for (int i = 1; i <= count; ++i) {
+    const Str255& item = Seam::Eval(in).PostfixList[static_cast<size_t>(i)];
+    if (item.Empty() || !IsNameStart(item[1]) || item.Last() == ' ' || IsTextName(item.View()) ||
+        in.FindCallable(item) != 0 || in.FindConstant(item) != 0) {
+      return false;
+    }
+    names.push_back(item);
+  }
+  return true;
+}
+
+bool SubParameters(Interpreter& in, int sub, std::vector<Str255>& names) {
+  // Each a variable the call appends as it stands.
+  const Str255 header = Seam::Program(in).Lines.GetString(Seam::Subs(in).StartLines[static_cast<size_t>(sub)]);
+  const std::shared_ptr<const ParsedList> formals = ParseList(FormalList(header));
+  for (int k = 1; k <= formals->Count(); ++k) {
+    const ListItem& formal = formals->Item(k);
+    if (!formal.plainName || formal.arrayParameter || formal.rawHasParen || FindKeyword(formal.withoutAs) != 0 ||
+        !(formal.withoutAs == formal.formalName) || IsTextName(formal.withoutAs.View()) ||
+        in.FindCallable(formal.withoutAs) != 0 || in.FindConstant(formal.withoutAs) != 0) {
+      return false;
+    }
+    names.push_back(formal.withoutAs);
+  }
+  return true;
 }
 
 OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name) {

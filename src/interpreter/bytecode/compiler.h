@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "interpreter/bytecode/chunk.h"
 
@@ -18,18 +19,30 @@ namespace orvanta::bytecode {
 // dispatcher as a text row (a block of another kind, a jump out of the loop, a
 // stepped FOR, ...): the text path then runs the loop. structural, when given, tells
 // whether the rows themselves refuse (whatever the names come to mean).
-// Whether user function `function` (its index) has a compiled body that a CALLF
-// op may call; the compiler asks before it makes one.
-using CalleeReady = std::function<bool(int function)>;
+// Whether user function (SUB) number n has a compiled body that a CALLF (CALLS) op
+// may call; the compiler asks before it makes one.
+using CalleeReady = std::function<bool(int n)>;
 
-std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings,
-                                   const CalleeReady& calleeReady, bool* structural = nullptr);
+struct Callees {
+  CalleeReady functionReady;
+  CalleeReady subReady;
+  std::function<int(int sub)> subParameters;  // of a SUB that is ready
+};
 
-// The body of user function `function`, with the function's frame open as a call
+std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& bindings, const Callees& callees,
+                                   bool* structural = nullptr);
+
+// The body of user function `function` (SUB `sub`), with a frame open as a call
 // opens it (its parameters bound): nil unless it computes from its arguments alone
 // with what the machine covers.
-std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const CalleeReady& calleeReady,
+std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const Callees& callees,
                                        bool* structural = nullptr);
+std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural = nullptr);
+
+// The parameter names of function (SUB) number n as its call binds them: true when
+// they are plain numeric names.
+bool FunctionParameters(Interpreter& in, int function, std::vector<Str255>& names);
+bool SubParameters(Interpreter& in, int sub, std::vector<Str255>& names);
 
 // What name means from inside a function body when it is none of the body's own.
 OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/operator_codes.h"
+#include "engine/text_functions.h"
 
 namespace orvanta::bytecode {
 
@@ -37,7 +38,20 @@ std::string OperatorText(int code) {
 std::string RegisterText(const Chunk& chunk, int reg) {
   if (reg < chunk.NameCount()) return Text(chunk.names.Name(reg));
   if (reg < chunk.ConstantBase()) return "t" + std::to_string(reg - chunk.NameCount());
-  return NumberText(chunk.constants[static_cast<size_t>(reg - chunk.ConstantBase())]);
+  const size_t constant = static_cast<size_t>(reg - chunk.ConstantBase());
+  if (constant < chunk.constantTexts.size() && chunk.constantTexts[constant]) {
+    return "\"" + *chunk.constantTexts[constant] + "\"";
+  }
+  return NumberText(chunk.constants[constant]);
+}
+
+std::string TextFunctionText(TextFunction function) {
+  for (const char* name : {"LEN", "LEFT$", "RIGHT$", "MID$", "INSTR", "UCASE$", "LCASE$", "LTRIM$", "RTRIM$",
+                           "SPACE$", "STRING$", "STR$", "VAL", "CHR$", "ASC", "HEX$", "OCT$"}) {
+    const TextFunctionInfo* info = FindTextFunction(name);
+    if (info && info->function == function) return name;
+  }
+  return "?";
 }
 
 std::string FunctionText(const Chunk& chunk, int f) {
@@ -48,7 +62,9 @@ std::string FunctionText(const Chunk& chunk, int f) {
 
 std::string Operand(const Chunk& chunk, char kind, int value) {
   switch (kind) {
-    case 'r': return RegisterText(chunk, value);
+    case 'r':
+    case 's': return RegisterText(chunk, value);
+    case 'T': return TextFunctionText(chunk.textCalls[static_cast<size_t>(value)].function);
     case 't': return "->" + std::to_string(value);
     case 'n': return std::to_string(value);
     case 'o': return OperatorText(value);
@@ -56,6 +72,14 @@ std::string Operand(const Chunk& chunk, char kind, int value) {
     case 'A': return Text(chunk.names.Name(chunk.arrays[static_cast<size_t>(value)]));
     case 'w': return "row " + std::to_string(value);
     case 'F': return Text(chunk.calleeNames[static_cast<size_t>(value)]);
+    case 'S': {
+      const SubCall& call = chunk.subCalls[static_cast<size_t>(value)];
+      std::string text = Text(call.name);
+      for (const CopyOut& out : call.copyOuts) {
+        text += " " + RegisterText(chunk, out.reg) + "<-" + std::to_string(out.parameter + 1);
+      }
+      return text;
+    }
     default: return "";
   }
 }
@@ -64,7 +88,8 @@ std::string Operand(const Chunk& chunk, char kind, int value) {
 
 std::string Disassemble(const Chunk& chunk) {
   std::string out = chunk.IsFunction() ? "function " + Text(chunk.names.Name(chunk.ResultRegister())) + " of rows "
-                                       : std::string("loop of rows ");
+                    : chunk.IsProcedure() ? std::string("SUB of rows ")
+                                          : std::string("loop of rows ");
   out += std::to_string(chunk.firstRow) + ".." + std::to_string(chunk.lastRow) + "\n";
   out += "names:";
   for (int i = 0; i < chunk.NameCount(); ++i) {

@@ -11,11 +11,15 @@
 #include "engine/array_store.h"
 #include "engine/binary_operators.h"
 #include "engine/builtins.h"
+#include "engine/char_classes.h"
 #include "engine/integer_conversion.h"
+#include "engine/number_text.h"
 #include "interpreter/bytecode/compiler.h"
 #include "interpreter/bytecode/disassembler.h"
+#include "interpreter/bytecode/machine_texts.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
+#include "interpreter/program_functions.h"
 #include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
@@ -67,7 +71,8 @@ inline int64_t ElementAt(const ArrayView& view, const double* s, int count) {
 
 void Machine::Clear() {
   loops_.clear();
-  procedures_.clear();
+  functions_.clear();
+  subs_.clear();
   synchronized_ = false;
   skipRow_ = 0;
 }
@@ -75,7 +80,8 @@ void Machine::Clear() {
 void Machine::Synchronize(Interpreter& in) {
   if (IsSynchronized(in)) return;
   loops_.assign(static_cast<size_t>(in.LineCount()) + 1, LoopSlot());
-  procedures_.clear();
+  functions_.clear();
+  subs_.clear();
   revision_ = Seam::Program(in).Lines.Revision();
   generation_ = Seam::Run(in).Generation;
   synchronized_ = true;
@@ -129,20 +135,27 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   return Run(in, chunk, bindings, statement);
 }
 
-// The frame of one run on the value stack, given back whichever way the run ends.
+// The frame of one run on the value stack (and its text registers on the text
+// stack), given back whichever way the run ends.
 struct Machine::Frame {
-  Frame(std::vector<double>& stack, size_t size) : stack(stack), base(stack.size()) {
+  Frame(std::vector<double>& stack, std::vector<SharedText>& textStack, size_t size, bool texts)
+      : stack(stack), textStack(textStack), base(stack.size()), textBase(textStack.size()) {
     stack.resize(base + size);
+    if (texts) textStack.resize(textBase + size);
   }
   ~Frame() {
     // The value stack's depth rule: every run gives back exactly the frame it made,
     // the frames of runs it started included.
-    assert(stack.size() >= base);
+    assert(stack.size() >= base && textStack.size() >= textBase);
     stack.resize(base);
+    textStack.resize(textBase);
   }
   double* Registers() { return stack.data() + base; }
+  SharedText* TextRegisters() { return textStack.data() + textBase; }
   std::vector<double>& stack;
+  std::vector<SharedText>& textStack;
   size_t base;
+  size_t textBase;
 };
 
 bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindings& bindings,
@@ -154,33 +167,57 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
   // The frame's layout: the names, the temporaries, the constants.
   assert(chunk.registers == names + chunk.temps + static_cast<int>(chunk.constants.size()));
   assert(chunk.ConstantBase() + static_cast<int>(chunk.constants.size()) == chunk.registers);
-  Frame frame(stack_, static_cast<size_t>(chunk.registers));
+  Frame frame(stack_, textStack_, static_cast<size_t>(chunk.registers), chunk.texts);
   [[maybe_unused]] const size_t depth = stack_.size();
   double* R = frame.Registers();
+  SharedText* T = chunk.texts ? frame.TextRegisters() : nullptr;
   for (size_t i = 0; i < chunk.constants.size(); ++i) {
     R[static_cast<size_t>(chunk.ConstantBase()) + i] = chunk.constants[i];
+    if (T) T[static_cast<size_t>(chunk.ConstantBase()) + i] = chunk.constantTexts[i];
   }
 
   // The variables into their registers. A variable the loop assigns must hold a
   // carried value (the registers always do) and must not be a constant; the others
   // are read carried, as every read of the text path is.
+  // A text variable's text is in its register; one the loop assigns is held by the
+  // register alone while the machine runs, so that appends to it grow it in place.
+  auto isText = [&](int i) { return T && IsTextName(chunk.names.Name(i).View()); };
+  auto textOf = [&](int index) -> SharedText& {
+    if (static_cast<size_t>(index) >= variables.Texts.size()) variables.Texts.resize(static_cast<size_t>(index) + 1);
+    return variables.Texts[static_cast<size_t>(index)];
+  };
   auto load = [&]() {
     for (int i = 0; i < names; ++i) {
       if (!chunk.names.Meaning(i).variable) continue;
       const int index = bindings.variables[i];
       const double value = variables.Values[static_cast<size_t>(index)];
       if (chunk.assigned[static_cast<size_t>(i)]) {
-        if (!IsCarried(value) || in.IsConstantVariable(index)) return false;
+        if ((!isText(i) && !IsCarried(value)) || in.IsConstantVariable(index)) return false;
         R[i] = value;
       } else {
         R[i] = Carry(value);
+      }
+    }
+    // Only once nothing can refuse: the texts taken are given back by store.
+    for (int i = 0; i < names; ++i) {
+      if (!chunk.names.Meaning(i).variable || !isText(i)) continue;
+      SharedText& text = textOf(bindings.variables[i]);
+      if (chunk.assigned[static_cast<size_t>(i)]) {
+        T[i] = std::move(text);
+      } else {
+        T[i] = text;
       }
     }
     return true;
   };
   auto store = [&]() {
     for (int i = 0; i < names; ++i) {
-      if (chunk.assigned[static_cast<size_t>(i)]) variables.Values[static_cast<size_t>(bindings.variables[i])] = R[i];
+      if (!chunk.assigned[static_cast<size_t>(i)]) continue;
+      if (isText(i)) {
+        textOf(bindings.variables[i]) = T[i];
+      } else {
+        variables.Values[static_cast<size_t>(bindings.variables[i])] = R[i];
+      }
     }
   };
   std::vector<ArrayView> arrays(chunk.arrays.size());
@@ -201,6 +238,12 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
   auto openBlocks = [&](int row) {
     for (const OpenBlock& block : chunk.BlocksAt(row)) {
       in.PushBlock(block.state);  // cannot fail: the depth was checked at entry
+      if (block.selectTemp >= 0) {
+        // The SELECT's value, kept with its block as the text path keeps it.
+        const size_t reg = static_cast<size_t>(names + block.selectTemp);
+        run.Selects.push_back({NumberToText(R[reg]), in.CallLevel(), run.Blocks.Depth(), block.selectText,
+                               block.selectText ? T[reg] : SharedText()});
+      }
       if (block.state == BlockState::kWhileHeld) {
         ++run.ReturnDepth;
         if (run.ReturnDepth >= static_cast<int>(run.ReturnStack.size())) {
@@ -281,19 +324,57 @@ op_CALLF: {
   // statement, which the text path runs again (the call changed nothing).
   double result = 0;
   const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
-  if (!CallFunction(in, chunk.callees[pc->x], arguments, pc->c, false, result)) FAIL;
+  if (!CallFunction(in, chunk.callees[pc->x], arguments, pc->c, result)) FAIL;
   R = frame.Registers();  // the frames of the call may have grown the stack
   R[pc->a] = result;
   NEXT;
 }
+op_TMOVE:
+  T[pc->a] = T[pc->b];
+  NEXT;
+op_TCAT:
+  if (!Concatenate(T[pc->a], T[pc->b], T[pc->c])) FAIL;  // too long
+  NEXT;
+op_TCMP:
+  R[pc->a] = TextComparisonHolds(static_cast<unsigned char>(pc->x), T[pc->b], T[pc->c]) ? truth : 0.0;
+  NEXT;
+op_JTCMP:
+  if (TextComparisonHolds(static_cast<unsigned char>(pc->x), T[pc->b], T[pc->c])) JUMP_TO(pc->a);
+  NEXT;
+op_TFUNC: {
+  const TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
+  if (result.status != TextFunctionStatus::kDone) FAIL;  // the text path reports it
+  R[pc->a] = result.number;
+  NEXT;
+}
+op_TFUNCS: {
+  TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
+  if (result.status != TextFunctionStatus::kDone) FAIL;
+  T[pc->a] = std::make_shared<std::string>(std::move(result.text));
+  NEXT;
+}
+op_CALLS: {
+  // A SUB with a compiled body, run whole; then the copy-out. A SUB frame would
+  // take one more block.
+  const SubCall& call = chunk.subCalls[pc->a];
+  double parameters[NameBindings::kMaxNames];
+  const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
+  if (baseDepth + chunk.deepestBlocks + 1 > kMaxBlockDepth || !CallSub(in, call.sub, arguments, pc->c, parameters)) {
+    FAIL;
+  }
+  R = frame.Registers();
+  for (const CopyOut& out : call.copyOuts) R[out.reg] = parameters[out.parameter];
+  NEXT;
+}
 op_RETURN:
-  FAIL;  // only in a function body
+  FAIL;  // only in a procedure body
 op_TEXTROW: {
   const int row = pc->a;
   store();
   openBlocks(row);
   run.CurrentLine = row;
   const NameTablesState tables = Seam::TablesNow(in);
+  const size_t selects = run.Selects.size();
   const uint64_t revision = Seam::Program(in).Lines.Revision();
   const uint32_t generation = run.Generation;
   // What the run loop does with a row.
@@ -313,8 +394,10 @@ op_TEXTROW: {
   run.Blocks.CutTo(baseDepth);
   run.ReturnDepth = baseReturnDepth;
   run.Executing = run.Blocks.IsExecuting();
+  if (run.Selects.size() > selects) run.Selects.resize(selects);
   assert(stack_.size() == depth);  // the runs the row started gave their frames back
   R = frame.Registers();  // a loop the row ran may have grown the stack
+  if (T) T = frame.TextRegisters();
   if (!load() || !view()) {
     openBlocks(row);
     return true;
@@ -356,8 +439,10 @@ std::string Machine::Listing(Interpreter& in, int row) {
   const std::shared_ptr<Chunk> chunk = CompileLoop(in, row, bindings, machine.CalleeReadiness(in));
   std::string listing = chunk ? Disassemble(*chunk) : std::string();
   // The bodies of the functions the loop calls, as compiled for it.
-  for (const ProcedureSlot& slot : machine.procedures_) {
-    if (slot.chunk) listing += Disassemble(*slot.chunk);
+  for (const auto* slots : {&machine.functions_, &machine.subs_}) {
+    for (const ProcedureSlot& slot : *slots) {
+      if (slot.chunk) listing += Disassemble(*slot.chunk);
+    }
   }
   return listing;
 }

@@ -85,17 +85,27 @@ class Machine {
     int64_t entries;       // the variable entries the text path's frames would hold
   };
 
+  enum class Kind : uint8_t { kFunction, kSub };
+  // How the first frame of a compiled call stands to the text path's frames.
+  enum class Entry : uint8_t { kFrameOpen, kFunction, kSub };
+
   // Whether the run state lets compiled code run (the same for loops and calls).
   bool MayRun(Interpreter& in) const;
-  // The compiled body of a function, compiled now if need be (in its frame when
-  // frameOpen, else in one opened for the purpose); nil when it has none.
-  const Chunk* Body(Interpreter& in, int function, bool frameOpen);
-  bool Holds(Interpreter& in, int function, ProcedureSlot& slot);
-  CalleeReady CalleeReadiness(Interpreter& in);
-  // Runs function with its count arguments at stack_[arguments..]: its frame is
-  // the text path's already when frameOpen. False, with nothing changed, when the
-  // text path must make the call.
-  bool CallFunction(Interpreter& in, int function, size_t arguments, int count, bool frameOpen, double& result);
+  ProcedureSlot* SlotOf(Interpreter& in, Kind kind, int n);
+  // The compiled body of function (SUB) n, compiled now if need be (in its frame
+  // when frameOpen, else in one opened for the purpose); nil when it has none.
+  const Chunk* Body(Interpreter& in, Kind kind, int n, bool frameOpen);
+  // The body compiled already, while it holds.
+  const Chunk* Compiled(Interpreter& in, Kind kind, int n);
+  bool Holds(Interpreter& in, Kind kind, int n, ProcedureSlot& slot);
+  Callees CalleeReadiness(Interpreter& in);
+  // Runs function (SUB) n with its count arguments at stack_[arguments..]. False,
+  // with nothing changed, when the text path must make the call.
+  bool CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result);
+  bool CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters);
+  // The body's run: result is the RETURN's value, parameters (when given) the
+  // parameters as the body left them.
+  bool RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result, double* parameters);
 
   bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings,
             Str255& statement);
@@ -105,7 +115,8 @@ class Machine {
   bool IsSynchronized(Interpreter& in) const;
 
   std::vector<LoopSlot> loops_;  // per stored row
-  std::vector<ProcedureSlot> procedures_;  // per user function (by index)
+  std::vector<ProcedureSlot> functions_;  // per user function (by index)
+  std::vector<ProcedureSlot> subs_;       // per SUB (by index)
   std::vector<Return> returns_;  // of the function calls in progress
   bool inCall_ = false;       // a compiled function call runs
   int textCalls_ = 0;         // calls running on the text path again after a compiled try
@@ -117,8 +128,10 @@ class Machine {
   int skipRow_ = 0;  // the row the text path must run next, after leaving there
   int countdown_ = kPollInterval;
   uint64_t loopsRun_ = 0;
-  // Frames of the runs in progress (a text row may run a loop of a function).
+  // Frames of the runs in progress (a text row may run a loop of a function), and
+  // the text registers of those that hold texts.
   std::vector<double> stack_;
+  std::vector<SharedText> textStack_;
 };
 
 }  // namespace orvanta::bytecode

@@ -23,6 +23,7 @@
 #include "interpreter/bytecode/values.h"
 #include "foundations/deep_stack.h"
 #include "interpreter/call_frame.h"
+#include "interpreter/program_functions.h"
 #include "interpreter/value_types.h"
 
 namespace orvanta::bytecode {
@@ -59,21 +60,39 @@ bool Machine::MayRun(Interpreter& in) const {
            Seam::ErrorFlag(in) || Seam::Requests(in).Stop);
 }
 
-CalleeReady Machine::CalleeReadiness(Interpreter& in) {
-  return [this, &in](int function) {
-    if (static_cast<size_t>(function) < procedures_.size() && procedures_[static_cast<size_t>(function)].compiling) {
-      return true;  // a call back into a body being compiled
-    }
-    return Body(in, function, false) != nullptr;
+Callees Machine::CalleeReadiness(Interpreter& in) {
+  Callees callees;
+  callees.functionReady = [this, &in](int function) {
+    const ProcedureSlot* slot = SlotOf(in, Kind::kFunction, function);
+    if (slot && slot->compiling) return true;  // a call back into a body being compiled
+    return Body(in, Kind::kFunction, function, false) != nullptr;
   };
+  callees.subReady = [this, &in](int sub) { return Body(in, Kind::kSub, sub, false) != nullptr; };
+  callees.subParameters = [this, &in](int sub) {
+    const Chunk* body = Compiled(in, Kind::kSub, sub);
+    return body ? body->parameters : -1;
+  };
+  return callees;
 }
 
-bool Machine::Holds(Interpreter& in, int function, ProcedureSlot& slot) {
+Machine::ProcedureSlot* Machine::SlotOf(Interpreter& in, Kind kind, int n) {
+  const int count = kind == Kind::kFunction ? Seam::Functions(in).Count : Seam::Subs(in).Count;
+  if (n < 1 || n > count) return nullptr;
+  std::vector<ProcedureSlot>& slots = kind == Kind::kFunction ? functions_ : subs_;
+  if (slots.size() <= static_cast<size_t>(n)) slots.resize(static_cast<size_t>(count) + 1);
+  return &slots[static_cast<size_t>(n)];
+}
+
+bool Machine::Holds(Interpreter& in, Kind kind, int n, ProcedureSlot& slot) {
   const Chunk& chunk = *slot.chunk;
-  const FunctionTable& functions = Seam::Functions(in);
-  if (chunk.dialect != ActiveDialect() || function > functions.Count ||
-      functions.ParamCounts[static_cast<size_t>(function)] != chunk.parameters ||
-      functions.StartLines[static_cast<size_t>(function)] != chunk.firstRow) {
+  if (chunk.dialect != ActiveDialect()) return false;
+  if (kind == Kind::kFunction) {
+    const FunctionTable& functions = Seam::Functions(in);
+    if (functions.ParamCounts[static_cast<size_t>(n)] != chunk.parameters ||
+        functions.StartLines[static_cast<size_t>(n)] != chunk.firstRow) {
+      return false;
+    }
+  } else if (Seam::Subs(in).StartLines[static_cast<size_t>(n)] != chunk.firstRow) {
     return false;
   }
   // The outer names are looked up again only when a name may have changed meaning.
@@ -86,54 +105,50 @@ bool Machine::Holds(Interpreter& in, int function, ProcedureSlot& slot) {
   return true;
 }
 
-const Chunk* Machine::Body(Interpreter& in, int function, bool frameOpen) {
-  const FunctionTable& functions = Seam::Functions(in);
+const Chunk* Machine::Compiled(Interpreter& in, Kind kind, int n) {
+  ProcedureSlot* slot = SlotOf(in, kind, n);
+  return slot && slot->chunk && Holds(in, kind, n, *slot) ? slot->chunk.get() : nullptr;
+}
+
+const Chunk* Machine::Body(Interpreter& in, Kind kind, int n, bool frameOpen) {
   // Typed variables (DEFINT, A%, AS INTEGER) stay on the text path inside a body.
-  if (function < 1 || function > functions.Count || in.DeclaresTypes()) return nullptr;
-  if (procedures_.size() <= static_cast<size_t>(function)) procedures_.resize(static_cast<size_t>(functions.Count) + 1);
-  ProcedureSlot& slot = procedures_[static_cast<size_t>(function)];
-  if (slot.chunk) {
-    if (Holds(in, function, slot)) return slot.chunk.get();
-    slot.chunk.reset();
+  ProcedureSlot* found = in.DeclaresTypes() ? nullptr : SlotOf(in, kind, n);
+  if (!found) return nullptr;
+  if (found->chunk) {
+    if (Holds(in, kind, n, *found)) return found->chunk.get();
+    found->chunk.reset();
   }
-  if (slot.compiling || slot.refusedForGood || compiling_ >= kMaxNestedCompiles) return nullptr;
-  if (slot.failures > 0 && slot.refused == Seam::TablesNow(in)) return nullptr;
+  if (found->compiling || found->refusedForGood || compiling_ >= kMaxNestedCompiles) return nullptr;
+  if (found->failures > 0 && found->refused == Seam::TablesNow(in)) return nullptr;
 
   std::shared_ptr<Chunk> chunk;
   bool structural = false;
   ++compiling_;
-  slot.compiling = true;
+  found->compiling = true;
+  auto compile = [&] {
+    return kind == Kind::kFunction ? CompileFunction(in, n, CalleeReadiness(in), &structural)
+                                   : CompileSub(in, n, CalleeReadiness(in), &structural);
+  };
   if (frameOpen) {
-    chunk = CompileFunction(in, function, CalleeReadiness(in), &structural);
+    chunk = compile();
   } else {
     // The body is compiled in a frame opened as a call opens it, its parameters 0,
     // so that its names are looked up as the body's rows find them.
     const VariableTable& variables = Seam::Variables(in);
-    const int parameters = functions.ParamCounts[static_cast<size_t>(function)];
-    if (variables.Count + parameters + kCompileFrameRoom < variables.Capacity &&
+    std::vector<Str255> parameters;
+    const bool plain = kind == Kind::kFunction ? FunctionParameters(in, n, parameters) : SubParameters(in, n, parameters);
+    if (plain && variables.Count + static_cast<int>(parameters.size()) + kCompileFrameRoom < variables.Capacity &&
         Seam::Arrays(in).Count + kCompileFrameRoom < variables.Capacity) {
-      const Str255 name = functions.Names[static_cast<size_t>(function)];
-      const int header = functions.StartLines[static_cast<size_t>(function)];
+      const Str255 name = kind == Kind::kFunction ? Seam::Functions(in).Names[static_cast<size_t>(n)]
+                                                  : Seam::Subs(in).Names[static_cast<size_t>(n)];
       CallFrame frame(in, name, 1, 0);
-      const Str255 text = Seam::Program(in).Lines.GetString(header);
       bool bound = !Seam::ErrorFlag(in);
-      // The parameter names as the compiler reads them; it checks them again.
-      Str255 token;
-      TokenKind kind = TokenKind::kDelimiter;
-      int position = 1;
-      in.NextToken(text, position, token, kind);
-      in.NextToken(text, position, token, kind);
-      int count = 0;
-      in.ToPostfix(text, count, position);
-      bound = bound && !Seam::ErrorFlag(in) && count == parameters;
-      std::vector<Str255> names;
-      for (int i = 1; bound && i <= count; ++i) names.push_back(Seam::Eval(in).PostfixList[static_cast<size_t>(i)]);
-      for (const Str255& parameter : names) bound = bound && in.AppendVariable(parameter, 0) != 0;
-      if (bound) chunk = CompileFunction(in, function, CalleeReadiness(in), &structural);
+      for (const Str255& parameter : parameters) bound = bound && in.AppendVariable(parameter, 0) != 0;
+      if (bound) chunk = compile();
     }
   }
-  // procedures_ may have grown while compiling the bodies this one calls.
-  ProcedureSlot& compiled = procedures_[static_cast<size_t>(function)];
+  // The slots may have moved while compiling the bodies this one calls.
+  ProcedureSlot& compiled = *SlotOf(in, kind, n);
   compiled.compiling = false;
   --compiling_;
   compiled.chunk = chunk;
@@ -149,7 +164,7 @@ const Chunk* Machine::Body(Interpreter& in, int function, bool frameOpen) {
 bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int headerRow) {
   if (textCalls_ > 0 || inCall_ || !MayRun(in)) return false;
   Synchronize(in);
-  const Chunk* chunk = Body(in, function, true);
+  const Chunk* chunk = Body(in, Kind::kFunction, function, true);
   if (!chunk) return false;
   // The arguments, as the call bound them: after the marker and the result.
   VariableTable& variables = Seam::Variables(in);
@@ -161,7 +176,7 @@ bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int h
     stack_[arguments + static_cast<size_t>(k)] = Carry(variables.Values[static_cast<size_t>(marker + 2 + k)]);
   }
   double result = 0;
-  const bool ran = CallFunction(in, function, arguments, chunk->parameters, true, result);
+  const bool ran = RunBody(in, *chunk, arguments, Entry::kFrameOpen, result, nullptr);
   stack_.resize(arguments);
   if (ran) {
     variables.Values[static_cast<size_t>(marker + 1)] = result;
@@ -177,17 +192,21 @@ bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int h
   return true;
 }
 
-bool Machine::CallFunction(Interpreter& in, int function, size_t arguments, int count, bool frameOpen,
-                           double& result) {
+bool Machine::CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result) {
+  const Chunk* body = Compiled(in, Kind::kFunction, function);
+  return body && body->parameters == count && RunBody(in, *body, arguments, Entry::kFunction, result, nullptr);
+}
+
+bool Machine::CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters) {
+  const Chunk* body = Compiled(in, Kind::kSub, sub);
+  double unused = 0;
+  return body && body->parameters == count && RunBody(in, *body, arguments, Entry::kSub, unused, parameters);
+}
+
+bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result,
+                      double* parameters) {
   if (inCall_ || textCalls_ > 0) return false;
-  const Chunk* chunk = frameOpen ? Body(in, function, true) : nullptr;
-  if (!frameOpen) {
-    if (static_cast<size_t>(function) >= procedures_.size()) return false;
-    ProcedureSlot& slot = procedures_[static_cast<size_t>(function)];
-    if (!slot.chunk || !Holds(in, function, slot)) return false;
-    chunk = slot.chunk.get();
-  }
-  if (!chunk || chunk->parameters != count) return false;
+  const Chunk* chunk = &body;
 
   // What the text path's calls would meet: the depth limit counts the open calls,
   // and each frame adds its marker, its result and its parameters to the variable
@@ -201,14 +220,24 @@ bool Machine::CallFunction(Interpreter& in, int function, size_t arguments, int 
   int64_t entries = variables.Count;
   int opened = 0;  // frames the text path would have opened for these calls
   const int64_t levels = TextLevelsLeft();
-  // Whether the text path could open one more frame of `parameters`.
-  auto roomFor = [&](int parameters) {
-    return openCalls + opened < kMaxCallDepth && opened < levels && entries + 1 + parameters < room + 2 * (opened + 1);
+  // Whether the text path could open one more function frame of `taking` parameters.
+  auto roomFor = [&](int taking) {
+    return openCalls + opened < kMaxCallDepth && opened < levels && entries + 1 + taking < room + 2 * (opened + 1);
   };
-  if (!frameOpen) {
+  const int count = body.parameters;
+  if (entry == Entry::kFunction) {
     if (!roomFor(count)) return false;
     ++opened;
     entries += 2 + count;
+  } else if (entry == Entry::kSub) {
+    // A SUB's frame: its marker and parameters, the room one more for its frame.
+    if (openCalls >= kMaxCallDepth || entries + count >= room + 1) return false;
+  }
+  // Calls count down to a look at the host's events, as backward jumps do.
+  if (entry != Entry::kFrameOpen && --countdown_ <= 0) {
+    countdown_ = kPollInterval;
+    Seam::HostOf(in).ProcessPendingEvents();
+    if (Seam::Requests(in).Stop) return false;
   }
 
   inCall_ = true;
@@ -262,14 +291,21 @@ op_GETE:
 op_SETE:
 op_TEXTROW:
 op_LEAVE:
-  FAIL;  // never in a function body (Chunk::Verify)
+op_TMOVE:
+op_TCAT:
+op_TCMP:
+op_JTCMP:
+op_TFUNC:
+op_TFUNCS:
+op_CALLS:
+  FAIL;  // never in a procedure body (Chunk::Verify)
 
 op_CALLF: {
   const int callee = chunk->callees[pc->x];
   const Chunk* target = callee == chunk->function ? chunk : nullptr;
-  if (!target && static_cast<size_t>(callee) < procedures_.size()) {
-    ProcedureSlot& slot = procedures_[static_cast<size_t>(callee)];
-    if (slot.chunk && Holds(in, callee, slot)) target = slot.chunk.get();
+  if (!target && static_cast<size_t>(callee) < functions_.size()) {
+    ProcedureSlot& slot = functions_[static_cast<size_t>(callee)];
+    if (slot.chunk && Holds(in, Kind::kFunction, callee, slot)) target = slot.chunk.get();
   }
   if (!target || target->parameters != pc->c || !roomFor(pc->c)) FAIL;
   // Calls count down to a look at the host's events, as backward jumps do.
@@ -295,6 +331,7 @@ op_RETURN: {
   const double value = R[pc->a];
   if (returns_.empty()) {
     result = value;
+    for (int k = 0; parameters && k < chunk->parameters; ++k) parameters[k] = R[k];
     stack_.resize(entryTop);
     inCall_ = false;
     return true;

@@ -8,7 +8,9 @@
 //   n  a count                        o  an operator code (operator_codes.h)
 //   f  a name of the chunk (a built-in function or an operator item, by text)
 //   A  an array of the chunk          w  a stored row
+//   s  a text register of the frame  T  a text function of the chunk
 //   F  a user function the chunk calls (a compiled body)
+//   S  a SUB call of the chunk (the SUB and its copy-out list)
 //   -  unused (always 0)
 // A Debug build checks that an unused operand is 0 and that registers, targets,
 // names and arrays lie inside the chunk (Chunk::Verify).
@@ -42,8 +44,18 @@ namespace orvanta::bytecode {
   X(JGT, "trr-", "go to a when r[b] > r[c]")                                             \
   X(JGE, "trr-", "go to a when r[b] >= r[c]")                                            \
   X(INCJLE, "trrr", "r[b] = carry(r[b] + r[x]); go to a when r[b] <= r[c]")              \
+  X(CARRY, "rr--", "r[a] = carry(r[b]): a text function's number as stored")             \
+  X(JIEQ, "trr-", "go to a when r[b] = r[c], NAN equal to nothing (a CASE value)")        \
+  X(JIN, "trrr", "go to a when r[c] <= r[b] <= r[x], NAN inside nothing (CASE a TO b)")   \
+  X(TMOVE, "ss--", "t[a] = t[b]")                                                         \
+  X(TCAT, "sss-", "t[a] = t[b] + t[c], in place when a is b; leaves past 32,767 bytes")   \
+  X(TCMP, "rsso", "r[a] = (t[b] x t[c]) by byte order, TRUE or 0")                        \
+  X(JTCMP, "tsso", "go to a when t[b] x t[c] by byte order")                              \
+  X(TFUNC, "rrnT", "r[a] = text function T of the c arguments r[b]..; leaves on an error") \
+  X(TFUNCS, "srnT", "t[a] = text function T of the c arguments r[b]..; leaves on an error") \
   X(CALLF, "rrnF", "r[a] = user function F of the c arguments r[b]..: a frame pushed")    \
-  X(RETURN, "r---", "end of a function body: its result r[a], the frame popped")          \
+  X(RETURN, "r---", "end of a procedure body: its result r[a], the frame popped")         \
+  X(CALLS, "Srn-", "SUB call a of the c arguments r[b]..; its parameters copied out")      \
   X(TEXTROW, "w---", "run stored row a through the dispatcher")                          \
   X(LEAVE, "w---", "leave the machine; the run goes on after row a")
 

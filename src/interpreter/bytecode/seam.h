@@ -11,6 +11,7 @@ struct Seam {
   static VariableTable& Variables(Interpreter& in) { return in.Variables; }
   static ArrayTable& Arrays(Interpreter& in) { return in.Arrays; }
   static FunctionTable& Functions(Interpreter& in) { return in.Functions; }
+  static SubTable& Subs(Interpreter& in) { return in.Subs; }
   static CallState& Calls(Interpreter& in) { return in.Calls; }
   static ProgramStore& Program(Interpreter& in) { return in.Program; }
   static RunState& Run(Interpreter& in) { return in.Run; }

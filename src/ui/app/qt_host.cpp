@@ -163,15 +163,15 @@ void QtHost::ClearScreen(bool calculatorDialect) {
 
 // ---- Input and dialogs ---------------------------------------------------------------
 
-Str255 QtHost::InputLine(const Str255& prompt) {
+std::string QtHost::InputLine(const Str255& prompt) {
   Flush();
   QString answer;
   if (!dialogs_.AskText(dialogParent_, QStringLiteral(" Input "), EngineTextToQString(prompt),
                         answer)) {
     answer.clear();
   }
-  const Str255 text = QStringToEngineText(answer);  // cut to 255 characters
-  Write(text);
+  std::string text = Utf8ToWin1251(answer.toStdString());
+  WriteWhole(text);
   return text;
 }
 

@@ -64,7 +64,7 @@ class QtHost : public Host {
   int CaretColumn() override;
   int CaretRow() override;
   void ClearScreen(bool calculatorDialect) override;
-  Str255 InputLine(const Str255& prompt) override;
+  std::string InputLine(const Str255& prompt) override;
   void ShowMessageBox(const Str255& text) override;
   bool ConfirmDialog(const Str255& text) override;
   bool InputDialog(const Str255& caption, const Str255& prompt, Str255& value) override;

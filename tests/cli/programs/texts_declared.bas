@@ -7,7 +7,7 @@ S = 3
 FOR I = 1 TO S
   READ Names(I)
 NEXT I
-DATA "Анна", "Борис", "Вера"
+DATA Анна, Борис, Вера
 PRINT Framed(Title, 9); "|"; UBOUND(Names)
 FOR I = 1 TO S
   Who = Names(I)

@@ -86,16 +86,17 @@ class QtHostTest : public QObject {
     QCOMPARE(f.Text(), QString());
   }
 
-  void InputLineAsksEchoesAndCuts() {
+  void InputLineAsksAndEchoesAWholeLine() {
     Fixture f;
-    f.dialogs.textAnswers = {QStringLiteral("42"), QString(QChar('x')).repeated(300), QString()};
-    QCOMPARE(f.host.InputLine("? "), Str255("42"));
+    const QString longLine = QStringLiteral("ж").repeated(1000);
+    f.dialogs.textAnswers = {QStringLiteral("42"), longLine, QString()};
+    QCOMPARE(f.host.InputLine("? "), std::string("42"));
     QCOMPARE(f.dialogs.titles.last(), QStringLiteral(" Input "));
     QCOMPARE(f.dialogs.prompts.last(), QStringLiteral("? "));
-    QCOMPARE(f.host.InputLine("").Length(), 255);
+    QCOMPARE(f.host.InputLine(""), std::string(1000, '\xE6'));  // Windows-1251
     // Cancelled: the empty answer, nothing echoed.
-    QCOMPARE(f.host.InputLine(""), Str255());
-    QCOMPARE(f.Text(), QStringLiteral("42") + QString(QChar('x')).repeated(255));
+    QCOMPARE(f.host.InputLine(""), std::string());
+    QCOMPARE(f.Text(), QStringLiteral("42") + longLine);
   }
 
   void MessageBoxesCarryTheApplicationTitle() {

@@ -1,0 +1,21 @@
+DEFINT K
+X% = 0
+FOR I = -3 TO 40
+K = I / 3
+X% = X% * 2 + 0.5
+SELECT CASE I MOD 7
+CASE 0
+X% = X% + 100
+CASE 1, 2 TO 3
+X% = X% - 10
+CASE IS > 2 + 3
+PRINT K;
+CASE ELSE
+SELECT CASE CHR$(65 + I MOD 5)
+CASE "A", "C" TO "D"
+PRINT "x";
+CASE IS >= "E"
+PRINT "e";
+END SELECT
+END SELECT
+NEXT

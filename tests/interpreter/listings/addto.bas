@@ -1,0 +1,8 @@
+SUB ADDTO(S, V)
+S = S + V
+END SUB
+T = 0
+FOR I = 1 TO 10
+CALL ADDTO(T, I)
+NEXT I
+PRINT T

@@ -1,0 +1,23 @@
+T = 0
+FOR I = 1 TO 12
+SELECT CASE I MOD 7
+CASE 0
+T = T + 100
+CASE 1, 2 TO 3
+T = T + 10
+CASE IS > 5
+T = T - 1
+CASE ELSE
+T = T + 1
+END SELECT
+NEXT
+K$ = ""
+FOR I = 1 TO 5
+SELECT CASE CHR$(96 + I)
+CASE "a", "c" TO "d"
+K$ = K$ + "x"
+CASE ELSE
+K$ = K$ + "-"
+END SELECT
+NEXT
+PRINT T; K$
