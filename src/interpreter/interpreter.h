@@ -624,6 +624,7 @@ class Interpreter {
 
   // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  bool PictureFromText(const Str255& text, int start, Str255& picture, int& position);
   // The calculator's echo of an assignment to target (a name, or a name with its
   // subscripts as written): what PRINT " target =";target writes. A variable with
   // a finite value is written straight; anything else goes through PRINT.

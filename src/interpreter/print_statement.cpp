@@ -117,6 +117,25 @@ bool Interpreter::PrintSpacing(const Str255& item) {
   return true;
 }
 
+// PRINT USING P$; ... or USING STRING$(5, "#"); ...: a picture that is a text
+// expression up to its ";" is evaluated; picture is then its value and position at
+// the ";". Other pictures stay the word they are. False after an error.
+bool Interpreter::PictureFromText(const Str255& text, int start, Str255& picture, int& position) {
+  const Str255 rest = CopyFrom(text, start);
+  const int end = PrintItemEnd(rest);
+  const Str255 expression = TrimSpaces(Copy(rest, 1, end - 1));
+  if (!IsTextExpression(expression)) return true;
+  const Value value = EvaluateValue(expression);
+  if (ErrorFlag) return false;
+  if (!value.isText) {
+    RaiseError(ErrTypeMismatch);
+    return false;
+  }
+  picture = Str255(value.View());
+  position = start + end - 1;
+  return true;
+}
+
 void Interpreter::PrintStatement(const Str255& arguments) {
   if (Modes.Calculator) SetTextColor(3);
   Str255 text = TrimSpaces(arguments);
@@ -145,7 +164,12 @@ void Interpreter::PrintStatement(const Str255& arguments) {
   NumberPicture picture;
   Str255 pictureText;
   if (word == "USING") {
+    const int pictureStart = position;
     NextToken(text, position, token, kind);
+    if (kind != TokenKind::kString && !PictureFromText(text, pictureStart, token, position)) {
+      if (Modes.Calculator) SetTextColor(7);
+      return;
+    }
     picture = AnalysePicture(token, kUsingExponentWidth);
     pictureText = token;
     text = CopyFrom(text, position);

@@ -205,7 +205,14 @@ TEST_F(DialectTest, PrintUsingWritesTextsInTheirFields) {
        "O \r\nOrva ab   \r\nOrvanta 2.3 \r\n"},
       // A string alone is written as it always was.
       {"a string alone", {"PRINT USING \"!\"; \"whole\"; \"$ too\""}, "whole $ too \r\n"},
+      // The picture may be a text variable or expression.
+      {"a picture in a variable",
+       {"P$ = \"###.##\": A$ = \"Orvanta\"", "PRINT USING P$; 3.14159; 2", "PRINT USING LEFT$(\"\\  \\\", 4); A$",
+        "PRINT USING STRING$(2, \"#\") + \".#\"; 2.25"},
+       "3.14 2.00 \r\nOrva \r\n2.3 \r\n"},
   });
+  EXPECT_EQ(Program({"PRINT USING LEN(\"ab\"); 5"}),
+            ProgramReport(3, 220, kMismatch, "PRINT USING LEN(\"ab\");5"));
 }
 
 TEST_F(DialectTest, SelectCaseOfATextComparesTexts) {

@@ -22,6 +22,8 @@ DEFSTR W
 Word = MID$(Title, 2, 3)
 W% = 7
 PRINT Word; W%; UCASE$(Word)
+Picture$ = "##.#"
+PRINT USING Picture$; 2.25; LEN(Title)
 Title = 1
 FUNCTION Framed (S AS STRING, N) AS STRING
   Framed = "[" + S + SPACE$(N - LEN(S)) + "]"
