@@ -97,6 +97,7 @@ bool Interpreter::RunCommand(const Str255& line) {
   const int oldCount = LineCount();
   if (!PreprocessLine(line, Program.Lines)) return false;
   if (LineCount() - oldCount > 1) Modes.EchoAssignments = false;
+  if (Modes.Calculator) MakeShorthandRows(oldCount + 1, LineCount());
 
   if (ErrorFlag) return true;
   SetBlocks(BlockStack::TopLevel());

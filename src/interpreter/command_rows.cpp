@@ -19,9 +19,9 @@ enum class RowRole { kOther, kOpensDefinition, kClosesDefinition, kReachable };
 void Interpreter::ReleaseCommandRows(int firstRow) {
   const auto roleOf = [this](int row) {
     const Str255& text = Program.Lines.GetString(row);
-    // LOAD and OPEN leave their row as "REM #...", module rows are bracketed by
-    // "REM #Begin" and "REM #End": what they loaded or replayed stays.
-    if (Copy(text, 1, 5) == "REM #") return RowRole::kReachable;
+    // A LOAD or OPEN performed, and module rows bracketed by "REM #Begin" and
+    // "REM #End": what they loaded or replayed stays.
+    if (Program.Flags.At(row).performed || Copy(text, 1, 5) == "REM #") return RowRole::kReachable;
     const Str255 word = FirstWord(text);
     if (word == "SUB" || word == "FUNCTION" || word == "DEF") return RowRole::kOpensDefinition;
     if (word == "END") {

@@ -1,6 +1,6 @@
-// The statement dispatcher: what kind of statement a stored line is, the keyword
-// table, and the calculator's shorthand forms (a bare expression becomes an
-// assignment to ans, f(x)=... becomes a DEF block).
+// The statement dispatcher: what kind of statement a stored line is, and the words
+// of the extended dialect. (The calculator's shorthand forms are made into
+// ordinary rows when the rows are stored: calculator_shorthands.cpp.)
 
 #include "engine/builtins.h"
 #include "engine/char_classes.h"
@@ -33,12 +33,12 @@ constexpr DialectWordEntry kDialectWords[] = {
     {"CASE", DialectWord::kCase},
 };
 
+}  // namespace
+
 bool OpensOrClosesBlock(DialectWord word) {
   return word == DialectWord::kDo || word == DialectWord::kLoop || word == DialectWord::kElseIf ||
          word == DialectWord::kSelect || word == DialectWord::kCase;
 }
-
-}  // namespace
 
 DialectWord DialectWordOf(const Str255& token) {
   if (token.Length() < 2 || token.Length() > 7 || !IsNameStart(token[1])) return DialectWord::kNone;
@@ -159,7 +159,7 @@ void Interpreter::DispatchStatement(Str255& text) {
   // The calculator's error reports show the statement; operators stored as one-byte
   // codes are shown as written.
   if (Modes.Calculator) {
-    Run.CurrentStatement = text;
+    Run.CurrentStatement = StatementShown(Run.CurrentLine, text.View());
     Run.RespaceCurrentStatement = true;
   }
   if (Compiled.Enabled && RunCompiledRow(text)) return;
@@ -206,20 +206,20 @@ void Interpreter::DispatchStatement(Str255& text) {
   if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
   } else if (Modes.Calculator && SyntaxAccepts(text, SyntaxMode::kExpression)) {
-    // A bare expression: its value goes to ans and is shown.
-    if (!Modes.EchoAssignments) {
+    // A bare expression stored as it was written (the echo was off, or its names
+    // meant something else when the rows were made): its value goes to ans and is
+    // shown, the stored row unchanged.
+    const Str255 assignment = AnswerAssignment(text);
+    if (!Modes.EchoAssignments || !SyntaxAccepts(assignment, SyntaxMode::kStatement)) {
       RaiseError(ErrBadExpression);
       return;
     }
-    text = "ans=" + Copy(text, 1, 254);
-    if (!SyntaxAccepts(text, SyntaxMode::kStatement)) {
-      RaiseError(ErrBadExpression);
-      return;
-    }
-    Program.Lines.SetString(text, Run.CurrentLine);
-    AssignmentStatement(text);
+    AssignmentStatement(assignment);
   } else if (IsFunctionShorthand(text)) {
-    DefineFunctionShorthand(text);
+    // A definition is made a DEF block when its command is stored, where it reads
+    // as one then. Read as one only now, after the rows before it ran ("i=0: i=i+1"
+    // assigns), it is no statement: the stored rows do not change while they run.
+    RaiseError(ErrBadExpression);
   } else if (word != DialectWord::kNone && !OpensOrClosesBlock(word)) {
     DialectStatement(word, TrimSpaces(CopyFrom(text, position)), text);
   } else if (FindSub(token) != 0) {
@@ -265,23 +265,6 @@ void Interpreter::AssignmentStatement(const Str255& text) {
   int position = 1;
   NextToken(text, position, name, kind);
   Assign(name, CopyFrom(text, position));
-}
-
-// f(x)=x^2 becomes the block "def f(x)" / "f=x^2" / "end def", run by this command:
-// the def line is met while not executing, so the function is registered and its
-// body skipped.
-void Interpreter::DefineFunctionShorthand(const Str255& text) {
-  Program.Lines.SetString(Str255(), Run.CurrentLine);
-  const int equals = Pos('=', text);
-  const Str255 head = Copy(text, 1, equals - 1);
-  const int open = Pos('(', text);
-  const int close = Pos(')', text);
-  const Str255 name = open > 0 ? Copy(text, 1, open - 1) : head;
-  const Str255 body = close > 0 ? CopyFrom(text, close + 1) : CopyFrom(text, equals);
-  Program.Lines.AddString("def " + head);
-  Program.Lines.AddString(name + body);
-  Program.Lines.AddString("end def");
-  Run.Executing = false;
 }
 
 // ---- Keyword statements that run only while executing ----------------------------------
@@ -363,15 +346,18 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
       if (QuitStatement()) arguments = StopSentinel();
       break;
     case Keyword::kOpen:
-    case Keyword::kLoad:
-      // Performed once: when the stored rows are passed again, the line is a comment.
-      Program.Lines.SetString("REM #" + Program.Lines.GetString(Run.CurrentLine), Run.CurrentLine);
+    case Keyword::kLoad: {
+      // Performed once: when the stored rows are passed again, the row does nothing.
+      RowFlags& flags = Program.Flags.Of(Run.CurrentLine);
+      if (flags.performed) break;
+      flags.performed = true;
       if (keyword == Keyword::kOpen) {
         OpenStatement(arguments);
       } else {
         LoadStatement(arguments);
       }
       break;
+    }
     case Keyword::kExec:
     case Keyword::kShell:
       ExecStatement(arguments);

@@ -102,6 +102,7 @@ void Interpreter::ResetRunState() {
   Program.Lines.Init();
   Program.Lines.AddString("DEFDBL A-Z");
   Program.ForTestRows.clear();
+  Program.Flags.Clear();
   Program.OpenBlocks.Clear();
   Program.OpenDefinitions = 0;
   Program.Jumps.Clear();
@@ -171,6 +172,7 @@ void Interpreter::ReleaseRunState() {
   Program.Lines.FreeAllStrings();
   Program.Lines.Init();
   Program.ForTestRows.clear();
+  Program.Flags.Clear();
   Program.OpenBlocks.Clear();
   Program.OpenDefinitions = 0;
   Run.CurrentLine = 1;
@@ -220,6 +222,7 @@ void Interpreter::ForgetRowMarks(int firstRemoved) {
   if (static_cast<int>(Program.ForTestRows.size()) > firstRemoved) {
     Program.ForTestRows.resize(static_cast<size_t>(firstRemoved));
   }
+  Program.Flags.ForgetFrom(firstRemoved);
   if (Compiled.Rows) Compiled.Rows->Forget(firstRemoved);
 }
 

@@ -19,8 +19,8 @@
 //   command_rows.cpp        ReleaseCommandRows: which rows of a command stay stored
 //   run_loop.cpp            RunLoop, RunProgram, RunEditorProgram, RunProgramFile
 //   errors.cpp              RaiseError, ReportError, ReportErrorPosition
-//   dispatcher.cpp          DispatchStatement, the words of the extended dialect,
-//                           the shorthands
+//   dispatcher.cpp          DispatchStatement, the words of the extended dialect
+//   calculator_shorthands.cpp  bare expressions and f(x)=... made into rows
 //   block_statements.cpp    ELSE, ELSEIF, END and WEND
 //   loop_statements.cpp     the test of a computed FOR STEP, DO ... LOOP, EXIT
 //   const_statement.cpp     CONST
@@ -119,6 +119,9 @@ enum class DialectWord : uint8_t {
 };
 // The word a token is (in either letter case), kNone for any other token.
 DialectWord DialectWordOf(const Str255& token);
+
+// DO, LOOP, ELSEIF, SELECT and CASE: the words that open or close a block.
+bool OpensOrClosesBlock(DialectWord word);
 
 // The word after END that decides what the END closes.
 enum class EndWord : uint8_t { kOther, kFunction, kSub };
@@ -303,8 +306,23 @@ class Interpreter {
   Str255 FirstWord(const Str255& text);
   // "name=expression" or "name(subscripts)=expression".
   void AssignmentStatement(const Str255& text);
-  // The calculator's f(x)=expression: a DEF block of three new rows.
-  void DefineFunctionShorthand(const Str255& text);
+  // ---- The calculator's shorthands (calculator_shorthands.cpp) ----------------------
+  enum class Shorthand : uint8_t { kNone, kBareExpression, kFunctionDefinition };
+  // What the dispatcher would make of a calculator row as the names stand now.
+  Shorthand ShorthandOf(const Str255& text);
+  // The new rows first..last of a calculator command (or of a line of a command
+  // file) made into what they stand for where they read now as they will run: a
+  // bare expression (with the echo on) into "ans=..." with its row flagged,
+  // f(x)=... into a comment and a DEF block of three rows appended.
+  void MakeShorthandRows(int first, int last);
+  bool ReadsAsItWillRun(int first, int row, const Str255& text);
+  void MakeShorthandRow(int row, const Str255& text, Shorthand shorthand);
+  void AppendFunctionShorthand(const Str255& text);
+  // Whether one of the tokens of text is name as written.
+  bool NamesToken(const Str255& text, const Str255& name);
+  static Str255 AnswerAssignment(const Str255& expression);
+  // The statement of row as reports show it: a bare expression as it was written.
+  std::string_view StatementShown(int row, std::string_view text) const;
   // Keyword statements that run only while executing; arguments may be replaced.
   void ExecuteKeyword(Keyword keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.

@@ -22,6 +22,7 @@
 #include "interpreter/value_types.h"
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
+#include "interpreter/row_flags.h"
 #include "interpreter/source_map.h"
 #include "interpreter/text_value.h"
 
@@ -115,6 +116,8 @@ struct ProgramStore {
   // loop by it, and a test with a computed STEP is worked out by it). Rows beyond
   // the end of the table are no tests.
   std::vector<ForTest> ForTestRows;
+  // Per stored row: the shorthand it was made from, whether it ran once (row_flags.h).
+  RowFlagTable Flags;
   // The blocks of the text being preprocessed whose closing word has not come yet.
   BlockStructure OpenBlocks;
   // In the calculator: SUB, FUNCTION and DEF headers of the stored commands whose

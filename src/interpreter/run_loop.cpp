@@ -25,7 +25,7 @@ void Interpreter::RunLoop() {
     // from its store. Only the characters are copied (a whole Str255 is 256 bytes).
     if (Modes.Calculator || Run.CurrentLine <= 1) {
       Run.CurrentStatement.Clear();
-      Run.CurrentStatement += Program.Lines.TextView(Run.CurrentLine);
+      Run.CurrentStatement += StatementShown(Run.CurrentLine, Program.Lines.TextView(Run.CurrentLine));
       Run.RespaceCurrentStatement = false;
     }
     host_->ProcessPendingEvents();

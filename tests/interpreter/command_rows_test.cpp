@@ -35,7 +35,7 @@ TEST_F(CommandRowsTest, OnlyRowsALaterCommandCanReachStay) {
       {"for i=1 to 3: s=s+i: next", 0},
       {"if x>1 then print \"big\" else print \"small\"", 0},
       {"while x<5: x=x+1: wend", 0},
-      {"sq(t)=t*t", 4},  // the emptied row and the three of its DEF block
+      {"sq(t)=t*t", 4},  // the row made a comment and the three of its DEF block
       {"def fna(t)=t+1", 3},
       {"sub show(q): print q: end sub", 3},
       {"function twice(v): twice = 2 * v: end function", 3},

@@ -77,10 +77,11 @@ TEST_F(DispatcherTest, ProgramStatementErrors) {
   }
 }
 
-TEST_F(DispatcherTest, OpenAndLoadLinesAreDoneOnce) {
+TEST_F(DispatcherTest, OpenAndLoadRowsKeepTheirText) {
   StoreProgram({"OPEN \"cmds.hst\"", "LOAD \"m.bas\""});
   interpreter.RunProgram();
-  EXPECT_EQ(Rows()[1], "REM #OPEN \"cmds.hst\"");
+  EXPECT_EQ(Rows()[1], "OPEN \"cmds.hst\"");
+  EXPECT_EQ(Rows()[2], "LOAD \"m.bas\"");
 }
 
 TEST_F(DispatcherTest, CalculatorShorthands) {
@@ -113,6 +114,49 @@ TEST_F(DispatcherTest, CalculatorShorthands) {
   bool found = false;
   for (const std::string& row : Rows()) found = found || row == "ans=x*2";
   EXPECT_TRUE(found);
+}
+
+TEST_F(DispatcherTest, ShorthandsAreMadeWhenTheCommandIsStored) {
+  StartCalculator();
+  const struct {
+    const char* command;
+    const char* output;
+  } cases[] = {
+      // A definition after other statements, where they cannot change what it means.
+      {"a=2: f(t)=t*a: print 5", "     5 \r\n"},
+      {"f(4)", " ans =      8 \r\n"},
+      // Read as the rows before it have made the names: assignments, not definitions.
+      {"i=0: while i<3: i=i+1: wend: print i", "     3 \r\n"},
+      {"dim k(2): k(1)=7: print k(1)", "     7 \r\n"},
+      // Stored as "ans=k(5)", reported as typed.
+      {"k(5)", "Код ошибки :       26; Недопустимый индекс массива  \r\n string : k(5)\r\n"},
+      // A definition that reads as one only once the rows before it ran is refused.
+      {"erase k: k(t)=t+5", "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
+                            " string : k(t)=t+5\r\n"},
+      {"k(1)", "Код ошибки :       87;Ошибка в арифметическо-логическом выражении\r\n"
+               " string : k(1)\r\n"},
+  };
+  for (const auto& c : cases) {
+    ClearOutput();
+    Command(c.command);
+    EXPECT_EQ(Output(), c.output) << c.command;
+  }
+  // The stored rows: the definition's row a comment, its block after the command.
+  const std::vector<std::string> before = Rows();
+  Command("sq(t)=t*t");
+  const std::vector<std::string> rows = Rows();
+  ASSERT_EQ(rows.size(), before.size() + 4);
+  EXPECT_EQ(std::vector<std::string>(rows.end() - 4, rows.end()),
+            (std::vector<std::string>{"REM", "def sq(t)", "sq=t*t", "end def"}));
+  // A body keeps its rows however often it runs.
+  Command("sub show");
+  Command("sq(3)+1");
+  Command("end sub");
+  const std::vector<std::string> stored = Rows();
+  Command("call show");
+  Command("call show");
+  EXPECT_EQ(Rows(), stored);
+  EXPECT_EQ(Variable("ans"), 10);
 }
 
 TEST_F(DispatcherTest, QuitAsksFirst) {

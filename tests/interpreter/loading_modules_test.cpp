@@ -34,7 +34,7 @@ TEST_F(ModuleTest, LoadBracketsTheModuleAndRegistersItsProcedures) {
   EXPECT_EQ(Output(), "Открытие " + path + "\r\nЗагрузка с " + path + "\r\n");
   const std::vector<std::string> rows = Rows();
   ASSERT_EQ(rows.size(), static_cast<size_t>(before) + 7);
-  EXPECT_EQ(rows[static_cast<size_t>(before)], "REM #" + Load("load", path));
+  EXPECT_EQ(rows[static_cast<size_t>(before)], Load("load", path));  // stored as typed
   EXPECT_EQ(std::vector<std::string>(rows.begin() + before + 1, rows.end()),
             (std::vector<std::string>{"REM #Begin Module \"" + path + "\"", "sub twice(a)", "a=a*2",
                                       "end sub", "loaded=1", "REM #End   Module \"" + path + "\""}));
@@ -62,6 +62,28 @@ TEST_F(ModuleTest, AFunctionRegisteredTwiceIsCalledOncePerUse) {
   Command("g(1)+g(2)");
   EXPECT_EQ(Variable("n"), 2);
   EXPECT_EQ(Variable("ans"), 3);
+}
+
+TEST_F(ModuleTest, LoadAndOpenRowsPassedAgainDoNothing) {
+  // The body of a SUB reads its module and its command file once (when the
+  // commands were typed); its calls run what they brought in, which stays in the
+  // body, and the rows keep their text.
+  const std::string module = files.Write("count.bas", "loads=loads+1\n");
+  const std::string commands = files.Write("count.txt", "opens=opens+1;\n");
+  Command("loads=0: opens=0");
+  Command("sub bring");
+  Command(Load("load", module));
+  Command(Load("open", commands));
+  Command("end sub");
+  EXPECT_EQ(Variable("loads"), 1);
+  EXPECT_EQ(Variable("opens"), 1);
+  const std::vector<std::string> stored = Rows();
+  ClearOutput();
+  for (int call = 0; call < 3; ++call) Command("call bring");
+  EXPECT_EQ(Output(), "");  // no file announced: none is read again
+  EXPECT_EQ(Variable("loads"), 4);
+  EXPECT_EQ(Variable("opens"), 4);
+  EXPECT_EQ(Rows(), stored);
 }
 
 TEST_F(ModuleTest, LoadErrors) {
