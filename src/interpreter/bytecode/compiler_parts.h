@@ -89,6 +89,11 @@ int TextConstant(Chunk& chunk, std::string text);
 // The ops that move a value into a register of its kind.
 void EmitMove(BodyParts& parts, int row, int dest, const Value& value);
 
+// Each GOTO (its TEXTROW op among gotos) whose target row lies in the loop and
+// stands in the blocks the jump leaves it in becomes a plain JUMP to where that
+// row starts (rowStarts, per row of the loop; compiler_jumps.cpp).
+void ResolveGotos(Interpreter& in, Chunk& chunk, const std::vector<int>& gotos, const std::vector<int>& rowStarts);
+
 // SELECT CASE ... END SELECT laid out as compares and jumps (compiler_select.cpp);
 // close is its END SELECT row.
 bool CompileSelect(BodyParts& parts, int row, const std::vector<OpenBlock>& open, int& close);
