@@ -138,7 +138,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
 // The frame of one run on the value stack (and its text registers on the text
 // stack), given back whichever way the run ends.
 struct Machine::Frame {
-  Frame(std::vector<double>& stack, std::vector<SharedText>& textStack, size_t size, bool texts)
+  Frame(ValueStack& stack, std::vector<SharedText>& textStack, size_t size, bool texts)
       : stack(stack), textStack(textStack), base(stack.size()), textBase(textStack.size()) {
     stack.resize(base + size);
     if (texts) textStack.resize(textBase + size);
@@ -152,7 +152,7 @@ struct Machine::Frame {
   }
   double* Registers() { return stack.data() + base; }
   SharedText* TextRegisters() { return textStack.data() + textBase; }
-  std::vector<double>& stack;
+  ValueStack& stack;
   std::vector<SharedText>& textStack;
   size_t base;
   size_t textBase;
