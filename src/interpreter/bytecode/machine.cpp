@@ -341,16 +341,22 @@ op_TCMP:
 op_JTCMP:
   if (TextComparisonHolds(static_cast<unsigned char>(pc->x), T[pc->b], T[pc->c])) JUMP_TO(pc->a);
   NEXT;
+// The result lives in a block of its own: a computed goto may not leave the scope
+// of a value with a destructor (Clang refuses it).
 op_TFUNC: {
-  const TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
-  if (result.status != TextFunctionStatus::kDone) FAIL;  // the text path reports it
-  R[pc->a] = result.number;
+  {
+    const TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
+    if (result.status != TextFunctionStatus::kDone) FAIL;  // the text path reports it
+    R[pc->a] = result.number;
+  }
   NEXT;
 }
 op_TFUNCS: {
-  TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
-  if (result.status != TextFunctionStatus::kDone) FAIL;
-  T[pc->a] = std::make_shared<std::string>(std::move(result.text));
+  {
+    TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
+    if (result.status != TextFunctionStatus::kDone) FAIL;
+    T[pc->a] = std::make_shared<std::string>(std::move(result.text));
+  }
   NEXT;
 }
 op_CALLS: {
