@@ -120,7 +120,9 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   }
   NameBindings bindings;
   std::shared_ptr<Chunk> chunk = slot.chunk;
-  if (!chunk || chunk->dialect != ActiveDialect() || !chunk->names.Bind(in, bindings)) {
+  // A loop whose calls lost their compiled bodies is compiled again (they become
+  // text rows).
+  if (!chunk || chunk->dialect != ActiveDialect() || !chunk->names.Bind(in, bindings) || !CalleesHold(in, *chunk)) {
     if (!chunk && slot.failures > 0 && slot.refused == Seam::TablesNow(in)) return false;
     bool structural = false;
     chunk = CompileLoop(in, row, bindings, CalleeReadiness(in), &structural);
