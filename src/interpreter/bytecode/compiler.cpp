@@ -888,6 +888,7 @@ class BodyCompiler final : public BodyParts {
   // The result variable of the function compiled: assigned, never read.
   bool IsResult(int slot) const { return c_.IsFunction() && slot == c_.ResultRegister(); }
 
+  int ArrayIndex(int slot) override { return ArrayOf(slot); }
   int ArrayOf(int slot) {
     for (size_t i = 0; i < c_.arrays.size(); ++i) {
       if (c_.arrays[i] == slot) return static_cast<int>(i);

@@ -58,6 +58,8 @@ class BodyParts {
   virtual int Temp(int index) = 0;
   virtual int Constant(double value) = 0;
   virtual int FunctionName(const Str255& text) = 0;
+  // The chunk's array of the name in slot.
+  virtual int ArrayIndex(int slot) = 0;
   virtual void Rollback(size_t mark) = 0;
 
   // Rows of a block body, up to the row that ends it (stop); the blocks open

@@ -33,6 +33,7 @@ constexpr int kMaxFailures = 8;
 
 // An array as the ops read it: its elements and each dimension's bounds.
 struct ArrayView {
+  ArrayStore* store = nullptr;  // for the elements of an array of texts
   double* data = nullptr;
   int dimensions = 0;
   int64_t lower[kMaxDimensions] = {};
@@ -42,6 +43,7 @@ struct ArrayView {
 
 bool ViewOf(ArrayStore* store, ArrayView& view) {
   if (!store || store->DimensionCount() < 1 || store->DimensionCount() > kMaxDimensions) return false;
+  view.store = store;
   view.data = store->Elements();
   view.dimensions = store->DimensionCount();
   int64_t stride = 1;
@@ -343,6 +345,12 @@ op_TCMP:
 op_JTCMP:
   if (TextComparisonHolds(static_cast<unsigned char>(pc->x), T[pc->b], T[pc->c])) JUMP_TO(pc->a);
   NEXT;
+op_GETT: {
+  const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
+  if (at < 0) FAIL;
+  T[pc->a] = arrays[pc->x].store->TextElement(at + 1);
+  NEXT;
+}
 // The result lives in a block of its own: a computed goto may not leave the scope
 // of a value with a destructor (Clang refuses it).
 op_TFUNC: {

@@ -322,6 +322,7 @@ op_TCMP:
 op_JTCMP:
 op_TFUNC:
 op_TFUNCS:
+op_GETT:
 op_CALLS:
   FAIL;  // never in a procedure body (Chunk::Verify)
 
