@@ -129,9 +129,11 @@ TEST_F(CompiledCallsTest, ANameThatChangesMeaningTakesTheBodyToTheTextPath) {
 }
 
 TEST_F(CompiledCallsTest, CallsDeeperThanTheStackLetsTheTextPathGoAreMadeThere) {
-  // Off the deep stack the text path's calls end with error 50 far sooner.
-  const Outcome outcome = SameBothWays(With(kDepth, {"PRINT D(100)", "PRINT D(10000)"}));
-  EXPECT_GT(outcome.functionCallsRun, 100u);
+  // Off the deep stack the text path's calls end with error 50 far sooner; the
+  // compiled calls go as deep as the stack left surely lets the text path go (a few
+  // dozen levels with AddressSanitizer), then the text path makes them.
+  const Outcome outcome = SameBothWays(With(kDepth, {"PRINT D(20)", "PRINT D(10000)"}));
+  EXPECT_GT(outcome.functionCallsRun, 20u);
   ASSERT_EQ(outcome.errors.size(), 1u);
   EXPECT_EQ(outcome.errors[0], 50);
 }
