@@ -351,6 +351,12 @@ op_GETT: {
   T[pc->a] = arrays[pc->x].store->TextElement(at + 1);
   NEXT;
 }
+op_SETT: {
+  const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
+  if (at < 0) FAIL;
+  arrays[pc->x].store->SetTextElement(at + 1, T[pc->a]);
+  NEXT;
+}
 // The result lives in a block of its own: a computed goto may not leave the scope
 // of a value with a destructor (Clang refuses it).
 op_TFUNC: {
