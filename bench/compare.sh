@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the eight workloads of bench/programs/ in Orvanta (orvanta-cli), yabasic,
+# Runs the nine workloads of bench/programs/ in Orvanta (orvanta-cli), yabasic,
 # Python 3 and Lua 5.4, checks that all of them print the same values, times them
 # side by side with hyperfine -N and prints the medians and Orvanta's ratio to each
 # peer. yabasic, lua5.4 and hyperfine are installed from Debian when missing.
@@ -26,7 +26,7 @@ exec python3 - "$cli" "$here/programs" "$runs" "${WORKLOADS:-}" <<'PY'
 import json, math, os, re, statistics, subprocess, sys, tempfile
 
 cli, programs, runs, chosen = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4].split()
-workloads = chosen or ["loop", "fib", "sieve", "nested", "sub", "matrix", "math", "print"]
+workloads = chosen or ["loop", "fib", "sieve", "nested", "sub", "matrix", "math", "print", "texts"]
 peers = {
     "orvanta": lambda name: [cli, f"{programs}/{name}.bas"],
     "yabasic": lambda name: ["yabasic", f"{programs}/{name}.yab"],

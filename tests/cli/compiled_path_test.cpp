@@ -230,6 +230,9 @@ class Generator {
             "  END IF\nEND FUNCTION\n";
     text += "SUB T(P, Q)\n  Q = P * 2 + Q\nEND SUB\n";
     text += "FUNCTION H(V(), N)\n  H = V(N) + UBOUND(V)\nEND FUNCTION\n";
+    // Recursion, through a function computing from its arguments alone.
+    text += "FUNCTION R(N, X)\n  IF N < 1 THEN\n    R = X\n  ELSE\n    R = R(N - 1, G(X, N)) / 2\n"
+            "  END IF\nEND FUNCTION\n";
     // Now and then every digit carried is shown.
     if (Chance(50)) text += "FORMAT \"##########.##########\"\n";
     if (Chance(30)) text += "CONST K0 = " + Literal() + "\n";
@@ -248,7 +251,7 @@ class Generator {
   }
 
   std::string Statement(int depth) {
-    switch (Pick(depth > 0 ? 21 : 6)) {
+    switch (Pick(depth > 0 ? 23 : 6)) {
       case 0:
       case 1:
       case 2:
@@ -304,6 +307,12 @@ class Generator {
                Statement(depth - 1) + "NEXT I\n";
       case 20:
         return SelectStatement(depth);
+      case 21:
+        return "FOR I = 1 TO " + std::to_string(Pick(6)) + "\n  CALL T(" + Expression(1) + ", " + Variable() +
+               ")\n" + Statement(depth - 1) + "NEXT I\n";
+      case 22:
+        return Variable() + " = R(" + (Chance(80) ? std::to_string(Pick(40)) : Expression(1)) + ", " +
+               Expression(1) + ")\n";
       default:
         return Variable() + " = " + Variable() + " + F(" + Expression(1) + ")\n";
     }

@@ -30,7 +30,7 @@ class BytecodeMachineTest : public InterpreterTest {
     ClearOutput();
     StartProgramMode();
     for (const std::string& line : lines) interpreter.PreprocessProgramLine(CanonicalLine(Utf8ToStr255(line)));
-    interpreter.RunProgram();
+    if (InterpreterProbe::ResolveJumps(interpreter)) interpreter.RunProgram();
     Outcome outcome{Output(), {}, {}, 0};
     for (const auto& error : host.reportedErrors) {
       outcome.errors.push_back(error.number);

@@ -114,6 +114,11 @@ TEST_F(BytecodeMachineTest, LoopsGiveTheTextPathsOutputAndErrors) {
       {"a text variable made inside the loop, and text rows between",
        {"FOR I = 1 TO 4", "IF I = 2 THEN NEW$ = \"a\"", "IF I > 2 THEN NEW$ = NEW$ + STR$(I)", "IF I > 1 THEN PRINT I; \"<\"; NEW$;",
         "B$ = \"q\"", "SWAP NEW$, B$", "NEXT", "PRINT NEW$, B$"}, false},
+      {"elements of an array of texts, read in the loop and written by text rows",
+       {"DIM N$(5), A(5)", "FOR I = 0 TO 5", "READ N$(I)", "A(I) = I * I", "NEXT",
+        "DATA \"alpha\", \"beta\", \"gamma\", \"delta\", \"\", \"zeta\"", "T$ = \"\"", "C = 0", "FOR I = 0 TO 6",
+        "IF LEN(N$(I)) > 4 THEN T$ = T$ + LEFT$(N$(I), 2)", "N$(I MOD 6) = N$(I MOD 6) + \"!\"", "C = C + A(LEN(N$(I MOD 6)) - 1)",
+        "PRINT T$; C; N$(I)", "NEXT"}, true},
       {"texts in WHILE and DO conditions",
        {"S$ = \"\"", "WHILE LEN(S$) < 5", "S$ = S$ + \"a\"", "WEND", "DO UNTIL S$ = \"aaaaaaa\"", "S$ = S$ + \"a\"",
         "LOOP", "PRINT S$"}, true},
@@ -139,6 +144,16 @@ TEST_F(BytecodeMachineTest, LoopsGiveTheTextPathsOutputAndErrors) {
         "PRINT \"two\";", "CASE 3", "PRINT \"three\";", "CASE ELSE", "PRINT \"else\";", "END SELECT", "NEXT"}, true},
       {"a CASE of a number against a text",
        {"FOR I = 1 TO 2", "SELECT CASE I", "CASE \"a\"", "PRINT I", "END SELECT", "NEXT"}, false},
+      {"GOTO inside the loop, back and forward, out of an IF",
+       {"T = 0", "FOR I = 1 TO 10", "J = 0", "10 J = J + 1", "IF J < I THEN GOTO 10", "IF J > 8 THEN 20", "T = T + J",
+        "20 REM", "IF I = 9 THEN GOTO 30", "NEXT", "30 PRINT T, I, J"}, true},
+      {"GOTO to labels, out of an inner loop and out of a SELECT",
+       {"T = 0", "FOR I = 1 TO 6", "FOR K = 1 TO 100", "IF K * I > 12 THEN GOTO again", "T = T + 1", "NEXT K", "again:",
+        "SELECT CASE I", "CASE 2", "GOTO done", "CASE ELSE", "T = T + 100", "END SELECT", "done:", "PRINT I; K;", "NEXT",
+        "PRINT T"}, true},
+      {"GOTO back to the loop's own row",
+       {"I = 0", "T = 0", "WHILE I < 5", "I = I + 1", "IF I = 3 THEN GOTO skip", "T = T + I", "skip:", "IF I < 5 THEN GOTO 40",
+        "40 WEND", "PRINT T"}, true},
       {"INPUT at the end of the input inside a loop",
        {"FOR I = 1 TO 3", "INPUT X", "NEXT", "PRINT X"}, true},
   };
@@ -233,7 +248,7 @@ TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
       interpreter.PreprocessProgramLine(CanonicalLine(Utf8ToStr255(line)));
     }
     interpreter.SetCompileRows(false);
-    interpreter.RunProgram();
+    if (InterpreterProbe::ResolveJumps(interpreter)) interpreter.RunProgram();
     std::string listing;
     ProgramStore& program = InterpreterProbe::Program(interpreter);
     for (int row = 1; row <= interpreter.LineCount(); ++row) {
@@ -246,7 +261,7 @@ TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
     const std::string expected((std::istreambuf_iterator<char>(expectedFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(listing, expected);
   }
-  EXPECT_EQ(programs, 7);
+  EXPECT_EQ(programs, 8);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ struct InterpreterProbe {
   static FunctionTable& Functions(Interpreter& in) { return in.Functions; }
   static LoadingState& Loading(Interpreter& in) { return in.Loading; }
   static CompiledForms& Compiled(Interpreter& in) { return in.Compiled; }
+  // Line numbers, labels and jumps resolved, as a program's load does it.
+  static bool ResolveJumps(Interpreter& in) { return in.ResolveJumps(2); }
 };
 
 }  // namespace orvanta

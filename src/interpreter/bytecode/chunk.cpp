@@ -43,7 +43,7 @@ bool Chunk::Verify() const {
       }
     }
     // The subscripts of an element are registers in a row.
-    if ((ins.op == Op::GETE || ins.op == Op::SETE) && (ins.c < 1 || ins.b + ins.c > registers)) return false;
+    if ((ins.op == Op::GETE || ins.op == Op::SETE || ins.op == Op::GETT) && (ins.c < 1 || ins.b + ins.c > registers)) return false;
     if (kinds.find('s') != std::string_view::npos && !texts) return false;  // no text registers
     if (ins.op == Op::TFUNC || ins.op == Op::TFUNCS) {
       if (!texts || ins.c < 1 || ins.b + ins.c > registers) return false;
@@ -51,8 +51,10 @@ bool Chunk::Verify() const {
     if ((ins.op == Op::CALLF || ins.op == Op::CALLS) && ins.b + ins.c > registers) return false;
     // A procedure body computes from its arguments alone: no variables, arrays or
     // text rows of the program, no SUB calls; a SUB's body calls no functions.
+    // Nor texts: its frame has no text registers.
     if (IsProcedure() && (ins.op == Op::GETE || ins.op == Op::SETE || ins.op == Op::TEXTROW || ins.op == Op::LEAVE ||
-                          ins.op == Op::CALLS || (sub > 0 && ins.op == Op::CALLF))) {
+                          ins.op == Op::CALLS || (sub > 0 && ins.op == Op::CALLF) ||
+                          kinds.find_first_of("sT") != std::string_view::npos)) {
       return false;
     }
     if (rows[k] < firstRow || rows[k] > lastRow) return false;

@@ -39,9 +39,11 @@ constexpr int kMaxLoopRows = 4000;
 // left to the text path.
 // kEndFunction: END FUNCTION or END DEF, the end of a function body; kEndSub: END SUB.
 // kSelect, kCase, kEndSelect: a SELECT CASE block (compiler_select.cpp).
+// kGoto: a GOTO, a text row made a plain jump when its target lies in the loop
+// (compiler_jumps.cpp).
 enum class RowKind : uint8_t {
   kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction, kEndSub,
-  kSelect, kCase, kEndSelect,
+  kSelect, kCase, kEndSelect, kGoto,
 };
 
 struct Row {
@@ -85,11 +87,14 @@ class BodyCompiler final : public BodyParts {
     c_.names.Capture(in_, bindings);
     c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
     c_.blocks.assign(rows_.size(), {});
+    rowStarts_.assign(rows_.size(), -1);
+    rowStarts_[0] = 0;
     int closeRow = 0;
     const bool compiled = RowAt(whileRow).kind == RowKind::kWhile ? Loop(whileRow, {}, closeRow)
                                                                   : DoLoop(whileRow, {}, closeRow);
     if (!compiled || closeRow != c_.lastRow) return false;
     c_.Emit(Op::LEAVE, c_.lastRow, c_.lastRow);
+    ResolveGotos(in_, c_, gotos_, rowStarts_);
     Finish();
     return c_.Verify();
   }
@@ -374,6 +379,10 @@ class BodyCompiler final : public BodyParts {
     const DialectWord word = DialectWordOf(token);
     // EXIT is left to the text path.
     if (word == DialectWord::kExit) return r;
+    if (word == DialectWord::kGoto && !in_.MeansSomethingElse(r.text, position)) {
+      r.kind = RowKind::kGoto;
+      return r;
+    }
     if (word == DialectWord::kSelect || word == DialectWord::kCase) {
       if (!in_.MeansSomethingElse(r.text, position)) {
         r.arguments = TrimSpaces(CopyFrom(r.text, position));
@@ -457,7 +466,14 @@ class BodyCompiler final : public BodyParts {
     while (row <= c_.lastRow) {
       SetBlocks(row, open);
       Row& r = RowAt(row);
+      // Where a jump to the row lands (a row that starts a statement of a loop).
+      const size_t at = static_cast<size_t>(row - c_.firstRow);
+      if (at < rowStarts_.size() && rowStarts_[at] < 0 && IsStatementStart(r.kind)) rowStarts_[at] = c_.Here();
       switch (r.kind) {
+        case RowKind::kGoto:
+          gotos_.push_back(c_.Emit(Op::TEXTROW, row, row));
+          ++row;
+          break;
         case RowKind::kRem:
           ++row;
           break;
@@ -872,6 +888,7 @@ class BodyCompiler final : public BodyParts {
   // The result variable of the function compiled: assigned, never read.
   bool IsResult(int slot) const { return c_.IsFunction() && slot == c_.ResultRegister(); }
 
+  int ArrayIndex(int slot) override { return ArrayOf(slot); }
   int ArrayOf(int slot) {
     for (size_t i = 0; i < c_.arrays.size(); ++i) {
       if (c_.arrays[i] == slot) return static_cast<int>(i);
@@ -984,6 +1001,23 @@ class BodyCompiler final : public BodyParts {
     return true;
   }
 
+  static bool IsStatementStart(RowKind kind) {
+    switch (kind) {
+      case RowKind::kRem:
+      case RowKind::kAssign:
+      case RowKind::kTextRow:
+      case RowKind::kCall:
+      case RowKind::kWhile:
+      case RowKind::kIf:
+      case RowKind::kDo:
+      case RowKind::kSelect:
+      case RowKind::kGoto:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   // The whole-number type a variable or array of that name is declared with (its
   // ValueType), or -1: assignments to it round and may overflow.
   int WholeTypeOf(const Str255& name) const {
@@ -1036,6 +1070,8 @@ class BodyCompiler final : public BodyParts {
   const CalleeReady& subReady_;
   const std::function<int(int sub)>& subParameters_;
   std::vector<Row> rows_;
+  std::vector<int> rowStarts_;  // per row of a loop, the op a jump to it lands on (-1: none)
+  std::vector<int> gotos_;      // the GOTO rows' TEXTROW ops
   int temps_ = 0;
   int labelAt_ = -1;  // the op index a jump was last made to land on
 

@@ -58,6 +58,8 @@ class BodyParts {
   virtual int Temp(int index) = 0;
   virtual int Constant(double value) = 0;
   virtual int FunctionName(const Str255& text) = 0;
+  // The chunk's array of the name in slot.
+  virtual int ArrayIndex(int slot) = 0;
   virtual void Rollback(size_t mark) = 0;
 
   // Rows of a block body, up to the row that ends it (stop); the blocks open
@@ -88,6 +90,11 @@ bool TextExpression(BodyParts& parts, const Str255& expression, int row, int tem
 int TextConstant(Chunk& chunk, std::string text);
 // The ops that move a value into a register of its kind.
 void EmitMove(BodyParts& parts, int row, int dest, const Value& value);
+
+// Each GOTO (its TEXTROW op among gotos) whose target row lies in the loop and
+// stands in the blocks the jump leaves it in becomes a plain JUMP to where that
+// row starts (rowStarts, per row of the loop; compiler_jumps.cpp).
+void ResolveGotos(Interpreter& in, Chunk& chunk, const std::vector<int>& gotos, const std::vector<int>& rowStarts);
 
 // SELECT CASE ... END SELECT laid out as compares and jumps (compiler_select.cpp);
 // close is its END SELECT row.

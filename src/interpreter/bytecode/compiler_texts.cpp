@@ -11,6 +11,7 @@
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
 #include "engine/operator_codes.h"
+#include "engine/string_primitives.h"
 #include "engine/text_functions.h"
 #include "foundations/short_strings.h"
 #include "interpreter/bytecode/compiler_parts.h"
@@ -66,6 +67,8 @@ void EmitMove(BodyParts& parts, int row, int dest, const Value& value) {
 namespace {
 
 constexpr int kLoosest = 10;  // OR
+
+bool IsUpperName(const Str255& name, std::string_view word) { return UpperCase866(name).View() == word; }
 constexpr int kNotLevel = 8;
 constexpr int kComparisonLevel = 7;
 
@@ -258,7 +261,7 @@ class TextExpressionCompiler {
     if (t.callable == 0 && call) {
       if (const TextFunctionInfo* function = FindTextFunction(t.text.View())) return TextFunctionCall(*function, slot, out);
     }
-    if (t.callable != 0) return BuiltinWithTexts(slot, call, out);
+    if (t.callable != 0) return CallableWithTexts(slot, call, out);
     if (IsTextName(t.text.View()) && !call) {
       ++at_;
       const int reg = parts_.Code().names.Find(t.text);
@@ -328,15 +331,21 @@ class TextExpressionCompiler {
     return true;
   }
 
-  // A numeric built-in whose arguments hold texts (SQR(LEN(A$))); arrays and user
+  // A numeric built-in whose arguments hold texts (SQR(LEN(A$))), an element of an
+  // array of texts (N$(I)) or of numbers at subscripts that hold texts; user
   // functions with texts are left to the text path.
-  bool BuiltinWithTexts(int slot, bool call, Value& out) {
+  bool CallableWithTexts(int slot, bool call, Value& out) {
     const Token t = tokens_[at_];
-    if (!call || t.callable > kBuiltinCallables) return false;
+    if (!call) return false;
     const int slotOfName = c_.names.Find(t.text);
     if (slotOfName < 0) return false;
     const NameMeaning& m = c_.names.Meaning(slotOfName);
-    if (m.callable != NameMeaning::kBuiltin || m.arguments < 1 || m.arguments > 2) return false;
+    const bool array = m.callable == NameMeaning::kArray;
+    if (!array && (m.callable != NameMeaning::kBuiltin || m.arguments > 2)) return false;
+    if (m.arguments < 1 || IsUpperName(t.text, "UBOUND") || IsUpperName(t.text, "LBOUND") ||
+        IsUpperName(t.text, "DIMENS")) {
+      return false;
+    }
     ++at_;
     std::vector<Value> values;
     if (!Arguments(slot, values) || static_cast<int>(values.size()) != m.arguments) return false;
@@ -345,6 +354,14 @@ class TextExpressionCompiler {
     }
     int dest = 0;
     if (!TempAt(slot, dest)) return false;
+    if (array) {
+      const bool text = IsTextName(t.text.View());
+      if (text) c_.texts = true;
+      c_.Emit(text ? Op::GETT : Op::GETE, row_, dest, values[0].reg, m.arguments, parts_.ArrayIndex(slotOfName));
+      out = Value{dest};
+      out.text = text;
+      return true;
+    }
     const int f = parts_.FunctionName(t.text);
     if (m.arguments == 1) {
       c_.Emit(Op::UNARY, row_, dest, values[0].reg, 0, f);

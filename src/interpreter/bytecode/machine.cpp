@@ -33,6 +33,7 @@ constexpr int kMaxFailures = 8;
 
 // An array as the ops read it: its elements and each dimension's bounds.
 struct ArrayView {
+  ArrayStore* store = nullptr;  // for the elements of an array of texts
   double* data = nullptr;
   int dimensions = 0;
   int64_t lower[kMaxDimensions] = {};
@@ -42,6 +43,7 @@ struct ArrayView {
 
 bool ViewOf(ArrayStore* store, ArrayView& view) {
   if (!store || store->DimensionCount() < 1 || store->DimensionCount() > kMaxDimensions) return false;
+  view.store = store;
   view.data = store->Elements();
   view.dimensions = store->DimensionCount();
   int64_t stride = 1;
@@ -138,7 +140,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
 // The frame of one run on the value stack (and its text registers on the text
 // stack), given back whichever way the run ends.
 struct Machine::Frame {
-  Frame(std::vector<double>& stack, std::vector<SharedText>& textStack, size_t size, bool texts)
+  Frame(ValueStack& stack, std::vector<SharedText>& textStack, size_t size, bool texts)
       : stack(stack), textStack(textStack), base(stack.size()), textBase(textStack.size()) {
     stack.resize(base + size);
     if (texts) textStack.resize(textBase + size);
@@ -152,7 +154,7 @@ struct Machine::Frame {
   }
   double* Registers() { return stack.data() + base; }
   SharedText* TextRegisters() { return textStack.data() + textBase; }
-  std::vector<double>& stack;
+  ValueStack& stack;
   std::vector<SharedText>& textStack;
   size_t base;
   size_t textBase;
@@ -341,6 +343,12 @@ op_TCMP:
 op_JTCMP:
   if (TextComparisonHolds(static_cast<unsigned char>(pc->x), T[pc->b], T[pc->c])) JUMP_TO(pc->a);
   NEXT;
+op_GETT: {
+  const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
+  if (at < 0) FAIL;
+  T[pc->a] = arrays[pc->x].store->TextElement(at + 1);
+  NEXT;
+}
 op_TFUNC: {
   const TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
   if (result.status != TextFunctionStatus::kDone) FAIL;  // the text path reports it

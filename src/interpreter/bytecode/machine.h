@@ -13,6 +13,7 @@
 #include "foundations/str255.h"
 #include "interpreter/bytecode/chunk.h"
 #include "interpreter/bytecode/compiler.h"
+#include "interpreter/bytecode/value_stack.h"
 #include "interpreter/name_tables_state.h"
 
 namespace orvanta {
@@ -130,7 +131,7 @@ class Machine {
   uint64_t loopsRun_ = 0;
   // Frames of the runs in progress (a text row may run a loop of a function), and
   // the text registers of those that hold texts.
-  std::vector<double> stack_;
+  ValueStack stack_;
   std::vector<SharedText> textStack_;
 };
 

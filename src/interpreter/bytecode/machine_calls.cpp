@@ -106,6 +106,15 @@ bool Machine::Holds(Interpreter& in, Kind kind, int n, ProcedureSlot& slot) {
 }
 
 const Chunk* Machine::Compiled(Interpreter& in, Kind kind, int n) {
+  // While the tables are as at the last look, a body found to hold still holds (the
+  // rows and the run are the same: a change of them forgets every body).
+  std::vector<ProcedureSlot>& slots = kind == Kind::kFunction ? functions_ : subs_;
+  if (n >= 1 && static_cast<size_t>(n) < slots.size()) {
+    const ProcedureSlot& known = slots[static_cast<size_t>(n)];
+    if (known.chunk && known.checked == Seam::TablesNow(in) && known.chunk->dialect == ActiveDialect()) {
+      return known.chunk.get();
+    }
+  }
   ProcedureSlot* slot = SlotOf(in, kind, n);
   return slot && slot->chunk && Holds(in, kind, n, *slot) ? slot->chunk.get() : nullptr;
 }
@@ -164,6 +173,10 @@ const Chunk* Machine::Body(Interpreter& in, Kind kind, int n, bool frameOpen) {
 bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int headerRow) {
   if (textCalls_ > 0 || inCall_ || !MayRun(in)) return false;
   Synchronize(in);
+  // The body's rows are read as RunBody starts them, outside the caller's PRINT
+  // item or element (the frame puts the caller's switches back).
+  Seam::Eval(in).SemicolonEnds = false;
+  Seam::Eval(in).KeepLastItem = false;
   const Chunk* chunk = Body(in, Kind::kFunction, function, true);
   if (!chunk) return false;
   // The arguments, as the call bound them: after the marker and the result.
@@ -219,7 +232,9 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   if (Seam::Arrays(in).Count + 1 >= variables.Capacity + openCalls) return false;  // no room for an array marker
   int64_t entries = variables.Count;
   int opened = 0;  // frames the text path would have opened for these calls
-  const int64_t levels = TextLevelsLeft();
+  // A SUB's body makes no calls: the stack the text path would need is that of
+  // function calls only.
+  const int64_t levels = entry == Entry::kSub ? 0 : TextLevelsLeft();
   // Whether the text path could open one more function frame of `taking` parameters.
   auto roomFor = [&](int taking) {
     return openCalls + opened < kMaxCallDepth && opened < levels && entries + 1 + taking < room + 2 * (opened + 1);
@@ -247,7 +262,7 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   // constants.
   auto openFrame = [&](const Chunk& body, size_t base, size_t from) {
     const size_t top = base + static_cast<size_t>(body.registers);
-    if (stack_.size() < top) stack_.resize(std::max(top, stack_.size() * 2));
+    if (stack_.size() < top) stack_.resize(top);
     double* frame = stack_.data() + base;
     for (int k = 0; k < body.parameters; ++k) frame[k] = stack_[from + static_cast<size_t>(k)];
     for (int k = body.parameters; k < body.ConstantBase(); ++k) frame[k] = 0;
@@ -297,6 +312,7 @@ op_TCMP:
 op_JTCMP:
 op_TFUNC:
 op_TFUNCS:
+op_GETT:
 op_CALLS:
   FAIL;  // never in a procedure body (Chunk::Verify)
 

@@ -1,0 +1,11 @@
+T = 0
+FOR I = 1 TO 10
+J = 0
+10 J = J + 1
+IF J < I THEN GOTO 10
+IF J > 8 THEN 20
+T = T + J
+20 REM
+IF I = 9 THEN GOTO 30
+NEXT
+30 PRINT T, I, J
