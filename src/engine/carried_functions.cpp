@@ -2,9 +2,26 @@
 
 #include <cmath>
 
+#include "engine/extended_estimates.h"
 #include "engine/round15.h"
 
 namespace orvanta {
+
+namespace {
+
+// The value every long double within 2^-58 of estimate (relatively) carries to,
+// narrowed to double: false when the ends of that range carry differently.
+// Narrowing and Round15 never decrease, so the ends decide for all between.
+bool CarriedAround(long double estimate, double& carried) {
+  const long double spread = std::fabs(estimate) * 0x1p-58L;
+  const double low = Round15(static_cast<double>(estimate - spread));
+  const double high = Round15(static_cast<double>(estimate + spread));
+  if (!(low == high)) return false;
+  carried = low;
+  return true;
+}
+
+}  // namespace
 
 // Why the double result may stand for the long double one. Let y be the exact
 // value and d the double function's result. The C library's double sin, cos,
@@ -15,6 +32,12 @@ namespace orvanta {
 // carry to the same value, so does every double between them, the narrowed long
 // double result among them. When they differ (a 15-digit rounding point lies
 // close to y), or d is 0, an infinity or NAN, the long double function decides.
+//
+// Where SIN, COS and EXP are in doubt, a long double estimate within 6 units of
+// its last place decides most of the rest (extended_estimates.h): the library's
+// long double sin, cos and exp are within 8 of theirs (together far inside
+// 2^-58), so its result lies within 2^-58 of the estimate, and when both ends of
+// that range carry alike, so does it.
 double CarriedFunction1(Function1 function, double x) {
   double fast;
   switch (function) {
@@ -27,6 +50,15 @@ double CarriedFunction1(Function1 function, double x) {
   }
   double carried;
   if (Round15OfNeighbourhood(fast, carried)) return carried;
+  long double estimate;
+  bool estimated = false;
+  switch (function) {
+    case Function1::kSin: estimated = ExtendedSine(x, false, estimate); break;
+    case Function1::kCos: estimated = ExtendedSine(x, true, estimate); break;
+    case Function1::kExp: estimated = ExtendedExponential(x, estimate); break;
+    default: break;
+  }
+  if (estimated && CarriedAround(estimate, carried)) return carried;
   return Round15(ApplyFunction1(function, x));
 }
 

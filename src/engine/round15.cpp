@@ -72,9 +72,9 @@ double ThroughText(double x) { return TextToNumber(NumberToText(x)); }
 // fraction is at least 0.4995 (the expansion, rounded to nearest, then ends in
 // 500 or more; a fraction of exactly 0.4995 cannot occur). The result is those
 // digits divided by P, one correctly rounded division of exact operands, the
-// same as the expansion path computes. An E one too low gives u in [10^15,
-// 10^16) and is corrected; a u that rounds up to 10^15 gives 10^(E + 1), as
-// the expansion's carry does.
+// same as the expansion path computes. E comes from the binary exponent and
+// one comparison with the decade above; a u that rounds up to 10^15 gives
+// 10^(E + 1), as the expansion's carry does.
 
 constexpr double kScaledLow = 0x1p-26;  // decimal exponent -8 at the lowest: P = 10^22
 constexpr double kScaledRoundingPoint = 0.4995;
@@ -116,12 +116,26 @@ inline double ProductError(double a, const SplitPower& p, double high) {
 #endif
 }
 
+// The distance from a normal magnitude to its upper neighbour.
+inline double UnitInLastPlace(double magnitude) {
+  constexpr uint64_t kExponentField = 0x7FF0000000000000ULL;
+  constexpr uint64_t kMantissaBits = uint64_t{52} << 52;
+  return std::bit_cast<double>((std::bit_cast<uint64_t>(magnitude) & kExponentField) - kMantissaBits);
+}
+
 // A magnitude in [kScaledLow, 10^15) as u = units + fraction (units whole, the
 // fraction in (-0.07, 1.07)) at the scale of its 15th digit.
 struct Scaled {
   double units;
   double fraction;
   const SplitPower* power;  // the scale: u = magnitude * power->value
+  // For the neighbourhood: the magnitude's unit in the last place at the scale,
+  // at most a quarter (twice the unit of u, which is below 2^50); else 0.
+  double spread;
+
+  // Whether the rounding point may lie within the spread, or too close to u to
+  // tell.
+  bool InDoubt() const { return std::fabs(FromRoundingPoint()) <= spread + kScaledDoubt; }
 
   // How far u lies above the point where it starts rounding up.
   double FromRoundingPoint() const { return fraction - kScaledRoundingPoint; }
@@ -129,28 +143,37 @@ struct Scaled {
   double Carried() const { return (units + static_cast<double>(FromRoundingPoint() > 0)) / power->value; }
 };
 
-inline Scaled Scale(double magnitude) {
+// The nearest doubles to 10^-7 .. 10^15, the decade each scale starts below:
+// kDecadeAbove[k] for 10^(k - 7). A magnitude on the wrong side of an inexact
+// one (between 10^n and its nearest double) is taken at the other scale, where
+// its u rounds to the same 10^14 or 10^15 digits of the same value.
+constexpr int kLowestDecade = -8;  // the decimal exponent of kScaledLow
+struct DecadesAbove {
+  double value[kMaxExactPowerOfTen + 1];
+  constexpr DecadesAbove() : value() {
+    for (int e = kLowestDecade; e <= 14; ++e) {
+      const int n = e + 1;
+      value[e - kLowestDecade] = n >= 0 ? kPowersOfTen[n] : 1.0 / kPowersOfTen[-n];
+    }
+  }
+};
+constexpr DecadesAbove kDecadesAbove;
+
+inline Scaled Scale(double magnitude, bool withNeighbours) {
   const int binaryExponent = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52) - 1023;
-  // 14 - floor(binaryExponent * log10(2)): in [0, 22] over the range.
-  int scale = 14 - ((binaryExponent * 78913) >> 18);
+  // floor(binaryExponent * log10(2)): the decimal exponent or one below it.
+  const int lower = (binaryExponent * 78913) >> 18;
   // Selected without a branch: both ways are equally likely.
-  scale -= magnitude * kPowersOfTen[scale] >= kExactWholeLimit;
+  const int scale = 14 - lower - (magnitude >= kDecadesAbove.value[lower - kLowestDecade]);
   const SplitPower& p = kSplitPowersOfTen.power[scale];
   const double high = magnitude * p.value;
-  const double low = ProductError(magnitude, p, high);
   const double units = static_cast<double>(static_cast<int64_t>(high));  // floor: high > 0
-  return {units, (high - units) + low, &p};  // high - units is exact
+  const double low = ProductError(magnitude, p, high);
+  return {units, (high - units) + low, &p, withNeighbours ? UnitInLastPlace(magnitude) * p.value : 0.0};
 }
 
 inline bool InScaledRange(double magnitude) {
   return magnitude >= kScaledLow && magnitude < kExactWholeLimit;  // false for NAN
-}
-
-// The distance from a normal magnitude to its upper neighbour.
-inline double UnitInLastPlace(double magnitude) {
-  constexpr uint64_t kExponentField = 0x7FF0000000000000ULL;
-  constexpr uint64_t kMantissaBits = uint64_t{52} << 52;
-  return std::bit_cast<double>((std::bit_cast<uint64_t>(magnitude) & kExponentField) - kMantissaBits);
 }
 
 }  // namespace
@@ -160,8 +183,8 @@ double Round15(double x) {
   // False for NAN.
   if (InScaledRange(magnitude)) {
     if (static_cast<double>(static_cast<int64_t>(magnitude)) == magnitude) return x;
-    const Scaled scaled = Scale(magnitude);
-    if (std::fabs(scaled.FromRoundingPoint()) > kScaledDoubt) return std::copysign(scaled.Carried(), x);
+    const Scaled scaled = Scale(magnitude, false);
+    if (!scaled.InDoubt()) return std::copysign(scaled.Carried(), x);
   }
   return Round15ByExpansion(x);
 }
@@ -177,11 +200,8 @@ bool Round15OfNeighbourhood(double x, double& carried) {
     // 10^14 + 1 units the lower neighbour may reach the finer steps of the
     // decade below.
     constexpr double kLowestUnits = 1e14 + 1;
-    const Scaled scaled = Scale(magnitude);
-    const double spread = UnitInLastPlace(magnitude) * scaled.power->value;
-    if (scaled.units < kLowestUnits || std::fabs(scaled.FromRoundingPoint()) <= spread + kScaledDoubt) {
-      return false;
-    }
+    const Scaled scaled = Scale(magnitude, true);
+    if (scaled.units < kLowestUnits || scaled.InDoubt()) return false;
     carried = std::copysign(scaled.Carried(), x);
     return true;
   }

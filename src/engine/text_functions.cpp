@@ -112,6 +112,8 @@ TextFunctionResult InBase(double x, const char* format) {
 
 }  // namespace
 
+std::span<const TextFunctionInfo> TextFunctions() { return kTextFunctions; }
+
 const TextFunctionInfo* FindTextFunction(std::string_view name) {
   for (const TextFunctionInfo& info : kTextFunctions) {
     if (SameName(name, info.name)) return &info;

@@ -4,6 +4,7 @@
 // positions are numbered from 1, as the language numbers them.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ struct TextFunctionInfo {
 
 // The function of that name, letter case aside; null for any other name.
 const TextFunctionInfo* FindTextFunction(std::string_view name);
+// All of them, for the lists of names (completion, highlighting).
+std::span<const TextFunctionInfo> TextFunctions();
 
 // One argument: a number or a text (viewed, not copied).
 struct TextArgument {

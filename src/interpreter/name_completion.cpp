@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/char_classes.h"
 #include "engine/name_tables.h"
+#include "engine/text_functions.h"
 #include "foundations/utf8.h"
 #include "interpreter/interpreter.h"
 
@@ -95,14 +97,18 @@ bool IsKeywordName(std::string_view name) {
   return false;
 }
 
-// The name a help field begins with: letters and digits up to "(" or a blank.
+// The name a help field begins with: letters and digits up to "(" or a blank, and
+// the "$" of a text function.
 std::string_view LeadingName(std::string_view field) {
   size_t end = 0;
   while (end < field.size() && (IsAsciiLetter(static_cast<unsigned char>(field[end])) ||
                                 IsAsciiDigit(static_cast<unsigned char>(field[end]))))
     ++end;
+  if (end > 0 && end < field.size() && field[end] == '$') ++end;
   return field.substr(0, end);
 }
+
+bool IsTextFunctionName(std::string_view name) { return FindTextFunction(name) != nullptr; }
 
 struct HelpField {
   size_t column;  // where it begins in the line
@@ -186,6 +192,13 @@ std::string FormatValue(double value) {
   return buffer;
 }
 
+// A text variable's value in quotes, in UTF-8, its beginning only when long.
+std::string QuotedText(std::string_view win1251) {
+  constexpr size_t kLongestShown = 40;
+  std::string shown = Win1251ToUtf8(win1251.substr(0, kLongestShown));
+  return "\"" + shown + (win1251.size() > kLongestShown ? "…\"" : "\"");
+}
+
 // The keywords and constants are written in the case of the prefix's first letter.
 std::string InCaseOf(std::string_view name, std::string_view prefix) {
   const bool upper = !prefix.empty() && prefix[0] >= 'A' && prefix[0] <= 'Z';
@@ -221,7 +234,7 @@ HelpDescriptions HelpDescriptions::FromHelpText(std::string_view helpText) {
                                    std::string(fields[1].text) + std::string(text::kSeparator) + meaning);
       continue;
     }
-    if (IsKeywordName(name)) {
+    if (IsKeywordName(name) || IsTextFunctionName(name)) {
       result.byName_.try_emplace(Upper(name), std::string(fields[0].text) + std::string(text::kSeparator) +
                                                   DescriptionFrom(lines, i, fields[1]));
     }
@@ -232,7 +245,8 @@ HelpDescriptions HelpDescriptions::FromHelpText(std::string_view helpText) {
 std::string HelpDescriptions::Of(std::string_view name) const {
   // A function as written ("log" and "LOG" differ), then a keyword in any case.
   if (auto found = byName_.find(name); found != byName_.end()) return found->second;
-  if (auto found = byName_.find(Upper(name)); found != byName_.end() && IsKeywordName(name))
+  if (auto found = byName_.find(Upper(name));
+      found != byName_.end() && (IsKeywordName(name) || IsTextFunctionName(name)))
     return found->second;
   return std::string();
 }
@@ -274,6 +288,12 @@ std::vector<CompletionCandidate> CompletionCandidates(const Interpreter& interpr
     add(std::string(name), CompletionKind::kFunction, DescriptionOr(help, name, text::kFunction),
         FunctionArity(number) > 0);
   }
+  // The functions of texts, in either letter case, as the keywords.
+  for (const TextFunctionInfo& function : TextFunctions()) {
+    if (StartsWithIgnoringCase(function.name, prefix))
+      add(InCaseOf(function.name, prefix), CompletionKind::kFunction,
+          DescriptionOr(help, function.name, text::kFunction), true);
+  }
   for (const ConstantDescription& constant : kConstantDescriptions) {
     if (StartsWithIgnoringCase(constant.name, prefix))
       add(InCaseOf(constant.name, prefix), CompletionKind::kConstant, std::string(constant.description), false);
@@ -289,8 +309,10 @@ std::vector<CompletionCandidate> CompletionCandidates(const Interpreter& interpr
   for (int i = 1; i <= interpreter.VariableCount(); ++i) {
     if (!userName(interpreter.VariableName(i), name)) continue;
     const bool constant = interpreter.IsConstantVariable(i);
-    add(name, CompletionKind::kVariable,
-        std::string(constant ? text::kConstVariable : text::kVariable) + FormatValue(interpreter.VariableValue(i)),
+    const std::string value = IsTextName(interpreter.VariableName(i).View())
+                                  ? QuotedText(ViewOf(interpreter.VariableText(i)))
+                                  : FormatValue(interpreter.VariableValue(i));
+    add(name, CompletionKind::kVariable, std::string(constant ? text::kConstVariable : text::kVariable) + value,
         false);
   }
   for (int i = 1; i <= interpreter.ArrayCount(); ++i)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/text_functions.h"
 #include "interpreter_fixture.h"
 
 namespace orvanta {
@@ -55,6 +56,10 @@ TEST_F(NameCompletionTest, BuiltinNamesByPrefix) {
       {"SI", {"SIMPLIFY", "SIN"}},
       {"P", {"PI", "PLOT", "PRINT"}},
       {"tr", {"true", "trunc"}},
+      // The functions of texts, in the case of the prefix.
+      {"le", {"left$", "len"}},
+      {"MI", {"MID$", "MIN"}},
+      {"uc", {"ucase$"}},
       {"zz", {}},
       {"", {}},
   };
@@ -88,6 +93,11 @@ TEST_F(NameCompletionTest, UserNamesAfterCommandsMadeThem) {
   ASSERT_NE(say, nullptr);
   EXPECT_EQ(say->kind, CompletionKind::kSub);
   EXPECT_EQ(say->description, "процедура SUB");
+  // A text variable shows its text.
+  Command("slogan$ = \"Вперёд\"");
+  const std::vector<CompletionCandidate> sl = Complete("sl");
+  ASSERT_NE(Find(sl, "slogan$"), nullptr);
+  EXPECT_EQ(Find(sl, "slogan$")->description, "переменная, значение \"Вперёд\"");
   // User names match ignoring letter case.
   EXPECT_NE(Find(Complete("SP"), "speed"), nullptr);
   // Nothing of the system: no frame markers, nothing beginning with "_".
@@ -119,6 +129,11 @@ TEST_F(NameCompletionTest, DescriptionsFromTheHelpFile) {
     EXPECT_LE(description.size(), 200u) << keyword;
   }
   EXPECT_EQ(help.Of("quit"), "QUIT — выйти из программы (после подтверждения)");
+  // The functions of texts from their table, in any letter case.
+  EXPECT_EQ(help.Of("LEFT$"), "LEFT$(a$, n) — первые n символов текста");
+  EXPECT_EQ(help.Of("len"), "LEN(a$) — длина текста в символах");
+  for (const TextFunctionInfo& function : TextFunctions())
+    EXPECT_EQ(help.Of(function.name).rfind(std::string(function.name) + "(", 0), 0u) << function.name;
   EXPECT_EQ(help.Of("nosuchname"), "");
 
   const std::vector<CompletionCandidate> found = Complete("sqr");
@@ -130,6 +145,12 @@ TEST_F(NameCompletionTest, DescriptionsFromTheHelpFile) {
   const std::vector<CompletionCandidate> rn = Complete("rn");
   ASSERT_NE(Find(rn, "rnd"), nullptr);
   EXPECT_EQ(Find(rn, "rnd")->insertion, "rnd");
+  const std::vector<CompletionCandidate> uc = Complete("UC");
+  const CompletionCandidate* ucase = Find(uc, "UCASE$");
+  ASSERT_NE(ucase, nullptr);
+  EXPECT_EQ(ucase->kind, CompletionKind::kFunction);
+  EXPECT_EQ(ucase->description, "UCASE$(a$) — текст заглавными буквами (и русскими)");
+  EXPECT_EQ(ucase->insertion, "UCASE$(");
 }
 
 TEST_F(NameCompletionTest, WithoutTheHelpEveryNameStillHasADescription) {

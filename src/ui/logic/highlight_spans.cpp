@@ -7,6 +7,7 @@
 #include "engine/name_tables.h"
 #include "engine/number_text.h"
 #include "engine/operator_codes.h"
+#include "engine/text_functions.h"
 
 namespace orvanta {
 
@@ -159,6 +160,17 @@ NameClass ClassifyContextWord(std::string_view name, bool statementStart, Statem
   return result;
 }
 
+// LEN, LEFT$, MID$, ...: a function of texts, in either letter case, only where "("
+// follows (elsewhere the name may be a variable's).
+NameClass ClassifyTextFunction(std::string_view name, char16_t nextChar) {
+  NameClass result;
+  if (nextChar == u'(' && FindTextFunction(name) != nullptr) {
+    result.known = true;
+    result.kind = HighlightKind::kFunction;
+  }
+  return result;
+}
+
 // The first character after from that is not a blank, 0 at the end of the line.
 char16_t NextNonBlank(std::u16string_view line, size_t from) {
   while (from < line.size() && line[from] < 128 && IsReaderBlank(static_cast<unsigned char>(line[from])))
@@ -225,6 +237,7 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
         if (line[end] >= 128) ascii = false;
         ++end;
       }
+      if (end < size && line[end] == static_cast<char16_t>(kTextNameMark)) ++end;  // LEFT$, a$
       NameClass name;
       if (ascii && end - i <= kLongestName) {
         char buffer[kLongestName];
@@ -232,6 +245,7 @@ void FindHighlightSpans(std::u16string_view line, std::vector<HighlightSpan>& sp
         const std::string_view text(buffer, end - i);
         name = ClassifyName(text, dialect);
         if (!name.known) name = ClassifyContextWord(text, statementStart, statement, NextNonBlank(line, end));
+        if (!name.known) name = ClassifyTextFunction(text, NextNonBlank(line, end));
       }
       if (name.isRem && statementStart) {
         add(i, size - i, HighlightKind::kComment);

@@ -8,8 +8,9 @@ namespace orvanta {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kDefiningWords = {
-    "def", "sub", "function", "dim", "redim", "const", "load", "swap", "erase", "option"};
+constexpr std::array<std::string_view, 15> kDefiningWords = {
+    "def",    "sub",    "function", "dim",    "redim",  "const",  "load",  "swap",
+    "erase",  "option", "defstr",   "defint", "deflng", "defsng", "defdbl"};
 constexpr std::array<std::string_view, 15> kOutsideWords = {
     "input", "open", "diary", "plot", "quit", "exec", "shell", "save",
     "restart", "cls", "locate", "wait", "beep", "help", "about"};

@@ -93,6 +93,26 @@ TEST(HighlightSpans, WordsOfTheExtendedDialect) {
   }
 }
 
+// The functions of texts, in either case and in both dialects, only before "(".
+TEST(HighlightSpans, FunctionsOfTexts) {
+  struct Case {
+    std::u16string line;
+    std::vector<std::string> spans;
+  };
+  const Case cases[] = {
+      {u"PRINT LEFT$(a$, 2) + mid$ (b$, 1)", {"key:PRINT", "fun:LEFT$", "num:2", "fun:mid$", "num:1"}},
+      {u"n = LEN(s$) + INSTR(2, s$, \"x\")", {"fun:LEN", "fun:INSTR", "num:2", "str:\"x\""}},
+      {u"LEN = 3: x = len + VAL", {"num:3"}},
+      // The "$" belongs to the name: LEFT without it is no function.
+      {u"y = LEFT(2) + STR$(x$)", {"num:2", "fun:STR$"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line.begin(), c.line.end()));
+    EXPECT_EQ(Marked(c.line), c.spans);
+  }
+  EXPECT_EQ(FindHighlightSpans(u"x = ucase$(t$)", HighlightDialect::kCalculator).size(), 1u);
+}
+
 TEST(HighlightSpans, PositionsAreUtf16Offsets) {
   const std::u16string line = u"\"ж\" + COS(0)";
   const std::vector<HighlightSpan> spans = FindHighlightSpans(line);
