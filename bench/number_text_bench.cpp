@@ -116,6 +116,18 @@ BENCHMARK(BM_Round15TextPathCommon);
 void BM_Round15Common(benchmark::State& state) { Round15Of(state, CommonValues()); }
 BENCHMARK(BM_Round15Common);
 
+// The way Round15 takes where its scaled product cannot decide, on the same values.
+void BM_Round15ByExpansionCommon(benchmark::State& state) {
+  orvanta::InitFloatingPoint();
+  const auto& values = CommonValues();
+  size_t i = 0;
+  for (auto _ : state) {
+    double x = orvanta::Round15ByExpansion(values[i++ & 1023]);
+    benchmark::DoNotOptimize(x);
+  }
+}
+BENCHMARK(BM_Round15ByExpansionCommon);
+
 void BM_IsNumberText(benchmark::State& state) {
   const auto& texts = SampleTexts();
   size_t i = 0;
