@@ -117,7 +117,7 @@ TEST_F(BytecodeMachineTest, LoopsGiveTheTextPathsOutputAndErrors) {
       {"elements of an array of texts, read in the loop and written by text rows",
        {"DIM N$(5), A(5)", "FOR I = 0 TO 5", "READ N$(I)", "A(I) = I * I", "NEXT",
         "DATA \"alpha\", \"beta\", \"gamma\", \"delta\", \"\", \"zeta\"", "T$ = \"\"", "C = 0", "FOR I = 0 TO 6",
-        "IF LEN(N$(I)) > 4 THEN T$ = T$ + LEFT$(N$(I), 2)", "N$(I MOD 6) = N$(I MOD 6) + \"!\"", "C = C + A(LEN(N$(I MOD 6)) - 1)",
+        "IF LEN(N$(I)) > 4 THEN T$ = T$ + LEFT$(N$(I), 2)", "N$(I MOD 6) = N$(I MOD 6) + \"!\"", "C = C + A(LEN(N$(I MOD 6)) - 1)", "A(I MOD 6) = LEN(N$(I)) / 2",
         "PRINT T$; C; N$(I)", "NEXT"}, true},
       {"texts in WHILE and DO conditions",
        {"S$ = \"\"", "WHILE LEN(S$) < 5", "S$ = S$ + \"a\"", "WEND", "DO UNTIL S$ = \"aaaaaaa\"", "S$ = S$ + \"a\"",

@@ -43,7 +43,7 @@ bool Chunk::Verify() const {
       }
     }
     // The subscripts of an element are registers in a row.
-    if ((ins.op == Op::GETE || ins.op == Op::SETE || ins.op == Op::GETT) && (ins.c < 1 || ins.b + ins.c > registers)) return false;
+    if ((ins.op == Op::GETE || ins.op == Op::SETE || ins.op == Op::GETT || ins.op == Op::SETT) && (ins.c < 1 || ins.b + ins.c > registers)) return false;
     if (kinds.find('s') != std::string_view::npos && !texts) return false;  // no text registers
     if (ins.op == Op::TFUNC || ins.op == Op::TFUNCS) {
       if (!texts || ins.c < 1 || ins.b + ins.c > registers) return false;

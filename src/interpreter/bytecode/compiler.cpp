@@ -414,8 +414,8 @@ class BodyCompiler final : public BodyParts {
     return r;
   }
 
-  // name = expression, as the text statements read it (not MID$ as a statement, not
-  // an element, which run as text rows).
+  // name = expression or name(subscripts) = expression, as the text statements read
+  // it (not MID$ as a statement, which runs as a text row).
   bool IsTextAssignment(const Str255& text) {
     Str255 name;
     TokenKind kind = TokenKind::kDelimiter;
@@ -425,9 +425,11 @@ class BodyCompiler final : public BodyParts {
         in_.FindSub(name) != 0) {
       return false;
     }
+    if (EqualsIgnoreCase866(name, "MID$")) return false;
+    const Str255 rest = CopyFrom(text, position);
     Str255 next;
     in_.NextToken(text, position, next, kind);
-    return kind == TokenKind::kDelimiter && next == "=";
+    return kind == TokenKind::kDelimiter && (next == "=" || (next == "(" && PosOutsideParens("=", rest) != 0));
   }
 
   // The names of the conditions and assignments, as the row cache collects them.
@@ -948,9 +950,11 @@ class BodyCompiler final : public BodyParts {
     if (m.callable != NameMeaning::kArray) return false;
     const int elementEquals = PosOutsideParens("=", rest);
     if (elementEquals == 0) return false;
+    // The element as read (its subscripts in registers), then the value.
+    const bool textElement = IsTextName(name.View());
     Value element;
     if (!Expression(name + Copy(rest, 1, elementEquals - 1), row, 0, false, element)) return fail();
-    if (c_.code.size() == mark || c_.code.back().op != Op::GETE ||
+    if (c_.code.size() == mark || c_.code.back().op != (textElement ? Op::GETT : Op::GETE) ||
         c_.code.back().x != ArrayOf(target) || c_.code.back().a != element.reg) {
       return fail();
     }
@@ -958,13 +962,21 @@ class BodyCompiler final : public BodyParts {
     c_.code.pop_back();
     c_.rows.pop_back();
     Value v;
-    if (!Expression(CopyFrom(rest, elementEquals + 1), row, located.c, false, v)) return fail();
-    if (const int type = WholeTypeOf(name); type >= 0) {
+    textTarget = textElement;
+    const bool compiled = Expression(CopyFrom(rest, elementEquals + 1), row, located.c, false, v);
+    textTarget = false;
+    if (!compiled || v.text != textElement) return fail();
+    if (v.raw) {
+      const int carried = Temp(located.c);
+      c_.Emit(Op::CARRY, row, carried, v.reg);
+      v.reg = carried;
+    }
+    if (const int type = WholeTypeOf(name); type >= 0 && !textElement) {
       const int fitted = Temp(located.c);
       c_.Emit(Op::FIT, row, fitted, v.reg, type);
       v.reg = fitted;
     }
-    c_.Emit(Op::SETE, row, v.reg, located.b, located.c, located.x);
+    c_.Emit(textElement ? Op::SETT : Op::SETE, row, v.reg, located.b, located.c, located.x);
     return true;
   }
 

@@ -349,6 +349,12 @@ op_GETT: {
   T[pc->a] = arrays[pc->x].store->TextElement(at + 1);
   NEXT;
 }
+op_SETT: {
+  const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);
+  if (at < 0) FAIL;
+  arrays[pc->x].store->SetTextElement(at + 1, T[pc->a]);
+  NEXT;
+}
 op_TFUNC: {
   const TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
   if (result.status != TextFunctionStatus::kDone) FAIL;  // the text path reports it

@@ -313,6 +313,7 @@ op_JTCMP:
 op_TFUNC:
 op_TFUNCS:
 op_GETT:
+op_SETT:
 op_CALLS:
   FAIL;  // never in a procedure body (Chunk::Verify)
 

@@ -52,6 +52,7 @@ namespace orvanta::bytecode {
   X(TCMP, "rsso", "r[a] = (t[b] x t[c]) by byte order, TRUE or 0")                        \
   X(JTCMP, "tsso", "go to a when t[b] x t[c] by byte order")                              \
   X(GETT, "srnA", "t[a] = element of text array A at the c subscripts r[b]..; leaves when outside") \
+  X(SETT, "srnA", "element of text array A at the c subscripts r[b].. = t[a]; leaves when outside") \
   X(TFUNC, "rrnT", "r[a] = text function T of the c arguments r[b]..; leaves on an error") \
   X(TFUNCS, "srnT", "t[a] = text function T of the c arguments r[b]..; leaves on an error") \
   X(CALLF, "rrnF", "r[a] = user function F of the c arguments r[b]..: a frame pushed")    \
