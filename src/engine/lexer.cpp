@@ -152,7 +152,7 @@ int DataItemsEnd(const Str255& line, int position) {
   bool quoted = false;
   for (; position <= line.Length(); ++position) {
     if (line[position] == '"') quoted = !quoted;
-    if (line[position] == ':' && !quoted) break;
+    if ((line[position] == ':' || line[position] == '\'') && !quoted) break;
   }
   return position;
 }

@@ -26,8 +26,8 @@ Str255 RespaceLine(const Str255& line);
 // apostrophe or REM) and the items of a DATA statement kept as written, blanks and
 // ":" trimmed at both ends.
 Str255 CanonicalLine(const Str255& line);
-// Where the items of a DATA statement end: the position of the first ":" outside
-// quotes from position on, or one past the line.
+// Where the items of a DATA statement end: the position of the first ":" or comment
+// mark outside quotes from position on, or one past the line.
 int DataItemsEnd(const Str255& line, int position);
 
 // Re-indents program lines one after the other, unit blanks per block level

@@ -591,7 +591,8 @@ bool LinePreprocessor::DataStatement(bool& stored) {
   const Str255 storedItems = StoredDataItems(TrimSpaces(items), program);
   if (!storedItems.Empty()) row += " " + storedItems;
   rows_.AddString(row);
-  position_ = end + 1;  // past the ":"
+  const bool comment = end <= working_.Length() && working_[end] == '\'';
+  position_ = comment ? end : end + 1;  // the comment follows as its own statement
   stored = true;
   return true;
 }

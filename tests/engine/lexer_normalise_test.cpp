@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // DATA items as written, up to the ":" outside quotes.
                       LineCase{"DATA  Big  Ben , \"a:b\", x&y : n = 1", "DATA Big  Ben , \"a:b\", x&y:n=1"},
                       LineCase{"x=1: data a.b", "x=1:data a.b"},
+                      LineCase{"DATA 1, 2  ' two", "DATA 1, 2' two"},
                       LineCase{"DATA = 2 & 3", "DATA=2 AND 3"},
                       LineCase{"PRINT data  ,  1", "PRINT data,1"},
                       LineCase{"", ""}));

@@ -201,6 +201,7 @@ TEST_F(BytecodeMachineTest, ModuleLoadedByTheRunningProgram) {
   const Outcome outcome = SameBothWays({"S = 0", "FOR I = 1 TO 3", "S = S + I", "NEXT", "LOAD \"" + module + "\"",
                                         "FOR I = 1 TO 4", "S = S + TWICE(I)", "NEXT", "PRINT S"});
   EXPECT_GT(outcome.loopsRun, 1u);
+  EXPECT_GT(outcome.functionCallsRun, 0u);  // the module's function, compiled
 }
 
 TEST_F(BytecodeMachineTest, StopDuringADeepRecursionEndsTheRunAtTheLoopsRow) {

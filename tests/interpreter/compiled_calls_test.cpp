@@ -120,12 +120,20 @@ TEST_F(CompiledCallsTest, ANameThatChangesMeaningTakesTheBodyToTheTextPath) {
                                         "PRINT S"});
   EXPECT_GT(outcome.functionCallsRun, 0u);
   EXPECT_NE(outcome.output.find("1.20000000000E+0001"), std::string::npos) << outcome.output;
+  // The same in the middle of a compiled loop: the loop is compiled again, with the
+  // call as a text row.
+  const Outcome inLoop = SameBothWays({"FUNCTION AREA(R)", "AREA = PI * R * R", "END FUNCTION", "S = 0",
+                                       "FOR I = 1 TO 6", "IF I = 3 THEN PI = 3", "S = S + AREA(I)", "NEXT", "PRINT S"});
+  EXPECT_GT(inLoop.functionCallsRun, 0u);
+  EXPECT_GT(inLoop.loopsRun, 1u);
 }
 
 TEST_F(CompiledCallsTest, CallsDeeperThanTheStackLetsTheTextPathGoAreMadeThere) {
-  // Off the deep stack the text path's calls end with error 50 far sooner.
-  const Outcome outcome = SameBothWays(With(kDepth, {"PRINT D(100)", "PRINT D(10000)"}));
-  EXPECT_GT(outcome.functionCallsRun, 100u);
+  // Off the deep stack the text path's calls end with error 50 far sooner; the
+  // compiled calls go as deep as the stack left surely lets the text path go (a few
+  // dozen levels with AddressSanitizer), then the text path makes them.
+  const Outcome outcome = SameBothWays(With(kDepth, {"PRINT D(20)", "PRINT D(10000)"}));
+  EXPECT_GT(outcome.functionCallsRun, 20u);
   ASSERT_EQ(outcome.errors.size(), 1u);
   EXPECT_EQ(outcome.errors[0], 50);
 }

@@ -146,6 +146,8 @@ TEST_F(DialectTest, DataItemsAreTextsOrNumbers) {
       {"numbers as the lexer reads them", {"DATA 1d2, - 2.5, pi", "READ A$, X, Y", "PRINT A$; X; Y"},
        "1E2 -2.50 3.14 \r\n"},
       {"a variable DATA", {"DATA = 4: DATA(1) = 2", "PRINT DATA"}, "  4 \r\n"},
+      {"a comment after the items", {"DATA 7, Seven ' a number and a word", "READ N, W$: PRINT N; W$"},
+       "  7 Seven \r\n"},
       {"into an array", {"DIM W$(2)", "FOR I = 1 TO 2: READ W$(I): NEXT", "PRINT W$(2); W$(1)", "DATA \"a\", \"b\""},
        "b a \r\n"},
   });

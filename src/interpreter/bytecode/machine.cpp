@@ -122,7 +122,9 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
   }
   NameBindings bindings;
   std::shared_ptr<Chunk> chunk = slot.chunk;
-  if (!chunk || chunk->dialect != ActiveDialect() || !chunk->names.Bind(in, bindings)) {
+  // A loop whose calls lost their compiled bodies is compiled again (they become
+  // text rows).
+  if (!chunk || chunk->dialect != ActiveDialect() || !chunk->names.Bind(in, bindings) || !CalleesHold(in, *chunk)) {
     if (!chunk && slot.failures > 0 && slot.refused == Seam::TablesNow(in)) return false;
     bool structural = false;
     chunk = CompileLoop(in, row, bindings, CalleeReadiness(in), &structural);
@@ -355,16 +357,22 @@ op_SETT: {
   arrays[pc->x].store->SetTextElement(at + 1, T[pc->a]);
   NEXT;
 }
+// The result lives in a block of its own: a computed goto may not leave the scope
+// of a value with a destructor (Clang refuses it).
 op_TFUNC: {
-  const TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
-  if (result.status != TextFunctionStatus::kDone) FAIL;  // the text path reports it
-  R[pc->a] = result.number;
+  {
+    const TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
+    if (result.status != TextFunctionStatus::kDone) FAIL;  // the text path reports it
+    R[pc->a] = result.number;
+  }
   NEXT;
 }
 op_TFUNCS: {
-  TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
-  if (result.status != TextFunctionStatus::kDone) FAIL;
-  T[pc->a] = std::make_shared<std::string>(std::move(result.text));
+  {
+    TextFunctionResult result = CallTextFunction(chunk.textCalls[pc->x], R, T, pc->b, pc->c);
+    if (result.status != TextFunctionStatus::kDone) FAIL;
+    T[pc->a] = std::make_shared<std::string>(std::move(result.text));
+  }
   NEXT;
 }
 op_CALLS: {

@@ -93,6 +93,8 @@ class Machine {
   // Whether the run state lets compiled code run (the same for loops and calls).
   bool MayRun(Interpreter& in) const;
   ProcedureSlot* SlotOf(Interpreter& in, Kind kind, int n);
+  // Whether every procedure the chunk calls still has its compiled body.
+  bool CalleesHold(Interpreter& in, const Chunk& chunk);
   // The compiled body of function (SUB) n, compiled now if need be (in its frame
   // when frameOpen, else in one opened for the purpose); nil when it has none.
   const Chunk* Body(Interpreter& in, Kind kind, int n, bool frameOpen);

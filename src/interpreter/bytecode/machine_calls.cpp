@@ -105,6 +105,16 @@ bool Machine::Holds(Interpreter& in, Kind kind, int n, ProcedureSlot& slot) {
   return true;
 }
 
+bool Machine::CalleesHold(Interpreter& in, const Chunk& chunk) {
+  for (int function : chunk.callees) {
+    if (!Compiled(in, Kind::kFunction, function)) return false;
+  }
+  for (const SubCall& call : chunk.subCalls) {
+    if (!Compiled(in, Kind::kSub, call.sub)) return false;
+  }
+  return true;
+}
+
 const Chunk* Machine::Compiled(Interpreter& in, Kind kind, int n) {
   // While the tables are as at the last look, a body found to hold still holds (the
   // rows and the run are the same: a change of them forgets every body).
