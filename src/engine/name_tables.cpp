@@ -180,6 +180,21 @@ void SelectCalculatorDialect() {
   Select(Dialect::kCalculator, kCalculatorFunctionNames, kCalculatorConstantNames);
 }
 
+void SelectDialect(Dialect dialect) {
+  switch (dialect) {
+    case Dialect::kProgram:
+      SelectProgramDialect();
+      break;
+    case Dialect::kCalculator:
+      SelectCalculatorDialect();
+      break;
+    case Dialect::kNone:
+      Active() = ActiveTables();
+      detail::activeDialect = Dialect::kNone;
+      break;
+  }
+}
+
 
 int FindKeyword(const Str255& name) { return Active().keywordIndex.Find(name, false); }
 

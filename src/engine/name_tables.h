@@ -53,8 +53,11 @@ extern const ConstantNames kProgramConstantNames;
 extern const ConstantNames kCalculatorConstantNames;
 extern const KeywordTable kKeywords;
 
+// An Interpreter selects its own dialect again at each of its entry points, so
+// that two interpreters do not read each other's tables.
 void SelectProgramDialect();
 void SelectCalculatorDialect();
+void SelectDialect(Dialect dialect);  // kNone: the empty tables
 namespace detail {
 extern Dialect activeDialect;  // set by the Select functions
 }

@@ -23,6 +23,7 @@ void Interpreter::SetCommandProgressVisible(bool visible) {
 
 void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
   if (RunOnDeepStack([&] { ExecuteCommandLine(commandLine); })) return;  // user calls recurse deeply
+  SelectOwnDialect();
   Command.Progress = host_->CreateCommandProgress(&Requests.Stop);
   Command.Bar = ProgressBar();
   Command.Bar.minimum = std::min(LineCount(), Command.Bar.maximum - 1);
@@ -71,6 +72,7 @@ void Interpreter::ExecuteCommandLine(const Str255& commandLine) {
 }
 
 void Interpreter::ExecuteCommandText(std::string_view command) {
+  SelectOwnDialect();
   const size_t first = command.find_first_not_of(' ');
   command = first == std::string_view::npos ? std::string_view() : command.substr(first);
   command = command.substr(0, command.find_last_not_of(' ') + 1);

@@ -94,9 +94,8 @@ Str255 Interpreter::SourceLineText(const SourcePosition& where) const {
 }
 
 void Interpreter::ReportErrorPosition() {
-  if (!statusHook) return;
-  statusHook(Label("Файл: ") + Program.FileName + Label(" Строка: ") +
-             RightJustified(Run.CurrentLine, 6) + " ");
+  host_->ShowRunPosition(Label("Файл: ") + Program.FileName + Label(" Строка: ") +
+                         RightJustified(Run.CurrentLine, 6) + " ");
 }
 
 }  // namespace orvanta

@@ -47,7 +47,7 @@ bool ReadIndentWidth(const Str255& answer, int& width) {
 
 void Interpreter::FormatProgram() {
   Modes.Calculator = false;
-  SelectProgramDialect();
+  UseDialect(Dialect::kProgram);
   Modes.LowerCaseDialect = false;
   ErrorFlag = false;
   ResetRunState();

@@ -122,6 +122,9 @@ class Host {
   // message (Windows-1251, as the report shows it).
   virtual void ErrorReported(const SourcePosition& /*where*/, int /*number*/,
                              const Str255& /*message*/) {}
+  // With the position shown (OPTION, the desktop's setting): the file and line of
+  // the statement about to run, for a status bar.
+  virtual void ShowRunPosition(const Str255& /*text*/) {}
 
   // --- Progress and events ----------------------------------------------------
   // A new progress window for one command or one redraw; its Stop button sets

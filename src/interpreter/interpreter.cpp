@@ -15,8 +15,6 @@
 
 namespace orvanta {
 
-StatusHook statusHook;
-
 namespace {
 
 // The host of an interpreter that has not been bound yet: it discards all output
@@ -181,7 +179,7 @@ void Interpreter::ReleaseRunState() {
 }
 
 void Interpreter::StartCalculator() {
-  SelectCalculatorDialect();
+  UseDialect(Dialect::kCalculator);
   Modes.LowerCaseDialect = true;
   ResetFormat();
   Requests.Quit = false;

@@ -156,11 +156,6 @@ inline constexpr size_t kCallStackReserve = size_t{512} << 10;
 // Modules and command files read or run inside one another (LOAD, INCLUDE, OPEN).
 inline constexpr int kMaxModuleDepth = 16;
 
-// The status-bar callback of the host: ReportErrorPosition hands it the file and
-// line of the statement about to run.
-using StatusHook = std::function<void(const Str255&)>;
-extern StatusHook statusHook;
-
 // Where Assign stores into an array element: the array's name and the subscripts,
 // found while ElementReference was set. Resolved again after the right-hand side
 // has been evaluated, so a store that changed meanwhile is never written.
@@ -884,6 +879,16 @@ class Interpreter {
   CompiledForms Compiled;
 
   void ShowProgressBar();
+  // The name tables of dialect from now on, for this interpreter.
+  void UseDialect(Dialect dialect) {
+    Modes.NameDialect = dialect;
+    SelectDialect(dialect);
+  }
+  // At an entry point: the tables of this interpreter's dialect, which another
+  // interpreter may have replaced meanwhile.
+  void SelectOwnDialect() const {
+    if (Modes.NameDialect != Dialect::kNone && ActiveDialect() != Modes.NameDialect) SelectDialect(Modes.NameDialect);
+  }
   // Runs row; text becomes what the dispatcher leaves of the statement, the
   // arguments of a keyword only when leaveArguments.
   bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text,

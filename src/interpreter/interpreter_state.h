@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/name_tables.h"
 #include "foundations/code_pages.h"
 #include "foundations/str255.h"
 #include "foundations/string_collection.h"
@@ -171,6 +172,8 @@ struct RunState {
 
 // How statements are read and results shown; set by the host or by the program.
 struct ModeSettings {
+  // The name tables statements are read with (selected at each entry point).
+  Dialect NameDialect = Dialect::kNone;
   bool LowerCaseDialect = false;  // calculator dialect
   bool Calculator = false;
   bool EchoAssignments = false;

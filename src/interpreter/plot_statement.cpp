@@ -162,6 +162,7 @@ void Interpreter::PlotStatement(Str255& arguments) {
 // command (error 40 after Stop stays set until the next one) must not keep it blank.
 void Interpreter::Replot() {
   if (RunOnDeepStack([&] { Replot(); })) return;  // user calls recurse deeply
+  SelectOwnDialect();
   ErrorFlag = false;
   InterpreterPlotCallbacks callbacks(*this);
   Plotter(Graph, PlotSurface(), callbacks).Replot();
@@ -169,6 +170,7 @@ void Interpreter::Replot() {
 
 void Interpreter::ChangeGraphView(GraphViewChange change) {
   if (RunOnDeepStack([&] { ChangeGraphView(change); })) return;  // user calls recurse deeply
+  SelectOwnDialect();
   ErrorFlag = false;
   InterpreterPlotCallbacks callbacks(*this);
   Plotter(Graph, PlotSurface(), callbacks).Change(change);

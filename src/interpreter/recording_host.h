@@ -40,6 +40,7 @@ class RecordingHost : public Host {
   int beeps = 0;
   int terminations = 0;
   int pendingEventCalls = 0;
+  std::vector<Str255> runPositions;  // ShowRunPosition texts
   // Where every error was reported, as the host was told (ErrorReported).
   struct ReportedError {
     SourcePosition where;
@@ -87,6 +88,7 @@ class RecordingHost : public Host {
     reportedErrors.push_back({where, number, message});
   }
   GraphicsSurface* Graphics() override { return graphics; }
+  void ShowRunPosition(const Str255& text) override { runPositions.push_back(text); }
 
   // The transcript as UTF-8, for readable test expectations.
   std::string TranscriptUtf8() const;

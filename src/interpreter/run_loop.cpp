@@ -93,7 +93,7 @@ void Interpreter::RunEditorProgram() {
   if (RunOnDeepStack([&] { RunEditorProgram(); })) return;  // user calls recurse deeply
   Modes.Calculator = false;
   SetProgramFormat();
-  SelectProgramDialect();
+  UseDialect(Dialect::kProgram);
   Modes.LowerCaseDialect = false;
   ErrorFlag = false;
   ResetRunState();
@@ -117,7 +117,7 @@ void Interpreter::RunProgramFile(const Str255& name) {
   if (RunOnDeepStack([&] { RunProgramFile(name); })) return;  // user calls recurse deeply
   Program.FileName = name;
   Modes.Calculator = false;
-  SelectProgramDialect();
+  UseDialect(Dialect::kProgram);
   SetProgramFormat();
   BeforeProgramLoad();
   Modes.LowerCaseDialect = false;

@@ -117,18 +117,15 @@ TEST_F(InterpreterTest, ReportsArePaintedOnTheGraphWhilePlotting) {
   EXPECT_FALSE(interpreter.GraphOutputActive());
 }
 
-TEST_F(InterpreterTest, PositionReportGoesToTheStatusHook) {
-  std::vector<std::string> status;
-  statusHook = [&](const Str255& text) { status.push_back(Win1251ToUtf8(text)); };
+TEST_F(InterpreterTest, PositionReportGoesToTheHost) {
   StoreProgram({"X=1", "Y=2"});
   interpreter.SetProgramFileName("t.bas");
   interpreter.SetShowPosition(true);
   interpreter.RunProgram();
-  statusHook = nullptr;
   // Two passes over two statements.
-  ASSERT_EQ(status.size(), 4u);
-  EXPECT_EQ(status[0], "Файл: t.bas Строка:      2 ");
-  EXPECT_EQ(status[3], "Файл: t.bas Строка:      3 ");
+  ASSERT_EQ(host.runPositions.size(), 4u);
+  EXPECT_EQ(Win1251ToUtf8(host.runPositions[0]), "Файл: t.bas Строка:      2 ");
+  EXPECT_EQ(Win1251ToUtf8(host.runPositions[3]), "Файл: t.bas Строка:      3 ");
 }
 
 TEST_F(InterpreterTest, ErrorCounterReachesTheProgressWindow) {

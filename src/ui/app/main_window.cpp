@@ -101,7 +101,7 @@ TForm1::TForm1(MainWindowSetup setup)
 }
 
 TForm1::~TForm1() {
-  statusHook = nullptr;
+  host_.SetRunPositionAction(nullptr);
   host_.SetOutputControl(nullptr);
   host_.SetGraphLink(nullptr);
   if (graph_) graph_->SetInterpreter(nullptr);
@@ -243,7 +243,7 @@ void TForm1::CreateInterpreter() {
 
 void TForm1::StatusToMainWindow() {
   QStatusBar* bar = statusBar1_;
-  statusHook = [bar](const Str255& text) { bar->showMessage(EngineTextToQString(text)); };
+  host_.SetRunPositionAction([bar](const Str255& text) { bar->showMessage(EngineTextToQString(text)); });
 }
 
 void TForm1::StartEditorOrRun() {
@@ -625,7 +625,7 @@ void TForm1::FinishSession() {
   if (startMode_ == StartMode::Calculator && interpreter_->LowerCaseDialect()) {
     interpreter_->ReleaseRunState();
   }
-  statusHook = nullptr;
+  host_.SetRunPositionAction(nullptr);
 
   if (settingsPath_.empty()) {
     // The start-up stopped before it read the settings: read them now, so that what

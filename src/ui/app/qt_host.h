@@ -49,6 +49,10 @@ class QtHost : public Host {
   }
   // Run by a confirmed QUIT.
   void SetTerminateAction(std::function<void()> action) { terminateAction_ = std::move(action); }
+  // Shows the run position the interpreter reports (null: shown nowhere).
+  void SetRunPositionAction(std::function<void(const Str255& text)> action) {
+    runPositionAction_ = std::move(action);
+  }
   // Told of every error reported, after its report.
   void SetErrorAction(std::function<void(const SourcePosition& where, int number)> action) {
     errorAction_ = std::move(action);
@@ -61,6 +65,9 @@ class QtHost : public Host {
   void Write(const Str255& text) override;
   void WriteLine(const Str255& text) override;
   void ErrorReported(const SourcePosition& where, int number, const Str255& message) override;
+  void ShowRunPosition(const Str255& text) override {
+    if (runPositionAction_) runPositionAction_(text);
+  }
   int CaretColumn() override;
   int CaretRow() override;
   void ClearScreen(bool calculatorDialect) override;
@@ -108,6 +115,7 @@ class QtHost : public Host {
   std::function<std::vector<std::string>()> historySupplier_;
   std::function<void()> terminateAction_;
   std::function<void(const SourcePosition& where, int number)> errorAction_;
+  std::function<void(const Str255& text)> runPositionAction_;
   std::string pending_;  // Windows-1251, CR LF line ends
   int pendingLineEnds_ = 0;
   size_t pendingAfterLastEnd_ = 0;
