@@ -11,9 +11,17 @@ void FuzzHost::Write(const Str255& text) { column_ += text.Length(); }
 void FuzzHost::WriteLine(const Str255&) {
   column_ = 1;
   ++row_;
+  Spend();
 }
 
-void FuzzHost::ProcessPendingEvents() {
+std::string FuzzHost::InputLine(const Str255&) {
+  Spend();
+  return std::string();
+}
+
+void FuzzHost::ProcessPendingEvents() { Spend(); }
+
+void FuzzHost::Spend() {
   if (++statements_ > kStatementBudget && stopFlag) *stopFlag = true;
 }
 

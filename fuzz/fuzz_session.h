@@ -2,8 +2,11 @@
 // What the fuzz targets run the interpreter in: a host that keeps no output and
 // answers every question with "cancel", a picture that paints nothing, a statement
 // budget after which the run is stopped as if Stop were pressed, and a small memory
-// budget for arrays. Each input gets a new session, so an input that fails fails
-// again when it is replayed alone.
+// budget for arrays. Every line written or read is spent from the budget too: a
+// compiled loop polls for events only every so many passes, and one that prints or
+// reads on every pass would otherwise run a long time before it is stopped. Each
+// input gets a new session, so an input that fails fails again when it is
+// replayed alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +34,7 @@ class FuzzHost : public Host {
   int CaretColumn() override { return column_; }
   int CaretRow() override { return row_; }
   void ClearScreen(bool) override { column_ = row_ = 1; }
-  std::string InputLine(const Str255&) override { return std::string(); }
+  std::string InputLine(const Str255&) override;
   void ShowMessageBox(const Str255&) override {}
   bool ConfirmDialog(const Str255&) override { return false; }
   bool InputDialog(const Str255&, const Str255&, Str255&) override { return false; }
@@ -45,6 +48,8 @@ class FuzzHost : public Host {
  private:
   int column_ = 1;
   int row_ = 1;
+  void Spend();
+
   int statements_ = 0;
   NullGraphicsSurface picture_;
 };

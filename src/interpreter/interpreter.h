@@ -301,23 +301,6 @@ class Interpreter {
   Str255 FirstWord(const Str255& text);
   // "name=expression" or "name(subscripts)=expression".
   void AssignmentStatement(const Str255& text);
-  // ---- The calculator's shorthands (calculator_shorthands.cpp) ----------------------
-  enum class Shorthand : uint8_t { kNone, kBareExpression, kFunctionDefinition };
-  // What the dispatcher would make of a calculator row as the names stand now.
-  Shorthand ShorthandOf(const Str255& text);
-  // The new rows first..last of a calculator command (or of a line of a command
-  // file) made into what they stand for where they read now as they will run: a
-  // bare expression (with the echo on) into "ans=..." with its row flagged,
-  // f(x)=... into a comment and a DEF block of three rows appended.
-  void MakeShorthandRows(int first, int last);
-  bool ReadsAsItWillRun(int first, int row, const Str255& text);
-  void MakeShorthandRow(int row, const Str255& text, Shorthand shorthand);
-  void AppendFunctionShorthand(const Str255& text);
-  // Whether one of the tokens of text is name as written.
-  bool NamesToken(const Str255& text, const Str255& name);
-  static Str255 AnswerAssignment(const Str255& expression);
-  // The statement of row as reports show it: a bare expression as it was written.
-  std::string_view StatementShown(int row, std::string_view text) const;
   // Keyword statements that run only while executing; arguments may be replaced.
   void ExecuteKeyword(Keyword keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
@@ -878,6 +861,23 @@ class Interpreter {
   std::unique_ptr<RandomGenerator> Random;  // the state of RND
   CompiledForms Compiled;
 
+  // ---- The calculator's shorthands (calculator_shorthands.cpp) ----------------------
+  enum class Shorthand : uint8_t { kNone, kBareExpression, kFunctionDefinition };
+  // What the dispatcher would make of a calculator row as the names stand now.
+  Shorthand ShorthandOf(const Str255& text);
+  // The new rows first..last of a calculator command (or of a line of a command
+  // file) made into what they stand for where they read now as they will run: a
+  // bare expression (with the echo on) into "ans=..." with its row flagged,
+  // f(x)=... into a comment and a DEF block of three rows appended.
+  void MakeShorthandRows(int first, int last);
+  bool ReadsAsItWillRun(int first, int row, const Str255& text);
+  void MakeShorthandRow(int row, const Str255& text, Shorthand shorthand);
+  void AppendFunctionShorthand(const Str255& text);
+  // Whether one of the tokens of text is name as written.
+  bool NamesToken(const Str255& text, const Str255& name);
+  static Str255 AnswerAssignment(const Str255& expression);
+  // The statement of row as reports show it: a bare expression as it was written.
+  std::string_view StatementShown(int row, std::string_view text) const;
   void ShowProgressBar();
   // The name tables of dialect from now on, for this interpreter.
   void UseDialect(Dialect dialect) {
