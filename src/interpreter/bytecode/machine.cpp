@@ -57,8 +57,9 @@ bool ViewOf(ArrayStore* store, ArrayView& view) {
 }
 
 // The position of the element (from 0) at the subscripts s[0..count-1]; -1 when
-// one lies outside (the text path then reports it).
-inline int64_t ElementAt(const ArrayView& view, const double* s, int count) {
+// one lies outside (the text path then reports it). Inlined: it is the work of
+// every element op.
+[[gnu::always_inline]] inline int64_t ElementAt(const ArrayView& view, const double* s, int count) {
   if (count != view.dimensions) return -1;
   int64_t index = 0;
   for (int d = 0; d < count; ++d) {

@@ -15,8 +15,9 @@
 namespace orvanta::bytecode {
 
 // Round15 with the commonest case first: a whole number below 10^15 is its own
-// 15-digit text; zero's text has no sign, so -0 comes back as 0.
-inline double Carry(double x) {
+// 15-digit text; zero's text has no sign, so -0 comes back as 0. Inlined into the
+// ops, where a call cost a quarter of an array loop.
+[[gnu::always_inline]] inline double Carry(double x) {
   if (std::fabs(x) < 1e15 && x == static_cast<double>(static_cast<int64_t>(x))) return x == 0 ? 0.0 : x;
   return Round15(x);
 }
@@ -28,27 +29,40 @@ inline bool IsCarried(double x) {
 }
 
 // A whole number (false for NAN, the infinities and beyond 2^63).
-inline bool IsWhole(double x) {
+[[gnu::always_inline]] inline bool IsWhole(double x) {
   return std::fabs(x) < 9.2e18 && static_cast<double>(static_cast<int64_t>(x)) == x;
+}
+
+// The long double way, for the results the whole-number way cannot give: kept out
+// of line so that the whole-number way stays small enough to be inlined into the
+// dispatcher's ops (called there, it cost three quarters of a counting loop).
+[[gnu::noinline]] inline double AddExtended(double x, double y) {
+  return Carry(static_cast<double>(static_cast<long double>(x) + y));
+}
+[[gnu::noinline]] inline double SubtractExtended(double x, double y) {
+  return Carry(static_cast<double>(static_cast<long double>(x) - y));
+}
+[[gnu::noinline]] inline double MultiplyExtended(double x, double y) {
+  return Carry(static_cast<double>(static_cast<long double>(x) * y));
 }
 
 // For two whole numbers whose double result lies below 10^15 the double operation
 // is exact, hence equal to the narrowed long double one and to its carried value
 // (+ 0.0 turns the -0 of 0 * -5 into 0, as Carry does).
-inline double Add(double x, double y) {
+[[gnu::always_inline]] inline double Add(double x, double y) {
   const double r = x + y;
-  if (IsWhole(x) && IsWhole(y) && std::fabs(r) < 1e15) return r + 0.0;
-  return Carry(static_cast<double>(static_cast<long double>(x) + y));
+  if (IsWhole(x) && IsWhole(y) && std::fabs(r) < 1e15) [[likely]] return r + 0.0;
+  return AddExtended(x, y);
 }
-inline double Subtract(double x, double y) {
+[[gnu::always_inline]] inline double Subtract(double x, double y) {
   const double r = x - y;
-  if (IsWhole(x) && IsWhole(y) && std::fabs(r) < 1e15) return r + 0.0;
-  return Carry(static_cast<double>(static_cast<long double>(x) - y));
+  if (IsWhole(x) && IsWhole(y) && std::fabs(r) < 1e15) [[likely]] return r + 0.0;
+  return SubtractExtended(x, y);
 }
-inline double Multiply(double x, double y) {
+[[gnu::always_inline]] inline double Multiply(double x, double y) {
   const double r = x * y;
-  if (IsWhole(x) && IsWhole(y) && std::fabs(r) < 1e15) return r + 0.0;
-  return Carry(static_cast<double>(static_cast<long double>(x) * y));
+  if (IsWhole(x) && IsWhole(y) && std::fabs(r) < 1e15) [[likely]] return r + 0.0;
+  return MultiplyExtended(x, y);
 }
 inline double Divide(double x, double y) {
   return Carry(static_cast<double>(static_cast<long double>(x) / y));
