@@ -774,6 +774,17 @@ class BodyCompiler final : public BodyParts {
     }
 
     std::vector<int> stack;
+    // The n values from stack[first] on, in registers one after the other (as
+    // subscripts and arguments are read): the first of them.
+    auto consecutive = [&](int first, int n) {
+      if (n == 1) return stack[static_cast<size_t>(first)];
+      for (int d = 0; d < n; ++d) {
+        const int reg = stack[static_cast<size_t>(first + d)];
+        const int temp = Temp(tempBase + first + d);
+        if (reg != temp) c_.Emit(Op::MOVE, row, temp, reg);
+      }
+      return Temp(tempBase + first);
+    };
     for (int k = 0; k < count; ++k) {
       const Str255& item = items[static_cast<size_t>(k)];
       const bool last = k == count - 1;
@@ -831,16 +842,7 @@ class BodyCompiler final : public BodyParts {
         stack.push_back(dest);
       } else if (m.callable == NameMeaning::kArray) {
         const int first = top - m.arguments;
-        int subscripts = stack[static_cast<size_t>(first)];
-        if (m.arguments > 1) {
-          // The subscripts in registers one after the other.
-          for (int d = 0; d < m.arguments; ++d) {
-            const int reg = stack[static_cast<size_t>(first + d)];
-            const int temp = Temp(tempBase + first + d);
-            if (reg != temp) c_.Emit(Op::MOVE, row, temp, reg);
-          }
-          subscripts = Temp(tempBase + first);
-        }
+        const int subscripts = consecutive(first, m.arguments);
         const int dest = Temp(tempBase + first);
         c_.Emit(Op::GETE, row, dest, subscripts, m.arguments, ArrayOf(slot));
         stack.resize(static_cast<size_t>(first));
@@ -853,15 +855,7 @@ class BodyCompiler final : public BodyParts {
           return false;
         }
         const int first = top - m.arguments;
-        int arguments = stack[static_cast<size_t>(first)];
-        if (m.arguments > 1) {
-          for (int d = 0; d < m.arguments; ++d) {
-            const int reg = stack[static_cast<size_t>(first + d)];
-            const int temp = Temp(tempBase + first + d);
-            if (reg != temp) c_.Emit(Op::MOVE, row, temp, reg);
-          }
-          arguments = Temp(tempBase + first);
-        }
+        const int arguments = consecutive(first, m.arguments);
         const int dest = Temp(tempBase + first);
         c_.Emit(Op::CALLF, row, dest, arguments, m.arguments, CalleeOf(function, item));
         stack.resize(static_cast<size_t>(first));
