@@ -42,7 +42,7 @@ TEST(SessionCommands, CommandsThatMakeNamesAreReplayed) {
       // Nor the bodies of the procedures a command defines: a definition runs none.
       {"sub ask: input x: end sub", true},
       {"FUNCTION f(a): PRINT a: f=a: END FUNCTION", true},
-      {"sub ask: input x: end sub: call ask", false},
+      {"sub ask: input x: end sub: input y", false},
       {"sub s: end sub: x=1: plot(sin(x),x=-1..1)", false},
       // The words inside strings do not count.
       {"t$=\"quit plot\"", true},
