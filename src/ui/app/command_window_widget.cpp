@@ -306,12 +306,19 @@ bool TMemo_Calc::canInsertFromMimeData(const QMimeData* source) const {
 
 void TMemo_Calc::insertFromMimeData(const QMimeData* source) {
   if (logic_.busy || !source->hasText()) return;
+  const QString text = PlainTextOf(*source);
+  // Lines to run; a paste within one line replaces the selection in the input line.
+  if (!logic_.editorMode && text.contains(QLatin1Char('\n'))) {
+    logic_.PasteInput(Win1251Of(text));
+    ensureCursorVisible();
+    return;
+  }
   if (!logic_.editorMode) {
     logic_.BringCaretToInput();
     logic_.NoteInputEdit();
     KeepSelectionInInput();
   }
-  textCursor().insertText(PlainTextOf(*source));
+  textCursor().insertText(text);
   ensureCursorVisible();
 }
 

@@ -150,6 +150,11 @@ class CommandWindow {
   // Typing or pasting with the caret in the transcript: the caret goes to the end of
   // the input line, which takes the text. True when the caret moved.
   bool BringCaretToInput();
+  // A paste in the calculator: at the end of the input line when the caret is in the
+  // transcript; each line break of text is an Enter, so that pasted lines run as
+  // commands one after the other, and what follows the last break stays in the input
+  // line. False (nothing done) while busy or in the editor.
+  bool PasteInput(std::string_view text);
   // The word before the caret in the input line and the names it begins; nothing
   // outside the input line, while busy or in the editor.
   struct Completion {

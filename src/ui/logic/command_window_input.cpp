@@ -1,5 +1,5 @@
-// What the command window's input line offers beside its keys: typing that lands in
-// the input line wherever the caret was, completion of the word before the caret,
+// What the command window's input line offers beside its keys: typing and pasting that
+// land in the input line wherever the caret was, completion of the word before the caret,
 // the value of a result line, an earlier command brought back.
 
 #include <algorithm>
@@ -15,6 +15,25 @@ bool CommandWindow::BringCaretToInput() {
   if (busy || editorMode || control_.Caret() >= inputStart) return false;
   control_.SetCaret(control_.Length());
   control_.SetReadOnly(false);
+  control_.ScrollToEnd();
+  return true;
+}
+
+bool CommandWindow::PasteInput(std::string_view text) {
+  if (busy || editorMode) return false;
+  BringCaretToInput();
+  NoteInputEdit();
+  control_.SetReadOnly(false);
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find_first_of("\r\n", start);
+    control_.InsertAtCaret(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    // Each line break is an Enter: the pasted lines run one after the other, as typed.
+    EnterCommand();
+    if (busy || editorMode) break;
+  }
   control_.ScrollToEnd();
   return true;
 }
