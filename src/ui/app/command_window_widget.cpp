@@ -268,7 +268,11 @@ void TMemo_Calc::keyPressEvent(QKeyEvent* event) {
   }
   // Typing never lands in the transcript: it goes on at the end of the input line.
   if (input && TypesText(*event)) logic_.BringCaretToInput();
-  if (input && (ChangesText(*event) || BrowsesHistory(*event))) logic_.NoteInputEdit();
+  if (input && (ChangesText(*event) || BrowsesHistory(*event))) {
+    const bool typesOne = TypesText(*event) && !event->matches(QKeySequence::Paste) && event->text().size() == 1 &&
+                          !textCursor().hasSelection();
+    logic_.NoteInputEdit(typesOne ? CommandWindow::InputEdit::kTyping : CommandWindow::InputEdit::kOther);
+  }
   const KeyEvent key = ToKeyEvent(*event);
   if (logic_.KeyDown(key)) {
     event->accept();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,7 +175,10 @@ class CommandWindow {
   bool RecallCommand(int line);
   // Undo and redo in the input line: NoteInputEdit keeps the input line as it is
   // before a key, a paste or a completion changes it. A command entered starts anew.
-  void NoteInputEdit();
+  // Characters typed one after the other are undone together, as in the editor: a
+  // typing note that goes on from the last one keeps no new state.
+  enum class InputEdit { kOther, kTyping };
+  void NoteInputEdit(InputEdit edit = InputEdit::kOther);
   bool UndoInput();
   bool RedoInput();
 
@@ -210,6 +214,8 @@ class CommandWindow {
   TextControl& control_;
   std::vector<InputState> undoInputs_;
   std::vector<InputState> redoInputs_;
+  // The input line at the last typing note while the typing goes on.
+  std::optional<InputState> typedFrom_;
 };
 
 // The host's output operations on any text control (the command window's or an output

@@ -152,10 +152,29 @@ void CommandWindow::ForgetOtherInputs() {
   if (!redoInputs_.empty() && redoInputs_.back().inputStart != inputStart) redoInputs_.clear();
 }
 
-void CommandWindow::NoteInputEdit() {
+namespace {
+
+// now is before one character typed at the caret of before.
+bool GoesOnTyping(const std::string& before, int caret, const std::string& now, int nowCaret) {
+  const size_t at = static_cast<size_t>(caret);
+  return nowCaret == caret + 1 && now.size() == before.size() + 1 && at <= before.size() &&
+         now.compare(0, at, before, 0, at) == 0 && now.compare(at + 1, std::string::npos, before, at) == 0;
+}
+
+}  // namespace
+
+void CommandWindow::NoteInputEdit(InputEdit edit) {
   if (busy || editorMode) return;
   ForgetOtherInputs();
   const InputState now = CurrentInput();
+  const bool goesOn = edit == InputEdit::kTyping && typedFrom_ && typedFrom_->inputStart == now.inputStart &&
+                      GoesOnTyping(typedFrom_->text, typedFrom_->caret, now.text, now.caret);
+  typedFrom_.reset();
+  if (edit == InputEdit::kTyping) typedFrom_ = now;
+  if (goesOn && !undoInputs_.empty()) {
+    redoInputs_.clear();
+    return;
+  }
   if (undoInputs_.empty() || undoInputs_.back().text != now.text) undoInputs_.push_back(now);
   redoInputs_.clear();
 }
@@ -163,6 +182,7 @@ void CommandWindow::NoteInputEdit() {
 bool CommandWindow::UndoInput() {
   if (busy || editorMode) return false;
   ForgetOtherInputs();
+  typedFrom_.reset();
   const InputState now = CurrentInput();
   // A state equal to the line as it is now undoes nothing.
   while (!undoInputs_.empty() && undoInputs_.back().text == now.text) undoInputs_.pop_back();
@@ -176,6 +196,7 @@ bool CommandWindow::UndoInput() {
 bool CommandWindow::RedoInput() {
   if (busy || editorMode) return false;
   ForgetOtherInputs();
+  typedFrom_.reset();
   if (redoInputs_.empty()) return false;
   undoInputs_.push_back(CurrentInput());
   RestoreInput(redoInputs_.back());

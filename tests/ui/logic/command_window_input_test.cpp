@@ -254,6 +254,32 @@ TEST_F(CommandWindowInputTest, UndoAndRedoInTheInputLine) {
   EXPECT_EQ(model.Line(0), "> sin(1+)x=2");  // redo put the caret back before ")"
 }
 
+TEST_F(CommandWindowInputTest, CharactersTypedOneAfterTheOtherAreUndoneTogether) {
+  auto typeKey = [this](const char* character) {
+    window.NoteInputEdit(CommandWindow::InputEdit::kTyping);
+    model.Type(character);
+  };
+  for (const char* character : {"s", "i", "n"}) typeKey(character);
+  window.NoteInputEdit();  // a completion or a paste ends the run
+  model.Type("(");
+  for (const char* character : {"1", "2"}) typeKey(character);
+  model.SetCaret(model.Length() - 1);  // the caret moved: a new run
+  typeKey("0");
+  EXPECT_EQ(LastLine(), "> sin(102");
+  const char* steps[] = {"> sin(12", "> sin(", "> sin", "> "};
+  for (const char* step : steps) {
+    ASSERT_TRUE(window.UndoInput()) << step;
+    EXPECT_EQ(LastLine(), step);
+  }
+  EXPECT_FALSE(window.UndoInput());
+  ASSERT_TRUE(window.RedoInput());
+  EXPECT_EQ(LastLine(), "> sin");
+  // Typing after an undo starts a run of its own.
+  typeKey("h");
+  ASSERT_TRUE(window.UndoInput());
+  EXPECT_EQ(LastLine(), "> sin");
+}
+
 TEST(ResultLinesTest, ValueOfALine) {
   struct Case {
     const char* line;
