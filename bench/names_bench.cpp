@@ -1,7 +1,9 @@
 // Creating many variables: a program of N assignments, each to a name not seen
 // before (V1 = 1 ... VN = N), run whole, and the same as N calculator commands
-// (v1=1; ... vN=N;). A lookup that cost more with every name already made would
-// make these grow with the square of N.
+// (v1=1; ... vN=N;); and programs whose every assignment to a new name calls a
+// FUNCTION or a SUB, whose frame opens above all the names made so far. A lookup
+// that cost more with every name already made would make these grow with the
+// square of N.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +35,41 @@ void BM_AssignmentsToNewNames(benchmark::State& state) {
 }
 BENCHMARK(BM_AssignmentsToNewNames)->Arg(10)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)
     ->Unit(benchmark::kMillisecond);
+
+// callFunction: V1 = F(1) ... (F reads a variable of the program); else V1 = 1,
+// CALL S(V1) ...
+void AssignmentsWithCalls(benchmark::State& state, bool callFunction) {
+  InitFloatingPoint();
+  RecordingHost host;
+  Interpreter interpreter(&host);
+  const int count = static_cast<int>(state.range(0));
+  for (const char* line : callFunction ? std::vector<const char*>{"N = 1", "FUNCTION F(X)", "F = X + N", "END FUNCTION"}
+                                       : std::vector<const char*>{"SUB S(A)", "A = A + 1", "END SUB"}) {
+    host.sourceLines.push_back(Str255(line));
+  }
+  for (int k = 1; k <= count; ++k) {
+    const std::string name = "V" + std::to_string(k);
+    if (callFunction) {
+      host.sourceLines.push_back(Str255(name + " = F(" + std::to_string(k) + ")"));
+    } else {
+      host.sourceLines.push_back(Str255(name + " = " + std::to_string(k)));
+      host.sourceLines.push_back(Str255("CALL S(" + name + ")"));
+    }
+  }
+  host.sourceLines.push_back(Str255("PRINT V1 + V" + std::to_string(count)));
+  for (auto _ : state) {
+    host.transcript.clear();
+    interpreter.RunEditorProgram();
+    if (host.transcript.empty() || !host.reportedErrors.empty()) state.SkipWithError("the program failed");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_FunctionCallsAmongNewNames(benchmark::State& state) { AssignmentsWithCalls(state, true); }
+BENCHMARK(BM_FunctionCallsAmongNewNames)->Arg(10)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+void BM_SubCallsAmongNewNames(benchmark::State& state) { AssignmentsWithCalls(state, false); }
+BENCHMARK(BM_SubCallsAmongNewNames)->Arg(10)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 void BM_CommandsToNewNames(benchmark::State& state) {
   InitFloatingPoint();

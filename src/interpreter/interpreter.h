@@ -703,6 +703,9 @@ class Interpreter {
   // it; the console clears it before a whole run to choose its exit status).
   int32_t ErrorCount() const { return Command.ErrorCount; }
   void ClearErrorCount() { Command.ErrorCount = 0; }
+  // Moves whenever every variable, array and procedure is discarded and the tables
+  // made anew (RESTART, a program run, a new calculator document).
+  uint32_t RunGeneration() const { return Run.Generation; }
 
   // The Stop button or Ctrl+C: the run ends at the next statement. The flag is the
   // one a stop control writes into while the run goes on.

@@ -29,12 +29,20 @@ int NamePositions::Highest(const Str255& name, const std::vector<Str255>& names,
                            int count) const {
   const auto found = positions_.find(name.View());
   if (found == positions_.end()) return 0;
-  const std::vector<int>& list = found->second;
-  // Positions above count are of entries cut from the table.
-  for (auto it = std::upper_bound(list.begin(), list.end(), count); it != list.begin();) {
+  std::vector<int>& list = found->second;
+  // Positions above count are of entries cut from the table, which may hold the
+  // name again when the table grows back; those passed on the way down hold
+  // another name now and are dropped.
+  const auto end = std::upper_bound(list.begin(), list.end(), count);
+  for (auto it = end; it != list.begin();) {
     --it;
-    if (Holds(names, count, *it, name)) return *it;
+    if (Holds(names, count, *it, name)) {
+      const int position = *it;
+      list.erase(it + 1, end);
+      return position;
+    }
   }
+  list.erase(list.begin(), end);
   return 0;
 }
 
@@ -42,10 +50,16 @@ int NamePositions::Lowest(const Str255& name, const std::vector<Str255>& names, 
                           int limit) const {
   const auto found = positions_.find(name.View());
   if (found == positions_.end()) return 0;
-  for (const int position : found->second) {
-    if (position >= limit || position > count) break;
-    if (Holds(names, count, position, name)) return position;
+  std::vector<int>& list = found->second;
+  auto it = list.begin();
+  for (; it != list.end() && *it < limit && *it <= count; ++it) {
+    if (Holds(names, count, *it, name)) {
+      const int position = *it;
+      list.erase(list.begin(), it);
+      return position;
+    }
   }
+  list.erase(list.begin(), it);
   return 0;
 }
 

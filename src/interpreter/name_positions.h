@@ -3,7 +3,11 @@
 // reads a short list instead of scanning the table. A position is noted whenever a
 // name is written into an entry that held another; entries cut from the table or
 // overwritten since stay in the lists and are told by comparing with the table. Each
-// name's positions are kept in ascending order.
+// name's positions are kept in ascending order. A lookup drops the positions it
+// passes whose entry holds another name: that entry holds the name again only when
+// it is written again, which notes it again. So a name written at ever new places
+// (a frame's marker, a procedure's variables, opened higher as the table grows)
+// keeps a short list, and lookups do not slow down as the table grows.
 
 #include <functional>
 #include <string>
@@ -33,7 +37,8 @@ class NamePositions {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
-  std::unordered_map<std::string, std::vector<int>, Hash, std::equal_to<>> positions_;
+  // Mutable: a lookup drops the stale positions it passes (answers do not change).
+  mutable std::unordered_map<std::string, std::vector<int>, Hash, std::equal_to<>> positions_;
 };
 
 }  // namespace orvanta

@@ -68,12 +68,54 @@ TEST_F(CompiledCallsTest, CallsGiveTheTextPathsOutputAndErrors) {
        true},
       {"a compiled loop whose call fails", {"FUNCTION R(N)", "R = 10 MOD N", "END FUNCTION", "S = 0",
                                             "FOR I = 3 TO -1 STEP -1", "S = S + R(I)", "PRINT S;", "NEXT"}, true},
-      {"a function reading a variable of the program stays on the text path",
-       {"FUNCTION G(X)", "G = X + BASE", "END FUNCTION", "BASE = 100", "PRINT G(1)", "BASE = 5", "PRINT G(1)"}, false},
+      {"a function reading a variable of the program",
+       {"FUNCTION G(X)", "G = X + BASE", "END FUNCTION", "BASE = 100", "PRINT G(1)", "BASE = 5", "PRINT G(1)"}, true},
       {"a function that prints stays on the text path",
        {"FUNCTION G(X)", "PRINT X;", "G = X", "END FUNCTION", "PRINT G(1) + G(2)"}, false},
       {"reading the function's own name is an error",
        {"FUNCTION G(N)", "G = 5", "G = G + N", "END FUNCTION", "PRINT G(1)"}, false},
+  };
+  for (const CallCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = SameBothWaysDeep(c.lines);
+    if (c.runsCompiled) {
+      EXPECT_GT(outcome.functionCallsRun, 0u);
+    } else {
+      EXPECT_EQ(outcome.functionCallsRun, 0u);
+    }
+  }
+}
+
+// A body reads the variables of the program where the text path finds them: the
+// calling loop's registers are written back before it reads them, a parameter of
+// the same name in the caller hides nothing, and a body that would assign one, or
+// reads a text, stays on the text path.
+TEST_F(CompiledCallsTest, BodiesReadTheVariablesOfTheProgramAsTheTextPathDoes) {
+  const std::vector<std::string> kNested = {"FUNCTION INNER(X)", "INNER = X + N", "END FUNCTION", "FUNCTION OUTER(X)",
+                                            "OUTER = INNER(X) * 2", "END FUNCTION"};
+  const std::vector<CallCase> cases = {
+      {"the calling loop assigns the variable on every pass",
+       With(kNested, {"N = 1", "S = 0", "FOR I = 1 TO 100", "N = I", "S = S + OUTER(I)", "NEXT", "PRINT S; N"}), true},
+      {"the loop assigns it between two calls of one statement's row",
+       With(kNested, {"S = 0", "N = 0", "FOR I = 1 TO 10", "S = S + INNER(I)", "N = N + S", "S = S + INNER(-I)",
+                      "NEXT", "PRINT S; N"}), true},
+      {"a call in a text row of the loop",
+       With(kNested, {"FOR I = 1 TO 3", "N = I * 10", "PRINT OUTER(I);", "NEXT"}), true},
+      {"a SUB reading it in a loop", {"SUB ADDN(A)", "A = A + N", "END SUB", "T = 0", "N = 0", "FOR I = 1 TO 50", "N = I",
+                                      "CALL ADDN(T)", "NEXT", "PRINT T"}, true},
+      {"a caller's parameter of the same name",
+       With(kNested, {"SUB P(N)", "PRINT OUTER(1); N", "END SUB", "N = 100", "CALL P(50)"}), true},
+      {"recursion reading it at every level",
+       {"FUNCTION DEEP(K)", "IF K = 0 THEN DEEP = N ELSE DEEP = DEEP(K - 1) + N", "END FUNCTION", "N = 0.1",
+        "PRINT DEEP(3000)", "N = 2", "PRINT DEEP(10)"}, true},
+      {"a CONST", {"CONST C = 7", "FUNCTION WITHC(X)", "WITHC = X * C", "END FUNCTION", "T = 0", "FOR I = 1 TO 9",
+                   "T = T + WITHC(I)", "NEXT", "PRINT T"}, true},
+      {"a body assigning a variable of the program stays on the text path",
+       {"FUNCTION SETS(X)", "N = X", "SETS = N", "END FUNCTION", "N = 0", "T = 0", "FOR I = 1 TO 5",
+        "T = T + SETS(I) + N", "NEXT", "PRINT T; N"}, false},
+      {"a body reading a text of the program stays on the text path",
+       {"FUNCTION L(X)", "L = X + LEN(A$)", "END FUNCTION", "A$ = \"abc\"", "FOR I = 1 TO 3", "T = T + L(I)", "NEXT",
+        "PRINT T"}, false},
   };
   for (const CallCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,7 +156,7 @@ TEST_F(CompiledCallsTest, SubCallsInALoopCopyTheirParametersOutAsTheTextPathDoes
 
 TEST_F(CompiledCallsTest, ANameThatChangesMeaningTakesTheBodyToTheTextPath) {
   // PI becomes a variable of the program: inside the body it is that variable, so
-  // the body no longer computes from its argument alone.
+  // the body is compiled again, reading it.
   const Outcome outcome = SameBothWays({"FUNCTION AREA(R)", "AREA = PI * R * R", "END FUNCTION", "PRINT AREA(2)",
                                         "PI = 3", "PRINT AREA(2)", "FOR I = 1 TO 3", "S = S + AREA(I)", "NEXT",
                                         "PRINT S"});

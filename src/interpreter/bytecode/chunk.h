@@ -45,12 +45,14 @@ struct TextCall {
 
 // What a name of a function body that is neither a parameter nor the result means
 // from inside the body, looked up the way the body's frame finds it. A body whose
-// other names are all built-ins, user functions and constants computes from its
-// arguments alone.
+// other names are all built-ins, user functions, constants and variables of the
+// program it only reads computes from its arguments and those variables.
 struct OuterMeaning {
-  enum Kind : uint8_t { kNone, kBuiltin, kFunction, kConstant, kOther };
+  enum Kind : uint8_t { kNone, kBuiltin, kFunction, kConstant, kVariable, kOther };
   Kind kind = kNone;
-  int number = 0;  // the built-in's number, the function's index, the constant's
+  // The built-in's number, the function's index, the constant's, the program
+  // variable's entry.
+  int number = 0;
   friend bool operator==(const OuterMeaning&, const OuterMeaning&) = default;
 };
 
@@ -64,6 +66,13 @@ struct OuterName {
 struct CopyOut {
   uint16_t parameter = 0;  // from 0
   uint16_t reg = 0;        // the caller's variable
+};
+
+// A variable of the program (the module level) a procedure body reads: its entry
+// in the variable table, copied into the body's register as its frame opens.
+struct ProgramRead {
+  uint16_t reg = 0;
+  int entry = 0;
 };
 
 struct SubCall {
@@ -102,6 +111,7 @@ struct Chunk {
   std::vector<int> callees;       // per function the CALLF ops call, its index
   std::vector<Str255> calleeNames;  // and its name
   std::vector<OuterName> outer;   // a procedure's other names and their meanings
+  std::vector<ProgramRead> programReads;  // a procedure's variables of the program
   std::vector<SubCall> subCalls;  // per CALLS op
 
   bool IsFunction() const { return function > 0; }

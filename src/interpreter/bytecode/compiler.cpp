@@ -119,11 +119,11 @@ class BodyCompiler final : public BodyParts {
     structural_ = false;
     NameBindings bindings;
     c_.names.Capture(in_, bindings);
-    if (!OwnNames()) return false;
+    if (!OwnNames(bindings)) return false;
     c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
     c_.blocks.assign(rows_.size(), {});
     int end = 0;
-    if (!Statements(header + 1, {}, end) || end != c_.lastRow) return false;
+    if (!Statements(header + 1, {}, end) || end != c_.lastRow || !ProgramVariablesOnlyRead()) return false;
     c_.Emit(Op::RETURN, end, c_.ResultRegister());
     Finish();
     return c_.Verify();
@@ -146,11 +146,11 @@ class BodyCompiler final : public BodyParts {
     structural_ = false;
     NameBindings bindings;
     c_.names.Capture(in_, bindings);
-    if (!OwnNames()) return false;
+    if (!OwnNames(bindings)) return false;
     c_.assigned.assign(static_cast<size_t>(c_.NameCount()), 0);
     c_.blocks.assign(rows_.size(), {});
     int end = 0;
-    if (!Statements(header + 1, {}, end) || end != c_.lastRow) return false;
+    if (!Statements(header + 1, {}, end) || end != c_.lastRow || !ProgramVariablesOnlyRead()) return false;
     c_.Emit(Op::RETURN, end, 0);
     Finish();
     return c_.Verify();
@@ -244,8 +244,9 @@ class BodyCompiler final : public BodyParts {
 
   // The parameters are variables of the frame, the result its variable named like
   // the function (called, never read, by the body); every other name must mean, from
-  // inside the body, a built-in, a user function or a constant.
-  bool OwnNames() {
+  // inside the body, a built-in, a user function, a constant or a variable of the
+  // program holding a number (which the body may only read: ProgramVariablesOnlyRead).
+  bool OwnNames(const NameBindings& bindings) {
     for (int i = 0; i < c_.NameCount(); ++i) {
       const NameMeaning& m = c_.names.Meaning(i);
       if (i < c_.parameters) {
@@ -263,8 +264,21 @@ class BodyCompiler final : public BodyParts {
                                           (m.callable == NameMeaning::kNone && m.constant != 0 &&
                                            outer.kind == OuterMeaning::kConstant) ||
                                           (m == NameMeaning() && outer.kind == OuterMeaning::kNone));
-      if (!agrees) return false;
+      const bool programVariable = m.variable && m.callable == NameMeaning::kNone && m.constant == 0 &&
+                                   outer.kind == OuterMeaning::kVariable && bindings.variables[i] == outer.number &&
+                                   !IsTextName(name.View());
+      if (!agrees && !programVariable) return false;
+      if (programVariable) c_.programReads.push_back(ProgramRead{static_cast<uint16_t>(i), outer.number});
       c_.outer.push_back(OuterName{name, outer});
+    }
+    return true;
+  }
+
+  // A body that assigned a variable of the program would change the program's
+  // state before a compiled call that gives up is made again on the text path.
+  bool ProgramVariablesOnlyRead() const {
+    for (const ProgramRead& read : c_.programReads) {
+      if (c_.assigned[read.reg]) return false;
     }
     return true;
   }
@@ -1182,7 +1196,7 @@ OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name) {
   }
   const VariableTable& variables = Seam::Variables(in);
   for (int i = 1; i <= variables.Count && !IsAnyVariableMarker(variables.Names[static_cast<size_t>(i)]); ++i) {
-    if (variables.Names[static_cast<size_t>(i)] == name) return {OuterMeaning::kOther, i};
+    if (variables.Names[static_cast<size_t>(i)] == name) return {OuterMeaning::kVariable, i};
   }
   if (const int constant = in.FindConstant(name)) return {OuterMeaning::kConstant, constant};
   return {};

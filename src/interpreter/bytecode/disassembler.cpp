@@ -96,7 +96,13 @@ std::string Disassemble(const Chunk& chunk) {
     out += " " + Text(chunk.names.Name(i));
     if (i < static_cast<int>(chunk.assigned.size()) && chunk.assigned[static_cast<size_t>(i)]) out += "*";
   }
-  out += "\ntemporaries: " + std::to_string(chunk.temps) + "\n";
+  out += "\n";
+  if (!chunk.programReads.empty()) {
+    out += "read from the program:";
+    for (const ProgramRead& read : chunk.programReads) out += " " + RegisterText(chunk, read.reg);
+    out += "\n";
+  }
+  out += "temporaries: " + std::to_string(chunk.temps) + "\n";
   for (size_t k = 0; k < chunk.code.size(); ++k) {
     const Ins& ins = chunk.code[k];
     const std::string_view kinds = InfoOf(ins.op).kinds;

@@ -103,13 +103,22 @@ class Machine {
   const Chunk* Compiled(Interpreter& in, Kind kind, int n);
   bool Holds(Interpreter& in, Kind kind, int n, ProcedureSlot& slot);
   Callees CalleeReadiness(Interpreter& in);
+  // A compiled loop that calls: writes the variables its registers hold back to the
+  // variable table, where a called body reads the variables of the program. None
+  // (store nil) for a call made from the text path, where they are there already.
+  struct CallerRegisters {
+    void (*store)(void* loop) = nullptr;
+    void* loop = nullptr;
+  };
   // Runs function (SUB) n with its count arguments at stack_[arguments..]. False,
   // with nothing changed, when the text path must make the call.
-  bool CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result);
-  bool CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters);
+  bool CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result,
+                    CallerRegisters caller);
+  bool CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters, CallerRegisters caller);
   // The body's run: result is the RETURN's value, parameters (when given) the
   // parameters as the body left them.
-  bool RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result, double* parameters);
+  bool RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result, double* parameters,
+               CallerRegisters caller);
 
   bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings, Step& step);
   void Synchronize(Interpreter& in);

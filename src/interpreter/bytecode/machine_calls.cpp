@@ -199,7 +199,7 @@ bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int h
     stack_[arguments + static_cast<size_t>(k)] = Carry(variables.Values[static_cast<size_t>(marker + 2 + k)]);
   }
   double result = 0;
-  const bool ran = RunBody(in, *chunk, arguments, Entry::kFrameOpen, result, nullptr);
+  const bool ran = RunBody(in, *chunk, arguments, Entry::kFrameOpen, result, nullptr, CallerRegisters());
   stack_.resize(arguments);
   if (ran) {
     variables.Values[static_cast<size_t>(marker + 1)] = result;
@@ -215,19 +215,22 @@ bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int h
   return true;
 }
 
-bool Machine::CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result) {
+bool Machine::CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result,
+                           CallerRegisters caller) {
   const Chunk* body = Compiled(in, Kind::kFunction, function);
-  return body && body->parameters == count && RunBody(in, *body, arguments, Entry::kFunction, result, nullptr);
+  return body && body->parameters == count &&
+         RunBody(in, *body, arguments, Entry::kFunction, result, nullptr, caller);
 }
 
-bool Machine::CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters) {
+bool Machine::CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters,
+                      CallerRegisters caller) {
   const Chunk* body = Compiled(in, Kind::kSub, sub);
   double unused = 0;
-  return body && body->parameters == count && RunBody(in, *body, arguments, Entry::kSub, unused, parameters);
+  return body && body->parameters == count && RunBody(in, *body, arguments, Entry::kSub, unused, parameters, caller);
 }
 
 bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result,
-                      double* parameters) {
+                      double* parameters, CallerRegisters caller) {
   if (inCall_ || textCalls_ > 0) return false;
   const Chunk* chunk = &body;
 
@@ -270,6 +273,9 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   returns_.clear();
   // A frame: the parameters, the result (0), the other names, the temporaries, the
   // constants.
+  // The variables of the program the bodies read: the calling loop's registers are
+  // written back to them once, before the first frame that reads one.
+  bool callerStored = caller.store == nullptr;
   auto openFrame = [&](const Chunk& body, size_t base, size_t from) {
     const size_t top = base + static_cast<size_t>(body.registers);
     if (stack_.size() < top) stack_.resize(top);
@@ -278,6 +284,15 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
     for (int k = body.parameters; k < body.ConstantBase(); ++k) frame[k] = 0;
     for (size_t k = 0; k < body.constants.size(); ++k) {
       frame[static_cast<size_t>(body.ConstantBase()) + k] = body.constants[k];
+    }
+    if (!body.programReads.empty()) {
+      if (!callerStored) {
+        caller.store(caller.loop);
+        callerStored = true;
+      }
+      for (const ProgramRead& read : body.programReads) {
+        frame[read.reg] = Carry(variables.Values[static_cast<size_t>(read.entry)]);
+      }
     }
     return frame;
   };

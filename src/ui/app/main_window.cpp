@@ -413,9 +413,11 @@ void TForm1::ExecuteLine(const std::string& text) {
 }
 
 void TForm1::ExecuteCommandWindowLine(const std::string& text) {
+  const uint32_t generation = interpreter_->RunGeneration();
   ExecuteLine(text);
   if (!finished_ && startMode_ == StartMode::Calculator && interpreter_->LowerCaseDialect()) {
-    KeepCommand(text, interpreter_->HasError() || interpreter_->ErrorCount() > 0);
+    KeepCommand(text, SessionStepOf(text, interpreter_->HasError() || interpreter_->ErrorCount() > 0,
+                                    interpreter_->RunGeneration() != generation));
   }
 }
 
@@ -451,10 +453,19 @@ void TForm1::StartSessionCommands(std::vector<std::string> commands) {
   if (!replaying_) sessionCommands_.Replace(std::move(commands));
 }
 
-void TForm1::KeepCommand(const std::string& text, bool failed) {
+void TForm1::KeepCommand(const std::string& text, SessionStep step) {
   if (replaying_) return;
   keptHistory_.Add(text);
-  if (!failed && MakesNames(text)) sessionCommands_.Add(text);
+  switch (step) {
+    case SessionStep::kAppend:
+      sessionCommands_.Add(text);
+      break;
+    case SessionStep::kForgetAll:
+      sessionCommands_.Replace({});
+      break;
+    case SessionStep::kNothing:
+      break;
+  }
 }
 
 void TForm1::RestoreLastSession() {

@@ -22,6 +22,7 @@
 #include "ui/logic/main_menu_model.h"
 #include "ui/logic/menu_captions.h"
 #include "ui/logic/remembered_settings.h"
+#include "ui/logic/session_commands.h"
 #include "ui/logic/settings_table.h"
 #include "ui/logic/start_options.h"
 
@@ -140,9 +141,9 @@ class TForm1 : public QMainWindow {
   // The kept history into the command window's history (for Up), before this
   // session's commands.
   void RecallKeptHistory();
-  // A calculator command has run: kept in the history, and among the session's
-  // commands when it made names.
-  void KeepCommand(const std::string& text, bool failed);
+  // A calculator command has run: kept in the history, and the session's commands
+  // changed as step says.
+  void KeepCommand(const std::string& text, SessionStep step);
   // With the setting on, the last session's commands run again, their output unseen.
   void RestoreLastSession();
   void StartSessionCommands(std::vector<std::string> commands);

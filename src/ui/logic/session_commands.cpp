@@ -85,19 +85,45 @@ std::string FirstWord(std::string_view statement) {
   return LowerAscii(statement.substr(start, at - start));
 }
 
-// Any word of the command outside strings is one of the words that reach outside.
-bool ReachesOutside(std::string_view command) {
+// Any word of the statement outside strings is one of the words that reach outside.
+bool StatementReachesOutside(std::string_view statement) {
   bool inString = false;
-  for (size_t i = 0; i < command.size();) {
-    const unsigned char c = static_cast<unsigned char>(command[i]);
+  for (size_t i = 0; i < statement.size();) {
+    const unsigned char c = static_cast<unsigned char>(statement[i]);
     if (c == '"') inString = !inString;
     if (inString || !IsNameStart(c)) {
       ++i;
       continue;
     }
     const size_t start = i;
-    while (i < command.size() && IsNamePart(static_cast<unsigned char>(command[i]))) ++i;
-    if (OneOf(LowerAscii(command.substr(start, i - start)), kOutsideWords)) return true;
+    while (i < statement.size() && IsNamePart(static_cast<unsigned char>(statement[i]))) ++i;
+    if (OneOf(LowerAscii(statement.substr(start, i - start)), kOutsideWords)) return true;
+  }
+  return false;
+}
+
+// "end sub", "END FUNCTION": the end of a procedure's body.
+bool EndsProcedure(std::string_view statement) {
+  if (FirstWord(statement) != "end") return false;
+  size_t at = SkipBlanks(statement, 0);
+  while (at < statement.size() && IsNamePart(static_cast<unsigned char>(statement[at]))) ++at;
+  const std::string second = FirstWord(statement.substr(at));
+  return second == "sub" || second == "function";
+}
+
+// A statement outside the bodies of the SUBs and FUNCTIONs the command defines reaches
+// outside: a body only runs when it is called, which replaying the definition does not do.
+bool ReachesOutside(std::string_view command) {
+  int bodies = 0;
+  for (std::string_view statement : Statements(command)) {
+    const std::string first = FirstWord(statement);
+    if (first == "sub" || first == "function") {
+      ++bodies;
+    } else if (bodies > 0 && EndsProcedure(statement)) {
+      --bodies;
+    } else if (bodies == 0 && StatementReachesOutside(statement)) {
+      return true;
+    }
   }
   return false;
 }
@@ -110,6 +136,13 @@ bool MakesNames(std::string_view command) {
     if (IsAssignment(statement) || OneOf(FirstWord(statement), kDefiningWords)) return true;
   }
   return false;
+}
+
+SessionStep SessionStepOf(std::string_view command, bool failed, bool runStateRenewed) {
+  // RESTART ends the command it is in, so nothing of it is left to keep either.
+  if (runStateRenewed) return SessionStep::kForgetAll;
+  if (failed || !MakesNames(command)) return SessionStep::kNothing;
+  return SessionStep::kAppend;
 }
 
 std::string SessionRestoredMessage(int replayed, int failed) {

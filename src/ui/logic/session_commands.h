@@ -4,7 +4,8 @@
 // shorthand f(x)=..., and the statements that define or load names (DEF, SUB,
 // FUNCTION, DIM, REDIM, CONST, LOAD, SWAP, ERASE, OPTION). A command that also asks
 // the user something or reaches outside the calculator (INPUT, OPEN, DIARY, PLOT, QUIT,
-// EXEC, SHELL, SAVE, RESTART, CLS, LOCATE, WAIT, BEEP, HELP, ABOUT) is never replayed.
+// EXEC, SHELL, SAVE, RESTART, CLS, LOCATE, WAIT, BEEP, HELP, ABOUT) is never replayed,
+// unless those words stand only in the body of a SUB or FUNCTION it defines.
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,17 @@ namespace orvanta {
 
 // command: one whole calculator command in Windows-1251, as typed.
 bool MakesNames(std::string_view command);
+
+// What a command that has run does to the list a new session replays.
+enum class SessionStep {
+  kNothing,    // made nothing a later session needs (or failed)
+  kAppend,     // made names: replayed after the commands before it
+  kForgetAll,  // discarded every name (RESTART): the commands before it make nothing now
+};
+
+// runStateRenewed: the interpreter's variables, arrays and procedures were discarded
+// and made anew while the command ran (Interpreter::RunGeneration moved).
+SessionStep SessionStepOf(std::string_view command, bool failed, bool runStateRenewed);
 
 // The status-bar text after a replay of restored commands (UTF-8).
 std::string SessionRestoredMessage(int replayed, int failed);

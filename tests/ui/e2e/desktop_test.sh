@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The desktop program end to end on a virtual display: a command typed with the
-# keyboard is answered in the window (seen on a screenshot), and File > Save (Ctrl+S)
-# writes the transcript as the window shows it.
+# keyboard is answered in the window (seen on a screenshot), Alt+F on the Latin layout
+# opens the file menu instead of typing "f", File > Save (Ctrl+S) writes the transcript
+# as the window shows it, and after a restart Up recalls the command of the last
+# session.
 # Usage: desktop_test.sh BIN_DIR SOURCE_DIR
 set -u
 bin=$1 source=$2
@@ -49,18 +51,41 @@ echo "dark pixels below the first prompt: $before before, $after after the comma
 [ "$before" -lt 20 ] || fail "text below the first prompt before any command ($before dark pixels)"
 [ "$after" -gt 100 ] || fail "no answer below the first prompt ($after dark pixels)"
 
-# File > Save with a .txt name saves the transcript.
-xdotool key ctrl+s
-dialog=$(wait_for_window "Сохранение рабочего листа") || fail "the save dialog did not appear"
-xdotool windowfocus --sync "$dialog"
+# Alt+F opens the file menu (a Cyrillic access letter, a Latin key): nothing typed.
+xdotool key alt+f
 sleep 0.5
-xdotool type --delay 10 "$work/transcript.txt"
-xdotool key Return
-for _ in $(seq 1 50); do
-  [ -s "$work/transcript.txt" ] && break
-  sleep 0.1
-done
+xdotool key Escape
+sleep 0.3
+
+# File > Save with a .txt name saves the transcript (to the file $1).
+save_transcript() {
+  xdotool key ctrl+s
+  dialog=$(wait_for_window "Сохранение рабочего листа") || fail "the save dialog did not appear"
+  xdotool windowfocus --sync "$dialog"
+  sleep 0.5
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    [ -s "$1" ] && break
+    sleep 0.1
+  done
+}
+save_transcript "$work/transcript.txt"
 expected=$(printf '> x=6*7\n x =     42 \n> \n')
 actual=$(cat "$work/transcript.txt" 2>/dev/null)
 [ "$actual" = "$expected" ] || fail "transcript differs: $(printf '%q' "$actual")"
+
+# A new session: its window is empty, and Up brings back the last session's command.
+kill "$program_pid" 2>/dev/null
+wait "$program_pid" 2>/dev/null
+(cd "$work" && exec timeout 120 ./orvanta </dev/null >"$work/out.log" 2>&1) &
+program_pid=$!
+window=$(wait_for_window "Orvanta v 0.5") || fail "the main window did not appear again"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+xdotool key Up
+sleep 0.3
+save_transcript "$work/recalled.txt"
+actual=$(cat "$work/recalled.txt" 2>/dev/null)
+[ "$actual" = "> x=6*7" ] || fail "Up after a restart gave $(printf '%q' "$actual")"
 echo "PASS"

@@ -39,10 +39,37 @@ TEST(SessionCommands, CommandsThatMakeNamesAreReplayed) {
       {"diary \"w.hst\"", false},
       {"y=1: quit", false},
       {"shell \"ls\"", false},
+      // Nor the bodies of the procedures a command defines: a definition runs none.
+      {"sub ask: input x: end sub", true},
+      {"FUNCTION f(a): PRINT a: f=a: END FUNCTION", true},
+      {"sub ask: input x: end sub: input y", false},
+      {"sub s: end sub: x=1: plot(sin(x),x=-1..1)", false},
       // The words inside strings do not count.
       {"t$=\"quit plot\"", true},
   };
   for (const auto& c : cases) EXPECT_EQ(MakesNames(c.command), c.makes) << c.command;
+}
+
+TEST(SessionCommands, EachCommandThatRanChangesTheListAsItsStepSays) {
+  const struct {
+    const char* command;
+    bool failed;
+    bool renewed;
+    SessionStep step;
+  } cases[] = {
+      {"x=1", false, false, SessionStep::kAppend},
+      {"x=1", true, false, SessionStep::kNothing},  // failed: not made again
+      {"2+3", false, false, SessionStep::kNothing},
+      // The run state made anew: what came before is gone, whatever the command says.
+      {"restart", false, true, SessionStep::kForgetAll},
+      {"if a>0 then restart", false, true, SessionStep::kForgetAll},
+      {"reset_all", false, true, SessionStep::kForgetAll},  // a SUB that ran RESTART
+      {"restart", true, true, SessionStep::kForgetAll},
+      // A RESTART that did not run forgets nothing.
+      {"if 0 then restart", false, false, SessionStep::kNothing},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SessionStepOf(c.command, c.failed, c.renewed), c.step) << c.command;
 }
 
 TEST(SessionCommands, TheMessageCountsWhatRan) {

@@ -109,6 +109,36 @@ class DesktopSessionTest : public QObject {
     QCOMPARE(second.window->SessionCommands().Commands(), (std::vector<std::string>{"rate=3", "f(x)=x*rate"}));
   }
 
+  void RestartForgetsTheCommandsBeforeIt() {
+    MainWindowFixture first;
+    first.Start();
+    first.Trigger("miRestoreSession");
+    first.Type("rate=3");
+    first.Type("sub again: restart: end sub");
+    first.Type("if rate>5 then restart");  // did not run: nothing forgotten
+    QCOMPARE(first.window->SessionCommands().Commands(),
+             (std::vector<std::string>{"rate=3", "sub again: restart: end sub"}));
+    first.Type("call again");  // RESTART inside a SUB forgets as well
+    QVERIFY(first.window->SessionCommands().Commands().empty());
+    first.Type("k=2");
+    QCOMPARE(first.window->SessionCommands().Commands(), (std::vector<std::string>{"k=2"}));
+    first.Type("restart");
+    QVERIFY(first.window->SessionCommands().Commands().empty());
+    first.Type("m=4");
+    QCOMPARE(first.window->SessionCommands().Commands(), (std::vector<std::string>{"m=4"}));
+
+    MainWindowFixture second;
+    second.sharedStateFolder = first.StateFolder();
+    second.WriteFile("orvanta.ini", "vwRestoreSession=1\n");
+    second.Start();
+    QCOMPARE(StatusText(second),
+             QStringLiteral(" Восстановлены переменные и функции прошлого сеанса (команд: 1)"));
+    second.Type("m");
+    QCOMPARE(AnswerValue(second).toDouble(), 4.0);
+    second.Type("rate+k");  // both gone with the RESTART
+    QVERIFY2(second.Text().contains(QStringLiteral("Код ошибки")), qPrintable(second.Text()));
+  }
+
   void DamagedFilesAreSkippedWithAMessage() {
     const QByteArray damaged[] = {QByteArray("\x00\x01garbage\xFF", 11), QByteArray("x=1\n"),
                                   QByteArray("#orvanta-history 1\n\xC3\x28\n")};
