@@ -153,6 +153,22 @@ TEST_F(NameCompletionTest, DescriptionsFromTheHelpFile) {
   EXPECT_EQ(ucase->insertion, "UCASE$(");
 }
 
+// Every built-in name the calculator offers is described by the help file, so that no
+// entry of the list says only what kind of word it is.
+TEST_F(NameCompletionTest, TheHelpFileDescribesEveryBuiltInName) {
+  help = HelpDescriptions::FromHelpText(HelpFileText());
+  ASSERT_FALSE(help.Empty());
+  int builtIns = 0;
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    for (const CompletionCandidate& c : Complete(std::string(1, letter))) {
+      if (c.kind != CompletionKind::kKeyword && c.kind != CompletionKind::kFunction) continue;
+      ++builtIns;
+      EXPECT_NE(help.Of(c.name), "") << c.name;
+    }
+  }
+  EXPECT_GT(builtIns, 60);
+}
+
 TEST_F(NameCompletionTest, WithoutTheHelpEveryNameStillHasADescription) {
   for (const CompletionCandidate& c : Complete("s")) EXPECT_FALSE(c.description.empty()) << c.name;
   const std::vector<CompletionCandidate> pi = Complete("pi");

@@ -17,6 +17,14 @@ int Chunk::Emit(Op op, int row, int a, int b, int c, int x) {
   return Here() - 1;
 }
 
+int Chunk::FunctionIndex(const Str255& text) {
+  for (size_t i = 0; i < functions.size(); ++i) {
+    if (functions[i].text == text) return static_cast<int>(i);
+  }
+  functions.push_back(BuiltinName::Of(text));
+  return static_cast<int>(functions.size()) - 1;
+}
+
 bool Chunk::Verify() const {
   // A loop ends by leaving the machine, a function body by returning.
   const Op last = IsProcedure() ? Op::RETURN : Op::LEAVE;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/builtins.h"
 #include "engine/name_tables.h"
 #include "foundations/str255.h"
 #include "interpreter/block_stack.h"
@@ -81,6 +82,19 @@ struct SubCall {
   std::vector<CopyOut> copyOuts;
 };
 
+// A name the UNARY and CALL2 ops apply, with its one-argument built-in looked up
+// once for either dialect (LN, CINT and CLNG mean it in one of them only).
+struct BuiltinName {
+  Str255 text;
+  Function1 inPrograms = Function1::kUnknown;
+  Function1 inCalculator = Function1::kUnknown;
+
+  static BuiltinName Of(const Str255& text) {
+    return {text, FindFunction1(text, false), FindFunction1(text, true)};
+  }
+  Function1 Function(bool lowerCaseDialect) const { return lowerCaseDialect ? inCalculator : inPrograms; }
+};
+
 struct Chunk {
   int firstRow = 0;  // the WHILE row (the header of a function)
   int lastRow = 0;   // its WEND row (END FUNCTION)
@@ -104,7 +118,7 @@ struct Chunk {
   // A procedure body's: per array of the chunk, its index in the array table (the
   // arrays of the program it reads).
   std::vector<int> arrayIndexes;
-  std::vector<Str255> functions;  // texts the UNARY and CALL2 ops name
+  std::vector<BuiltinName> functions;  // what the UNARY and CALL2 ops name
   // Text registers (a bank parallel to the numbers, same numbering) are made
   // when the chunk has texts: its text names, text temporaries and text constants.
   bool texts = false;
@@ -133,6 +147,8 @@ struct Chunk {
   }
 
   int Emit(Op op, int row, int a = 0, int b = 0, int c = 0, int x = 0);
+  // The index of text among the functions, added when new.
+  int FunctionIndex(const Str255& text);
   int Here() const { return static_cast<int>(code.size()); }
   void PatchTarget(int at, int target) { code[static_cast<size_t>(at)].a = static_cast<uint16_t>(target); }
   // Whether every operand lies inside the chunk and unused operands are 0.

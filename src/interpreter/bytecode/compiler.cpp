@@ -752,13 +752,7 @@ class BodyCompiler final : public BodyParts {
   }
 
   int FunctionName(const Str255& text) override { return Function(text); }
-  int Function(const Str255& text) {
-    for (size_t i = 0; i < c_.functions.size(); ++i) {
-      if (c_.functions[i] == text) return static_cast<int>(i);
-    }
-    c_.functions.push_back(text);
-    return static_cast<int>(c_.functions.size()) - 1;
-  }
+  int Function(const Str255& text) { return c_.FunctionIndex(text); }
 
   int Temp(int index) override {
     temps_ = std::max(temps_, index + 1);

@@ -55,7 +55,7 @@ std::string TextFunctionText(TextFunction function) {
 }
 
 std::string FunctionText(const Chunk& chunk, int f) {
-  const Str255& text = chunk.functions[static_cast<size_t>(f)];
+  const Str255& text = chunk.functions[static_cast<size_t>(f)].text;
   if (text.Length() == 1) return OperatorText(text[1]);
   return Text(text);
 }

@@ -274,9 +274,9 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
 
   DISPATCH;
 
-#define FUNCTION_TEXT(f) (chunk.functions[f])
+#define BUILTIN(f) (chunk.functions[f])
 #include "interpreter/bytecode/value_ops.inc"
-#undef FUNCTION_TEXT
+#undef BUILTIN
 
 op_GETE: {
   const int64_t at = ElementAt(arrays[pc->x], R + pc->b, pc->c);

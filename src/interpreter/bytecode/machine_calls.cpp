@@ -349,7 +349,7 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
     DISPATCH;                                      \
   } while (0)
 #define FAIL goto give_up
-#define FUNCTION_TEXT(f) (chunk->functions[f])
+#define BUILTIN(f) (chunk->functions[f])
 
   DISPATCH;
 
@@ -449,7 +449,7 @@ give_up:
 #undef DISPATCH
 #undef JUMP_TO
 #undef FAIL
-#undef FUNCTION_TEXT
+#undef BUILTIN
 }
 
 }  // namespace orvanta::bytecode

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/carried_functions.h"
+#include "engine/narrowed_arithmetic.h"
 #include "engine/round15.h"
 
 namespace orvanta::bytecode {
@@ -33,18 +34,14 @@ inline bool IsCarried(double x) {
   return std::fabs(x) < 9.2e18 && static_cast<double>(static_cast<int64_t>(x)) == x;
 }
 
-// The long double way, for the results the whole-number way cannot give: kept out
-// of line so that the whole-number way stays small enough to be inlined into the
-// dispatcher's ops (called there, it cost three quarters of a counting loop).
-[[gnu::noinline]] inline double AddExtended(double x, double y) {
-  return Carry(static_cast<double>(static_cast<long double>(x) + y));
-}
-[[gnu::noinline]] inline double SubtractExtended(double x, double y) {
-  return Carry(static_cast<double>(static_cast<long double>(x) - y));
-}
-[[gnu::noinline]] inline double MultiplyExtended(double x, double y) {
-  return Carry(static_cast<double>(static_cast<long double>(x) * y));
-}
+// The other results: long double arithmetic narrowed, taken from the double
+// operation where that is provably the same (narrowed_arithmetic.h), and carried.
+// Kept out of line so that the whole-number way stays small enough to be inlined
+// into the dispatcher's ops (called there, it cost three quarters of a counting
+// loop).
+[[gnu::noinline]] inline double AddExtended(double x, double y) { return Carry(NarrowedSum(x, y)); }
+[[gnu::noinline]] inline double SubtractExtended(double x, double y) { return Carry(NarrowedDifference(x, y)); }
+[[gnu::noinline]] inline double MultiplyExtended(double x, double y) { return Carry(NarrowedProduct(x, y)); }
 
 // For two whole numbers whose double result lies below 10^15 the double operation
 // is exact, hence equal to the narrowed long double one and to its carried value
@@ -64,8 +61,6 @@ inline bool IsCarried(double x) {
   if (IsWhole(x) && IsWhole(y) && std::fabs(r) < 1e15) [[likely]] return r + 0.0;
   return MultiplyExtended(x, y);
 }
-inline double Divide(double x, double y) {
-  return Carry(static_cast<double>(static_cast<long double>(x) / y));
-}
+inline double Divide(double x, double y) { return Carry(NarrowedQuotient(x, y)); }
 
 }  // namespace orvanta::bytecode

@@ -162,9 +162,10 @@ class CommandWindow {
   // The value to copy (Windows-1251): that of the result line of the caret, or the
   // last result in the window; empty when there is none.
   std::string ValueToCopy() const;
-  // The command on line (a line of the transcript beginning with the prompt or the
-  // continuation prefix) into the input line in place of what is typed there, caret
-  // at its end. False when the line holds no command.
+  // The command on line (a line of the transcript beginning with the prompt, or a
+  // continuation line of such a command: then the whole command, joined) into the
+  // input line in place of what is typed there, caret at its end. False when the line
+  // holds no command.
   bool RecallCommand(int line);
   // Undo and redo in the input line: NoteInputEdit keeps the input line as it is
   // before a key, a paste or a completion changes it. A command entered starts anew.
@@ -195,6 +196,9 @@ class CommandWindow {
   };
   InputState CurrentInput() const;
   void RestoreInput(const InputState& state);
+  // The command of the transcript that line belongs to, its continued lines joined;
+  // empty when the line is no command's.
+  std::string CommandOnLine(int line) const;
   // Drops the states of earlier commands' input lines.
   void ForgetOtherInputs();
 

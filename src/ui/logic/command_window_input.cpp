@@ -60,11 +60,48 @@ std::string CommandWindow::ValueToCopy() const {
   return std::string();
 }
 
+namespace {
+
+bool BeginsWith(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+std::string CommandWindow::CommandOnLine(int line) const {
+  const std::string_view mark = continuationMark.View();
+  const std::string_view next = continuationPrefix.View();
+  // A command goes on below a line ending in the mark, on a line the prefix opens.
+  auto continues = [&](int at) {
+    return at + 1 < control_.LineCount() - 1 && EndsWith(control_.Line(at), mark) &&
+           BeginsWith(control_.Line(at + 1), next);
+  };
+  int first = line;
+  while (first > 0 && BeginsWith(control_.Line(first), next) && !BeginsWith(control_.Line(first), prompt.View()) &&
+         EndsWith(control_.Line(first - 1), mark))
+    --first;
+  const std::string head = control_.Line(first);
+  if (head.size() <= prompt.View().size() || !BeginsWith(head, prompt.View())) return std::string();
+  // Joined as the Enter key joins it: each mark with the line break and the prefix
+  // after it taken out.
+  std::string command = head.substr(prompt.View().size());
+  int at = first;
+  while (continues(at)) {
+    command.resize(command.size() - mark.size());
+    ++at;
+    command += control_.Line(at).substr(next.size());
+  }
+  return line <= at ? command : std::string();
+}
+
 bool CommandWindow::RecallCommand(int line) {
   if (busy || editorMode || multiLine || line < 0 || line >= control_.LineCount() - 1) return false;
-  const std::string text = control_.Line(line);
-  if (text.size() <= prompt.View().size() || text.compare(0, prompt.View().size(), prompt.View()) != 0) return false;
-  const std::string command = text.substr(prompt.View().size());
+  const std::string command = CommandOnLine(line);
+  if (command.empty()) return false;
   std::string input(prompt.View());
   input += command;
   control_.ReplaceLastLine(input);

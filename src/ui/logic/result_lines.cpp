@@ -13,6 +13,9 @@ bool IsNameChar(char ch) {
          static_cast<unsigned char>(ch) >= 128;
 }
 
+// The marks of a name's type: "$" a text, "%", "&", "!" and "#" kinds of number.
+bool IsTypeMark(char ch) { return ch == '$' || ch == '%' || ch == '&' || ch == '!' || ch == '#'; }
+
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -37,11 +40,20 @@ std::string ResultValue(std::string_view line) {
   const std::string_view text = Trimmed(line);
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos) return IsNumberText(text) ? std::string(text) : std::string();
-  // "name = value": a name before, one number after.
+  // "name = value": a name before (an element's subscripts, a type's mark), the value after.
   const std::string_view name = Trimmed(text.substr(0, equals));
   if (name.empty()) return std::string();
   for (char ch : name)
-    if (!IsNameChar(ch) && ch != '(' && ch != ')' && ch != ',') return std::string();
+    if (!IsNameChar(ch) && !IsTypeMark(ch) && ch != '(' && ch != ')' && ch != ',') return std::string();
+  if (name.find('$') != std::string_view::npos) {
+    // A text as the echo writes it (" s$ = text ") or the listing (" s$ = "text""):
+    // its own blanks belong to it.
+    std::string_view value = line.substr(line.find('=') + 1);
+    if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return std::string(value.substr(1, value.size() - 2));
+    if (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+    return std::string(value);
+  }
   const std::string_view value = Trimmed(text.substr(equals + 1));
   return IsNumberText(value) ? std::string(value) : std::string();
 }

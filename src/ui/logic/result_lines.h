@@ -7,8 +7,8 @@
 
 namespace orvanta {
 
-// The value of a result line (" x =   1.00 ", " ans = -2.5E+0003 ", or a line holding
-// one number, as PRINT writes it), empty for any other line.
+// The value of a result line (" x =   1.00 ", " ans = -2.5E+0003 ", " s$ = text ", or
+// a line holding one number, as PRINT writes it), empty for any other line.
 std::string ResultValue(std::string_view line);
 
 struct TextSpan {

@@ -24,6 +24,8 @@ class CommandWindowInputTest : public ::testing::Test {
       if (command == "x=2") model.Append(" x =      2 \r\n");
       if (command == "sqrt(8)") model.Append(" ans =   2.83 \r\n");
       if (command == "print 5") model.Append(" 5 \r\n");
+      if (command == "w$=\"a b\"") model.Append(" w$ = a b \r\n");
+      if (command == " y = 1 + 2" || command == "y = 1 + 2") model.Append(" y =      3 \r\n");
     };
     window.CompletionSource = [this](std::string_view prefix) {
       prefixes.emplace_back(prefix);
@@ -139,6 +141,9 @@ TEST_F(CommandWindowInputTest, ValueOfTheResultLineOrTheLastResult) {
   EXPECT_EQ(window.ValueToCopy(), "2.83");
   Command("print 5");
   EXPECT_EQ(window.ValueToCopy(), "5");
+  // A text result is a result too.
+  Command("w$=\"a b\"");
+  EXPECT_EQ(window.ValueToCopy(), "a b");
 }
 
 TEST_F(CommandWindowInputTest, AnEarlierCommandBackInTheInputLine) {
@@ -157,6 +162,30 @@ TEST_F(CommandWindowInputTest, AnEarlierCommandBackInTheInputLine) {
   EXPECT_FALSE(window.RecallCommand(1));
   EXPECT_FALSE(window.RecallCommand(model.LineCount() - 1));
   EXPECT_EQ(LastLine(), "> q");
+}
+
+TEST_F(CommandWindowInputTest, AContinuedCommandComesBackWhole) {
+  Command("y = 1 _");
+  Command("+ _");
+  Command("2");
+  Command("x=2");
+  // 0 "> y = 1 _", 1 "_ + _", 2 "_ 2", 3 " y = 3", 4 "> x=2", 5 " x = 2", 6 the input.
+  ASSERT_EQ(model.Line(1), "_ + _");
+  // From any of its lines, the command as Enter joined it.
+  for (int line : {0, 1, 2}) {
+    ASSERT_TRUE(window.RecallCommand(line)) << line;
+    EXPECT_EQ(LastLine(), "> y = 1 + 2") << line;
+  }
+  window.KeyPress(13);
+  EXPECT_EQ(model.Line(model.LineCount() - 2), " y =      3 ");
+  // The prompt line of a command that did not continue stands alone.
+  ASSERT_TRUE(window.RecallCommand(4));
+  EXPECT_EQ(LastLine(), "> x=2");
+  // Output that looks like a continuation belongs to no command.
+  model.SetCaret(model.Length());
+  model.Append("\r\n a _\r\n_ b\r\n> ");
+  window.inputStart = window.commandStart = model.Length();
+  EXPECT_FALSE(window.RecallCommand(model.LineCount() - 2));
 }
 
 TEST_F(CommandWindowInputTest, UndoAndRedoInTheInputLine) {
@@ -208,6 +237,13 @@ TEST(ResultLinesTest, ValueOfALine) {
       {" a(1,2) =   3.50 ", "3.50"},
       {" 1.41421356237310E+0000 ", "1.41421356237310E+0000"},
       {" z = Inf ", "Inf"},
+      {" k% =      5 ", "5"},
+      // Texts: the echo's one blank at each end is not the text's, its own blanks are.
+      {" s$ = hello world ", "hello world"},
+      {" s$ =   sp   ", "  sp  "},
+      {" n$(2) = x=1 ", "x=1"},
+      {" t$ = \"q\"", "q"},  // the variable listing quotes a text
+      {" w$ = слово ", "слово"},
       {"> x = 5", ""},
       {"> 2+3", ""},
       {" string : sqrt(2", ""},
@@ -215,7 +251,7 @@ TEST(ResultLinesTest, ValueOfALine) {
       {" x = abc ", ""},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(ResultValue(Utf8ToWin1251(c.line)), c.value) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(ResultValue(Utf8ToWin1251(c.line)), Utf8ToWin1251(c.value)) << c.line;
 }
 
 TEST(ResultLinesTest, NumberUnderAColumn) {
