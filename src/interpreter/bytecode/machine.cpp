@@ -58,7 +58,7 @@ bool Machine::IsSynchronized(Interpreter& in) const {
          loops_.size() == static_cast<size_t>(in.LineCount()) + 1;
 }
 
-bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
+bool Machine::EnterLoop(Interpreter& in, Step& step) {
   RunState& run = Seam::Run(in);
   const int row = run.CurrentLine;
   if (row == skipRow_) {
@@ -98,7 +98,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
     }
   }
   if (run.Blocks.Depth() + chunk->deepestBlocks > kMaxBlockDepth) return false;
-  return Run(in, chunk, bindings, statement);
+  return Run(in, chunk, bindings, step);
 }
 
 // The frame of one run on the value stack (and its text registers on the text
@@ -124,8 +124,7 @@ struct Machine::Frame {
   size_t textBase;
 };
 
-bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindings& bindings,
-                   Str255& statement) {
+bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindings& bindings, Step& step) {
   const Chunk& chunk = *kept;
   RunState& run = Seam::Run(in);
   VariableTable& variables = Seam::Variables(in);
@@ -369,14 +368,16 @@ op_TEXTROW: {
   const uint64_t revision = Seam::Program(in).Lines.Revision();
   const uint32_t generation = run.Generation;
   // What the run loop does with a row.
-  if (!in.RunStoredCompiledRow(statement)) {
-    statement.Clear();
+  if (const std::optional<Step> compiled = in.RunStoredCompiledRow()) {
+    step = *compiled;
+  } else {
+    Str255 statement;
     statement += Seam::Program(in).Lines.TextView(row);
-    in.DispatchStatement(statement);
+    step = in.DispatchStatement(statement);
   }
   // The text path goes on from where the row left it when the row went wrong,
-  // moved the run elsewhere, changed the blocks or the stored rows.
-  if (Seam::ErrorFlag(in) || IsStopSentinel(statement) || Seam::Requests(in).Stop ||
+  // ended the run, moved it elsewhere, changed the blocks or the stored rows.
+  if (Seam::ErrorFlag(in) || step == Step::kEndRun || Seam::Requests(in).Stop ||
       run.CurrentLine != row || run.Generation != generation ||
       Seam::Program(in).Lines.Revision() != revision || !blocksAsOpened(row)) {
     return true;

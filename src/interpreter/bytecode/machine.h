@@ -17,6 +17,7 @@
 #include "interpreter/bytecode/compiler.h"
 #include "interpreter/bytecode/value_stack.h"
 #include "interpreter/name_tables_state.h"
+#include "interpreter/step.h"
 
 namespace orvanta {
 class CallFrame;
@@ -29,15 +30,15 @@ class Machine {
  public:
   // When the current row starts a loop that compiles, runs it and answers true;
   // Run.CurrentLine is then the last row done (the run loop goes on after it).
-  // statement is the run loop's statement text (a text row may end the run).
-  bool Enter(Interpreter& in, Str255& statement) {
+  // step becomes Step::kEndRun when a text row of the loop ended the run.
+  bool Enter(Interpreter& in, Step& step) {
     // Most rows start no loop: told apart by one look while the rows are as known.
     const auto row = static_cast<size_t>(CurrentRow(in));
     if (row < loops_.size() && loops_[row].state == State::kNoLoop && static_cast<int>(row) != skipRow_ &&
         IsSynchronized(in)) {
       return false;
     }
-    return EnterLoop(in, statement);
+    return EnterLoop(in, step);
   }
   // Forgets every compiled loop.
   void Clear();
@@ -122,10 +123,9 @@ class Machine {
   bool RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result, double* parameters,
                CallerRegisters caller);
 
-  bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings,
-            Str255& statement);
+  bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings, Step& step);
   void Synchronize(Interpreter& in);
-  bool EnterLoop(Interpreter& in, Str255& statement);
+  bool EnterLoop(Interpreter& in, Step& step);
   static int CurrentRow(Interpreter& in);
   bool IsSynchronized(Interpreter& in) const;
 
