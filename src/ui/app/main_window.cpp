@@ -404,6 +404,8 @@ void TForm1::ApplyMenuCaptions(QMenuBar* menuBar) const {
 bool TForm1::IsBusy() const { return memo_->Logic().busy; }
 
 void TForm1::ExecuteLine(const std::string& text) {
+  // After a confirmed QUIT nothing more runs (pasted lines after it, say).
+  if (finished_) return;
   errorPlace_->clear();
   SetBusy(true);
   interpreter_->ExecuteCommandText(text);
