@@ -148,7 +148,8 @@ void TForm1::CreateCommandWindow() {
   logic.OnMessage = [this](const Str255& text) { ShowMessage(EngineTextToQString(text)); };
   logic.CreateTextWindow = [this] { return CreateTextWindow(); };
   logic.CompletionSource = [this](std::string_view prefix) {
-    return CompletionCandidates(*interpreter_, prefix, HelpFileDescriptions());
+    return prefix.empty() ? EveryCompletionCandidate(*interpreter_, HelpFileDescriptions())
+                          : CompletionCandidates(*interpreter_, prefix, HelpFileDescriptions());
   };
   logic.ChooseCodePage = [this](CodePage current) {
     if (setup_.chooseCodePage) return setup_.chooseCodePage(current);
