@@ -8,9 +8,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundations/str255.h"
+#include "interpreter/bytecode/array_view.h"
 #include "interpreter/bytecode/chunk.h"
 #include "interpreter/bytecode/compiler.h"
 #include "interpreter/bytecode/value_stack.h"
@@ -85,6 +87,7 @@ class Machine {
     const Ins* pc;         // the CALLF
     size_t base;           // the caller's frame
     int64_t entries;       // the variable entries the text path's frames would hold
+    size_t views;          // the caller's arrays in bodyViews_
   };
 
   enum class Kind : uint8_t { kFunction, kSub };
@@ -130,6 +133,10 @@ class Machine {
   std::vector<ProcedureSlot> functions_;  // per user function (by index)
   std::vector<ProcedureSlot> subs_;       // per SUB (by index)
   std::vector<Return> returns_;  // of the function calls in progress
+  // The arrays of the program the bodies of the call in progress read, each body's
+  // from where bodyViewChunks_ says.
+  std::vector<ArrayView> bodyViews_;
+  std::vector<std::pair<const Chunk*, size_t>> bodyViewChunks_;
   bool inCall_ = false;       // a compiled function call runs
   int textCalls_ = 0;         // calls running on the text path again after a compiled try
   int compiling_ = 0;         // function bodies being compiled, one inside another
