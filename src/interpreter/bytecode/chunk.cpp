@@ -61,6 +61,7 @@ bool Chunk::Verify() const {
     // text rows of the program, no SUB calls; a SUB's body calls no functions.
     // Nor texts: its frame has no text registers.
     if (IsProcedure() && (ins.op == Op::GETE || ins.op == Op::SETE || ins.op == Op::TEXTROW || ins.op == Op::LEAVE ||
+                          ins.op == Op::PRINTN || ins.op == Op::PRINTLN ||
                           ins.op == Op::CALLS || (sub > 0 && ins.op == Op::CALLF) ||
                           kinds.find_first_of("sT") != std::string_view::npos)) {
       return false;

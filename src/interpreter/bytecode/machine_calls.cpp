@@ -329,6 +329,8 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
 
 op_GETE:
 op_SETE:
+op_PRINTN:
+op_PRINTLN:
 op_TEXTROW:
 op_LEAVE:
 op_TMOVE:
