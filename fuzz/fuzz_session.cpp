@@ -22,7 +22,7 @@ std::string FuzzHost::InputLine(const Str255&) {
 void FuzzHost::ProcessPendingEvents() { Spend(); }
 
 void FuzzHost::Spend() {
-  if (++statements_ > kStatementBudget && stopFlag) *stopFlag = true;
+  if (++statements_ > statementBudget) BudgetSpent();
 }
 
 FuzzSession::FuzzSession() : interpreter(&host) {

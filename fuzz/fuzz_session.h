@@ -44,6 +44,13 @@ class FuzzHost : public Host {
 
   std::vector<Str255> sourceLines;
   bool* stopFlag = nullptr;
+  int statementBudget = kStatementBudget;
+
+ protected:
+  // The budget is spent: the run is stopped as if Stop were pressed.
+  virtual void BudgetSpent() {
+    if (stopFlag) *stopFlag = true;
+  }
 
  private:
   int column_ = 1;

@@ -6,6 +6,8 @@
 #   docs/graph.png        the graph window after a PLOT of two formulas, with its
 #                         legend (График > Легенда) and the readout of the cursor
 #   docs/graph_scale2.png the graph window at QT_SCALE_FACTOR=2, on the same screen
+#   docs/graph_dark.png   the graph window in a dark desktop theme with График > Цвета
+#                         оформления and the legend on
 #   docs/plot_dialog.png  the plot dialog (Ctrl+G) filled in for a polar curve
 #   docs/help.png         the help window (F1) showing Kestrim.txt
 #   docs/desktop_light.png, docs/desktop_dark.png, docs/desktop_scale2.png
@@ -178,7 +180,9 @@ xdotool key Return
 graph=$(wait_for_window "Orvanta- График")
 xdotool windowmove --sync "$graph" 0 0 2>/dev/null || true
 settle 1
-xdotool mousemove 0 0
+# The cursor over the picture, right of the y axis: the readout at twice the scale.
+eval "$(xwininfo -id "$graph" | awk '/Absolute upper-left X/{print "gx="$4} /Absolute upper-left Y/{print "gy="$4}')"
+xdotool mousemove --sync $((gx + 760)) $((gy + 300))
 settle
 shoot "$out/graph_scale2.png" "$graph"
 
@@ -208,3 +212,32 @@ look() {  # the picture's name, then the environment of the session
 look desktop_light.png QT_QPA_PLATFORMTHEME=
 look desktop_dark.png QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 look desktop_scale2.png QT_QPA_PLATFORMTHEME= QT_SCALE_FACTOR=2
+
+# (g) The graph window in the dark theme, drawn in the palette's colours (График >
+# Цвета оформления, the menu's fourth item) with its legend (the third).
+if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
+rm -rf "$work/state"
+(cd "$work" && exec env QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark ./orvanta </dev/null >/dev/null 2>&1) &
+program_pid=$!
+main=$(wait_for_window "Orvanta v 0.5")
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+settle 0.7
+xdotool type --delay 25 'plot((sin(x),cos(x)),x=-5..5,y=-1..1)'
+xdotool key Return
+graph=$(wait_for_window "Orvanta- График")
+xdotool windowmove --sync "$graph" 16 40 2>/dev/null || true
+settle 1
+eval "$(xwininfo -id "$graph" | awk '/Absolute upper-left X/{print "gx="$4} /Absolute upper-left Y/{print "gy="$4}')"
+graph_menu_item() {  # the item's place in the График menu
+  xdotool mousemove --sync $((gx + 85)) $((gy + 10))
+  xdotool click 1
+  settle 0.5
+  for _ in $(seq 1 "$1"); do xdotool key Down; done
+  xdotool key Return
+  settle 1
+}
+graph_menu_item 4
+graph_menu_item 3
+xdotool mousemove --sync $((gx + 518)) $((gy + 140))
+settle
+shoot "$out/graph_dark.png" "$graph"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "plot/plot_geometry.h"
@@ -82,8 +81,21 @@ struct PlacedLabel {
   TextBox Box(const GraphicsSurface& g) const { return TextBox::At(g, x, y, text); }
 };
 
+// Whether the label `next`, to the right of `before`, leaves a blank's width between
+// their digits: without it "0.50" and "1" would read as "0.501".
+bool StandsApart(const GraphicsSurface& g, const PlacedLabel& before, const PlacedLabel& next) {
+  return next.Box(g).left >= before.Box(g).right + g.TextWidth(Str255(" "));
+}
+
 void DrawLabels(GraphicsSurface& g, const std::vector<PlacedLabel>& labels) {
   for (const PlacedLabel& l : labels) g.TextAt(P(l.x), P(l.y), l.text);
+}
+
+// Labels in a row, left to right, drawn from the right: the white of a label's
+// blanks, which reaches back towards the one before it, then lies under that one's
+// digits instead of over them.
+void DrawLabelsFromTheRight(GraphicsSurface& g, const std::vector<PlacedLabel>& labels) {
+  for (auto l = labels.rbegin(); l != labels.rend(); ++l) g.TextAt(P(l->x), P(l->y), l->text);
 }
 
 }  // namespace
@@ -132,11 +144,11 @@ void DrawCartesianGrid(const PlotState& s, GraphicsSurface& g, PlotCallbacks& ho
     if (left < col - 15 && col - 15 < width && top < axisY - 9 && axisY - 9 < height) {
       PlacedLabel label{col - 15, axisY - 9, host.FormatNumber(v)};
       const TextBox box = label.Box(g);
-      const bool runsIntoBefore = !labels.empty() && box.left < labels.back().Box(g).right;
+      const bool runsIntoBefore = !labels.empty() && !StandsApart(g, labels.back(), label);
       if (!runsIntoBefore && !NameCovers(g, box, xNameBox)) labels.push_back(label);
     }
   });
-  DrawLabels(g, labels);
+  DrawLabelsFromTheRight(g, labels);
 
   g.SetColor(s.axisColour);
   g.Line(P(left), P(axisY), P(width), P(axisY));
@@ -168,20 +180,20 @@ void DrawPolarGrid(const PlotState& s, GraphicsSurface& g, PlotCallbacks& host) 
   if (!(rings > 0)) rings = 0;
   if (rings > kMaxRings) rings = kMaxRings;
   // The ring labels stand just above the polar axis, so that their white boxes
-  // leave it whole; one that would run into the label before it is left out.
+  // leave it whole; one that would run into the label before it is left out. They
+  // are drawn after the rings, from the outside in, as the x axis's labels are.
   const int labelTop = cy - 1 - g.TextHeight();
-  std::optional<TextBox> before;
+  std::vector<PlacedLabel> labels;
+  g.SetColor(s.axisColour);
   for (int k = 1; k <= static_cast<int>(rings); ++k) {
     int rho = ToPixel(k * s.stepY * r / f.rMax);
-    g.SetColor(s.axisColour);
     g.Circle(P(cx), P(cy), P(rho));
-    g.SetColor(s.gridColour);
-    const Str255 label = host.FormatNumber(k * s.stepY);
-    const TextBox box = TextBox::At(g, cx + rho - 12, labelTop, label);
-    if (before && box.left < before->right) continue;
-    g.TextAt(P(cx + rho - 12), P(labelTop), label);
-    before = box;
+    PlacedLabel label{cx + rho - 12, labelTop, host.FormatNumber(k * s.stepY)};
+    if (labels.empty() || StandsApart(g, labels.back(), label))
+      labels.push_back(label);
   }
+  g.SetColor(s.gridColour);
+  DrawLabelsFromTheRight(g, labels);
 
   g.MoveTo(P(cx), P(cy));
   for (int j = 1; j <= 17; ++j) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 
 #include "plot/fake_plot_callbacks.h"
 #include "plot/plot_geometry.h"
@@ -15,10 +18,60 @@ namespace {
 
 constexpr int kGridColour = 2;
 
+// Labels as the calculator's output format makes them: six columns, right-aligned,
+// two decimals unless whole ("  0.50", "    -4").
+class CalculatorLabels : public FakePlotCallbacks {
+ public:
+  Str255 FormatNumber(double value) override {
+    char text[64];
+    std::snprintf(text, sizeof text, "%6.*f", value == std::trunc(value) ? 0 : 2, value);
+    return Str255(text);
+  }
+};
+
+// A proportional font with the desktop font's widths: a blank or a point is half a
+// digit. Lines of 15, baseline at 12.
+class ProportionalSurface : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+  static int Width(char c) { return c == ' ' || c == '.' ? 4 : c == '-' ? 5 : 8; }
+  int TextWidth(const Str255& text) const override {
+    int width = 0;
+    for (int i = 1; i <= text.Length(); ++i) width += Width(text[i]);
+    return width;
+  }
+};
+
+struct Box {
+  int left, top, right, bottom;
+  bool Meets(const Box& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+// What TextAt paints white, blanks included, and where its letters stand.
+Box Painted(const DrawCall& t) {
+  return {t.args[0], t.args[1], t.args[0] + ProportionalSurface().TextWidth(t.text),
+          t.args[1] + 15};
+}
+Box Letters(const DrawCall& t) {
+  Box box = Painted(t);
+  for (int i = 1; i <= t.text.Length() && t.text[i] == ' '; ++i)
+    box.left += ProportionalSurface::Width(' ');
+  return box;
+}
+// Each label is left whole: no text drawn after it paints over its letters.
+void ExpectNoneChopped(const std::vector<DrawCall>& texts) {
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(Painted(texts[j]).Meets(Letters(texts[i])))
+          << "\"" << texts[j].text.ToString() << "\" at " << texts[j].args[0]
+          << " paints over \"" << texts[i].text.ToString() << "\" at " << texts[i].args[0];
+}
+
 struct Drawn {
   PlotState state;
-  RecordingSurface surface;
-  FakePlotCallbacks host;
+  ProportionalSurface surface;
+  CalculatorLabels host;
 
   Drawn(int width, int height, double x1, double x2, double y1, double y2, bool legend = false,
         std::vector<std::pair<const char*, PlotItemKind>> items = {{"sin(x)",
@@ -47,24 +100,29 @@ struct Drawn {
   int YColumn() const { return ColumnOf(state, 0) + 2; }
 };
 
-// The recording surface's font: 7 pixels a character, lines of 15, baseline at 12.
-int RightOf(const DrawCall& t) { return t.args[0] + 7 * t.text.Length(); }
+int RightOf(const DrawCall& t) { return Painted(t).right; }
+constexpr int kBlank = 4;  // labels stand at least a blank apart
 
-TEST(PlotLabelsTest, DefaultSizeKeepsEveryLabel) {
+TEST(PlotLabelsTest, DefaultSizeKeepsEveryLabelWhole) {
   Drawn d(691, 459, -5, 5, -1, 1);
   EXPECT_EQ(d.XLabels().size(), 19u);  // -4.5 .. 4.5: all but the one at the edge
   EXPECT_EQ(d.YLabels().size(), 16u);
+  // " -2.50" ends where the blanks of "    -2" begin.
+  ExpectNoneChopped(d.XLabels());
 }
 
 TEST(PlotLabelsTest, NarrowPictureLeavesOutLabelsThatWouldRunTogether) {
   for (const auto& [width, height] : {std::pair{250, 180}, std::pair{160, 120}}) {
     SCOPED_TRACE(width);
     Drawn d(width, height, -5, 5, -1, 1);
-    const std::vector<DrawCall> xs = d.XLabels();
+    ExpectNoneChopped(d.XLabels());
+    std::vector<DrawCall> xs = d.XLabels();
+    std::sort(xs.begin(), xs.end(),
+              [](const DrawCall& a, const DrawCall& b) { return a.args[0] < b.args[0]; });
     ASSERT_GE(xs.size(), 3u);
     for (size_t i = 1; i < xs.size(); ++i)
-      EXPECT_GE(xs[i].args[0], RightOf(xs[i - 1])) << xs[i].text.ToString() << " runs into "
-                                                    << xs[i - 1].text.ToString();
+      EXPECT_GE(Letters(xs[i]).left, RightOf(xs[i - 1]) + kBlank)
+          << xs[i].text.ToString() << " runs into " << xs[i - 1].text.ToString();
     const std::vector<DrawCall> ys = d.YLabels();
     ASSERT_GE(ys.size(), 3u);
     for (size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i - 1].args[1], ys[i].args[1] + 15);
@@ -73,6 +131,34 @@ TEST(PlotLabelsTest, NarrowPictureLeavesOutLabelsThatWouldRunTogether) {
       const int baseline = t.args[1] + 12;
       EXPECT_FALSE(baseline >= 13 && baseline < 28) << t.text.ToString();
     }
+  }
+}
+
+TEST(PlotLabelsTest, RingLabelsOfANarrowPolarPictureDoNotRunTogether) {
+  for (const auto& [width, height] :
+       {std::pair{691, 459}, std::pair{240, 170}, std::pair{150, 110}}) {
+    SCOPED_TRACE(width);
+    PlotState state = MakePlotState("t", "r", {{"1", PlotItemKind::kFormula}}, /*polar=*/true);
+    ProportionalSurface surface(width, height);
+    CalculatorLabels host;
+    host.formulas["1"] = [](double) { return 1.0; };
+    Plotter(state, surface, host).SetUpPlot(0, 2 * std::numbers::pi, 0, 3);
+    std::vector<DrawCall> rings;  // "  0.50" .. "     3"
+    for (const DrawCall& t : surface.Calls("TextAt"))
+      if (t.colour == state.gridColour) rings.push_back(t);
+    // All six at the default size; in a small picture some, not all.
+    if (width == 691) {
+      EXPECT_EQ(rings.size(), 6u);
+    } else {
+      EXPECT_GE(rings.size(), 2u);
+      EXPECT_LT(rings.size(), 6u);
+    }
+    ExpectNoneChopped(rings);
+    std::sort(rings.begin(), rings.end(),
+              [](const DrawCall& a, const DrawCall& b) { return a.args[0] < b.args[0]; });
+    for (size_t i = 1; i < rings.size(); ++i)
+      EXPECT_GE(Letters(rings[i]).left, RightOf(rings[i - 1]) + kBlank)
+          << rings[i].text.ToString() << " runs into " << rings[i - 1].text.ToString();
   }
 }
 

@@ -268,7 +268,11 @@ void TMemo_Calc::keyPressEvent(QKeyEvent* event) {
   }
   // Typing never lands in the transcript: it goes on at the end of the input line.
   if (input && TypesText(*event)) logic_.BringCaretToInput();
-  if (input && (ChangesText(*event) || BrowsesHistory(*event))) logic_.NoteInputEdit();
+  if (input && (ChangesText(*event) || BrowsesHistory(*event))) {
+    const bool typesOne = TypesText(*event) && !event->matches(QKeySequence::Paste) && event->text().size() == 1 &&
+                          !textCursor().hasSelection();
+    logic_.NoteInputEdit(typesOne ? CommandWindow::InputEdit::kTyping : CommandWindow::InputEdit::kOther);
+  }
   const KeyEvent key = ToKeyEvent(*event);
   if (logic_.KeyDown(key)) {
     event->accept();
@@ -306,12 +310,19 @@ bool TMemo_Calc::canInsertFromMimeData(const QMimeData* source) const {
 
 void TMemo_Calc::insertFromMimeData(const QMimeData* source) {
   if (logic_.busy || !source->hasText()) return;
+  const QString text = PlainTextOf(*source);
+  // Lines to run; a paste within one line replaces the selection in the input line.
+  if (!logic_.editorMode && text.contains(QLatin1Char('\n'))) {
+    logic_.PasteInput(Win1251Of(text));
+    ensureCursorVisible();
+    return;
+  }
   if (!logic_.editorMode) {
     logic_.BringCaretToInput();
     logic_.NoteInputEdit();
     KeepSelectionInInput();
   }
-  textCursor().insertText(PlainTextOf(*source));
+  textCursor().insertText(text);
   ensureCursorVisible();
 }
 

@@ -263,11 +263,10 @@ void TForm1::Paste() {
   CommandWindow& logic = memo_->Logic();
   TextControl& control = memo_->Control();
   if (logic.busy) return;
-  // A paste into the transcript goes to the end of the input line.
-  logic.BringCaretToInput();
-  logic.NoteInputEdit();
-  control.SetReadOnly(false);
   QString text = QApplication::clipboard()->text();
+  // In the calculator a paste goes to the input line, its lines run as commands.
+  if (logic.PasteInput(Utf8ToWin1251(text.toStdString()))) return;
+  control.SetReadOnly(false);
   if (text.isEmpty()) return;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar('\n'), QStringLiteral("\r\n"));

@@ -458,7 +458,13 @@ void TForm1::KeepCommand(const std::string& text, SessionStep step) {
   keptHistory_.Add(text);
   switch (step) {
     case SessionStep::kAppend:
-      sessionCommands_.Add(text);
+      if (!sessionCommands_.Commands().empty() && Supersedes(text, sessionCommands_.Commands().back())) {
+        std::vector<std::string> commands = sessionCommands_.Commands();
+        commands.back() = text;
+        sessionCommands_.Replace(std::move(commands));
+      } else {
+        sessionCommands_.Add(text);
+      }
       break;
     case SessionStep::kForgetAll:
       sessionCommands_.Replace({});

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,11 @@ class CommandWindow {
   // Typing or pasting with the caret in the transcript: the caret goes to the end of
   // the input line, which takes the text. True when the caret moved.
   bool BringCaretToInput();
+  // A paste in the calculator: at the end of the input line when the caret is in the
+  // transcript; each line break of text is an Enter, so that pasted lines run as
+  // commands one after the other, and what follows the last break stays in the input
+  // line. False (nothing done) while busy or in the editor.
+  bool PasteInput(std::string_view text);
   // The word before the caret in the input line and the names it begins; nothing
   // outside the input line, while busy or in the editor.
   struct Completion {
@@ -169,7 +175,10 @@ class CommandWindow {
   bool RecallCommand(int line);
   // Undo and redo in the input line: NoteInputEdit keeps the input line as it is
   // before a key, a paste or a completion changes it. A command entered starts anew.
-  void NoteInputEdit();
+  // Characters typed one after the other are undone together, as in the editor: a
+  // typing note that goes on from the last one keeps no new state.
+  enum class InputEdit { kOther, kTyping };
+  void NoteInputEdit(InputEdit edit = InputEdit::kOther);
   bool UndoInput();
   bool RedoInput();
 
@@ -205,6 +214,8 @@ class CommandWindow {
   TextControl& control_;
   std::vector<InputState> undoInputs_;
   std::vector<InputState> redoInputs_;
+  // The input line at the last typing note while the typing goes on.
+  std::optional<InputState> typedFrom_;
 };
 
 // The host's output operations on any text control (the command window's or an output

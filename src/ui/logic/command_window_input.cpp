@@ -1,5 +1,5 @@
-// What the command window's input line offers beside its keys: typing that lands in
-// the input line wherever the caret was, completion of the word before the caret,
+// What the command window's input line offers beside its keys: typing and pasting that
+// land in the input line wherever the caret was, completion of the word before the caret,
 // the value of a result line, an earlier command brought back.
 
 #include <algorithm>
@@ -15,6 +15,25 @@ bool CommandWindow::BringCaretToInput() {
   if (busy || editorMode || control_.Caret() >= inputStart) return false;
   control_.SetCaret(control_.Length());
   control_.SetReadOnly(false);
+  control_.ScrollToEnd();
+  return true;
+}
+
+bool CommandWindow::PasteInput(std::string_view text) {
+  if (busy || editorMode) return false;
+  BringCaretToInput();
+  NoteInputEdit();
+  control_.SetReadOnly(false);
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find_first_of("\r\n", start);
+    control_.InsertAtCaret(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    // Each line break is an Enter: the pasted lines run one after the other, as typed.
+    EnterCommand();
+    if (busy || editorMode) break;
+  }
   control_.ScrollToEnd();
   return true;
 }
@@ -41,12 +60,16 @@ void CommandWindow::ApplyCompletion(int wordStart, const CompletionCandidate& ca
   const std::string line = control_.Line(control_.LineCount() - 1);
   const int lineStart = control_.Length() - static_cast<int>(line.size());
   if (busy || editorMode || wordStart < inputStart || wordStart < lineStart || wordStart > caret) return;
-  const std::string insertion = Utf8ToWin1251(candidate.insertion);
+  std::string insertion = Utf8ToWin1251(candidate.insertion);
+  const std::string after = line.substr(static_cast<size_t>(caret - lineStart));
+  // A bracket already there is not opened again: the caret goes after it.
+  int caretAfter = static_cast<int>(insertion.size());
+  if (!insertion.empty() && insertion.back() == '(' && !after.empty() && after.front() == '(') insertion.pop_back();
   std::string changed = line.substr(0, static_cast<size_t>(wordStart - lineStart));
   changed += insertion;
-  changed += line.substr(static_cast<size_t>(caret - lineStart));
+  changed += after;
   control_.ReplaceLastLine(changed);
-  control_.SetCaret(wordStart + static_cast<int>(insertion.size()));
+  control_.SetCaret(wordStart + caretAfter);
 }
 
 std::string CommandWindow::ValueToCopy() const {
@@ -133,10 +156,29 @@ void CommandWindow::ForgetOtherInputs() {
   if (!redoInputs_.empty() && redoInputs_.back().inputStart != inputStart) redoInputs_.clear();
 }
 
-void CommandWindow::NoteInputEdit() {
+namespace {
+
+// now is before one character typed at the caret of before.
+bool GoesOnTyping(const std::string& before, int caret, const std::string& now, int nowCaret) {
+  const size_t at = static_cast<size_t>(caret);
+  return nowCaret == caret + 1 && now.size() == before.size() + 1 && at <= before.size() &&
+         now.compare(0, at, before, 0, at) == 0 && now.compare(at + 1, std::string::npos, before, at) == 0;
+}
+
+}  // namespace
+
+void CommandWindow::NoteInputEdit(InputEdit edit) {
   if (busy || editorMode) return;
   ForgetOtherInputs();
   const InputState now = CurrentInput();
+  const bool goesOn = edit == InputEdit::kTyping && typedFrom_ && typedFrom_->inputStart == now.inputStart &&
+                      GoesOnTyping(typedFrom_->text, typedFrom_->caret, now.text, now.caret);
+  typedFrom_.reset();
+  if (edit == InputEdit::kTyping) typedFrom_ = now;
+  if (goesOn && !undoInputs_.empty()) {
+    redoInputs_.clear();
+    return;
+  }
   if (undoInputs_.empty() || undoInputs_.back().text != now.text) undoInputs_.push_back(now);
   redoInputs_.clear();
 }
@@ -144,6 +186,7 @@ void CommandWindow::NoteInputEdit() {
 bool CommandWindow::UndoInput() {
   if (busy || editorMode) return false;
   ForgetOtherInputs();
+  typedFrom_.reset();
   const InputState now = CurrentInput();
   // A state equal to the line as it is now undoes nothing.
   while (!undoInputs_.empty() && undoInputs_.back().text == now.text) undoInputs_.pop_back();
@@ -157,6 +200,7 @@ bool CommandWindow::UndoInput() {
 bool CommandWindow::RedoInput() {
   if (busy || editorMode) return false;
   ForgetOtherInputs();
+  typedFrom_.reset();
   if (redoInputs_.empty()) return false;
   undoInputs_.push_back(CurrentInput());
   RestoreInput(redoInputs_.back());

@@ -35,10 +35,15 @@ void KeepLatest(std::vector<std::string>& commands) {
 KeptFileState KeptCommands::Load() {
   namespace fs = std::filesystem;
   commands_.clear();
+  fileSound_ = false;
   if (path_.empty()) return KeptFileState::kMissing;
   std::error_code error;
   const fs::file_status status = fs::status(path_, error);
-  if (status.type() == fs::file_type::not_found) return KeptFileState::kMissing;
+  if (status.type() == fs::file_type::not_found) {
+    fileSound_ = true;  // the first command makes it
+    commandsInFile_ = 0;
+    return KeptFileState::kMissing;
+  }
   if (error || status.type() != fs::file_type::regular) return KeptFileState::kUnreadable;
   std::ifstream file(path_, std::ios::binary);
   if (!file) return KeptFileState::kUnreadable;
@@ -66,6 +71,8 @@ KeptFileState KeptCommands::Load() {
     if (!line.empty()) read.push_back(Utf8ToWin1251(line));
   }
   if (!headerSeen) return KeptFileState::kDamaged;  // an empty file is no list either
+  fileSound_ = true;
+  commandsInFile_ = read.size();
   KeepLatest(read);
   commands_ = std::move(read);
   return KeptFileState::kRead;
@@ -76,6 +83,33 @@ bool KeptCommands::Add(const std::string& command) {
   if (kind_.dropRepeats && !commands_.empty() && commands_.back() == command) return true;
   commands_.push_back(command);
   KeepLatest(commands_);
+  if (!kind_.appends || !fileSound_) return Write();
+  if (!Append(command)) return false;
+  const size_t kept = static_cast<size_t>(kKeptHistoryEntries);
+  return commandsInFile_ <= kept + kept / 10 || Compact();
+}
+
+bool KeptCommands::Append(const std::string& command) {
+  // No file yet (or one removed meanwhile): made with its header.
+  std::error_code error;
+  const bool made = !std::filesystem::exists(path_, error);
+  std::ofstream file(path_, std::ios::binary | std::ios::app);
+  if (!file) return false;
+  if (made) {
+    file << kind_.header << '\n';
+    commandsInFile_ = 0;
+  }
+  file << Win1251ToUtf8(command) << '\n';
+  file.close();
+  if (!file) return false;
+  ++commandsInFile_;
+  return true;
+}
+
+bool KeptCommands::Compact() {
+  KeptCommands again(path_, kind_);
+  // A file another program spoiled meanwhile gives way to this window's list.
+  if (again.Load() == KeptFileState::kRead) commands_ = again.commands_;
   return Write();
 }
 
@@ -88,7 +122,8 @@ bool KeptCommands::Replace(std::vector<std::string> commands) {
   return Write();
 }
 
-bool KeptCommands::Write() const {
+bool KeptCommands::Write() {
+  fileSound_ = false;
   if (path_.empty()) return false;
   // Written beside and renamed, so that a session ended halfway leaves the old list
   // or the new one, never a part.
@@ -106,8 +141,13 @@ bool KeptCommands::Write() const {
   }
   std::error_code error;
   std::filesystem::rename(temporary, path_, error);
-  if (error) std::remove(temporary.c_str());
-  return !error;
+  if (error) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  fileSound_ = true;
+  commandsInFile_ = commands_.size();
+  return true;
 }
 
 std::string KeptFileMessage(KeptFileState state, const std::string& path) {

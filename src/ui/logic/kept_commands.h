@@ -23,10 +23,14 @@ enum class KeptFileState {
 struct KeptFileKind {
   std::string_view header;  // the first line, e.g. "#orvanta-history 1"
   bool dropRepeats;         // a command equal to the one before is not kept again
+  // Several windows open at once add to the one file: each command is appended, as
+  // shells append theirs, so that none of them overwrites the others' commands.
+  // Otherwise the list is written whole: the file holds one session's list.
+  bool appends;
 };
 
-inline constexpr KeptFileKind kDesktopHistoryKind{"#orvanta-history 1", true};
-inline constexpr KeptFileKind kSessionKind{"#orvanta-session 1", false};
+inline constexpr KeptFileKind kDesktopHistoryKind{"#orvanta-history 1", true, true};
+inline constexpr KeptFileKind kSessionKind{"#orvanta-session 1", false, false};
 inline constexpr std::string_view kDesktopHistoryFileName = "desktop-history";
 inline constexpr std::string_view kSessionFileName = "desktop-session";
 
@@ -40,7 +44,9 @@ class KeptCommands {
   // The commands in Windows-1251, oldest first, at most kKeptHistoryEntries.
   const std::vector<std::string>& Commands() const { return commands_; }
   // Adds a command (Windows-1251; an empty one, one with a line break, or a repeat
-  // where the kind drops them, is not kept) and writes the file. False when the file
+  // where the kind drops them, is not kept) and writes the file (where the kind
+  // appends, a sound file gets the one line, and once it holds a tenth more than it
+  // keeps it is read again and written with the latest only). False when the file
   // could not be written.
   bool Add(const std::string& command);
   // The list replaced (e.g. emptied for a new session) and written.
@@ -48,11 +54,20 @@ class KeptCommands {
   const std::string& Path() const { return path_; }
 
  private:
-  bool Write() const;
+  // The whole list written anew (beside, then renamed).
+  bool Write();
+  bool Append(const std::string& command);
+  // The file read again (another window may have added to it), cut to the latest
+  // entries and written.
+  bool Compact();
 
   std::string path_;
   KeptFileKind kind_;
   std::vector<std::string> commands_;
+  // The file was read or written as a list of this kind, holding that many commands
+  // (appended ones counted): only then is a command appended to it.
+  bool fileSound_ = false;
+  size_t commandsInFile_ = 0;
 };
 
 // The status-bar text for a history or session file that was not read; empty for

@@ -128,7 +128,58 @@ bool ReachesOutside(std::string_view command) {
   return false;
 }
 
+size_t SkipDigits(std::string_view text, size_t at) {
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  return at;
+}
+
+// Where a number ("-2.5", "1e-3", ".5") or a string without quotes inside begins at
+// `at` ends; npos when none does.
+size_t ConstantEnd(std::string_view text, size_t at) {
+  if (at < text.size() && text[at] == '"') {
+    const size_t close = text.find('"', at + 1);
+    return close == std::string_view::npos ? close : close + 1;
+  }
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  const size_t whole = SkipDigits(text, at);
+  size_t end = whole;
+  if (end < text.size() && text[end] == '.') end = SkipDigits(text, end + 1);
+  if (end == at || (end == at + 1 && whole == at)) return std::string_view::npos;  // no digit
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    size_t exponent = end + 1;
+    if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
+    const size_t digits = SkipDigits(text, exponent);
+    if (digits == exponent) return std::string_view::npos;
+    end = digits;
+  }
+  return end;
+}
+
+// The variable a one-statement command gives a constant ("x = 5", "x=5;"), else empty.
+std::string_view ConstantAssignee(std::string_view command) {
+  const size_t start = SkipBlanks(command, 0);
+  size_t at = start;
+  if (at >= command.size() || !IsNameStart(static_cast<unsigned char>(command[at]))) return {};
+  while (at < command.size() && IsNamePart(static_cast<unsigned char>(command[at]))) ++at;
+  const std::string_view name = command.substr(start, at - start);
+  at = SkipBlanks(command, at);
+  if (at >= command.size() || command[at] != '=') return {};
+  const size_t end = ConstantEnd(command, SkipBlanks(command, at + 1));
+  if (end == std::string_view::npos) return {};
+  at = SkipBlanks(command, end);
+  if (at < command.size() && command[at] == ';') at = SkipBlanks(command, at + 1);
+  if (at != command.size() || OneOf(LowerAscii(name), kDefiningWords) ||
+      OneOf(LowerAscii(name), kOutsideWords))
+    return {};
+  return name;
+}
+
 }  // namespace
+
+bool Supersedes(std::string_view later, std::string_view earlier) {
+  const std::string_view name = ConstantAssignee(later);
+  return !name.empty() && name == ConstantAssignee(earlier);
+}
 
 bool MakesNames(std::string_view command) {
   if (ReachesOutside(command)) return false;

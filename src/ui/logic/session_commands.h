@@ -26,6 +26,11 @@ enum class SessionStep {
 // and made anew while the command ran (Interpreter::RunGeneration moved).
 SessionStep SessionStepOf(std::string_view command, bool failed, bool runStateRenewed);
 
+// later gives a variable a constant ("rate=4", "t$=\"b\"") right after earlier gave the
+// same variable a constant: replaying earlier would change nothing, so later takes its
+// place in the list, and a value tried again and again does not fill it.
+bool Supersedes(std::string_view later, std::string_view earlier);
+
 // The status-bar text after a replay of restored commands (UTF-8).
 std::string SessionRestoredMessage(int replayed, int failed);
 

@@ -74,6 +74,35 @@ TEST_F(CommandWindowInputTest, TypingInTheTranscriptGoesToTheEndOfTheInput) {
   EXPECT_EQ(model.Caret(), 0);
 }
 
+// Pasted lines run one after the other, each as if typed and entered; what follows the
+// last line break stays in the input line.
+TEST_F(CommandWindowInputTest, PastedLinesRunAsCommands) {
+  std::vector<std::string> ran;
+  window.OnCommand = [&](const std::string& command) { ran.push_back(command); };
+  model.Type("x");
+  model.SetCaret(0);  // in the transcript: the paste goes on at the end of the input
+  ASSERT_TRUE(window.PasteInput("=2\r\nsqrt(8)\ny = 1 _\r+ 2\r\nsi"));
+  const std::vector<std::string> expected = {"x=2", "sqrt(8)", " y = 1 + 2"};
+  EXPECT_EQ(ran, expected);
+  EXPECT_EQ(LastLine(), "> si");
+  EXPECT_EQ(model.Caret(), model.Length());
+  EXPECT_EQ(window.history[window.history.size() - 2], " y = 1 + 2");
+  // A paste without a line break only types.
+  ASSERT_TRUE(window.PasteInput("n(1)"));
+  EXPECT_EQ(ran.size(), 3u);
+  EXPECT_EQ(LastLine(), "> sin(1)");
+  // A closing line break runs the last line too.
+  ASSERT_TRUE(window.PasteInput("\r\n"));
+  EXPECT_EQ(ran.back(), "sin(1)");
+  EXPECT_EQ(LastLine(), "> ");
+  window.busy = true;
+  EXPECT_FALSE(window.PasteInput("2\r\n"));
+  window.busy = false;
+  window.editorMode = true;
+  EXPECT_FALSE(window.PasteInput("2\r\n"));
+  EXPECT_EQ(ran.size(), 4u);
+}
+
 TEST_F(CommandWindowInputTest, CompletionOfTheWordBeforeTheCaret) {
   struct Case {
     const char* typed;
@@ -104,6 +133,14 @@ TEST_F(CommandWindowInputTest, CompletionOfTheWordBeforeTheCaret) {
   ASSERT_EQ(completion.candidates.size(), 2u);
   window.ApplyCompletion(completion.wordStart, completion.candidates[1]);
   EXPECT_EQ(LastLine(), "> 2*sinh(+1");
+  EXPECT_EQ(model.Caret(), model.Length() - 2);
+  // Before a bracket already typed, none is added; the caret goes after it.
+  model.ReplaceLastLine("> sq(2)");
+  model.SetCaret(model.Length() - 3);
+  const CommandWindow::Completion before = window.CompletionAtCaret();
+  ASSERT_EQ(before.candidates.size(), 1u);
+  window.ApplyCompletion(before.wordStart, before.candidates[0]);
+  EXPECT_EQ(LastLine(), "> sqrt(2)");
   EXPECT_EQ(model.Caret(), model.Length() - 2);
   // A Cyrillic name arrives in Windows-1251.
   model.ReplaceLastLine(Utf8ToWin1251("> ск"));
@@ -223,6 +260,32 @@ TEST_F(CommandWindowInputTest, UndoAndRedoInTheInputLine) {
   ASSERT_TRUE(window.UndoInput());
   EXPECT_EQ(LastLine(), "> ");
   EXPECT_EQ(model.Line(0), "> sin(1+)x=2");  // redo put the caret back before ")"
+}
+
+TEST_F(CommandWindowInputTest, CharactersTypedOneAfterTheOtherAreUndoneTogether) {
+  auto typeKey = [this](const char* character) {
+    window.NoteInputEdit(CommandWindow::InputEdit::kTyping);
+    model.Type(character);
+  };
+  for (const char* character : {"s", "i", "n"}) typeKey(character);
+  window.NoteInputEdit();  // a completion or a paste ends the run
+  model.Type("(");
+  for (const char* character : {"1", "2"}) typeKey(character);
+  model.SetCaret(model.Length() - 1);  // the caret moved: a new run
+  typeKey("0");
+  EXPECT_EQ(LastLine(), "> sin(102");
+  const char* steps[] = {"> sin(12", "> sin(", "> sin", "> "};
+  for (const char* step : steps) {
+    ASSERT_TRUE(window.UndoInput()) << step;
+    EXPECT_EQ(LastLine(), step);
+  }
+  EXPECT_FALSE(window.UndoInput());
+  ASSERT_TRUE(window.RedoInput());
+  EXPECT_EQ(LastLine(), "> sin");
+  // Typing after an undo starts a run of its own.
+  typeKey("h");
+  ASSERT_TRUE(window.UndoInput());
+  EXPECT_EQ(LastLine(), "> sin");
 }
 
 TEST(ResultLinesTest, ValueOfALine) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,51 @@ TEST(KeptCommands, KeepsTheLatestThousand) {
   ASSERT_EQ(read.Commands().size(), static_cast<size_t>(kKeptHistoryEntries));
   EXPECT_EQ(read.Commands().front(), "a=7");
   EXPECT_EQ(read.Commands().back(), "last");
+}
+
+TEST(KeptCommands, TwoWindowsAtOnceKeepBothTheirCommands) {
+  TempFolder folder;
+  const std::string path = folder / "h";
+  KeptCommands first(path, kDesktopHistoryKind);
+  KeptCommands second(path, kDesktopHistoryKind);
+  first.Load();
+  second.Load();
+  first.Add("a=1");
+  second.Add("b=2");
+  first.Add("c=3");
+  EXPECT_EQ(folder.Read("h"), "#orvanta-history 1\na=1\nb=2\nc=3\n");
+  // The file removed while both are open is made again, header first.
+  std::filesystem::remove(path);
+  second.Add("d=4");
+  first.Add("e=5");
+  EXPECT_EQ(folder.Read("h"), "#orvanta-history 1\nd=4\ne=5\n");
+}
+
+TEST(KeptCommands, AnAppendedFileIsCutToTheLatestWithTheOtherWindowsCommands) {
+  TempFolder folder;
+  const std::string path = folder / "h";
+  KeptCommands first(path, kDesktopHistoryKind);
+  KeptCommands second(path, kDesktopHistoryKind);
+  first.Load();
+  second.Load();
+  second.Add("other");
+  // The file may hold a tenth more than it keeps before it is cut.
+  const int allowed = kKeptHistoryEntries + kKeptHistoryEntries / 10;
+  for (int i = 1; i <= allowed; ++i) first.Add("a=" + std::to_string(i));
+  second.Add("mine");
+  const std::string before = folder.Read("h");
+  EXPECT_EQ(std::count(before.begin(), before.end(), '\n'), 1 + 1 + allowed + 1);
+  first.Add("last");  // the first window's one over: cut, read again first
+  const std::string text = folder.Read("h");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kKeptHistoryEntries);
+  KeptCommands read(path, kDesktopHistoryKind);
+  ASSERT_EQ(read.Load(), KeptFileState::kRead);
+  const Commands& kept = read.Commands();
+  ASSERT_EQ(kept.size(), static_cast<size_t>(kKeptHistoryEntries));
+  // Of other, a=1 ... a=allowed, mine, last: the latest.
+  EXPECT_EQ(kept.front(), "a=" + std::to_string(allowed + 3 - kKeptHistoryEntries));
+  EXPECT_EQ((Commands(kept.end() - 3, kept.end())),
+            (Commands{"a=" + std::to_string(allowed), "mine", "last"}));
 }
 
 TEST(KeptCommands, SessionListsKeepRepeats) {

@@ -72,6 +72,32 @@ TEST(SessionCommands, EachCommandThatRanChangesTheListAsItsStepSays) {
     EXPECT_EQ(SessionStepOf(c.command, c.failed, c.renewed), c.step) << c.command;
 }
 
+TEST(SessionCommands, AConstantRightAfterAConstantTakesItsPlace) {
+  const struct {
+    const char* later;
+    const char* earlier;
+    bool supersedes;
+  } cases[] = {
+      {"rate=4", "rate=3", true},
+      {" rate = -0.5e-3 ;", "rate=.5", true},
+      {"t$=\"b\"", "t$ = \"a:b\"", true},
+      {"x=5", "y=5", false},
+      {"x=5", "X=5", false},        // the names compared as typed
+      {"x=x+1", "x=5", false},      // reads what the earlier one gave
+      {"x=y", "x=5", false},        // y may be a function that reads x
+      {"x=5", "x=y", false},        // reading y may be what made something else
+      {"x=5", "x=5: y=x", false},
+      {"x=5: y=2", "x=4", false},
+      {"a(1)=5", "a(1)=4", false},  // an element: the array may be new in between
+      {"x=5.", "x=1", true},
+      {"x=.", "x=1", false},
+      {"x=1e", "x=1", false},
+      {"x=\"open", "x=1", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Supersedes(c.later, c.earlier), c.supersedes) << c.later << " after " << c.earlier;
+}
+
 TEST(SessionCommands, TheMessageCountsWhatRan) {
   EXPECT_EQ(SessionRestoredMessage(3, 0), " Восстановлены переменные и функции прошлого сеанса (команд: 3)");
   EXPECT_EQ(SessionRestoredMessage(2, 1),

@@ -209,9 +209,16 @@ class CommandWindowInputTest : public QObject {
     QCOMPARE(f.LastLine(), QStringLiteral("> ab"));
     QTest::keyClick(&f.Memo(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.LastLine(), QStringLiteral("> abc"));
+    // The characters typed one after the other go at once, as in the editor.
     QTest::keyClick(&f.Memo(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.LastLine(), QStringLiteral("> ab"));
+    QCOMPARE(f.LastLine(), QStringLiteral("> "));
     QTest::keyClick(&f.Memo(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.LastLine(), QStringLiteral("> abc"));
+    // A caret moved ends the run: what is typed there is a step of its own.
+    QTest::keyClick(&f.Memo(), Qt::Key_Left);
+    TypeText(f, "xy");
+    QCOMPARE(f.LastLine(), QStringLiteral("> abxyc"));
+    QTest::keyClick(&f.Memo(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.LastLine(), QStringLiteral("> abc"));
     for (int i = 0; i < 10; ++i) QTest::keyClick(&f.Memo(), Qt::Key_Z, Qt::ControlModifier);
     // Back to the empty input line, never into the transcript.

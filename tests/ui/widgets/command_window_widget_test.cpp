@@ -151,6 +151,19 @@ class CommandWindowWidgetTest : public QObject {
     QVERIFY(widget->textCursor().atEnd());
   }
 
+  // Pasted lines are commands: each runs as if typed, the rest waits in the input line.
+  void pastedLinesRunOneAfterTheOther() {
+    QApplication::clipboard()->setText("2+3\nru\n2+");
+    QTextCursor cursor = widget->textCursor();
+    cursor.setPosition(0);
+    widget->setTextCursor(cursor);
+    QTest::keyClick(widget.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(commands, (std::vector<std::string>{"2+3", "ru"}));
+    QCOMPARE(widget->toPlainText(), QString("> 2+3\n5\n> ru\nПривет, мир\n> 2+"));
+    QVERIFY(widget->textCursor().atEnd());
+    QVERIFY(!widget->isReadOnly());
+  }
+
   void generatedCommandsAndTemplatesAfterATranscript() {
     QTest::keyClicks(widget.get(), "2+3");
     QTest::keyClick(widget.get(), Qt::Key_Return);

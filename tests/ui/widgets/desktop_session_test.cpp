@@ -80,7 +80,8 @@ class DesktopSessionTest : public QObject {
   void TheSettingRestoresVariablesAndFunctions() {
     MainWindowFixture first;
     first.Start();
-    first.Type("rate=3");
+    first.Type("rate=2");
+    first.Type("rate=3");  // tried again: takes the place of rate=2
     first.Type("f(x)=x*rate");
     first.Type("print rate");  // made nothing: not replayed
     first.Type("bad=1/*2");    // failed: not replayed

@@ -151,6 +151,11 @@ class MainMenuTest : public QObject {
     QCOMPARE(f.Memo().toPlainText(), transcript + QStringLiteral("7*6"));
     f.Trigger("miInsert");
     QCOMPARE(f.LastLine(), QStringLiteral("> 7*67*6"));
+    // Lines of the clipboard run as commands.
+    QApplication::clipboard()->setText(QStringLiteral("\nx=4\nx*x\n"));
+    f.Trigger("miInsert");
+    QVERIFY2(f.Memo().toPlainText().endsWith(QStringLiteral("> x=4\n x =      4 \n> x*x\n ans =     16 \n> ")),
+             qPrintable(f.Memo().toPlainText()));
   }
 
   void HelpAboutAndPlotMessages() {

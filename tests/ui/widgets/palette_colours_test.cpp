@@ -88,6 +88,20 @@ class PaletteColoursTest : public QObject {
     QVERIFY(!colours.isEmpty());
     for (const QColor& colour : colours) QVERIFY(ContrastRatio(RgbOf(colour), base) >= 4.5);
   }
+
+  void TheCalculatorsInputLinesUseThem() {
+    QApplication::setPalette(DarkPalette());
+    MainWindowFixture f;
+    f.Start();
+    f.Type("print sin(2)+1 ' note");
+    const Rgb base = RgbOf(f.Memo().palette().color(QPalette::Base));
+    QVERIFY(IsDarkBackground(base));
+    // The command's line, the first of the transcript, in the dark set.
+    const QList<QColor> colours = Colours(f.Memo());
+    QVERIFY(colours.size() >= 4);  // keyword, function, numbers, comment
+    for (const QColor& colour : colours)
+      QVERIFY2(ContrastRatio(RgbOf(colour), base) >= 4.5, qPrintable(colour.name()));
+  }
 };
 
 QTEST_MAIN(PaletteColoursTest)
