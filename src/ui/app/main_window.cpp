@@ -148,7 +148,8 @@ void TForm1::CreateCommandWindow() {
   logic.OnMessage = [this](const Str255& text) { ShowMessage(EngineTextToQString(text)); };
   logic.CreateTextWindow = [this] { return CreateTextWindow(); };
   logic.CompletionSource = [this](std::string_view prefix) {
-    return CompletionCandidates(*interpreter_, prefix, HelpFileDescriptions());
+    return prefix.empty() ? EveryCompletionCandidate(*interpreter_, HelpFileDescriptions())
+                          : CompletionCandidates(*interpreter_, prefix, HelpFileDescriptions());
   };
   logic.ChooseCodePage = [this](CodePage current) {
     if (setup_.chooseCodePage) return setup_.chooseCodePage(current);
@@ -172,6 +173,8 @@ void TForm1::CreateCommandWindow() {
 void TForm1::Start() {
   previousSession_.state = sessionCommands_.Load();
   previousSession_.commands = sessionCommands_.Commands();
+  if (previousSession_.state == KeptFileState::kDamaged || previousSession_.state == KeptFileState::kUnreadable)
+    previousSession_.setAside = sessionCommands_.SetAside();
   show();
   const Str255 programFolder = DirectoryOf(Str255(Utf8ToWin1251(executablePath_)));
   settings_ = DefaultSettings(programFolder.ToString());
@@ -404,6 +407,8 @@ void TForm1::ApplyMenuCaptions(QMenuBar* menuBar) const {
 bool TForm1::IsBusy() const { return memo_->Logic().busy; }
 
 void TForm1::ExecuteLine(const std::string& text) {
+  // After a confirmed QUIT nothing more runs (pasted lines after it, say).
+  if (finished_) return;
   errorPlace_->clear();
   SetBusy(true);
   interpreter_->ExecuteCommandText(text);
@@ -444,9 +449,14 @@ void TForm1::RecallKeptHistory() {
   entries.emplace_back();  // the line being typed
   logic.history = std::move(entries);
   logic.historyIndex = static_cast<int>(logic.history.size()) - 1;
-  historyMessage_ = KeptFileMessage(state, keptHistory_.Path());
-  // The damaged file gives way to this session's history.
-  if (!historyMessage_.empty()) keptHistory_.Replace({});
+  if (state != KeptFileState::kDamaged && state != KeptFileState::kUnreadable) {
+    historyMessage_.clear();
+    return;
+  }
+  // The damaged file gives way to this session's history, kept aside.
+  const bool setAside = keptHistory_.SetAside();
+  if (!setAside) keptHistory_.Replace({});
+  historyMessage_ = KeptFileMessage(state, keptHistory_.Path(), setAside);
 }
 
 void TForm1::StartSessionCommands(std::vector<std::string> commands) {
@@ -480,7 +490,7 @@ void TForm1::RestoreLastSession() {
   if (restoreSession_ == 0) return;
   const KeptFileState state = previousSession_.state;
   if (state == KeptFileState::kUnreadable || state == KeptFileState::kDamaged) {
-    ShowSessionStatus(KeptFileMessage(state, sessionCommands_.Path()));
+    ShowSessionStatus(KeptFileMessage(state, sessionCommands_.Path(), previousSession_.setAside));
     return;
   }
   if (previousSession_.commands.empty()) return;
