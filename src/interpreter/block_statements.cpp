@@ -37,15 +37,16 @@ EndWord Interpreter::EndWordOf(const Str255& arguments) {
   return word == "SUB" ? EndWord::kSub : EndWord::kOther;
 }
 
-void Interpreter::EndStatement(Str255& text) { EndStatement(text, EndWordOf(text)); }
+Step Interpreter::EndStatement(const Str255& arguments) { return EndStatement(EndWordOf(arguments)); }
 
-void Interpreter::EndStatement(Str255& text, EndWord word) {
+Step Interpreter::EndStatement(EndWord word) {
+  Step step = Step::kNext;
   const BlockState innermost = Run.Blocks.Innermost();
   const bool endsFunction = word == EndWord::kFunction;
   if (Run.Executing || (Run.SkipDepth == 0 && innermost != BlockState::kDeclarationPass)) {
     if (endsFunction) {
       // The end of a function body ends the nested run that CallUserFunction started.
-      if (Run.Executing) text = StopSentinel();
+      if (Run.Executing) step = Step::kEndRun;
       Run.Blocks.Pop();
     } else {
       Run.Blocks.Pop();
@@ -67,14 +68,12 @@ void Interpreter::EndStatement(Str255& text, EndWord word) {
       --Run.SkipDepth;
     }
   }
-  if (Run.Blocks.Empty()) text = StopSentinel();
+  return Run.Blocks.Empty() ? Step::kEndRun : step;
 }
 
 // END without a word ends the run wherever it stands: inside an IF, a loop or a SUB
 // as at the top level. It opens and closes no block, so where it is skipped it does
 // nothing at all.
-void Interpreter::EndOfRunStatement(Str255& text) {
-  if (Run.Executing) text = StopSentinel();
-}
+Step Interpreter::EndOfRunStatement() { return Run.Executing ? Step::kEndRun : Step::kNext; }
 
 }  // namespace orvanta

@@ -90,11 +90,10 @@ void Interpreter::BlockWordStatement(DialectWord word, const Str255& arguments) 
   }
 }
 
-void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, Str255& text) {
+Step Interpreter::DialectStatement(DialectWord word, const Str255& arguments) {
   switch (word) {
     case DialectWord::kExit:
-      ExitStatement(arguments, text);
-      break;
+      return ExitStatement(arguments);
     case DialectWord::kConst:
       ConstStatement(arguments);
       break;
@@ -133,14 +132,14 @@ void Interpreter::DialectStatement(DialectWord word, const Str255& arguments, St
       // As END: the run ends (in the desktop too, which stays open).
       if (!arguments.Empty()) {
         RaiseError(ErrSyntax);
-      } else {
-        EndOfRunStatement(text);
+        break;
       }
-      break;
+      return EndOfRunStatement();
     default:
       RaiseError(ErrBadExpression);
       break;
   }
+  return Step::kNext;
 }
 
 Str255 Interpreter::FirstToken(const Str255& text) {
@@ -153,16 +152,18 @@ Str255 Interpreter::FirstToken(const Str255& text) {
 
 Str255 Interpreter::FirstWord(const Str255& text) { return UpperCase866(FirstToken(text)); }
 
-void Interpreter::DispatchStatement(Str255& text) {
+Step Interpreter::DispatchStatement(Str255& text) {
   Eval.ElementReference = false;
-  if (ErrorFlag || IsStopSentinel(text)) return;
+  if (ErrorFlag) return Step::kNext;
   // The calculator's error reports show the statement; operators stored as one-byte
   // codes are shown as written.
   if (Modes.Calculator) {
     Run.CurrentStatement = StatementShown(Run.CurrentLine, text.View());
     Run.RespaceCurrentStatement = true;
   }
-  if (Compiled.Enabled && RunCompiledRow(text)) return;
+  if (Compiled.Enabled) {
+    if (const std::optional<Step> step = RunCompiledRow(text)) return *step;
+  }
 
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -178,18 +179,18 @@ void Interpreter::DispatchStatement(Str255& text) {
     Run.CurrentStatement = text;
     Run.RespaceCurrentStatement = false;
     RaiseError(ErrBadChar);
-    return;
+    return Step::kNext;
   }
-  if (ErrorFlag) return;
+  if (ErrorFlag) return Step::kNext;
   token = TrimSpaces(token);
 
   if (kind == TokenKind::kKeyword) {
     const Keyword keyword = KeywordOf(token);
     text = TrimSpaces(CopyFrom(text, position));
-    if (Run.Executing) ExecuteKeyword(keyword, text);
-    BlockStatement(keyword, text);
+    const Step executed = Run.Executing ? ExecuteKeyword(keyword, text) : Step::kNext;
+    const Step block = BlockStatement(keyword, text);
     Run.Executing = Run.Blocks.IsExecuting();
-    return;
+    return executed == Step::kEndRun ? executed : block;
   }
 
   // The words of the extended dialect are no keywords: "DO = 1" still assigns to a
@@ -198,11 +199,11 @@ void Interpreter::DispatchStatement(Str255& text) {
   if (OpensOrClosesBlock(word) && !MeansSomethingElse(text, position)) {
     BlockWordStatement(word, TrimSpaces(CopyFrom(text, position)));
     Run.Executing = Run.Blocks.IsExecuting();
-    return;
+    return Step::kNext;
   }
-  if (!Run.Executing) return;
+  if (!Run.Executing) return Step::kNext;
 
-  if (TouchesText(text) && TextStatement(text)) return;
+  if (TouchesText(text) && TextStatement(text)) return Step::kNext;
   if (SyntaxAccepts(text, SyntaxMode::kStatement)) {
     AssignmentStatement(text);
   } else if (Modes.Calculator && SyntaxAccepts(text, SyntaxMode::kExpression)) {
@@ -212,7 +213,7 @@ void Interpreter::DispatchStatement(Str255& text) {
     const Str255 assignment = AnswerAssignment(text);
     if (!Modes.EchoAssignments || !SyntaxAccepts(assignment, SyntaxMode::kStatement)) {
       RaiseError(ErrBadExpression);
-      return;
+      return Step::kNext;
     }
     AssignmentStatement(assignment);
   } else if (IsFunctionShorthand(text)) {
@@ -221,7 +222,7 @@ void Interpreter::DispatchStatement(Str255& text) {
     // assigns), it is no statement: the stored rows do not change while they run.
     RaiseError(ErrBadExpression);
   } else if (word != DialectWord::kNone && !OpensOrClosesBlock(word)) {
-    DialectStatement(word, TrimSpaces(CopyFrom(text, position)), text);
+    return DialectStatement(word, TrimSpaces(CopyFrom(text, position)));
   } else if (FindSub(token) != 0) {
     // A SUB called without CALL: "NAME arguments" or "NAME(arguments)".
     CallStatement(text);
@@ -245,6 +246,7 @@ void Interpreter::DispatchStatement(Str255& text) {
     if (failure.found && failure.text == text) Eval.PointedFailure = failure;
     RaiseError(ErrBadExpression);
   }
+  return Step::kNext;
 }
 
 bool Interpreter::AssignsToConstantName(const Str255& text, int afterName) {
@@ -269,7 +271,7 @@ void Interpreter::AssignmentStatement(const Str255& text) {
 
 // ---- Keyword statements that run only while executing ----------------------------------
 
-void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
+Step Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
   switch (keyword) {
     case Keyword::kCall:
       CallStatement(arguments);
@@ -343,7 +345,7 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
       RestartStatement();
       break;
     case Keyword::kQuit:
-      if (QuitStatement()) arguments = StopSentinel();
+      if (QuitStatement()) return Step::kEndRun;
       break;
     case Keyword::kOpen:
     case Keyword::kLoad: {
@@ -375,11 +377,12 @@ void Interpreter::ExecuteKeyword(Keyword keyword, Str255& arguments) {
       // HELP takes its argument and shows nothing; the block keywords follow.
       break;
   }
+  return Step::kNext;
 }
 
 // ---- Statements that run in every state ---------------------------------------------
 
-void Interpreter::BlockStatement(Keyword keyword, Str255& arguments) {
+Step Interpreter::BlockStatement(Keyword keyword, Str255& arguments) {
   switch (keyword) {
     case Keyword::kOption:
       OptionStatement(arguments);
@@ -401,18 +404,13 @@ void Interpreter::BlockStatement(Keyword keyword, Str255& arguments) {
       WhileStatement(arguments);
       break;
     case Keyword::kEnd:
-      if (arguments.Empty()) {
-        EndOfRunStatement(arguments);
-      } else {
-        EndStatement(arguments);
-      }
-      break;
+      return arguments.Empty() ? EndOfRunStatement() : EndStatement(arguments);
     case Keyword::kWend:
-      EndStatement(arguments);
-      break;
+      return EndStatement(arguments);
     default:
       break;
   }
+  return Step::kNext;
 }
 
 }  // namespace orvanta

@@ -68,6 +68,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,7 @@
 #include "interpreter/name_positions.h"
 #include "interpreter/preprocess_rewrites.h"
 #include "interpreter/source_map.h"
+#include "interpreter/step.h"
 #include "interpreter/syntax_failure.h"
 #include "plot/plot_state.h"
 
@@ -125,13 +127,6 @@ bool OpensOrClosesBlock(DialectWord word);
 
 // The word after END that decides what the END closes.
 enum class EndWord : uint8_t { kOther, kFunction, kSub };
-
-// A statement text of this one character ends the run loop after the statement.
-inline constexpr unsigned char kStopSentinelChar = 27;
-inline Str255 StopSentinel() { return Str255::Of(kStopSentinelChar); }
-inline bool IsStopSentinel(const Str255& text) {
-  return text.Length() == 1 && text[1] == kStopSentinelChar;
-}
 
 // Frame markers in the variable and array lists.
 inline constexpr std::string_view kProcedureMarker = "__";
@@ -252,8 +247,8 @@ class Interpreter {
   // at the top level, one in the declaration pass). False when the preprocessing
   // failed.
   bool RunCommand(const Str255& line);
-  // Executes stored lines from Run.CurrentLine on until a statement comes back as the
-  // stop sentinel, the program ends, an error is raised or Stop is pressed.
+  // Executes stored lines from Run.CurrentLine on until a statement ends the run
+  // (Step::kEndRun), the program ends, an error is raised or Stop is pressed.
   // A stop request ends the statement it comes in, as an error would, without a
   // report: every step gives up, so no assignment, echo or output of the statement
   // follows, and the rows being run are where the report of error 40 points.
@@ -294,17 +289,17 @@ class Interpreter {
   void ForgetRowMarks(int firstRemoved);
 
   // ---- Statement dispatcher -------------------------------------------------------
-  // Executes one stored statement; text may come back as the stop sentinel.
-  void DispatchStatement(Str255& text);
+  // Executes one stored statement (text is worked on).
+  Step DispatchStatement(Str255& text);
   // The first token of a text, as written and upper-cased.
   Str255 FirstToken(const Str255& text);
   Str255 FirstWord(const Str255& text);
   // "name=expression" or "name(subscripts)=expression".
   void AssignmentStatement(const Str255& text);
   // Keyword statements that run only while executing; arguments may be replaced.
-  void ExecuteKeyword(Keyword keyword, Str255& arguments);
+  Step ExecuteKeyword(Keyword keyword, Str255& arguments);
   // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
-  void BlockStatement(Keyword keyword, Str255& arguments);
+  Step BlockStatement(Keyword keyword, Str255& arguments);
   // Whether a text starting with a dialect word is an assignment (or, in the
   // calculator, an expression); afterWord is the position after the word.
   bool MeansSomethingElse(const Str255& text, int afterWord);
@@ -316,19 +311,19 @@ class Interpreter {
   bool AssignsToConstantName(const Str255& text, int afterName);
   // DO, LOOP and ELSEIF, in every state.
   void BlockWordStatement(DialectWord word, const Str255& arguments);
-  // The other dialect words, while executing; text may come back as the stop sentinel.
-  void DialectStatement(DialectWord word, const Str255& arguments, Str255& text);
+  // The other dialect words, while executing.
+  Step DialectStatement(DialectWord word, const Str255& arguments);
 
   // ---- Block statements (IF and WHILE are with the evaluator's conditions) ---------
   void ElseStatement();
-  // END and WEND; text comes back as the stop sentinel at the end of a function
-  // body and when the block stack has become empty.
-  void EndStatement(Str255& text);
-  // The same with the word after END (or WEND) already read from text.
-  void EndStatement(Str255& text, EndWord word);
+  // END and WEND (arguments: what follows the word); the run ends at the end of a
+  // function body and when the block stack has become empty.
+  Step EndStatement(const Str255& arguments);
+  // The same with the word after END (or WEND) already read.
+  Step EndStatement(EndWord word);
   EndWord EndWordOf(const Str255& arguments);
-  // END alone: text comes back as the stop sentinel while executing.
-  void EndOfRunStatement(Str255& text);
+  // END alone: the run ends while executing.
+  Step EndOfRunStatement();
 
   // ---- Jumps (jump_resolution.cpp, jump_statements.cpp) ---------------------------
   // Resolves the jumps of the stored rows from first on: labels noted, each jump's
@@ -375,9 +370,8 @@ class Interpreter {
   bool LoopGoesOn(const Str255& arguments);
   void DoStatement(const Str255& arguments);
   void LoopStatement(const Str255& arguments);
-  // EXIT FOR, DO, SUB, FUNCTION or DEF; text comes back as the stop sentinel when a
-  // function body is left.
-  void ExitStatement(const Str255& arguments, Str255& text);
+  // EXIT FOR, DO, SUB, FUNCTION or DEF; the run ends when a function body is left.
+  Step ExitStatement(const Str255& arguments);
   void ElseIfStatement(const Str255& arguments);
 
   // ---- CONST, DATA, READ and RESTORE -------------------------------------------------
@@ -787,13 +781,13 @@ class Interpreter {
   int FunctionParameterCount(int index) const { return Functions.ParamCounts[static_cast<size_t>(index)]; }
   const Str255& SubName(int index) const { return Subs.Names[static_cast<size_t>(index)]; }
 
-  // Runs text (stored row Run.CurrentLine) from its compiled form; false when the row
-  // has none and must take the text path.
-  bool RunCompiledRow(Str255& text);
+  // Runs text (stored row Run.CurrentLine) from its compiled form; nothing when the
+  // row has none and must take the text path.
+  std::optional<Step> RunCompiledRow(const Str255& text);
   // The run loop's first try: stored row Run.CurrentLine run from its compiled form when
-  // the form still holds, without its text being copied; text is what the dispatcher
-  // would leave of it. False when the row must go through DispatchStatement.
-  bool RunStoredCompiledRow(Str255& text);
+  // the form still holds, without its text being copied. Nothing when the row must go
+  // through DispatchStatement.
+  std::optional<Step> RunStoredCompiledRow();
 
  private:
   // The interpreter's own helpers that work on its state directly: the saving and
@@ -892,12 +886,10 @@ class Interpreter {
   void SelectOwnDialect() const {
     if (Modes.NameDialect != Dialect::kNone && ActiveDialect() != Modes.NameDialect) SelectDialect(Modes.NameDialect);
   }
-  // Runs row; text becomes what the dispatcher leaves of the statement, the
-  // arguments of a keyword only when leaveArguments.
-  bool ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings, Str255& text,
-                          bool leaveArguments);
+  // Runs row; nothing when it must take the text path.
+  std::optional<Step> ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings);
   // The kinds of compiled rows (row_cache_run.cpp).
-  void RunCompiledBlockWord(const CompiledRow& row, Str255& text);
+  Step RunCompiledBlockWord(const CompiledRow& row);
   void RunCompiledSteppedTest(const CompiledRow& row, NameBindings& bindings);
   void RunCompiledCondition(const CompiledRow& row, NameBindings& bindings);
   void RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings);

@@ -143,7 +143,7 @@ void Interpreter::LoopStatement(const Str255& arguments) {
 // left with it: an IF becomes one whose branch has run ('5'), a loop one that ended
 // ('7'), so the rows up to the end of the loop are skipped as for a failed WHILE and
 // each closing row removes its block. A SUB or function returns at once.
-void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
+Step Interpreter::ExitStatement(const Str255& arguments) {
   Str255 word;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
@@ -156,11 +156,11 @@ void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
   const bool leavesFunction = word == "FUNCTION" || word == "DEF";
   if (!(leavesLoop || leavesSub || leavesFunction)) {
     RaiseError(ErrBadExpression);  // as before: EXIT is a name here
-    return;
+    return Step::kNext;
   }
   if (!IsEndToken(after, kind)) {
     RaiseError(ErrSyntax);
-    return;
+    return Step::kNext;
   }
 
   int returnDepth = Run.ReturnDepth;
@@ -180,7 +180,7 @@ void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
       }
       Run.ReturnDepth = returnDepth;
       Run.Executing = Run.Blocks.IsExecuting();
-      return;
+      return Step::kNext;
     }
     if (state == BlockState::kSubBody && leavesSub) {
       // As END SUB: back to the row of the call, the results copied out.
@@ -191,16 +191,16 @@ void Interpreter::ExitStatement(const Str255& arguments, Str255& text) {
       --Run.ReturnDepth;
       ReturnFromSub();
       Run.Executing = Run.Blocks.IsExecuting();
-      return;
+      return Step::kNext;
     }
     if (state == BlockState::kFunctionBody && leavesFunction) {
       // The nested run of the body ends; the call puts the blocks back as they were.
-      text = StopSentinel();
-      return;
+      return Step::kEndRun;
     }
     break;  // the body of a procedure, or the top level: no such block here
   }
   RaiseError(ErrSyntax);
+  return Step::kNext;
 }
 
 }  // namespace orvanta

@@ -260,9 +260,9 @@ std::shared_ptr<CompiledRow> CompileRow(Interpreter& in, const Str255& text,
 
 }  // namespace
 
-bool Interpreter::RunCompiledRow(Str255& text) {
-  if (Eval.SemicolonEnds || Eval.KeepLastItem || Eval.ElementReference) return false;
-  if (Run.CurrentLine < 1 || Run.CurrentLine > LineCount()) return false;
+std::optional<Step> Interpreter::RunCompiledRow(const Str255& text) {
+  if (Eval.SemicolonEnds || Eval.KeepLastItem || Eval.ElementReference) return std::nullopt;
+  if (Run.CurrentLine < 1 || Run.CurrentLine > LineCount()) return std::nullopt;
   if (!Compiled.Rows) Compiled.Rows = std::make_unique<RowCache>();
   std::shared_ptr<CompiledRow>& cached = Compiled.Rows->At(Run.CurrentLine, LineCount());
 
@@ -274,35 +274,34 @@ bool Interpreter::RunCompiledRow(Str255& text) {
                              cached->kind == Kind::kWhile || cached->kind == Kind::kSteppedFor)) {
     // Skipped: nothing of the row runs.
     if (!IsAssignment(cached->kind)) {
-      text = cached->arguments;
       ++Run.SkipDepth;
       Run.Executing = Run.Blocks.IsExecuting();
     }
-    return true;
+    return Step::kNext;
   }
   // Compiled on the second executed run (a command's rows are passed once more, not
   // executing, to register procedures).
-  if (!same && (!Run.Executing || !Compiled.Rows->RanBefore(Run.CurrentLine, text))) return false;
+  if (!same && (!Run.Executing || !Compiled.Rows->RanBefore(Run.CurrentLine, text))) return std::nullopt;
   if (!same || (NeedsNames(cached->kind) && !cached->names.Bind(*this, bindings))) {
     cached = CompileRow(*this, text, bindings);
   }
   // Kept while it runs when a call it makes may compile this row again.
   std::shared_ptr<CompiledRow> kept;
   if (cached->hasCall) kept = cached;
-  return ExecuteCompiledRow(*cached, bindings, text, true);
+  return ExecuteCompiledRow(*cached, bindings);
 }
 
-bool Interpreter::RunStoredCompiledRow(Str255& text) {
-  if (!Compiled.Enabled || !Compiled.Rows || Eval.SemicolonEnds || Eval.KeepLastItem) return false;
+std::optional<Step> Interpreter::RunStoredCompiledRow() {
+  if (!Compiled.Enabled || !Compiled.Rows || Eval.SemicolonEnds || Eval.KeepLastItem) return std::nullopt;
   CompiledRow* row = Compiled.Rows->Find(Run.CurrentLine);
   if (!row || !IsFastKind(row->kind) || row->dialect != ActiveDialect() ||
       row->lowerCase != Modes.LowerCaseDialect || row->calculator != Modes.Calculator ||
       row->steppedTest != (ForTestAt(Run.CurrentLine) == ForTest::kStepped)) {
-    return false;
+    return std::nullopt;
   }
   // The row's text is compared only when the store may have changed since.
   if (row->rowsRevision != Program.Lines.Revision()) {
-    if (row->text.View() != Program.Lines.TextView(Run.CurrentLine)) return false;
+    if (row->text.View() != Program.Lines.TextView(Run.CurrentLine)) return std::nullopt;
     row->rowsRevision = Program.Lines.Revision();
   }
   const bool skipped = !Run.Executing && !RunsWhenSkipped(row->kind);
@@ -314,26 +313,23 @@ bool Interpreter::RunStoredCompiledRow(Str255& text) {
     bindings = row->hasCall ? nullptr : row->names.Bound(*this);
     if (!bindings) {
       bindings = &own;
-      if (!row->names.Bind(*this, own)) return false;
+      if (!row->names.Bind(*this, own)) return std::nullopt;
     }
   }
   // What the dispatcher does before it runs a row.
   Eval.ElementReference = false;
   if (Modes.Calculator) Run.RespaceCurrentStatement = true;
-  text.Clear();
   if (skipped) {
     // Nothing of the row runs.
     if (!IsAssignment(row->kind)) {
       ++Run.SkipDepth;
       Run.Executing = Run.Blocks.IsExecuting();
     }
-    return true;
+    return Step::kNext;
   }
   std::shared_ptr<CompiledRow> kept;
   if (row->hasCall) kept = Compiled.Rows->Shared(Run.CurrentLine);
-  // The run loop reads what is left of the text only for the end of a nested run,
-  // which only a block keyword's handler makes.
-  return ExecuteCompiledRow(*row, *bindings, text, RunsWhenSkipped(row->kind));
+  return ExecuteCompiledRow(*row, *bindings);
 }
 
 }  // namespace orvanta

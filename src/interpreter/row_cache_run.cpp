@@ -24,59 +24,52 @@ const Str255& TargetName(const CompiledRow& row) {
 
 }  // namespace
 
-bool Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings,
-                                     Str255& text, bool leaveArguments) {
+std::optional<Step> Interpreter::ExecuteCompiledRow(const CompiledRow& row, NameBindings& bindings) {
   switch (row.kind) {
     case Kind::kTextPath:
     case Kind::kNotCovered:
-      return false;
+      return std::nullopt;
     case Kind::kBlockKeyword:
-      RunCompiledBlockWord(row, text);
-      return true;
+      return RunCompiledBlockWord(row);
     case Kind::kCall:
       // What the dispatcher and CallStatement do with the row.
-      text = row.arguments;
-      if (Run.Executing) {
-        CallSub(row.callName, row.callActuals);
-        text.Clear();
-      }
+      if (Run.Executing) CallSub(row.callName, row.callActuals);
       Run.Executing = Run.Blocks.IsExecuting();
-      return true;
+      return Step::kNext;
     case Kind::kSteppedFor:
-      if (leaveArguments) text = row.arguments;
       RunCompiledSteppedTest(row, bindings);
-      return true;
+      return Step::kNext;
     case Kind::kIf:
     case Kind::kWhile:
       // The test of a FOR with a computed STEP is worked out by the text path.
       if (row.kind == Kind::kWhile && Run.Executing && ForTestAt(Run.CurrentLine) == ForTest::kStepped) {
-        return false;
+        return std::nullopt;
       }
-      if (leaveArguments) text = row.arguments;
       RunCompiledCondition(row, bindings);
-      return true;
+      return Step::kNext;
     case Kind::kAssignVariable:
     case Kind::kAssignNew:
       if (Run.Executing) RunCompiledAssignment(row, bindings);
-      return true;
+      return Step::kNext;
     case Kind::kAssignElement:
       if (Run.Executing) RunCompiledElementAssignment(row, bindings);
-      return true;
+      return Step::kNext;
   }
-  return false;
+  return std::nullopt;
 }
 
-void Interpreter::RunCompiledBlockWord(const CompiledRow& row, Str255& text) {
+Step Interpreter::RunCompiledBlockWord(const CompiledRow& row) {
   // What BlockStatement does with these words (ExecuteKeyword has none of them).
-  text = row.arguments;
+  Step step = Step::kNext;
   if (row.blockWord == CompiledRow::BlockWord::kElse) {
     ElseStatement();
   } else if (row.blockWord == CompiledRow::BlockWord::kEndOfRun) {
-    EndOfRunStatement(text);
+    step = EndOfRunStatement();
   } else {
-    EndStatement(text, row.endWord);
+    step = EndStatement(row.endWord);
   }
   Run.Executing = Run.Blocks.IsExecuting();
+  return step;
 }
 
 void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& bindings) {

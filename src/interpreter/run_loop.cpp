@@ -12,8 +12,9 @@ namespace orvanta {
 
 void Interpreter::RunLoop() {
   Str255 statement;
+  Step step = Step::kNext;
   for (;;) {
-    if (IsStopSentinel(statement) || Run.CurrentLine > LineCount()) break;
+    if (step == Step::kEndRun || Run.CurrentLine > LineCount()) break;
     if (Requests.Stop) {
       LandStop();
       break;
@@ -36,16 +37,18 @@ void Interpreter::RunLoop() {
     // A loop that compiles runs whole in the bytecode machine.
     if (Compiled.Enabled) {
       if (!Compiled.Machine) Compiled.Machine = std::make_unique<bytecode::Machine>();
-      if (Compiled.Machine->Enter(*this, statement)) {
+      if (Compiled.Machine->Enter(*this, step)) {
         if (Requests.StopLanded) break;
         ++Run.CurrentLine;
         continue;
       }
     }
-    if (!RunStoredCompiledRow(statement)) {
+    if (const std::optional<Step> compiled = RunStoredCompiledRow()) {
+      step = *compiled;
+    } else {
       statement.Clear();
       statement += Program.Lines.TextView(Run.CurrentLine);
-      DispatchStatement(statement);
+      step = DispatchStatement(statement);
     }
     // A stop that landed in the statement (in a function it called, in INPUT's
     // wait) leaves the run at its row.

@@ -86,10 +86,11 @@ TEST_F(CompiledCallsTest, CallsGiveTheTextPathsOutputAndErrors) {
   }
 }
 
-// A body reads the variables of the program where the text path finds them: the
-// calling loop's registers are written back before it reads them, a parameter of
-// the same name in the caller hides nothing, and a body that would assign one, or
-// reads a text, stays on the text path.
+// A body reads the variables and arrays of the program where the text path finds
+// them: the calling loop's registers are written back before it reads them, a
+// parameter of the same name in the caller hides nothing, an array changed between
+// calls is read as it is then, and a body that would assign one, write an element
+// or read a text stays on the text path.
 TEST_F(CompiledCallsTest, BodiesReadTheVariablesOfTheProgramAsTheTextPathDoes) {
   const std::vector<std::string> kNested = {"FUNCTION INNER(X)", "INNER = X + N", "END FUNCTION", "FUNCTION OUTER(X)",
                                             "OUTER = INNER(X) * 2", "END FUNCTION"};
@@ -110,6 +111,29 @@ TEST_F(CompiledCallsTest, BodiesReadTheVariablesOfTheProgramAsTheTextPathDoes) {
         "PRINT DEEP(3000)", "N = 2", "PRINT DEEP(10)"}, true},
       {"a CONST", {"CONST C = 7", "FUNCTION WITHC(X)", "WITHC = X * C", "END FUNCTION", "T = 0", "FOR I = 1 TO 9",
                    "T = T + WITHC(I)", "NEXT", "PRINT T"}, true},
+      {"arrays of the program, one the loop writes",
+       {"DIM W(10), M(3, 3)", "FOR I = 0 TO 3", "FOR J = 0 TO 3", "M(I, J) = I + 10 * J", "NEXT", "NEXT",
+        "FUNCTION LOOK(K)", "LOOK = W(K) + M(K MOD 4, 1)", "END FUNCTION", "S = 0", "FOR I = 0 TO 10",
+        "W(I) = I * I", "S = S + LOOK(I) + LOOK(10 - I)", "NEXT", "PRINT S"}, true},
+      {"recursion over an array and a SUB summing it",
+       {"DIM W(100)", "FOR I = 0 TO 100", "W(I) = I / 7", "NEXT", "FUNCTION SUMTO(N)",
+        "IF N = 0 THEN SUMTO = W(0) ELSE SUMTO = SUMTO(N - 1) + W(N)", "END FUNCTION", "SUB TOTAL(S, N)", "S = 0",
+        "FOR K = 0 TO N", "S = S + W(K)", "NEXT", "END SUB", "PRINT SUMTO(100)", "T = 0", "FOR I = 1 TO 3",
+        "CALL TOTAL(T, I * 10)", "PRINT T;", "NEXT"}, true},
+      {"bodies reading other arrays call each other",
+       {"DIM A(20), B(20)", "FOR I = 0 TO 5", "A(I) = I", "B(I) = I * 100", "NEXT", "FUNCTION G(K)",
+        "G = B(K) * 2", "END FUNCTION", "FUNCTION F(K)", "F = A(K) + G(K) + A(K + 1) + G(K + 1)",
+        "END FUNCTION", "FOR I = 0 TO 4", "PRINT F(I);", "NEXT"}, true},
+      {"a subscript outside the array inside a compiled body",
+       {"DIM W(10)", "FUNCTION LOOK(K)", "LOOK = W(K) * 2", "END FUNCTION", "FOR I = 8 TO 12", "PRINT LOOK(I);",
+        "NEXT", "PRINT \"unreached\""}, true},
+      {"an array given another shape, erased and made again between calls",
+       {"DIM W(5)", "W(2) = 4", "FUNCTION ONE(K)", "ONE = W(K) + 1", "END FUNCTION", "DIM Q(3)", "PRINT ONE(2)",
+        "REDIM W(2, 2)", "PRINT ONE(2)", "ERASE Q", "ERASE W", "DIM W(9)", "W(2) = 8", "FOR I = 1 TO 3",
+        "S = S + ONE(I)", "NEXT", "PRINT S"}, true},
+      {"a body writing an element stays on the text path",
+       {"DIM W(10)", "SUB PUT(K)", "W(K) = K * 3", "END SUB", "FOR I = 1 TO 10", "CALL PUT(I)", "NEXT",
+        "PRINT W(4) + W(10)"}, false},
       {"a body assigning a variable of the program stays on the text path",
        {"FUNCTION SETS(X)", "N = X", "SETS = N", "END FUNCTION", "N = 0", "T = 0", "FOR I = 1 TO 5",
         "T = T + SETS(I) + N", "NEXT", "PRINT T; N"}, false},

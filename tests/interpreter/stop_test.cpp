@@ -4,6 +4,7 @@
 // (a FUNCTION's, whose call is part of that statement) or at the SUB's row that
 // was running. On the compiled path as on the text path.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,31 @@ const std::vector<std::string> kProcedures = {
     "K = K + 1",
     "WEND",
     "CALL S(K)",
+    "FOR J = 1 TO 2",
+    "K = K + J",
+    "NEXT J",
+    "DO WHILE K < A + 8",
+    "K = K + 1",
+    "LOOP",
+    "SELECT CASE K",
+    "CASE 1",
+    "K = K + 1",
+    "CASE ELSE",
+    "K = K + 0",
+    "END SELECT",
+    "DIM E(3)",
+    "E(1) = K",
+    "T$ = \"t\"",
+    "PRINT USING \"##\"; K;",
     "F = G(K) + A",
     "END FUNCTION",
     "SUB S (Q)",
     "Q = Q + 1",
     "PRINT \"sub\";",
     "IF Q > 0 THEN PRINT \"q\";",
+    "FOR M = 1 TO 2: Q = Q + M: NEXT",
+    "U$ = \"u\" + STR$(Q)",
+    "DO: Q = Q - 1: LOOP UNTIL Q < 10",
     "END SUB",
     "FUNCTION G (B)",
     "G = B * 2",
@@ -46,10 +66,20 @@ const std::vector<std::string> kProcedures = {
 
 // The rows of F, S and G the stop can land before, as stored.
 const char* const kTargets[] = {
-    "K=A",      "PRINT \"in\";", "IF K>0", "END IF", "WHILE K<A+3", "WEND",
-    "CALL S(K)", "F=G(K)+A",     "END FUNCTION", "Q=Q+1", "PRINT \"sub\";", "IF Q>0",
-    "END SUB",  "G=B*2",
+    // F: assignments, PRINT, IF, WHILE, CALL, FOR, DO, SELECT, DIM, texts, PRINT USING
+    "K=A", "PRINT \"in\";", "IF K>0", "END IF", "WHILE K<A+3", "WEND", "CALL S(K)", "J=1", "K=K+J", "J=J+1",
+    "DO WHILE K<A+8", "LOOP", "SELECT CASE K", "CASE ELSE", "K=K+0", "END SELECT", "DIM E(3)", "E(1)=K",
+    "T$=\"t\"", "PRINT USING \"##\";K;", "F=G(K)+A", "END FUNCTION",
+    // S, called from F
+    "Q=Q+1", "PRINT \"sub\";", "IF Q>0", "M=1", "Q=Q+M", "M=M+1", "U$=\"u\"+STR$(Q)", "DO", "Q=Q-1",
+    "LOOP UNTIL Q<10", "END SUB",
+    // G, called from F
+    "G=B*2",
 };
+
+// The rows inside loops, which the bytecode machine runs whole, and G's body.
+const std::set<std::string> kRunInTheMachine = {"WEND",  "G=B*2", "K=K+J", "J=J+1",          "LOOP",
+                                                "Q=Q+M", "Q=Q-1", "M=M+1", "LOOP UNTIL Q<10"};
 
 class StopTest : public InterpreterTest {
  protected:
@@ -102,10 +132,10 @@ TEST_F(StopTest, AStopInAProcedureEndsTheStatementThatCalledIt) {
   for (bool compiled : {true, false}) {
     for (const auto& c : callers) {
       for (const char* target : kTargets) {
-        // On the compiled path the loop runs whole in the bytecode machine, which
+        // On the compiled path a loop runs whole in the bytecode machine, which
         // looks for a stop at its backward jump, not before each of its rows; so
         // does G's body, which computes from its argument alone (at its calls).
-        if (compiled && (std::string(target) == "WEND" || std::string(target) == "G=B*2")) continue;
+        if (compiled && kRunInTheMachine.count(target)) continue;
         SCOPED_TRACE(std::string(compiled ? "compiled: " : "text path: ") + c.caller + " / " + target);
         const std::string output = RunStopped(compiled, c.caller, target);
         EXPECT_EQ(output.find(c.wouldFollow), std::string::npos) << output;
@@ -127,10 +157,19 @@ TEST_F(StopTest, AStopInAProcedureEndsTheStatementThatCalledIt) {
 
 TEST_F(StopTest, AStopInASubCalledByCallStopsAtTheSubsRow) {
   for (bool compiled : {true, false}) {
-    SCOPED_TRACE(compiled ? "compiled" : "text path");
-    RunStopped(compiled, "CALL S(5): PRINT \"after\"", "PRINT \"sub\";");
-    EXPECT_EQ(interpreter.ProgramLines().GetString(interpreter.CurrentLine()), "PRINT \"sub\";");
-    EXPECT_EQ(Output().find("sub", Output().find('|')), std::string::npos) << Output();
+    for (const char* target : {"Q=Q+1", "PRINT \"sub\";", "IF Q>0", "M=1", "U$=\"u\"+STR$(Q)", "DO", "END SUB"}) {
+      SCOPED_TRACE(std::string(compiled ? "compiled: " : "text path: ") + target);
+      const std::string output = RunStopped(compiled, "CALL S(5): PRINT \"after\"", target);
+      EXPECT_EQ(interpreter.ProgramLines().GetString(interpreter.CurrentLine()), target);
+      EXPECT_TRUE(interpreter.StopLanded());
+      EXPECT_EQ(output.find("after"), std::string::npos) << output;
+      // The SUB's PRINT wrote "sub" only when the stop landed after it.
+      if (std::string(target) != "Q=Q+1" && std::string(target) != "PRINT \"sub\";") {
+        EXPECT_NE(output.find("sub"), std::string::npos) << output;
+      } else {
+        EXPECT_EQ(output.find("sub"), std::string::npos) << output;
+      }
+    }
   }
 }
 

@@ -57,10 +57,10 @@ bool Chunk::Verify() const {
       if (!texts || ins.c < 1 || ins.b + ins.c > registers) return false;
     }
     if ((ins.op == Op::CALLF || ins.op == Op::CALLS) && ins.b + ins.c > registers) return false;
-    // A procedure body computes from its arguments alone: no variables, arrays or
-    // text rows of the program, no SUB calls; a SUB's body calls no functions.
-    // Nor texts: its frame has no text registers.
-    if (IsProcedure() && (ins.op == Op::GETE || ins.op == Op::SETE || ins.op == Op::TEXTROW || ins.op == Op::LEAVE ||
+    // A procedure body computes from its arguments and what it reads of the
+    // program: no elements written, no text rows, no SUB calls; a SUB's body calls
+    // no functions. Nor texts: its frame has no text registers.
+    if (IsProcedure() && (ins.op == Op::SETE || ins.op == Op::TEXTROW || ins.op == Op::LEAVE ||
                           ins.op == Op::CALLS || (sub > 0 && ins.op == Op::CALLF) ||
                           kinds.find_first_of("sT") != std::string_view::npos)) {
       return false;
@@ -68,7 +68,7 @@ bool Chunk::Verify() const {
     if (rows[k] < firstRow || rows[k] > lastRow) return false;
   }
   if (constantTexts.size() != constants.size()) return false;
-  if (IsProcedure() && texts) return false;  // a procedure body has no text registers
+  if (IsProcedure() && (texts || arrayIndexes.size() != arrays.size())) return false;  // no text registers
   return static_cast<int>(blocks.size()) == lastRow - firstRow + 1;
 }
 

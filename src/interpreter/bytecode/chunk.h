@@ -49,10 +49,10 @@ struct TextCall {
 // other names are all built-ins, user functions, constants and variables of the
 // program it only reads computes from its arguments and those variables.
 struct OuterMeaning {
-  enum Kind : uint8_t { kNone, kBuiltin, kFunction, kConstant, kVariable, kOther };
+  enum Kind : uint8_t { kNone, kBuiltin, kFunction, kConstant, kVariable, kArray, kOther };
   Kind kind = kNone;
   // The built-in's number, the function's index, the constant's, the program
-  // variable's entry.
+  // variable's entry, the program array's index.
   int number = 0;
   friend bool operator==(const OuterMeaning&, const OuterMeaning&) = default;
 };
@@ -115,6 +115,9 @@ struct Chunk {
   int temps = 0;                  // temporaries, after the names
   int registers = 0;              // names, temporaries and constants
   std::vector<uint16_t> arrays;   // per array of the chunk, its name slot
+  // A procedure body's: per array of the chunk, its index in the array table (the
+  // arrays of the program it reads).
+  std::vector<int> arrayIndexes;
   std::vector<BuiltinName> functions;  // what the UNARY and CALL2 ops name
   // Text registers (a bank parallel to the numbers, same numbering) are made
   // when the chunk has texts: its text names, text temporaries and text constants.

@@ -267,7 +267,10 @@ class BodyCompiler final : public BodyParts {
       const bool programVariable = m.variable && m.callable == NameMeaning::kNone && m.constant == 0 &&
                                    outer.kind == OuterMeaning::kVariable && bindings.variables[i] == outer.number &&
                                    !IsTextName(name.View());
-      if (!agrees && !programVariable) return false;
+      const bool programArray = !m.variable && m.callable == NameMeaning::kArray && m.constant == 0 &&
+                                outer.kind == OuterMeaning::kArray &&
+                                in_.ArrayIndexOf(bindings.callables[i]) == outer.number && !IsTextName(name.View());
+      if (!agrees && !programVariable && !programArray) return false;
       if (programVariable) c_.programReads.push_back(ProgramRead{static_cast<uint16_t>(i), outer.number});
       c_.outer.push_back(OuterName{name, outer});
     }
@@ -275,10 +278,19 @@ class BodyCompiler final : public BodyParts {
   }
 
   // A body that assigned a variable of the program would change the program's
-  // state before a compiled call that gives up is made again on the text path.
-  bool ProgramVariablesOnlyRead() const {
+  // state before a compiled call that gives up is made again on the text path (it
+  // writes no elements either: Assignment). Notes the arrays the body reads.
+  bool ProgramVariablesOnlyRead() {
     for (const ProgramRead& read : c_.programReads) {
       if (c_.assigned[read.reg]) return false;
+    }
+    for (const uint16_t slot : c_.arrays) {
+      int index = 0;
+      for (const OuterName& outer : c_.outer) {
+        if (outer.name == c_.names.Name(slot) && outer.meaning.kind == OuterMeaning::kArray) index = outer.meaning.number;
+      }
+      if (index == 0) return false;
+      c_.arrayIndexes.push_back(index);
     }
     return true;
   }
@@ -949,7 +961,7 @@ class BodyCompiler final : public BodyParts {
       c_.assigned[static_cast<size_t>(target)] = 1;
       return true;
     }
-    if (m.callable != NameMeaning::kArray) return false;
+    if (m.callable != NameMeaning::kArray || c_.IsProcedure()) return false;
     const int elementEquals = PosOutsideParens("=", rest);
     if (elementEquals == 0) return false;
     // The element as read (its subscripts in registers), then the value.
@@ -1186,7 +1198,7 @@ OuterMeaning OuterMeaningOf(Interpreter& in, const Str255& name) {
   }
   const ArrayTable& arrays = Seam::Arrays(in);
   for (int i = 1; i <= arrays.Count && !IsAnyArrayMarker(arrays.Names[static_cast<size_t>(i)]); ++i) {
-    if (arrays.Names[static_cast<size_t>(i)] == name) return {OuterMeaning::kOther, i};
+    if (arrays.Names[static_cast<size_t>(i)] == name) return {OuterMeaning::kArray, i};
   }
   const VariableTable& variables = Seam::Variables(in);
   for (int i = 1; i <= variables.Count && !IsAnyVariableMarker(variables.Names[static_cast<size_t>(i)]); ++i) {

@@ -97,9 +97,10 @@ std::string Disassemble(const Chunk& chunk) {
     if (i < static_cast<int>(chunk.assigned.size()) && chunk.assigned[static_cast<size_t>(i)]) out += "*";
   }
   out += "\n";
-  if (!chunk.programReads.empty()) {
+  if (!chunk.programReads.empty() || !chunk.arrayIndexes.empty()) {
     out += "read from the program:";
     for (const ProgramRead& read : chunk.programReads) out += " " + RegisterText(chunk, read.reg);
+    for (const uint16_t slot : chunk.arrays) out += " " + Text(chunk.names.Name(slot)) + "()";
     out += "\n";
   }
   out += "temporaries: " + std::to_string(chunk.temps) + "\n";

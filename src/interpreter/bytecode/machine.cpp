@@ -14,6 +14,7 @@
 #include "engine/char_classes.h"
 #include "engine/integer_conversion.h"
 #include "engine/number_text.h"
+#include "interpreter/bytecode/array_view.h"
 #include "interpreter/bytecode/compiler.h"
 #include "interpreter/bytecode/disassembler.h"
 #include "interpreter/bytecode/machine_texts.h"
@@ -26,49 +27,9 @@ namespace orvanta::bytecode {
 
 namespace {
 
-constexpr int kMaxDimensions = 8;
 // Compiles of one loop that may fail (names meaning what the bytecode does not
 // cover) before the loop is left to the text path for good.
 constexpr int kMaxFailures = 8;
-
-// An array as the ops read it: its elements and each dimension's bounds.
-struct ArrayView {
-  ArrayStore* store = nullptr;  // for the elements of an array of texts
-  double* data = nullptr;
-  int dimensions = 0;
-  int64_t lower[kMaxDimensions] = {};
-  int64_t extent[kMaxDimensions] = {};  // upper minus lower bound
-  int64_t stride[kMaxDimensions] = {};
-};
-
-bool ViewOf(ArrayStore* store, ArrayView& view) {
-  if (!store || store->DimensionCount() < 1 || store->DimensionCount() > kMaxDimensions) return false;
-  view.store = store;
-  view.data = store->Elements();
-  view.dimensions = store->DimensionCount();
-  int64_t stride = 1;
-  for (int d = view.dimensions; d >= 1; --d) {
-    view.lower[d - 1] = store->LowerBound(d);
-    view.extent[d - 1] = store->UpperBound(d) - view.lower[d - 1];
-    view.stride[d - 1] = stride;
-    stride *= view.extent[d - 1] + 1;
-  }
-  return true;
-}
-
-// The position of the element (from 0) at the subscripts s[0..count-1]; -1 when
-// one lies outside (the text path then reports it). Inlined: it is the work of
-// every element op.
-[[gnu::always_inline]] inline int64_t ElementAt(const ArrayView& view, const double* s, int count) {
-  if (count != view.dimensions) return -1;
-  int64_t index = 0;
-  for (int d = 0; d < count; ++d) {
-    const int64_t offset = TruncSubscript(s[d]) - view.lower[d];
-    if (offset < 0 || offset > view.extent[d]) return -1;
-    index += offset * view.stride[d];
-  }
-  return index;
-}
 
 }  // namespace
 
@@ -97,7 +58,7 @@ bool Machine::IsSynchronized(Interpreter& in) const {
          loops_.size() == static_cast<size_t>(in.LineCount()) + 1;
 }
 
-bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
+bool Machine::EnterLoop(Interpreter& in, Step& step) {
   RunState& run = Seam::Run(in);
   const int row = run.CurrentLine;
   if (row == skipRow_) {
@@ -137,7 +98,7 @@ bool Machine::EnterLoop(Interpreter& in, Str255& statement) {
     }
   }
   if (run.Blocks.Depth() + chunk->deepestBlocks > kMaxBlockDepth) return false;
-  return Run(in, chunk, bindings, statement);
+  return Run(in, chunk, bindings, step);
 }
 
 // The frame of one run on the value stack (and its text registers on the text
@@ -163,8 +124,7 @@ struct Machine::Frame {
   size_t textBase;
 };
 
-bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindings& bindings,
-                   Str255& statement) {
+bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindings& bindings, Step& step) {
   const Chunk& chunk = *kept;
   RunState& run = Seam::Run(in);
   VariableTable& variables = Seam::Variables(in);
@@ -236,7 +196,7 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
   auto view = [&]() {
     for (size_t a = 0; a < chunk.arrays.size(); ++a) {
       const int callable = bindings.callables[chunk.arrays[a]];
-      if (!ViewOf(in.ArrayAt(in.ArrayIndexOf(callable)), arrays[a])) return false;
+      if (!ViewArray(in.ArrayAt(in.ArrayIndexOf(callable)), arrays[a])) return false;
     }
     return true;
   };
@@ -408,14 +368,16 @@ op_TEXTROW: {
   const uint64_t revision = Seam::Program(in).Lines.Revision();
   const uint32_t generation = run.Generation;
   // What the run loop does with a row.
-  if (!in.RunStoredCompiledRow(statement)) {
-    statement.Clear();
+  if (const std::optional<Step> compiled = in.RunStoredCompiledRow()) {
+    step = *compiled;
+  } else {
+    Str255 statement;
     statement += Seam::Program(in).Lines.TextView(row);
-    in.DispatchStatement(statement);
+    step = in.DispatchStatement(statement);
   }
   // The text path goes on from where the row left it when the row went wrong,
-  // moved the run elsewhere, changed the blocks or the stored rows.
-  if (Seam::ErrorFlag(in) || IsStopSentinel(statement) || Seam::Requests(in).Stop ||
+  // ended the run, moved it elsewhere, changed the blocks or the stored rows.
+  if (Seam::ErrorFlag(in) || step == Step::kEndRun || Seam::Requests(in).Stop ||
       run.CurrentLine != row || run.Generation != generation ||
       Seam::Program(in).Lines.Revision() != revision || !blocksAsOpened(row)) {
     return true;

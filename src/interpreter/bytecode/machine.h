@@ -8,13 +8,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundations/str255.h"
+#include "interpreter/bytecode/array_view.h"
 #include "interpreter/bytecode/chunk.h"
 #include "interpreter/bytecode/compiler.h"
 #include "interpreter/bytecode/value_stack.h"
 #include "interpreter/name_tables_state.h"
+#include "interpreter/step.h"
 
 namespace orvanta {
 class CallFrame;
@@ -27,15 +30,15 @@ class Machine {
  public:
   // When the current row starts a loop that compiles, runs it and answers true;
   // Run.CurrentLine is then the last row done (the run loop goes on after it).
-  // statement is the run loop's statement text (a text row may end the run).
-  bool Enter(Interpreter& in, Str255& statement) {
+  // step becomes Step::kEndRun when a text row of the loop ended the run.
+  bool Enter(Interpreter& in, Step& step) {
     // Most rows start no loop: told apart by one look while the rows are as known.
     const auto row = static_cast<size_t>(CurrentRow(in));
     if (row < loops_.size() && loops_[row].state == State::kNoLoop && static_cast<int>(row) != skipRow_ &&
         IsSynchronized(in)) {
       return false;
     }
-    return EnterLoop(in, statement);
+    return EnterLoop(in, step);
   }
   // Forgets every compiled loop.
   void Clear();
@@ -84,6 +87,7 @@ class Machine {
     const Ins* pc;         // the CALLF
     size_t base;           // the caller's frame
     int64_t entries;       // the variable entries the text path's frames would hold
+    size_t views;          // the caller's arrays in bodyViews_
   };
 
   enum class Kind : uint8_t { kFunction, kSub };
@@ -119,10 +123,9 @@ class Machine {
   bool RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result, double* parameters,
                CallerRegisters caller);
 
-  bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings,
-            Str255& statement);
+  bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings, Step& step);
   void Synchronize(Interpreter& in);
-  bool EnterLoop(Interpreter& in, Str255& statement);
+  bool EnterLoop(Interpreter& in, Step& step);
   static int CurrentRow(Interpreter& in);
   bool IsSynchronized(Interpreter& in) const;
 
@@ -130,6 +133,10 @@ class Machine {
   std::vector<ProcedureSlot> functions_;  // per user function (by index)
   std::vector<ProcedureSlot> subs_;       // per SUB (by index)
   std::vector<Return> returns_;  // of the function calls in progress
+  // The arrays of the program the bodies of the call in progress read, each body's
+  // from where bodyViewChunks_ says.
+  std::vector<ArrayView> bodyViews_;
+  std::vector<std::pair<const Chunk*, size_t>> bodyViewChunks_;
   bool inCall_ = false;       // a compiled function call runs
   int textCalls_ = 0;         // calls running on the text path again after a compiled try
   int compiling_ = 0;         // function bodies being compiled, one inside another

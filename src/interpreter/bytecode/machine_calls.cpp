@@ -18,6 +18,7 @@
 #include "engine/binary_operators.h"
 #include "engine/builtins.h"
 #include "engine/integer_conversion.h"
+#include "interpreter/bytecode/array_view.h"
 #include "interpreter/bytecode/machine.h"
 #include "interpreter/bytecode/seam.h"
 #include "interpreter/bytecode/values.h"
@@ -296,6 +297,33 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
     }
     return frame;
   };
+  // The arrays of the program each body reads, viewed once per call from outside
+  // (nothing a compiled body runs changes them).
+  bodyViews_.clear();
+  bodyViewChunks_.clear();
+  auto viewsOf = [&](const Chunk& body, size_t& at) {
+    at = 0;
+    if (body.arrayIndexes.empty()) return true;
+    for (const auto& [known, from] : bodyViewChunks_) {
+      if (known == &body) {
+        at = from;
+        return true;
+      }
+    }
+    at = bodyViews_.size();
+    bodyViews_.resize(at + body.arrayIndexes.size());
+    for (size_t a = 0; a < body.arrayIndexes.size(); ++a) {
+      if (!ViewArray(in.ArrayAt(body.arrayIndexes[a]), bodyViews_[at + a])) return false;
+    }
+    bodyViewChunks_.emplace_back(&body, at);
+    return true;
+  };
+  size_t viewsAt = 0;
+  if (!viewsOf(*chunk, viewsAt)) {
+    inCall_ = false;
+    return false;
+  }
+  const ArrayView* V = bodyViews_.data() + viewsAt;
   size_t base = entryTop;
   double* R = openFrame(*chunk, base, arguments);
   ++functionCallsRun_;
@@ -327,7 +355,14 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
 
 #include "interpreter/bytecode/value_ops.inc"
 
-op_GETE:
+op_GETE: {
+  const int64_t at = ElementAt(V[pc->x], R + pc->b, pc->c);
+  if (at < 0) FAIL;
+  const double element = V[pc->x].data[at];
+  if (!std::isfinite(element)) FAIL;  // its text is a word, read as a name
+  R[pc->a] = Carry(element);
+  NEXT;
+}
 op_SETE:
 op_TEXTROW:
 op_LEAVE:
@@ -349,7 +384,8 @@ op_CALLF: {
     ProcedureSlot& slot = functions_[static_cast<size_t>(callee)];
     if (slot.chunk && Holds(in, Kind::kFunction, callee, slot)) target = slot.chunk.get();
   }
-  if (!target || target->parameters != pc->c || !roomFor(pc->c)) FAIL;
+  size_t targetViews = 0;
+  if (!target || target->parameters != pc->c || !roomFor(pc->c) || !viewsOf(*target, targetViews)) FAIL;
   // Calls count down to a look at the host's events, as backward jumps do.
   if (--countdown_ <= 0) {
     countdown_ = kPollInterval;
@@ -357,7 +393,9 @@ op_CALLF: {
     if (Seam::Requests(in).Stop) FAIL;
     R = stack_.data() + base;
   }
-  returns_.push_back(Return{chunk, pc, base, entries});
+  returns_.push_back(Return{chunk, pc, base, entries, viewsAt});
+  viewsAt = targetViews;
+  V = bodyViews_.data() + viewsAt;
   ++opened;
   entries += 2 + pc->c;
   const size_t from = base + pc->b;
@@ -386,6 +424,8 @@ op_RETURN: {
   code = chunk->code.data();
   pc = back.pc;
   base = back.base;
+  viewsAt = back.views;
+  V = bodyViews_.data() + viewsAt;
   R = stack_.data() + base;
   R[pc->a] = value;
   NEXT;

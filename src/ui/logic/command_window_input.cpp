@@ -60,12 +60,16 @@ void CommandWindow::ApplyCompletion(int wordStart, const CompletionCandidate& ca
   const std::string line = control_.Line(control_.LineCount() - 1);
   const int lineStart = control_.Length() - static_cast<int>(line.size());
   if (busy || editorMode || wordStart < inputStart || wordStart < lineStart || wordStart > caret) return;
-  const std::string insertion = Utf8ToWin1251(candidate.insertion);
+  std::string insertion = Utf8ToWin1251(candidate.insertion);
+  const std::string after = line.substr(static_cast<size_t>(caret - lineStart));
+  // A bracket already there is not opened again: the caret goes after it.
+  int caretAfter = static_cast<int>(insertion.size());
+  if (!insertion.empty() && insertion.back() == '(' && !after.empty() && after.front() == '(') insertion.pop_back();
   std::string changed = line.substr(0, static_cast<size_t>(wordStart - lineStart));
   changed += insertion;
-  changed += line.substr(static_cast<size_t>(caret - lineStart));
+  changed += after;
   control_.ReplaceLastLine(changed);
-  control_.SetCaret(wordStart + static_cast<int>(insertion.size()));
+  control_.SetCaret(wordStart + caretAfter);
 }
 
 std::string CommandWindow::ValueToCopy() const {

@@ -134,6 +134,14 @@ TEST_F(CommandWindowInputTest, CompletionOfTheWordBeforeTheCaret) {
   window.ApplyCompletion(completion.wordStart, completion.candidates[1]);
   EXPECT_EQ(LastLine(), "> 2*sinh(+1");
   EXPECT_EQ(model.Caret(), model.Length() - 2);
+  // Before a bracket already typed, none is added; the caret goes after it.
+  model.ReplaceLastLine("> sq(2)");
+  model.SetCaret(model.Length() - 3);
+  const CommandWindow::Completion before = window.CompletionAtCaret();
+  ASSERT_EQ(before.candidates.size(), 1u);
+  window.ApplyCompletion(before.wordStart, before.candidates[0]);
+  EXPECT_EQ(LastLine(), "> sqrt(2)");
+  EXPECT_EQ(model.Caret(), model.Length() - 2);
   // A Cyrillic name arrives in Windows-1251.
   model.ReplaceLastLine(Utf8ToWin1251("> ск"));
   model.SetCaret(model.Length());
