@@ -112,6 +112,10 @@ int main(int argc, char** argv) {
                          : CalculatorExitStatus(host, commandsFromTerminal));
   });
 
+  if (programRun && options.programFile == "-") {
+    interpreter.ReadProgramFrom(Str255(kStandardInputName), programFile);
+    return RunProgramSession(interpreter, host, kStandardInputName);
+  }
   if (programRun) return RunProgramSession(interpreter, host, programFile);
   if (evaluating) {
     std::string commands;

@@ -13,7 +13,6 @@ StandardInputFile::StandardInputFile() {
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvanta-XXXXXX";
   if (!mkdtemp(pattern.data())) return;
   folder_ = pattern;
-  // Errors name the file: "stdin" says where the text came from.
   const std::string path = folder_ + "/stdin";
   std::ofstream out(path, std::ios::binary);
   // Inserting an empty stream would count as a failure.

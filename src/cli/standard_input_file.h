@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+// What reports and the loading lines call a program read from standard input.
+inline constexpr const char* kStandardInputName = "<stdin>";
+
 class StandardInputFile {
  public:
   // Copies all of standard input; path() is empty when no temporary file could be made.

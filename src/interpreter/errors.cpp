@@ -85,7 +85,9 @@ SourcePosition Interpreter::ErrorPosition() const {
 
 Str255 Interpreter::SourceLineText(const SourcePosition& where) const {
   ProgramFile file;
-  if (!file.Open(ResolveFileName(where.file))) return Str255();
+  const std::string path =
+      Loading.IsStandIn(where.file) ? Loading.StandInPath : ResolveFileName(where.file);
+  if (!file.Open(path)) return Str255();
   Str255 line;
   for (int n = 1; n <= where.line; ++n)
     if (!file.ReadLine(line)) return Str255();

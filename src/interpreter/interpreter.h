@@ -736,6 +736,12 @@ class Interpreter {
   void SetFormatting(bool on) { Modes.Formatting = on; }
   bool AnnouncesFiles() const { return Modes.AnnounceFiles; }
   void SetAnnounceFiles(bool on) { Modes.AnnounceFiles = on; }
+  // The main program called name is read from the file path: a host that keeps
+  // standard input in a temporary file has it named as the user knows it.
+  void ReadProgramFrom(const Str255& name, const std::string& path) {
+    Loading.StandInName = name;
+    Loading.StandInPath = path;
+  }
 
   // The program file of a program run (empty in the calculator).
   const Str255& ProgramFileName() const { return Program.FileName; }

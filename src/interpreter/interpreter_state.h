@@ -206,6 +206,12 @@ struct LoadingState {
   int File = SourceMap::kNoFile;
   int Line = 0;
   bool Failed = false;
+  // A main program whose text was kept elsewhere (standard input copied into a
+  // temporary file): the program named StandInName is read from StandInPath, and
+  // every report names it StandInName.
+  Str255 StandInName;
+  std::string StandInPath;
+  bool IsStandIn(const Str255& name) const { return !StandInPath.empty() && name == StandInName; }
 };
 
 // The command progress bar as the interpreter drives it (the host only shows it).

@@ -26,7 +26,10 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   const bool announce = Modes.AnnounceFiles && (Modes.Calculator || !module);
   // The texts are Windows-1251 already, the file name included.
   if (announce) host_->WriteDosLine(Utf8ToStr255("Открытие ") + name);
-  const std::string path = module ? ModulePath(name) : ResolveFileName(name);
+  const bool standIn = kind == LoadKind::kMainProgram && Loading.IsStandIn(name);
+  const std::string path = standIn  ? Loading.StandInPath
+                           : module ? ModulePath(name)
+                                    : ResolveFileName(name);
   ProgramFile file;
   if (!file.Open(path)) {
     RaiseError(ErrFileOpen);
@@ -37,7 +40,7 @@ void Interpreter::LoadFile(StringCollection& rows, const Str255& name, LoadKind 
   // Errors found while the file is read name it and the line being read.
   const int outerFile = Loading.File;
   const int outerLine = Loading.Line;
-  Loading.File = Program.Sources.AddFile(FileNameForReports(path));
+  Loading.File = Program.Sources.AddFile(standIn ? name : FileNameForReports(path));
   Loading.Line = 0;
   ++Loading.Depth;
   const Str255 bracket = "Module \"" + name + "\"";

@@ -102,6 +102,10 @@ TEST_F(CommandLineTest, ConsoleProgram) {
       {"prog.bas --quiet", "", 0, " 5.00000000000E+0000 ", ""},
       {"-q - ", "PRINT 7\n", 0, " 7.00000000000E+0000 ", ""},
       {"-q -- -", "PRINT 7\n", 0, " 7.00000000000E+0000 ", ""},
+      // Standard input is named as such, not by the temporary file it is kept in.
+      {"-", "PRINT 7\n", 0, "Открытие <stdin>", ""},
+      {"-q -", "PRINT 1+\n", 1, " Файл : <stdin>",
+       "<stdin>:1:9: ошибка 87: Ошибка в арифметическо-логическом выражении"},
       // After "--" every argument is a file, "-h" too.
       {"-q -- -h", "", 1, " Файл : -h", "-h: ошибка 4: Ошибка открытия файла"},
       {"-q", "2+3\n", 0, " ans =      5 ", ""},

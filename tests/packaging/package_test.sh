@@ -58,12 +58,16 @@ answer=$("$bin/orvanta-cli" -e '2+3')
 [ "$answer" = " ans =      5 " ] || fail "orvanta-cli -e 2+3 answered '$answer'"
 answer=$(printf 'x=4\nx*2\n' | "$bin/orvanta-cli" | tail -n 1)
 [ "$answer" = " ans =      8 " ] || fail "orvanta-cli on a pipe answered '$answer'"
-"$bin/orvanta-cli" --plot "$work/g.png" -e 'plot(sin(x),x=-5..5,y=-1..1)' 2>"$work/plot.err" ||
+# The dynamic loader names the picture module it loads (LD_DEBUG): the one of the
+# scratch root, not one an installation on this machine could answer with.
+LD_DEBUG=files LD_DEBUG_OUTPUT=$work/loader "$bin/orvanta-cli" --plot "$work/g.png" \
+  -e 'plot(sin(x),x=-5..5,y=-1..1)' 2>"$work/plot.err" ||
   { cat "$work/plot.err"; fail "orvanta-cli --plot"; }
 [ "$(head -c 4 "$work/g.png" | tail -c 3)" = "PNG" ] || fail "--plot wrote no PNG picture"
-if [ -e "/usr/lib/$multiarch/orvanta/orvanta-pictures.so" ]; then
-  echo "note: an installed picture module exists as well; the picture may come from it"
-fi
+module=$(sed -n 's/.*file=\(.*orvanta-pictures\.so\) .*/\1/p' "$work"/loader.* | head -n 1)
+[ -n "$module" ] || fail "the loader did not load orvanta-pictures.so"
+[ "$(realpath "$module")" = "$(realpath "$root")/usr/lib/$multiarch/orvanta/orvanta-pictures.so" ] ||
+  fail "the picture module came from $module"
 "$bin/orvanta-cli" --help | grep -qx "$root/usr/share/orvanta/Kestrim.txt" ||
   fail "orvanta-cli --help does not name the help file of the scratch root"
 

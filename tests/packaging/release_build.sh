@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds a Release tree without the tests, the way the package is made,
-# where GoogleTest and Google Benchmark cannot be found: the programs must build
+# Configures and builds a Release tree without the tests, the way the package is made
+# (the default prefix: cpack lays the package out under /usr all the same), where
+# GoogleTest and Google Benchmark cannot be found: the programs must build
 # without them. The tree is kept (TREE) for the package test and built again
 # incrementally on later runs.
 # Usage: release_build.sh SOURCE_DIR TREE
@@ -12,7 +13,7 @@ configure_log=$tree/orvanta-configure.log build_log=$tree/orvanta-build.log
 [ "$jobs" -gt 8 ] && jobs=8
 
 if [ ! -f "$tree/CMakeCache.txt" ]; then
-  cmake -S "$source_dir" -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  cmake -S "$source_dir" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
     -DORVANTA_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$configure_log" 2>&1 ||
     { cat "$configure_log"; exit 1; }
