@@ -4,10 +4,12 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "cli/cli_format.h"
 #include "cli/cli_plot_host.h"
@@ -116,7 +118,14 @@ int main(int argc, char** argv) {
     interpreter.ReadProgramFrom(Str255(kStandardInputName), programFile);
     return RunProgramSession(interpreter, host, kStandardInputName);
   }
-  if (programRun) return RunProgramSession(interpreter, host, programFile);
+  if (programRun) {
+    std::error_code ignored;
+    const std::string hint =
+        CommandNotFileHint(programName, programFile, std::filesystem::exists(programFile, ignored));
+    const int status = RunProgramSession(interpreter, host, programFile);
+    if (status != 0 && !hint.empty()) std::cerr << programName << ": " << hint;
+    return status;
+  }
   if (evaluating) {
     std::string commands;
     for (const std::string& command : options.evalCommands) commands += command + "\n";

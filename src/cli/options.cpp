@@ -224,6 +224,17 @@ int ParseIndentWidth(const std::string& text) {
   return width <= kMaxIndentWidth ? width : -1;
 }
 
+std::string CommandNotFileHint(const std::string& programName, const std::string& file,
+                               bool fileExists) {
+  if (fileExists || file.empty() || file == "-" || file.find('\'') != std::string::npos) return {};
+  // Operators and brackets are rare in file names; a file name seldom starts with a digit.
+  const bool readsAsCommand = (file[0] >= '0' && file[0] <= '9') ||
+                              file.find_first_of("+*^()=<>") != std::string::npos;
+  if (!readsAsCommand) return {};
+  return "there is no file '" + file + "'; to execute it as a calculator command: " +
+         programName + " -e '" + file + "'\n";
+}
+
 std::string VersionText(const std::string& programName) {
   return programName + " (Orvanta) " + kOrvantaVersion + "\n";
 }

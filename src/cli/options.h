@@ -48,6 +48,12 @@ std::string VersionText(const std::string& programName);
 // any other text.
 int ParseIndentWidth(const std::string& text);
 
+// The line that follows the failed run of a FILE that is no file but reads as a
+// calculator command ("2+3", "sin(1)", "x=5"): it is run with -e. Empty for a name
+// that looks like a file name, or when the file exists.
+std::string CommandNotFileHint(const std::string& programName, const std::string& file,
+                               bool fileExists);
+
 inline constexpr size_t kHelpWidth = 80;
 inline constexpr int kMaxIndentWidth = 8;
 inline constexpr int kDefaultIndentWidth = 2;

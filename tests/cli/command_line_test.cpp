@@ -122,6 +122,18 @@ TEST_F(CommandLineTest, ConsoleProgram) {
   }
 }
 
+// An expression where a file is expected: the run fails as before, then a hint says
+// how to execute it.
+TEST_F(CommandLineTest, AnExpressionForAFileIsPointedToEval) {
+  const ProcessRun run = Start(kCli, "-q 2+3", "");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(FirstLine(run.out), " Файл : 2+3");
+  EXPECT_EQ(run.err,
+            "2+3: ошибка 4: Ошибка открытия файла\n"
+            "orvanta-cli: there is no file '2+3'; to execute it as a calculator command: "
+            "orvanta-cli -e '2+3'\n");
+}
+
 TEST_F(CommandLineTest, HelpNamesTheHelpFileWhereItIs) {
   // The build copies the help files beside the programs.
   const std::string expected = HelpText("orvanta-cli", std::string(ORVANTA_BIN_DIR) + "/Kestrim.txt");

@@ -127,5 +127,28 @@ TEST(HelpText, NamesEveryOptionWithItsArgument) {
   EXPECT_EQ(help.back(), '\n');
 }
 
+// A FILE that is no file but reads as a calculator command gets a hint about -e; a
+// name that looks like a file's, or one that exists, gets none.
+TEST(CommandNotFileHint, OnlyForMissingFilesThatReadAsCommands) {
+  const struct {
+    const char* file;
+    bool exists;
+    bool hinted;
+  } cases[] = {{"2+3", false, true},       {"sin(1)", false, true}, {"x=5", false, true},
+               {"42", false, true},        {"2+3", true, false},    {"prog.bas", false, false},
+               {"my-prog", false, false},  {"-", false, false},     {"", false, false},
+               {"it's+1", false, false}};
+  for (const auto& c : cases) {
+    const std::string hint = CommandNotFileHint("orvanta-cli", c.file, c.exists);
+    if (!c.hinted) {
+      EXPECT_EQ(hint, "") << c.file;
+      continue;
+    }
+    EXPECT_EQ(hint, std::string("there is no file '") + c.file +
+                        "'; to execute it as a calculator command: orvanta-cli -e '" + c.file +
+                        "'\n");
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -172,6 +172,8 @@ void TForm1::CreateCommandWindow() {
 void TForm1::Start() {
   previousSession_.state = sessionCommands_.Load();
   previousSession_.commands = sessionCommands_.Commands();
+  if (previousSession_.state == KeptFileState::kDamaged || previousSession_.state == KeptFileState::kUnreadable)
+    previousSession_.setAside = sessionCommands_.SetAside();
   show();
   const Str255 programFolder = DirectoryOf(Str255(Utf8ToWin1251(executablePath_)));
   settings_ = DefaultSettings(programFolder.ToString());
@@ -444,9 +446,14 @@ void TForm1::RecallKeptHistory() {
   entries.emplace_back();  // the line being typed
   logic.history = std::move(entries);
   logic.historyIndex = static_cast<int>(logic.history.size()) - 1;
-  historyMessage_ = KeptFileMessage(state, keptHistory_.Path());
-  // The damaged file gives way to this session's history.
-  if (!historyMessage_.empty()) keptHistory_.Replace({});
+  if (state != KeptFileState::kDamaged && state != KeptFileState::kUnreadable) {
+    historyMessage_.clear();
+    return;
+  }
+  // The damaged file gives way to this session's history, kept aside.
+  const bool setAside = keptHistory_.SetAside();
+  if (!setAside) keptHistory_.Replace({});
+  historyMessage_ = KeptFileMessage(state, keptHistory_.Path(), setAside);
 }
 
 void TForm1::StartSessionCommands(std::vector<std::string> commands) {
@@ -480,7 +487,7 @@ void TForm1::RestoreLastSession() {
   if (restoreSession_ == 0) return;
   const KeptFileState state = previousSession_.state;
   if (state == KeptFileState::kUnreadable || state == KeptFileState::kDamaged) {
-    ShowSessionStatus(KeptFileMessage(state, sessionCommands_.Path()));
+    ShowSessionStatus(KeptFileMessage(state, sessionCommands_.Path(), previousSession_.setAside));
     return;
   }
   if (previousSession_.commands.empty()) return;

@@ -201,6 +201,7 @@ class TForm1 : public QMainWindow {
   uint8_t restoreSession_ = 0;  // the setting vwRestoreSession
   struct {
     KeptFileState state = KeptFileState::kMissing;
+    bool setAside = false;  // a damaged file moved aside
     std::vector<std::string> commands;
   } previousSession_;  // the last session's commands, as read at start-up
   bool replaying_ = false;

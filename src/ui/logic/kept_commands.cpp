@@ -122,6 +122,18 @@ bool KeptCommands::Replace(std::vector<std::string> commands) {
   return Write();
 }
 
+bool KeptCommands::SetAside() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (path_.empty() || !fs::is_regular_file(path_, error)) return false;
+  fs::rename(path_, path_ + std::string(kSetAsideSuffix), error);
+  if (error) return false;
+  commands_.clear();
+  fileSound_ = true;  // no file now: the next command makes it
+  commandsInFile_ = 0;
+  return true;
+}
+
 bool KeptCommands::Write() {
   fileSound_ = false;
   if (path_.empty()) return false;
@@ -150,12 +162,13 @@ bool KeptCommands::Write() {
   return true;
 }
 
-std::string KeptFileMessage(KeptFileState state, const std::string& path) {
+std::string KeptFileMessage(KeptFileState state, const std::string& path, bool setAside) {
+  const std::string where = setAside ? " (оставлен как " + path + std::string(kSetAsideSuffix) + ")" : ": " + path;
   switch (state) {
     case KeptFileState::kUnreadable:
-      return " Файл истории не читается и пропущен: " + path;
+      return " Файл истории не читается и пропущен" + where;
     case KeptFileState::kDamaged:
-      return " Файл истории поврежден и пропущен: " + path;
+      return " Файл истории поврежден и пропущен" + where;
     case KeptFileState::kRead:
     case KeptFileState::kMissing:
       break;

@@ -33,6 +33,7 @@ inline constexpr KeptFileKind kDesktopHistoryKind{"#orvanta-history 1", true, tr
 inline constexpr KeptFileKind kSessionKind{"#orvanta-session 1", false, false};
 inline constexpr std::string_view kDesktopHistoryFileName = "desktop-history";
 inline constexpr std::string_view kSessionFileName = "desktop-session";
+inline constexpr std::string_view kSetAsideSuffix = ".damaged";
 
 class KeptCommands {
  public:
@@ -51,6 +52,11 @@ class KeptCommands {
   bool Add(const std::string& command);
   // The list replaced (e.g. emptied for a new session) and written.
   bool Replace(std::vector<std::string> commands);
+  // A file Load found damaged or unreadable is kept aside as PATH.damaged (an earlier
+  // one replaced), so that the new list written in its place loses nothing the user
+  // may want back; a folder or a file that cannot be moved stays where it is. True
+  // when it was moved.
+  bool SetAside();
   const std::string& Path() const { return path_; }
 
  private:
@@ -71,7 +77,8 @@ class KeptCommands {
 };
 
 // The status-bar text for a history or session file that was not read; empty for
-// kRead and kMissing. UTF-8.
-std::string KeptFileMessage(KeptFileState state, const std::string& path);
+// kRead and kMissing. setAside: the file was kept aside (SetAside), and the text
+// names where. UTF-8.
+std::string KeptFileMessage(KeptFileState state, const std::string& path, bool setAside = false);
 
 }  // namespace orvanta

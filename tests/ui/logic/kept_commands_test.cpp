@@ -129,6 +129,28 @@ TEST(KeptCommands, DamagedFilesAreSkippedWhole) {
   }
 }
 
+TEST(KeptCommands, ADamagedFileIsKeptAsideAndANewOneBegun) {
+  TempFolder folder;
+  const std::string bytes = "#orvanta-history 9\nfrom a later version\n";
+  const std::string path = folder.Write("h", bytes);
+  folder.Write("h.damaged", "an older one");
+  KeptCommands history(path, kDesktopHistoryKind);
+  ASSERT_EQ(history.Load(), KeptFileState::kDamaged);
+  ASSERT_TRUE(history.SetAside());
+  EXPECT_EQ(folder.Read("h.damaged"), bytes);
+  history.Add("x=1");
+  EXPECT_EQ(folder.Read("h"), "#orvanta-history 1\nx=1\n");
+  EXPECT_EQ(KeptFileMessage(KeptFileState::kDamaged, path, true),
+            " Файл истории поврежден и пропущен (оставлен как " + path + ".damaged)");
+  // Nothing to move: no file, or a folder in its place.
+  KeptCommands missing(folder / "none", kDesktopHistoryKind);
+  EXPECT_FALSE(missing.SetAside());
+  std::filesystem::create_directories(folder / "dir");
+  KeptCommands asFolder(folder / "dir", kDesktopHistoryKind);
+  EXPECT_FALSE(asFolder.SetAside());
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "dir"));
+}
+
 TEST(KeptCommands, AFolderOrAFileWithoutReadPermissionIsUnreadable) {
   TempFolder folder;
   std::filesystem::create_directories(folder / "dir");

@@ -151,6 +151,11 @@ class DesktopSessionTest : public QObject {
       f.Start();
       QCOMPARE(f.Text(), QStringLiteral("> "));
       QVERIFY2(StatusText(f).contains(QStringLiteral("поврежден")), qPrintable(StatusText(f)));
+      // Both kept aside, as they were, and named in the message.
+      QVERIFY2(StatusText(f).contains(f.StateFolder() + "/desktop-history.damaged"), qPrintable(StatusText(f)));
+      QVERIFY2(StatusText(f).contains(f.StateFolder() + "/desktop-session.damaged"), qPrintable(StatusText(f)));
+      QCOMPARE(ReadState(f, "desktop-history.damaged"), bytes);
+      QCOMPARE(ReadState(f, "desktop-session.damaged"), bytes);
       QTest::keyClick(&f.Memo(), Qt::Key_Up);
       QCOMPARE(f.LastLine(), QStringLiteral("> "));
       // The session goes on and its history is kept in a sound file.
