@@ -49,6 +49,8 @@ LineCompletion CompleteLine(std::string_view lineBeforeCaret, const Interpreter&
   LineCompletion result;
   const size_t start = CompletionWordStart(lineBeforeCaret, lineBeforeCaret.size());
   const std::string_view word = lineBeforeCaret.substr(start);
+  // Tab with no word before the caret lists nothing.
+  if (word.empty()) return result;
   const std::vector<CompletionCandidate> candidates = CompletionCandidates(interpreter, word, help);
   if (candidates.empty()) return result;
   if (candidates.size() == 1) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "engine/char_classes.h"
 #include "engine/name_tables.h"
@@ -44,6 +45,7 @@ constexpr size_t kFewestIndent = 2;
 constexpr size_t kMostIndent = 4;
 
 bool IsAsciiLetter(unsigned char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+bool IsLowerLetter(unsigned char ch) { return ch >= 'a' && ch <= 'z'; }
 bool IsAsciiDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 // Letters of other alphabets arrive as UTF-8 bytes above 127.
 bool IsWordByte(unsigned char ch) { return IsAsciiLetter(ch) || IsAsciiDigit(ch) || ch == '.' || ch == '_' || ch >= 128; }
@@ -263,14 +265,18 @@ size_t CompletionWordStart(std::string_view line, size_t caret) {
   return start;
 }
 
-std::vector<CompletionCandidate> CompletionCandidates(const Interpreter& interpreter,
-                                                      std::string_view prefix,
-                                                      const HelpDescriptions& help) {
+namespace {
+
+// The candidates of prefix; with every set, the empty prefix begins each name but the
+// functions' capital forms.
+std::vector<CompletionCandidate> Candidates(const Interpreter& interpreter, std::string_view prefix,
+                                            const HelpDescriptions& help, bool every) {
   std::vector<CompletionCandidate> found;
-  if (prefix.empty()) return found;
-  auto add = [&found](std::string name, CompletionKind kind, std::string description, bool takesArguments) {
-    for (const CompletionCandidate& candidate : found)
-      if (candidate.name == name) return;
+  if (prefix.empty() && !every) return found;
+  // Each name once; a session may hold many thousands of names.
+  std::unordered_set<std::string> taken;
+  auto add = [&found, &taken](std::string name, CompletionKind kind, std::string description, bool takesArguments) {
+    if (!taken.insert(name).second) return;
     std::string insertion = name;
     if (takesArguments) insertion += '(';
     found.push_back({std::move(name), kind, std::move(description), std::move(insertion)});
@@ -285,6 +291,7 @@ std::vector<CompletionCandidate> CompletionCandidates(const Interpreter& interpr
   for (int number = 1; number <= kFunctionCount; ++number) {
     const std::string_view name = kCalculatorFunctionNames[static_cast<size_t>(number) - 1];
     if (!IsWritableFunction(name) || !StartsWith(name, prefix)) continue;
+    if (prefix.empty() && !IsLowerLetter(static_cast<unsigned char>(name[0]))) continue;
     add(std::string(name), CompletionKind::kFunction, DescriptionOr(help, name, text::kFunction),
         FunctionArity(number) > 0);
   }
@@ -332,6 +339,19 @@ std::vector<CompletionCandidate> CompletionCandidates(const Interpreter& interpr
     return la != lb ? la < lb : a.name < b.name;
   });
   return found;
+}
+
+}  // namespace
+
+std::vector<CompletionCandidate> CompletionCandidates(const Interpreter& interpreter,
+                                                      std::string_view prefix,
+                                                      const HelpDescriptions& help) {
+  return Candidates(interpreter, prefix, help, false);
+}
+
+std::vector<CompletionCandidate> EveryCompletionCandidate(const Interpreter& interpreter,
+                                                          const HelpDescriptions& help) {
+  return Candidates(interpreter, std::string_view(), help, true);
 }
 
 std::string CommonPrefix(const std::vector<CompletionCandidate>& candidates) {

@@ -62,6 +62,11 @@ std::vector<CompletionCandidate> CompletionCandidates(const Interpreter& interpr
                                                       std::string_view prefix,
                                                       const HelpDescriptions& help);
 
+// Every name, sorted: those that some letter begins (the functions in the
+// calculator's lower case only), for a list asked for with no word typed.
+std::vector<CompletionCandidate> EveryCompletionCandidate(const Interpreter& interpreter,
+                                                          const HelpDescriptions& help);
+
 // The longest text every candidate's name begins with.
 std::string CommonPrefix(const std::vector<CompletionCandidate>& candidates);
 

@@ -4,6 +4,7 @@
 
 #include "interpreter/name_completion.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -151,6 +152,21 @@ TEST_F(NameCompletionTest, DescriptionsFromTheHelpFile) {
   EXPECT_EQ(ucase->kind, CompletionKind::kFunction);
   EXPECT_EQ(ucase->description, "UCASE$(a$) — текст заглавными буквами (и русскими)");
   EXPECT_EQ(ucase->insertion, "UCASE$(");
+}
+
+// Every name (Ctrl+Space in the window with no word): all that some letter begins.
+TEST_F(NameCompletionTest, EveryNameIsWhatTheLettersBegin) {
+  Command("speed=3");
+  Command("f(t)=t*t");
+  std::vector<std::string> everyLetter;
+  for (char letter = 'a'; letter <= 'z'; ++letter)
+    for (const std::string& name : Names(Complete(std::string(1, letter)))) everyLetter.push_back(name);
+  std::vector<std::string> every = Names(EveryCompletionCandidate(interpreter, help));
+  for (const char* name : {"print", "sin", "pi", "speed", "f"})
+    EXPECT_NE(std::find(every.begin(), every.end(), name), every.end()) << name;
+  std::sort(every.begin(), every.end());
+  std::sort(everyLetter.begin(), everyLetter.end());
+  EXPECT_EQ(every, everyLetter);
 }
 
 // Every built-in name the calculator offers is described by the help file, so that no

@@ -131,8 +131,8 @@ void TMemo_Calc::SetInputColouring(bool on) {
   if (!on) delete highlighter_.data();
 }
 
-bool TMemo_Calc::OpenCompletion() {
-  const CommandWindow::Completion completion = logic_.CompletionAtCaret();
+bool TMemo_Calc::OpenCompletion(bool everyName) {
+  const CommandWindow::Completion completion = logic_.CompletionAtCaret(everyName);
   if (completion.candidates.empty()) return false;
   if (completion.candidates.size() == 1) {
     logic_.NoteInputEdit();
@@ -173,8 +173,10 @@ bool TMemo_Calc::RecallCommandAtCaret() {
 
 bool TMemo_Calc::InputLineKey(QKeyEvent& event) {
   if (OpensCompletion(event)) {
-    // Ctrl+Space means nothing else; Tab without a name to complete types a tab.
-    return OpenCompletion() || event.key() == Qt::Key_Space;
+    // Ctrl+Space means nothing else, and with no word lists every name; Tab without a
+    // name to complete types a tab.
+    const bool ctrlSpace = event.key() == Qt::Key_Space;
+    return OpenCompletion(ctrlSpace) || ctrlSpace;
   }
   if (event.matches(QKeySequence::Undo)) {
     logic_.UndoInput();

@@ -33,8 +33,9 @@ class TMemo_Calc : public QPlainTextEdit {
   // has a highlighter of its own).
   void SetInputColouring(bool on);
   // The completion list for the word before the caret; a single name is taken at once.
-  // False when no name begins with the word.
-  bool OpenCompletion();
+  // With no word, every name when everyName is set (Ctrl+Space). False when no name
+  // begins with the word.
+  bool OpenCompletion(bool everyName);
   CompletionPopup* Completions() const { return popup_; }
   // "Копировать значение": the value of the result line of the caret, or of the last
   // result, to the clipboard. False when there is none.

@@ -148,7 +148,8 @@ void TForm1::CreateCommandWindow() {
   logic.OnMessage = [this](const Str255& text) { ShowMessage(EngineTextToQString(text)); };
   logic.CreateTextWindow = [this] { return CreateTextWindow(); };
   logic.CompletionSource = [this](std::string_view prefix) {
-    return CompletionCandidates(*interpreter_, prefix, HelpFileDescriptions());
+    return prefix.empty() ? EveryCompletionCandidate(*interpreter_, HelpFileDescriptions())
+                          : CompletionCandidates(*interpreter_, prefix, HelpFileDescriptions());
   };
   logic.ChooseCodePage = [this](CodePage current) {
     if (setup_.chooseCodePage) return setup_.chooseCodePage(current);
@@ -406,6 +407,8 @@ void TForm1::ApplyMenuCaptions(QMenuBar* menuBar) const {
 bool TForm1::IsBusy() const { return memo_->Logic().busy; }
 
 void TForm1::ExecuteLine(const std::string& text) {
+  // After a confirmed QUIT nothing more runs (pasted lines after it, say).
+  if (finished_) return;
   errorPlace_->clear();
   SetBusy(true);
   interpreter_->ExecuteCommandText(text);

@@ -95,7 +95,8 @@ class CommandWindow {
   // The code-page chooser: answers the chosen page for the current one. Without it the
   // current page is kept.
   std::function<CodePage(CodePage current)> ChooseCodePage;
-  // The names beginning with a prefix (UTF-8), for the completion list.
+  // The names beginning with a prefix (UTF-8), for the completion list; every name for
+  // the empty prefix.
   std::function<std::vector<CompletionCandidate>(std::string_view prefix)> CompletionSource;
 
   // --- Operations --------------------------------------------------------------------
@@ -157,12 +158,13 @@ class CommandWindow {
   // line. False (nothing done) while busy or in the editor.
   bool PasteInput(std::string_view text);
   // The word before the caret in the input line and the names it begins; nothing
-  // outside the input line, while busy or in the editor.
+  // outside the input line, while busy or in the editor. With no word before the
+  // caret, every name when everyName is set, else none.
   struct Completion {
     int wordStart = 0;  // position where the word begins
     std::vector<CompletionCandidate> candidates;
   };
-  Completion CompletionAtCaret() const;
+  Completion CompletionAtCaret(bool everyName = false) const;
   // Replaces the text from wordStart to the caret by the candidate's insertion.
   void ApplyCompletion(int wordStart, const CompletionCandidate& candidate);
   // The value to copy (Windows-1251): that of the result line of the caret, or the

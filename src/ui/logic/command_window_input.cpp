@@ -38,7 +38,7 @@ bool CommandWindow::PasteInput(std::string_view text) {
   return true;
 }
 
-CommandWindow::Completion CommandWindow::CompletionAtCaret() const {
+CommandWindow::Completion CommandWindow::CompletionAtCaret(bool everyName) const {
   Completion result;
   const int caret = control_.Caret();
   if (busy || editorMode || !CompletionSource || caret < inputStart) return result;
@@ -52,6 +52,7 @@ CommandWindow::Completion CommandWindow::CompletionAtCaret() const {
   const std::string word = utf8.substr(start);
   result.wordStart = caret - static_cast<int>(Utf8ToWin1251(word).size());
   result.candidates = CompletionSource(word);
+  if (word.empty() && !everyName) result.candidates.clear();
   return result;
 }
 

@@ -151,6 +151,27 @@ TEST_F(CommandWindowInputTest, CompletionOfTheWordBeforeTheCaret) {
   EXPECT_EQ(Win1251ToUtf8(LastLine()), "> скорость(");
 }
 
+// No word before the caret: Ctrl+Space asks for every name, Tab for none.
+TEST_F(CommandWindowInputTest, EveryNameWhenAskedWithNoWord) {
+  window.CompletionSource = [](std::string_view prefix) {
+    std::vector<CompletionCandidate> found;
+    for (const char* name : {"pi", "sin"})
+      if (std::string_view(name).substr(0, prefix.size()) == prefix) found.push_back({name, CompletionKind::kFunction, "", name});
+    return found;
+  };
+  model.Type("2+");
+  EXPECT_TRUE(window.CompletionAtCaret().candidates.empty());
+  const CommandWindow::Completion every = window.CompletionAtCaret(true);
+  ASSERT_EQ(every.candidates.size(), 2u);
+  EXPECT_EQ(every.wordStart, model.Length());
+  window.ApplyCompletion(every.wordStart, every.candidates[0]);
+  EXPECT_EQ(LastLine(), "> 2+pi");
+  // With a word, the same names either way.
+  model.Type("+s");
+  EXPECT_EQ(window.CompletionAtCaret(true).candidates.size(), 1u);
+  EXPECT_EQ(window.CompletionAtCaret().candidates.size(), 1u);
+}
+
 TEST_F(CommandWindowInputTest, NoCompletionOutsideTheInputLine) {
   Command("x=2");
   model.Type("si");

@@ -96,6 +96,29 @@ class CommandWindowInputTest : public QObject {
     QCOMPARE(f.LastLine(), QStringLiteral("> arctan(zq\t"));
   }
 
+  // With no word before the caret, Ctrl+Space lists every name; Tab types a tab.
+  void ctrlSpaceWithNoWordListsEveryName() {
+    MainWindowFixture f;
+    f.Start();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.Type("speed=3");
+    TypeText(f, "2+");
+    QTest::keyClick(&f.Memo(), Qt::Key_Space, Qt::ControlModifier);
+    CompletionPopup* popup = f.Memo().Completions();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    const QStringList names = Names(*popup);
+    for (const char* name : {"print", "sin", "pi", "speed", "len"})
+      QVERIFY2(names.contains(QString::fromLatin1(name)), qPrintable(names.join(' ')));
+    QVERIFY2(!names.contains(QStringLiteral("SIN")), qPrintable(names.join(' ')));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QCOMPARE(f.LastLine(), QStringLiteral("> 2+"));
+    QTest::keyClick(&f.Memo(), Qt::Key_Tab);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(f.LastLine(), QStringLiteral("> 2+\t"));
+  }
+
   void theInputLineIsColouredAsItIsTyped() {
     MainWindowFixture f;
     f.Start();

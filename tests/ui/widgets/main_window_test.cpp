@@ -215,6 +215,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.dialogs.questions.size(), 2);
   }
 
+  // Pasted lines after a confirmed QUIT run no more.
+  void PastedLinesEndAtAConfirmedQuit() {
+    MainWindowFixture f;
+    f.Start();
+    f.dialogs.confirmAnswers = {true};
+    QGuiApplication::clipboard()->setText(QStringLiteral("2+2\nquit\n7*6\n"));
+    f.Trigger("miInsert");
+    QCOMPARE(f.processEnds, 1);
+    QVERIFY2(f.Text().contains(QStringLiteral(" ans =      4 ")), qPrintable(f.Text()));
+    QVERIFY2(!f.Text().contains(QStringLiteral("42")), qPrintable(f.Text()));
+  }
+
   void QuitInAProgramRunAtStartUpEndsTheSession() {
     MainWindowFixture f;
     f.WriteFile("bye.bas", "PRINT 1\nQUIT\nPRINT 2\n");
