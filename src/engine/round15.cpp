@@ -251,6 +251,8 @@ bool Round15OfNeighbourhood(double x, double& carried) { return NeighbourhoodOf<
 #endif
 #undef ORVANTA_ROUND15_VARIANTS
 
+double Round15Unfused(double x) { return Round15Of<false>(x); }
+
 double Round15ByExpansion(double x) {
   if (std::isnan(x)) return NotANumber();
   const double magnitude = std::fabs(x);
