@@ -390,6 +390,14 @@ void Generator::Function(Context& main, int number) {
   Emit(body, name + " = " + writer_.Number(body.scope, 2));
   Emit(body, "L" + body.procedure + " = " + writer_.Number(body.scope, 2));
   body.scope.numbers.push_back("L" + body.procedure);
+  if (choices_.Percent(30)) {
+    // An array of the call's own, made anew by every call.
+    const std::string local = "Z" + body.procedure;
+    Emit(body, "DIM " + local + "(4)");
+    Emit(body, local + "(" + writer_.Subscript(body.scope, kMatrixSize) + ") = " + writer_.Number(body.scope, 2));
+    Emit(body, "L" + body.procedure + " = L" + body.procedure + " + " + local + "(" +
+                   writer_.Subscript(body.scope, kMatrixSize) + ")");
+  }
   Statements(body, 3);
   Emit(body, name + " = L" + body.procedure + " + " + writer_.Number(body.scope, 2));
   Emit(main, "END FUNCTION");
