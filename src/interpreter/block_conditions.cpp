@@ -17,7 +17,7 @@ void Interpreter::ConditionValue(const Str255& condition, BlockState holds, Bloc
 }
 
 void Interpreter::IfStatement(const Str255& arguments) {
-  if (!Run.Executing) {
+  if (!Run.Executing()) {
     ++Run.SkipDepth;
     return;
   }
@@ -38,7 +38,7 @@ void Interpreter::IfStatement(const Str255& arguments) {
 }
 
 void Interpreter::WhileStatement(const Str255& arguments) {
-  if (!Run.Executing) {
+  if (!Run.Executing()) {
     ++Run.SkipDepth;
     return;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The block stack: one state for each open block, active calls included, the
 // innermost last. A state is a character, and the stack is kept as the text of
-// those characters, so that what shows or stores it reads it unchanged.
+// those characters, so that what shows or stores it reads it unchanged. Whether
+// the innermost block's statements run is kept with it, worked out at each change.
 
 #include "foundations/str255.h"
 
@@ -43,8 +44,9 @@ class BlockStack {
     return Depth() == 1 && Innermost() == BlockState::kDeclarationPass;
   }
   // Whether the statements of the innermost block run.
-  bool IsExecuting() const {
-    switch (Innermost()) {
+  bool IsExecuting() const { return executing_; }
+  static bool Executes(BlockState state) {
+    switch (state) {
       case BlockState::kTopLevel:
       case BlockState::kIfHeld:
       case BlockState::kElseOfFailedIf:
@@ -59,15 +61,25 @@ class BlockStack {
   bool Push(BlockState state) {
     if (Depth() >= kMaxBlockDepth) return false;
     states_ += static_cast<unsigned char>(state);
+    executing_ = Executes(state);
     return true;
   }
   // Nothing happens on an empty stack.
   void Pop() { CutTo(Depth() - 1); }
   // Closes the blocks above depth.
-  void CutTo(int depth) { states_.SetLength(depth < Depth() ? depth : Depth()); }
-  void Clear() { states_.Clear(); }
+  void CutTo(int depth) {
+    states_.SetLength(depth < Depth() ? depth : Depth());
+    executing_ = Executes(Innermost());
+  }
+  void Clear() {
+    states_.Clear();
+    executing_ = false;
+  }
   // Changes the state at a level 1..Depth(); nothing happens outside.
-  void Set(int level, BlockState state) { states_.Set(level, static_cast<unsigned char>(state)); }
+  void Set(int level, BlockState state) {
+    states_.Set(level, static_cast<unsigned char>(state));
+    executing_ = Executes(Innermost());
+  }
   void SetInnermost(BlockState state) { Set(Depth(), state); }
 
   // The states as characters, outermost first.
@@ -75,9 +87,10 @@ class BlockStack {
   bool operator==(const BlockStack&) const = default;
 
  private:
-  explicit BlockStack(BlockState state) { states_ += static_cast<unsigned char>(state); }
+  explicit BlockStack(BlockState state) { Push(state); }
 
   Str255 states_;
+  bool executing_ = false;  // Executes(Innermost())
 };
 
 }  // namespace orvanta

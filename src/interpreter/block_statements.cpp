@@ -9,7 +9,7 @@ namespace orvanta {
 
 void Interpreter::ElseStatement() {
   const BlockState innermost = Run.Blocks.Innermost();
-  if (!Run.Executing && !(innermost == BlockState::kIfFailed && Run.SkipDepth == 0)) return;
+  if (!Run.Executing() && !(innermost == BlockState::kIfFailed && Run.SkipDepth == 0)) return;
   if (innermost == BlockState::kIfHeld) Run.Blocks.SetInnermost(BlockState::kElseOfHeldIf);
   if (innermost == BlockState::kIfFailed) Run.Blocks.SetInnermost(BlockState::kElseOfFailedIf);
 }
@@ -19,7 +19,7 @@ void Interpreter::ElseStatement() {
 // after a branch that ran (kIfHeld) the rest of the IF is skipped, its ELSE included.
 void Interpreter::ElseIfStatement(const Str255& arguments) {
   const BlockState innermost = Run.Blocks.Innermost();
-  if (Run.Executing) {
+  if (Run.Executing()) {
     if (innermost == BlockState::kIfHeld) {
       Run.Blocks.SetInnermost(BlockState::kElseOfHeldIf);
     } else {
@@ -43,10 +43,10 @@ Step Interpreter::EndStatement(EndWord word) {
   Step step = Step::kNext;
   const BlockState innermost = Run.Blocks.Innermost();
   const bool endsFunction = word == EndWord::kFunction;
-  if (Run.Executing || (Run.SkipDepth == 0 && innermost != BlockState::kDeclarationPass)) {
+  if (Run.Executing() || (Run.SkipDepth == 0 && innermost != BlockState::kDeclarationPass)) {
     if (endsFunction) {
       // The end of a function body ends the nested run that CallUserFunction started.
-      if (Run.Executing) step = Step::kEndRun;
+      if (Run.Executing()) step = Step::kEndRun;
       Run.Blocks.Pop();
     } else {
       Run.Blocks.Pop();
@@ -74,6 +74,6 @@ Step Interpreter::EndStatement(EndWord word) {
 // END without a word ends the run wherever it stands: inside an IF, a loop or a SUB
 // as at the top level. It opens and closes no block, so where it is skipped it does
 // nothing at all.
-Step Interpreter::EndOfRunStatement() { return Run.Executing ? Step::kEndRun : Step::kNext; }
+Step Interpreter::EndOfRunStatement() { return Run.Executing() ? Step::kEndRun : Step::kNext; }
 
 }  // namespace orvanta

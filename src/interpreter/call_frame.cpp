@@ -133,7 +133,6 @@ CallFrame::~CallFrame() {
       break;
     }
   }
-  in.Run.Executing = in.Run.Blocks.IsExecuting();
 }
 
 }  // namespace orvanta

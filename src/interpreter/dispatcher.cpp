@@ -187,9 +187,8 @@ Step Interpreter::DispatchStatement(Str255& text) {
   if (kind == TokenKind::kKeyword) {
     const Keyword keyword = KeywordOf(token);
     text = TrimSpaces(CopyFrom(text, position));
-    const Step executed = Run.Executing ? ExecuteKeyword(keyword, text) : Step::kNext;
+    const Step executed = Run.Executing() ? ExecuteKeyword(keyword, text) : Step::kNext;
     const Step block = BlockStatement(keyword, text);
-    Run.Executing = Run.Blocks.IsExecuting();
     return executed == Step::kEndRun ? executed : block;
   }
 
@@ -198,10 +197,9 @@ Step Interpreter::DispatchStatement(Str255& text) {
   const DialectWord word = DialectWordOf(token);
   if (OpensOrClosesBlock(word) && !MeansSomethingElse(text, position)) {
     BlockWordStatement(word, TrimSpaces(CopyFrom(text, position)));
-    Run.Executing = Run.Blocks.IsExecuting();
     return Step::kNext;
   }
-  if (!Run.Executing) return Step::kNext;
+  if (!Run.Executing()) return Step::kNext;
 
   if (TouchesText(text) && TextStatement(text)) return Step::kNext;
   if (SyntaxAccepts(text, SyntaxMode::kStatement)) {

@@ -118,7 +118,6 @@ void Interpreter::ResetRunState() {
   Subs.Count = 0;
   Run.SkipDepth = 0;
   Calls.FunctionDepth = 0;
-  Run.Executing = Run.Blocks.IsExecuting();
   Modes.OptionExplicit = false;
   Modes.OptionBase = 0;
   Eval.ElementReference = false;
@@ -131,7 +130,6 @@ void Interpreter::ResetRunState() {
     DefineFunction(header);
   }
   Run.Blocks.Clear();
-  Run.Executing = Run.Blocks.IsExecuting();
 
   if (Modes.Calculator) {
     Modes.EchoAssignments = false;
@@ -175,7 +173,6 @@ void Interpreter::ReleaseRunState() {
   Program.OpenDefinitions = 0;
   Run.CurrentLine = 1;
   Run.Blocks.Clear();
-  Run.Executing = false;
 }
 
 void Interpreter::StartCalculator() {
@@ -308,7 +305,6 @@ bool Interpreter::PushBlock(BlockState state) {
 
 void Interpreter::SetBlocks(const BlockStack& blocks) {
   Run.Blocks = blocks;
-  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 // ---- Number format ----------------------------------------------------------------------

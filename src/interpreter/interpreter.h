@@ -270,7 +270,7 @@ class Interpreter {
   // Pushes a state; more than kMaxBlockDepth open blocks raise error 50 and push
   // nothing (answer false).
   bool PushBlock(BlockState state);
-  void SetBlocks(const BlockStack& blocks);  // and refreshes Executing
+  void SetBlocks(const BlockStack& blocks);
 
   // ---- Preprocessing -------------------------------------------------------------
   // Splits one normalised source line into statements appended to rows; false after

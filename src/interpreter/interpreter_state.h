@@ -154,7 +154,8 @@ struct RunState {
   // (operators stored as one-byte codes as written). Respaced only when reported.
   bool RespaceCurrentStatement = false;
   BlockStack Blocks;
-  bool Executing = false;  // cached Blocks.IsExecuting()
+  // Whether the statements of the innermost block run.
+  bool Executing() const { return Blocks.IsExecuting(); }
   int SkipDepth = 0;
   std::vector<int> ReturnStack;  // rows 1..ReturnDepth: return line numbers
   int ReturnDepth = 0;

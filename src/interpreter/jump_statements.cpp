@@ -24,7 +24,6 @@ void Interpreter::JumpTo(const JumpTarget& target) {
     Run.Blocks.Pop();
   }
   Run.CurrentLine = target.row - 1;  // the run loop goes on at the next row
-  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 const JumpTarget* Interpreter::JumpTargetOf(int index) {
@@ -51,7 +50,6 @@ void Interpreter::Gosub(const JumpTarget& target) {
   Run.Gosubs.push_back({Run.CurrentLine, Run.Blocks, Run.ReturnDepth, CallLevel()});
   Run.Blocks.CutTo(Run.Blocks.Depth() - target.leaves);
   Run.CurrentLine = target.row - 1;
-  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 void Interpreter::GosubStatement() {
@@ -75,7 +73,6 @@ void Interpreter::ReturnStatement(const Str255& arguments) {
   Run.Blocks = frame.blocks;
   Run.ReturnDepth = frame.returnDepth;
   Run.CurrentLine = frame.returnRow;
-  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 // ON n GOTO t1, t2, ...: n rounded to a whole number picks the target; a number

@@ -106,7 +106,7 @@ bool Interpreter::LoopGoesOn(const Str255& arguments) {
 // DO, DO WHILE condition, DO UNTIL condition: the condition is tested before each
 // pass; LOOP comes back here.
 void Interpreter::DoStatement(const Str255& arguments) {
-  if (!Run.Executing) {
+  if (!Run.Executing()) {
     ++Run.SkipDepth;
     return;
   }
@@ -119,7 +119,7 @@ void Interpreter::DoStatement(const Str255& arguments) {
 // each pass. Going on means going back to the DO row, which tests its own condition.
 void Interpreter::LoopStatement(const Str255& arguments) {
   const BlockState innermost = Run.Blocks.Innermost();
-  if (!Run.Executing) {
+  if (!Run.Executing()) {
     if (Run.SkipDepth > 0) {
       --Run.SkipDepth;
     } else if (innermost == BlockState::kWhileFailed) {
@@ -179,7 +179,6 @@ Step Interpreter::ExitStatement(const Str255& arguments) {
                                                       : BlockState::kElseOfHeldIf);
       }
       Run.ReturnDepth = returnDepth;
-      Run.Executing = Run.Blocks.IsExecuting();
       return Step::kNext;
     }
     if (state == BlockState::kSubBody && leavesSub) {
@@ -190,7 +189,6 @@ Step Interpreter::ExitStatement(const Str255& arguments) {
       Run.CurrentLine = Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] - 1;
       --Run.ReturnDepth;
       ReturnFromSub();
-      Run.Executing = Run.Blocks.IsExecuting();
       return Step::kNext;
     }
     if (state == BlockState::kFunctionBody && leavesFunction) {

@@ -75,7 +75,6 @@ void Interpreter::LeaveModule() {
 
 void Interpreter::LoadStatement(Str255& arguments) {
   const BlockStack savedBlocks = Run.Blocks;
-  const bool savedExecuting = Run.Executing;
   const int savedLine = Run.CurrentLine;
   const int savedSkipDepth = Run.SkipDepth;
   const int savedReturnDepth = Run.ReturnDepth;
@@ -116,7 +115,6 @@ void Interpreter::LoadStatement(Str255& arguments) {
   // A calculator command ends after LOAD; a program goes on after it.
   Run.CurrentLine = Modes.Calculator ? LineCount() : savedLine;
   Run.Blocks = savedBlocks;
-  Run.Executing = savedExecuting;
   Run.SkipDepth = savedSkipDepth;
   Run.ReturnDepth = savedReturnDepth;
   // A failed calculator command takes its rows away again, the module's included:

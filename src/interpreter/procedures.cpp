@@ -19,7 +19,7 @@
 namespace orvanta {
 
 void Interpreter::SubStatement(const Str255& header) {
-  if (Run.Executing) {
+  if (Run.Executing()) {
     PushBlock(BlockState::kSubSkipped);
   } else {
     // Registered, and its body counted as a skipped block, which its END SUB counts off.
@@ -33,8 +33,11 @@ void Interpreter::RegisterSub(const Str255& header) { AppendSub(FirstToken(heade
 void Interpreter::DefStatement(Str255& header) { DefineFunction(header); }
 
 void Interpreter::DefineFunction(const Str255& header) {
+  // Registered where the header is met not executing (the declaration pass); the
+  // body is skipped either way.
+  const bool executing = Run.Executing();
   PushBlock(BlockState::kFunctionSkipped);
-  if (Run.Executing) return;
+  if (executing) return;
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;

@@ -270,18 +270,17 @@ std::optional<Step> Interpreter::RunCompiledRow(const Str255& text) {
   const bool same = cached && cached->text == text && cached->dialect == ActiveDialect() &&
                     cached->lowerCase == Modes.LowerCaseDialect && cached->calculator == Modes.Calculator &&
                     cached->steppedTest == (ForTestAt(Run.CurrentLine) == ForTest::kStepped);
-  if (same && !Run.Executing && (IsAssignment(cached->kind) || cached->kind == Kind::kIf ||
+  if (same && !Run.Executing() && (IsAssignment(cached->kind) || cached->kind == Kind::kIf ||
                              cached->kind == Kind::kWhile || cached->kind == Kind::kSteppedFor)) {
     // Skipped: nothing of the row runs.
     if (!IsAssignment(cached->kind)) {
       ++Run.SkipDepth;
-      Run.Executing = Run.Blocks.IsExecuting();
     }
     return Step::kNext;
   }
   // Compiled on the second executed run (a command's rows are passed once more, not
   // executing, to register procedures).
-  if (!same && (!Run.Executing || !Compiled.Rows->RanBefore(Run.CurrentLine, text))) return std::nullopt;
+  if (!same && (!Run.Executing() || !Compiled.Rows->RanBefore(Run.CurrentLine, text))) return std::nullopt;
   if (!same || (NeedsNames(cached->kind) && !cached->names.Bind(*this, bindings))) {
     cached = CompileRow(*this, text, bindings);
   }
@@ -304,7 +303,7 @@ std::optional<Step> Interpreter::RunStoredCompiledRow() {
     if (row->text.View() != Program.Lines.TextView(Run.CurrentLine)) return std::nullopt;
     row->rowsRevision = Program.Lines.Revision();
   }
-  const bool skipped = !Run.Executing && !RunsWhenSkipped(row->kind);
+  const bool skipped = !Run.Executing() && !RunsWhenSkipped(row->kind);
   // A row that calls no function leaves its bindings as they are, so it runs on
   // those its names keep; a call may bind them anew, and the row again.
   NameBindings own;
@@ -323,7 +322,6 @@ std::optional<Step> Interpreter::RunStoredCompiledRow() {
     // Nothing of the row runs.
     if (!IsAssignment(row->kind)) {
       ++Run.SkipDepth;
-      Run.Executing = Run.Blocks.IsExecuting();
     }
     return Step::kNext;
   }

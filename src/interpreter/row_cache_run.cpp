@@ -33,8 +33,7 @@ std::optional<Step> Interpreter::ExecuteCompiledRow(const CompiledRow& row, Name
       return RunCompiledBlockWord(row);
     case Kind::kCall:
       // What the dispatcher and CallStatement do with the row.
-      if (Run.Executing) CallSub(row.callName, row.callActuals);
-      Run.Executing = Run.Blocks.IsExecuting();
+      if (Run.Executing()) CallSub(row.callName, row.callActuals);
       return Step::kNext;
     case Kind::kSteppedFor:
       RunCompiledSteppedTest(row, bindings);
@@ -42,17 +41,17 @@ std::optional<Step> Interpreter::ExecuteCompiledRow(const CompiledRow& row, Name
     case Kind::kIf:
     case Kind::kWhile:
       // The test of a FOR with a computed STEP is worked out by the text path.
-      if (row.kind == Kind::kWhile && Run.Executing && ForTestAt(Run.CurrentLine) == ForTest::kStepped) {
+      if (row.kind == Kind::kWhile && Run.Executing() && ForTestAt(Run.CurrentLine) == ForTest::kStepped) {
         return std::nullopt;
       }
       RunCompiledCondition(row, bindings);
       return Step::kNext;
     case Kind::kAssignVariable:
     case Kind::kAssignNew:
-      if (Run.Executing) RunCompiledAssignment(row, bindings);
+      if (Run.Executing()) RunCompiledAssignment(row, bindings);
       return Step::kNext;
     case Kind::kAssignElement:
-      if (Run.Executing) RunCompiledElementAssignment(row, bindings);
+      if (Run.Executing()) RunCompiledElementAssignment(row, bindings);
       return Step::kNext;
   }
   return std::nullopt;
@@ -68,7 +67,6 @@ Step Interpreter::RunCompiledBlockWord(const CompiledRow& row) {
   } else {
     step = EndStatement(row.endWord);
   }
-  Run.Executing = Run.Blocks.IsExecuting();
   return step;
 }
 
@@ -90,7 +88,7 @@ void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& b
   double step = 0;
   double current = 0;
   double limit = 0;
-  if (!Run.Executing) {
+  if (!Run.Executing()) {
     ++Run.SkipDepth;
   } else if (read(row.step, step)) {
     if (step == 0) {
@@ -99,7 +97,6 @@ void Interpreter::RunCompiledSteppedTest(const CompiledRow& row, NameBindings& b
       PushLoop(step > 0 ? current <= limit : step < 0 && current >= limit);
     }
   }
-  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 void Interpreter::RunCompiledCondition(const CompiledRow& row, NameBindings& bindings) {
@@ -108,7 +105,7 @@ void Interpreter::RunCompiledCondition(const CompiledRow& row, NameBindings& bin
     const bool evaluated = row.value.Run(*this, row.names, bindings, value);
     PushBlock(evaluated && !ErrorFlag && value == row.truth ? holds : fails);
   };
-  if (!Run.Executing) {
+  if (!Run.Executing()) {
     ++Run.SkipDepth;
   } else if (row.kind == Kind::kIf) {
     condition(BlockState::kIfHeld, BlockState::kIfFailed);
@@ -121,7 +118,6 @@ void Interpreter::RunCompiledCondition(const CompiledRow& row, NameBindings& bin
       Run.ReturnStack[static_cast<size_t>(Run.ReturnDepth)] = Run.CurrentLine;
     }
   }
-  Run.Executing = Run.Blocks.IsExecuting();
 }
 
 void Interpreter::RunCompiledAssignment(const CompiledRow& row, NameBindings& bindings) {

@@ -86,7 +86,6 @@ void Interpreter::RunProgram() {
     // the rest of the program.
     Run.SkipDepth = 0;
     if (ErrorFlag) return;
-    Run.Executing = Run.Blocks.IsExecuting();
     RunLoop();
     if (!Run.Blocks.IsDeclarationPass()) return;
   }

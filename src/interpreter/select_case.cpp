@@ -35,7 +35,7 @@ SelectFrame* Interpreter::InnermostSelect() {
 }
 
 void Interpreter::SelectStatement(const Str255& arguments) {
-  if (!Run.Executing) {
+  if (!Run.Executing()) {
     ++Run.SkipDepth;
     return;
   }
@@ -128,7 +128,7 @@ bool Interpreter::TextCaseItemMatches(const Str255& item, std::string_view value
 
 void Interpreter::CaseStatement(const Str255& arguments) {
   const BlockState innermost = Run.Blocks.Innermost();
-  if (Run.Executing) {
+  if (Run.Executing()) {
     // The rows of the case that ran end here; the rest of the SELECT is skipped.
     if ((innermost == BlockState::kIfHeld || innermost == BlockState::kElseOfFailedIf) &&
         InnermostSelect() != nullptr) {

@@ -54,7 +54,7 @@ void Interpreter::OptionStatement(const Str255& arguments) {
 // OPTION BASE 0 or 1: the lowest subscript of the arrays dimensioned after it
 // with one bound; refused once an array has been dimensioned.
 void Interpreter::OptionBase(const Str255& rest) {
-  if (!Run.Executing) return;
+  if (!Run.Executing()) return;
   const Str255 base = TrimSpaces(rest);
   if (base != "0" && base != "1") {
     RaiseError(ErrOptionExplicitOnly);

@@ -69,7 +69,7 @@ bool Machine::EnterLoop(Interpreter& in, Step& step) {
   const EvaluatorState& eval = Seam::Eval(in);
   // Skipped blocks still counted (a block the declaration pass left open) make a
   // failed loop's closing row count down instead of closing it: the text path runs.
-  if (!run.Executing || run.SkipDepth != 0 || modes.Calculator || modes.ShowPosition || modes.EchoAssignments ||
+  if (!run.Executing() || run.SkipDepth != 0 || modes.Calculator || modes.ShowPosition || modes.EchoAssignments ||
       eval.SemicolonEnds || eval.KeepLastItem || Seam::ErrorFlag(in)) {
     return false;
   }
@@ -224,7 +224,6 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
         run.ReturnStack[static_cast<size_t>(run.ReturnDepth)] = block.loopRow;
       }
     }
-    run.Executing = run.Blocks.IsExecuting();
   };
   auto blocksAsOpened = [&](int row) {
     const std::vector<OpenBlock>& open = chunk.BlocksAt(row);
@@ -385,7 +384,6 @@ op_TEXTROW: {
   if (!(Seam::TablesNow(in) == tables) && !chunk.names.Bind(in, bindings)) return true;
   run.Blocks.CutTo(baseDepth);
   run.ReturnDepth = baseReturnDepth;
-  run.Executing = run.Blocks.IsExecuting();
   if (run.Selects.size() > selects) run.Selects.resize(selects);
   assert(stack_.size() == depth);  // the runs the row started gave their frames back
   R = frame.Registers();  // a loop the row ran may have grown the stack
