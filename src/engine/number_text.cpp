@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/fp_environment.h"
@@ -186,7 +187,28 @@ struct Expansion {
   int exponent;
 };
 
+// A whole magnitude below 10^18 is its own expansion: its digits, then zeros.
+constexpr double kWholeExpansionLimit = 1e18;
+
+Expansion ExpandWhole(uint64_t whole) {
+  char reversed[Expansion::kDigits];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  Expansion e;
+  for (int i = 0; i < count; ++i) e.digits[i] = reversed[count - 1 - i];
+  std::memset(e.digits + count, '0', static_cast<size_t>(Expansion::kDigits - count));
+  e.exponent = count - 1;
+  return e;
+}
+
 Expansion Expand(double magnitude) {
+  if (magnitude < kWholeExpansionLimit) {
+    const auto whole = static_cast<uint64_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) return ExpandWhole(whole);
+  }
   // d.ddddddddddddddddde+XXX at most
   char text[32];
   auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,

@@ -614,6 +614,13 @@ class Interpreter {
 
   // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
+  // A number item of a PRINT list as PrintStatement writes it: in the output format,
+  // then a blank; with the statement's start (the calculator's colour) before the
+  // first item and its end (the line's end unless the list ends in ";", the colour
+  // back) after the last. The compiled PRINT writes through it.
+  void PrintNumberItem(double value, bool first, bool last, bool lineEnd);
+  // A bare PRINT: the line's end.
+  void PrintLineEnd();
   bool PictureFromText(const Str255& text, int start, Str255& picture, int& position);
   // The calculator's echo of an assignment to target (a name, or a name with its
   // subscripts as written): what PRINT " target =";target writes. A variable with

@@ -136,8 +136,21 @@ bool Interpreter::PictureFromText(const Str255& text, int start, Str255& picture
   return true;
 }
 
-void Interpreter::PrintStatement(const Str255& arguments) {
+void Interpreter::PrintNumberItem(double value, bool first, bool last, bool lineEnd) {
+  if (first && Modes.Calculator) SetTextColor(3);
+  Write(FormatNumber(value) + " ");
+  if (!last) return;
+  if (lineEnd) WriteLine("");
+  if (Modes.Calculator) SetTextColor(7);
+}
+
+void Interpreter::PrintLineEnd() {
   if (Modes.Calculator) SetTextColor(3);
+  WriteLine("");
+  if (Modes.Calculator) SetTextColor(7);
+}
+
+void Interpreter::PrintStatement(const Str255& arguments) {
   Str255 text = TrimSpaces(arguments);
   bool lineEnd = true;
   if (!text.Empty() && text.Last() == ';') {
@@ -145,10 +158,10 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     lineEnd = false;
   }
   if (text.Empty()) {
-    WriteLine("");
-    if (Modes.Calculator) SetTextColor(7);
+    PrintLineEnd();
     return;
   }
+  if (Modes.Calculator) SetTextColor(3);
 
   Str255 token;
   TokenKind kind = TokenKind::kDelimiter;
@@ -208,7 +221,7 @@ void Interpreter::PrintStatement(const Str255& arguments) {
     if (result[1] == '"') {
       Write(StringItemText(result) + " ");
     } else if (defaultForm) {
-      Write(FormatNumber(TextToNumber(result)) + " ");
+      PrintNumberItem(TextToNumber(result), false, false, false);
     } else if (picture.scientific) {
       Write(ScientificText(TextToNumber(result), picture.width) + " ");
     } else {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -226,6 +227,107 @@ TEST(CliInterrupt, SigintEndsTheWaitOfInputOnAPipeAtOnce) {
   EXPECT_EQ(errors, waitMessage + program + ":2: ошибка 40: Вычисления прерваны пользователем\n");
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// What a program run stopped by Ctrl-C left: its output, its error stream and how it
+// ended.
+struct StoppedRun {
+  std::string output;
+  std::string errors;
+  int status = 0;
+  bool ended = false;  // the run ended after the signals (was not killed)
+};
+
+// Runs the program text (which starts with WAIT, writing to the error stream at once)
+// with standard input at /dev/null and extra entries in the environment; Ctrl-C is
+// sent once the run is under way, repeated until the program ends.
+StoppedRun RunProgramStopped(const std::string& text, const std::vector<std::string>& extraEnvironment) {
+  signal(SIGPIPE, SIG_IGN);
+  StoppedRun run;
+  const std::string program = ::testing::TempDir() + "orvanta_stopped_" + std::to_string(getpid()) + ".bas";
+  const int file = open(program.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (file < 0 || write(file, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    ADD_FAILURE() << "cannot write " << program;
+    return run;
+  }
+  close(file);
+  std::vector<std::string> entries(extraEnvironment);
+  for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
+  std::vector<char*> environment;
+  for (std::string& entry : entries) environment.push_back(entry.data());
+  environment.push_back(nullptr);
+
+  int fromChild[2];
+  int errFromChild[2];
+  if (pipe(fromChild) != 0 || pipe(errFromChild) != 0) {
+    ADD_FAILURE() << "no pipes";
+    return run;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errFromChild[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+  posix_spawn_file_actions_addclose(&actions, errFromChild[0]);
+  const std::string cli = std::string(ORVANTA_BIN_DIR) + "/orvanta-cli";
+  char* argv[] = {const_cast<char*>(cli.c_str()), const_cast<char*>(program.c_str()), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, cli.c_str(), &actions, nullptr, argv, environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(fromChild[1]);
+  close(errFromChild[1]);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << cli;
+    return run;
+  }
+  const std::string waitMessage = " нажмите OK для продолжения\n";
+  bool open = true;
+  for (int round = 0; open && round < 400; ++round) {
+    if (run.errors.find(waitMessage) == 0) kill(child, SIGINT);
+    pollfd ready{errFromChild[0], POLLIN, 0};
+    if (poll(&ready, 1, 50) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = read(errFromChild[0], buffer, sizeof buffer);
+    if (n <= 0) open = false;
+    else run.errors.append(buffer, static_cast<size_t>(n));
+  }
+  if (open) kill(child, SIGKILL);  // a run that cannot be stopped must not hang the test
+  run.ended = !open;
+  close(errFromChild[0]);
+  for (char buffer[512];;) {
+    const ssize_t n = read(fromChild[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    run.output.append(buffer, static_cast<size_t>(n));
+  }
+  close(fromChild[0]);
+  waitpid(child, &run.status, 0);
+  unlink(program.c_str());
+  if (run.errors.find(waitMessage) == 0) run.errors.erase(0, waitMessage.size());
+  return run;
+}
+
+TEST(CliInterrupt, SigintInAFunctionEndsTheCallingStatementAndNamesItsLine) {
+  // The function loops for ever; the statement that called it must not finish.
+  const std::string text =
+      "WAIT\nFUNCTION F(A)\nK = 0\nWHILE 1 = 1\nK = K + 1\nWEND\nF = A\nEND FUNCTION\n"
+      "X = F(3) + 100: PRINT \"tail\"; X\nPRINT \"after\"\n";
+  for (const char* path : {"ORVANTA_NO_COMPILE=", "ORVANTA_NO_COMPILE=1"}) {
+    SCOPED_TRACE(path);
+    const StoppedRun run = RunProgramStopped(text, {path});
+    EXPECT_TRUE(run.ended) << run.errors;
+    EXPECT_NE(run.output.find("Код ошибки :       40;Вычисления прерваны пользователем\n"
+                              "Строка :       10 : X=F(3)+100\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("tail"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("after"), std::string::npos) << run.output;
+    // The line for tools names the caller's line of the file, not the one after it.
+    EXPECT_NE(run.errors.find(":9: ошибка 40: Вычисления прерваны пользователем\n"), std::string::npos)
+        << run.errors;
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+  }
 }
 
 }  // namespace

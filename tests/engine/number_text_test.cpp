@@ -260,6 +260,63 @@ TEST(FixedText, WritesAtMostTheFifteenCarriedDigits) {
   }
 }
 
+// Whole numbers below 10^18 are their own 18-digit expansion (written without
+// the binary-to-decimal conversion): the texts of every digit count, at every
+// width of the scientific form and in the fixed form, against the digits of the
+// whole number rounded half up by hand.
+std::string RoundedHalfUp(std::string digits, int keep) {
+  // digits has 18 characters; the ones after keep become zeros.
+  const bool up = digits[static_cast<size_t>(keep)] >= '5';
+  for (size_t i = static_cast<size_t>(keep); i < digits.size(); ++i) digits[i] = '0';
+  for (int i = keep - 1; up && i >= 0; --i) {
+    if (digits[static_cast<size_t>(i)] != '9') {
+      ++digits[static_cast<size_t>(i)];
+      return digits;
+    }
+    digits[static_cast<size_t>(i)] = '0';
+  }
+  return up ? "1" + digits : digits;  // a carry out of the first digit: one more
+}
+
+TEST(NumberTexts, WholeNumbersOfEveryDigitCount) {
+  std::mt19937_64 rng(18);
+  int checked = 0;
+  for (int count = 1; count <= 18; ++count) {
+    for (int k = 0; k < 300; ++k) {
+      uint64_t low = 1;
+      for (int i = 1; i < count; ++i) low *= 10;
+      uint64_t whole = low + rng() % (low * 9);
+      if (k == 0) whole = low;          // 10^(count - 1)
+      if (k == 1) whole = low * 10 - 1;  // all nines
+      if (count == 1 && k == 2) whole = 0;
+      const double value = static_cast<double>(whole);
+      if (static_cast<uint64_t>(value) != whole) continue;  // not a double
+      const std::string written = std::to_string(whole);
+      const std::string expansion = written + std::string(18 - written.size(), '0');
+      const int exponent = whole == 0 ? 0 : static_cast<int>(written.size()) - 1;
+      for (double x : {value, -value}) {
+        const std::string sign = x < 0 ? "-" : " ";
+        for (int significant = 2; significant <= 18; ++significant) {
+          std::string digits = RoundedHalfUp(expansion, significant);
+          const int shown = exponent + (digits.size() > 18 ? 1 : 0);
+          char exponentText[8];
+          std::snprintf(exponentText, sizeof exponentText, "E+%04d", shown);
+          const std::string expected =
+              sign + digits.substr(0, 1) + "." + digits.substr(1, static_cast<size_t>(significant - 1)) + exponentText;
+          ASSERT_EQ(expected, ScientificText(x, significant + 8).ToString()) << whole;
+        }
+        const std::string carried = RoundedHalfUp(expansion, 15);
+        const std::string integer = carried.substr(0, carried.size() - 18 + written.size());
+        const std::string fixedSign = x < 0 ? "-" : "";
+        ASSERT_EQ(fixedSign + integer, FixedText(x, 0, 0).ToString()) << whole;
+        ASSERT_EQ(fixedSign + integer + ".00", FixedText(x, 0, 2).ToString()) << whole;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 18 * 2 * 250);
+}
+
 TEST(FixedText, UpTo216Decimals) {
   const std::string third = "0.333333333333333" + std::string(201, '0');
   EXPECT_EQ(third, FixedText(1.0 / 3.0, 0, 216).ToString());

@@ -50,6 +50,7 @@ struct Row {
   RowKind kind = RowKind::kRefuse;
   Str255 text;
   Str255 arguments;  // after the keyword, trimmed
+  Keyword keyword = Keyword::kNone;  // a text row's
 };
 
 
@@ -397,7 +398,10 @@ class BodyCompiler final : public BodyParts {
           }
           break;
         default:
-          if (RunsAsTextRow(keyword)) r.kind = RowKind::kTextRow;
+          if (RunsAsTextRow(keyword)) {
+            r.kind = RowKind::kTextRow;
+            r.keyword = keyword;
+          }
           break;
       }
       return r;
@@ -529,7 +533,7 @@ class BodyCompiler final : public BodyParts {
           break;
         case RowKind::kTextRow:
           if (c_.IsProcedure()) return false;
-          c_.Emit(Op::TEXTROW, row, row);
+          if (r.keyword != Keyword::kPrint || !CompilePrint(*this, row)) c_.Emit(Op::TEXTROW, row, row);
           ++row;
           break;
         case RowKind::kWhile:

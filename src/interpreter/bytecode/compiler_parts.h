@@ -96,6 +96,10 @@ void EmitMove(BodyParts& parts, int row, int dest, const Value& value);
 // row starts (rowStarts, per row of the loop; compiler_jumps.cpp).
 void ResolveGotos(Interpreter& in, Chunk& chunk, const std::vector<int>& gotos, const std::vector<int>& rowStarts);
 
+// A PRINT of number items, or a bare PRINT (compiler_print.cpp); false when it
+// stays a text row.
+bool CompilePrint(BodyParts& parts, int row);
+
 // SELECT CASE ... END SELECT laid out as compares and jumps (compiler_select.cpp);
 // close is its END SELECT row.
 bool CompileSelect(BodyParts& parts, int row, const std::vector<OpenBlock>& open, int& close);

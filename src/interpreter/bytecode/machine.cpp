@@ -357,6 +357,13 @@ op_CALLS: {
 }
 op_RETURN:
   FAIL;  // only in a procedure body
+op_PRINTN:
+  in.PrintNumberItem(Carry(R[pc->a]), (pc->x & kPrintFirst) != 0,
+                     (pc->x & (kPrintLastEndsLine | kPrintLastKeepsLine)) != 0, (pc->x & kPrintLastEndsLine) != 0);
+  NEXT;
+op_PRINTLN:
+  in.PrintLineEnd();
+  NEXT;
 op_TEXTROW: {
   const int row = pc->a;
   store();

@@ -364,6 +364,8 @@ op_GETE: {
   NEXT;
 }
 op_SETE:
+op_PRINTN:
+op_PRINTLN:
 op_TEXTROW:
 op_LEAVE:
 op_TMOVE:

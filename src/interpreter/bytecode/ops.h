@@ -58,8 +58,15 @@ namespace orvanta::bytecode {
   X(CALLF, "rrnF", "r[a] = user function F of the c arguments r[b]..: a frame pushed")    \
   X(RETURN, "r---", "end of a procedure body: its result r[a], the frame popped")         \
   X(CALLS, "Srn-", "SUB call a of the c arguments r[b]..; its parameters copied out")      \
+  X(PRINTN, "r--n", "PRINT's number item r[a] and a blank; x: first item, last item")      \
+  X(PRINTLN, "----", "a bare PRINT: the line's end")                                       \
   X(TEXTROW, "w---", "run stored row a through the dispatcher")                          \
   X(LEAVE, "w---", "leave the machine; the run goes on after row a")
+
+// Where a PRINTN item stands in its list (bits of x).
+inline constexpr uint16_t kPrintFirst = 1;         // the statement begins
+inline constexpr uint16_t kPrintLastEndsLine = 2;  // the line ends after it
+inline constexpr uint16_t kPrintLastKeepsLine = 4;  // the list ends in ";"
 
 enum class Op : uint8_t {
 #define ORVANTA_BYTECODE_ENUM(name, kinds, what) name,
