@@ -73,7 +73,18 @@ TEST_F(BytecodeMachineTest, LoopsGiveTheTextPathsOutputAndErrors) {
       {"REDIM to another shape inside the loop",
        {"DIM A(3)", "FOR I = 1 TO 6", "IF I = 3 THEN REDIM A(10)", "A(I) = I", "NEXT", "PRINT A(6)"}, true},
       {"a loop left by EXIT FOR",
-       {"FOR I = 1 TO 10", "IF I = 4 THEN EXIT FOR", "NEXT", "PRINT I"}, false},
+       {"FOR I = 1 TO 10", "IF I = 4 THEN EXIT FOR", "NEXT", "PRINT I"}, true},
+      {"EXIT FOR from the inner and from the outer loop, in either branch",
+       {"S = 0", "FOR I = 1 TO 100", "FOR J = 1 TO 100", "IF J <= I THEN", "S = S + J", "ELSE", "EXIT FOR", "END IF",
+        "NEXT", "IF S > 5000 THEN EXIT FOR", "NEXT", "PRINT S; I; J"}, true},
+      {"EXIT DO through a WHILE loop inside it, EXIT FOR through a DO",
+       {"K = 0", "DO", "K = K + 1", "W = 0", "WHILE W < 10", "W = W + 1", "IF W * K > 30 THEN EXIT DO", "WEND", "LOOP",
+        "PRINT K; W", "FOR I = 1 TO 9", "DO WHILE K > 0", "K = K - 1", "IF K = 2 THEN EXIT FOR", "LOOP", "K = 10",
+        "NEXT", "PRINT I; K"}, true},
+      {"EXIT FOR from a CASE", {"FOR I = 1 TO 5", "SELECT CASE I", "CASE 3", "EXIT FOR", "CASE ELSE", "PRINT I;",
+                                "END SELECT", "NEXT", "PRINT I"}, true},
+      {"EXIT of a kind not open is the text path's error",
+       {"FOR I = 1 TO 5", "IF I = 4 THEN EXIT DO", "NEXT", "PRINT \"unreached\""}, false},
       {"END inside a loop",
        {"FOR I = 1 TO 10", "IF I = 4 THEN END", "NEXT", "PRINT I"}, true},
       {"a loop after a block the declaration pass left open",
@@ -262,7 +273,7 @@ TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
     const std::string expected((std::istreambuf_iterator<char>(expectedFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(listing, expected);
   }
-  EXPECT_EQ(programs, 9);
+  EXPECT_EQ(programs, 10);
 }
 
 }  // namespace

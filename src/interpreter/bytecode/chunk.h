@@ -101,6 +101,7 @@ struct Chunk {
   int function = 0;    // a function's body: its index in the function table
   int sub = 0;         // a SUB's body: its index in the SUB table
   int parameters = 0;  // a procedure's parameter count
+  int locals = 0;      // a procedure's variables of its frame besides its parameters
   uint64_t revision = 0;    // of the stored rows when compiled
   uint32_t generation = 0;  // of the run state when compiled
   Dialect dialect = Dialect::kNone;

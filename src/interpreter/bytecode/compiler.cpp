@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "engine/char_classes.h"
 #include "engine/lexer.h"
@@ -39,11 +40,12 @@ constexpr int kMaxLoopRows = 4000;
 // left to the text path.
 // kEndFunction: END FUNCTION or END DEF, the end of a function body; kEndSub: END SUB.
 // kSelect, kCase, kEndSelect: a SELECT CASE block (compiler_select.cpp).
+// kExit: EXIT FOR, DO, SUB, FUNCTION or DEF, a jump out of the blocks it leaves.
 // kGoto: a GOTO, a text row made a plain jump when its target lies in the loop
 // (compiler_jumps.cpp).
 enum class RowKind : uint8_t {
   kRefuse, kRem, kWhile, kIf, kElseIf, kElse, kClose, kDo, kLoop, kAssign, kTextRow, kCall, kEndFunction, kEndSub,
-  kSelect, kCase, kEndSelect, kGoto,
+  kSelect, kCase, kEndSelect, kGoto, kExit,
 };
 
 struct Row {
@@ -97,7 +99,7 @@ class BodyCompiler final : public BodyParts {
     c_.Emit(Op::LEAVE, c_.lastRow, c_.lastRow);
     ResolveGotos(in_, c_, gotos_, rowStarts_);
     Finish();
-    return c_.Verify();
+    return exitJumps_.empty() && c_.Verify();
   }
 
   // The body of user function `function`, compiled in its frame (parameters and
@@ -125,9 +127,10 @@ class BodyCompiler final : public BodyParts {
     c_.blocks.assign(rows_.size(), {});
     int end = 0;
     if (!Statements(header + 1, {}, end) || end != c_.lastRow || !ProgramVariablesOnlyRead()) return false;
+    Label(returnJumps_);
     c_.Emit(Op::RETURN, end, c_.ResultRegister());
     Finish();
-    return c_.Verify();
+    return exitJumps_.empty() && c_.Verify();
   }
 
   // The body of SUB `sub`, compiled in a frame holding its parameters, when it
@@ -152,9 +155,10 @@ class BodyCompiler final : public BodyParts {
     c_.blocks.assign(rows_.size(), {});
     int end = 0;
     if (!Statements(header + 1, {}, end) || end != c_.lastRow || !ProgramVariablesOnlyRead()) return false;
+    Label(returnJumps_);
     c_.Emit(Op::RETURN, end, 0);
     Finish();
-    return c_.Verify();
+    return exitJumps_.empty() && c_.Verify();
   }
 
  private:
@@ -271,11 +275,75 @@ class BodyCompiler final : public BodyParts {
       const bool programArray = !m.variable && m.callable == NameMeaning::kArray && m.constant == 0 &&
                                 outer.kind == OuterMeaning::kArray &&
                                 in_.ArrayIndexOf(bindings.callables[i]) == outer.number && !IsTextName(name.View());
-      if (!agrees && !programVariable && !programArray) return false;
+      // A variable of the body's own frame, made when it is compiled.
+      const bool local = m.variable && m.callable == NameMeaning::kNone && m.constant == 0 &&
+                         outer.kind == OuterMeaning::kNone && IsLocal(name);
+      if (local) ++c_.locals;
+      if (!agrees && !programVariable && !programArray && !local) return false;
       if (programVariable) c_.programReads.push_back(ProgramRead{static_cast<uint16_t>(i), outer.number});
       c_.outer.push_back(OuterName{name, outer});
     }
     return true;
+  }
+
+ public:
+  // The names that mean nothing from the module level and that a row at the
+  // body's own level assigns before any row mentions them: the text path makes each
+  // a variable of the frame there (holding 0 while its value is computed), so every
+  // later read finds it. They are compiled as variables of a frame opened with
+  // them, registers of the body, 0 as the frame opens.
+  std::vector<Str255> Locals(int header, RowKind endKind) {
+    std::vector<Str255> locals;
+    std::vector<Str255> mentioned;
+    auto seen = [&](const Str255& name) {
+      for (const Str255& m : mentioned) {
+        if (m == name) return true;
+      }
+      return false;
+    };
+    int depth = 0;
+    for (int row = header + 1; row <= in_.LineCount() && row < header + kMaxLoopRows; ++row) {
+      const Row r = Read(row);
+      if (r.kind == RowKind::kRefuse || r.kind == RowKind::kEndFunction || r.kind == RowKind::kEndSub) {
+        return r.kind == endKind ? locals : std::vector<Str255>();
+      }
+      Str255 token;
+      TokenKind kind = TokenKind::kDelimiter;
+      int position = 1;
+      bool first = true;
+      while (position <= r.text.Length()) {
+        in_.NextToken(r.text, position, token, kind);
+        const bool name = kind != TokenKind::kKeyword && kind != TokenKind::kDelimiter && IsNameStart(token[1]);
+        if (name && !seen(token)) {
+          mentioned.push_back(token);
+          if (first && depth == 0 && TrimSpaces(CopyFrom(r.text, position))[1] == '=' && token[1] != '_' &&
+              !IsTextName(token.View()) && OuterMeaningOf(in_, token).kind == OuterMeaning::kNone &&
+              in_.FindVariable(token) == 0) {
+            locals.push_back(token);
+          }
+        }
+        first = false;
+      }
+      switch (r.kind) {
+        case RowKind::kWhile:
+        case RowKind::kIf:
+        case RowKind::kDo:
+        case RowKind::kSelect: ++depth; break;
+        case RowKind::kClose:
+        case RowKind::kLoop:
+        case RowKind::kEndSelect: --depth; break;
+        default: break;
+      }
+    }
+    return {};
+  }
+
+ private:
+  bool IsLocal(const Str255& name) const {
+    for (const Str255& local : locals_) {
+      if (local == name) return true;
+    }
+    return false;
   }
 
   // A body that assigned a variable of the program would change the program's
@@ -407,8 +475,15 @@ class BodyCompiler final : public BodyParts {
       return r;
     }
     const DialectWord word = DialectWordOf(token);
-    // EXIT is left to the text path.
-    if (word == DialectWord::kExit) return r;
+    if (word == DialectWord::kExit) {
+      // One word and the row's end, as ExitStatement reads them; anything else is
+      // left to the text path, which reports it.
+      if (!in_.MeansSomethingElse(r.text, position)) {
+        r.arguments = TrimSpaces(CopyFrom(r.text, position));
+        if (ExitWordOf(r.arguments) != ExitWord::kNone) r.kind = RowKind::kExit;
+      }
+      return r;
+    }
     if (word == DialectWord::kGoto && !in_.MeansSomethingElse(r.text, position)) {
       r.kind = RowKind::kGoto;
       return r;
@@ -559,11 +634,62 @@ class BodyCompiler final : public BodyParts {
         case RowKind::kEndSub:
           stop = row;
           return true;
+        case RowKind::kExit:
+          if (!Exit(row, r, open)) return false;
+          ++row;
+          break;
         case RowKind::kRefuse:
           return false;
       }
     }
     return false;
+  }
+
+  enum class ExitWord : uint8_t { kNone, kFor, kDo, kSub, kFunction };
+
+  ExitWord ExitWordOf(const Str255& arguments) {
+    Str255 word, after;
+    TokenKind kind = TokenKind::kDelimiter;
+    int position = 1;
+    in_.NextToken(arguments, position, word, kind);
+    in_.NextToken(arguments, position, after, kind);
+    if (!(kind == TokenKind::kDelimiter && after == ":")) return ExitWord::kNone;
+    word = UpperCase866(word);
+    if (word == "FOR") return ExitWord::kFor;
+    if (word == "DO") return ExitWord::kDo;
+    if (word == "SUB") return ExitWord::kSub;
+    if (word == "FUNCTION" || word == "DEF") return ExitWord::kFunction;
+    return ExitWord::kNone;
+  }
+
+  // EXIT: a jump past the innermost loop of its kind, found as ExitStatement finds
+  // it (through the branches that run and the loops of other kinds), or to the
+  // RETURN of the procedure body it leaves; false when that lies outside the body.
+  bool Exit(int row, const Row& r, const std::vector<OpenBlock>& open) {
+    const ExitWord word = ExitWordOf(r.arguments);
+    for (auto block = open.rbegin(); block != open.rend(); ++block) {
+      if (block->state == BlockState::kIfHeld || block->state == BlockState::kElseOfFailedIf) continue;
+      if (block->state != BlockState::kWhileHeld) return false;
+      const bool found = (word == ExitWord::kFor && in_.ForTestAt(block->loopRow) != ForTest::kNone) ||
+                         (word == ExitWord::kDo && in_.IsDoRow(block->loopRow));
+      if (!found) continue;
+      exitJumps_[block->loopRow].push_back(c_.Emit(Op::JUMP, row));
+      return true;
+    }
+    // Past the blocks of the body: the procedure's own.
+    if ((word == ExitWord::kFunction && c_.IsFunction()) || (word == ExitWord::kSub && c_.sub > 0)) {
+      returnJumps_.push_back(c_.Emit(Op::JUMP, row));
+      return true;
+    }
+    return false;
+  }
+
+  // The EXIT jumps out of the loop of row land where its own exits do.
+  void TakeExits(int row, std::vector<int>& exits) {
+    const auto found = exitJumps_.find(row);
+    if (found == exitJumps_.end()) return;
+    exits.insert(exits.end(), found->second.begin(), found->second.end());
+    exitJumps_.erase(found);
   }
 
   // A loop laid out with its test at the bottom as well as at the top.
@@ -583,6 +709,7 @@ class BodyCompiler final : public BodyParts {
       if (!Condition(condition, row, true, back)) return false;
       for (int at : back) c_.PatchTarget(at, bodyTop);
     }
+    TakeExits(row, exits);
     Label(exits);
     return true;
   }
@@ -698,6 +825,7 @@ class BodyCompiler final : public BodyParts {
       c_.PatchTarget(at, top);
       c_.rows[static_cast<size_t>(at)] = row;
     }
+    TakeExits(row, exits);
     Label(exits);
     return true;
   }
@@ -1102,6 +1230,11 @@ class BodyCompiler final : public BodyParts {
   std::vector<Row> rows_;
   std::vector<int> rowStarts_;  // per row of a loop, the op a jump to it lands on (-1: none)
   std::vector<int> gotos_;      // the GOTO rows' TEXTROW ops
+  std::map<int, std::vector<int>> exitJumps_;  // per loop row, its EXIT jumps
+ public:
+  std::vector<Str255> locals_;  // the body's own variables, in the frame compiled in
+ private:
+  std::vector<int> returnJumps_;               // EXIT SUB and EXIT FUNCTION jumps
   int temps_ = 0;
   int labelAt_ = -1;  // the op index a jump was last made to land on
 
@@ -1134,23 +1267,33 @@ std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& 
   return chunk;
 }
 
-std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const Callees& callees,
-                                       bool* structural) {
+std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const Callees& callees, bool* structural,
+                                       const std::vector<Str255>& locals) {
   std::shared_ptr<Chunk> chunk = NewChunk(in);
   BodyCompiler compiler(in, *chunk, callees);
+  compiler.locals_ = locals;
   const bool compiled = compiler.CompileFunction(function);
   if (structural) *structural = !compiled && compiler.structural_;
   if (!compiled) return nullptr;
   return chunk;
 }
 
-std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural) {
+std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural,
+                                  const std::vector<Str255>& locals) {
   std::shared_ptr<Chunk> chunk = NewChunk(in);
   BodyCompiler compiler(in, *chunk, callees);
+  compiler.locals_ = locals;
   const bool compiled = compiler.CompileSub(sub);
   if (structural) *structural = !compiled && compiler.structural_;
   if (!compiled) return nullptr;
   return chunk;
+}
+
+std::vector<Str255> ProcedureLocals(Interpreter& in, int function, int sub) {
+  Chunk chunk;
+  BodyCompiler compiler(in, chunk, Callees());
+  return function > 0 ? compiler.Locals(Seam::Functions(in).StartLines[static_cast<size_t>(function)], RowKind::kEndFunction)
+                      : compiler.Locals(Seam::Subs(in).StartLines[static_cast<size_t>(sub)], RowKind::kEndSub);
 }
 
 bool FunctionParameters(Interpreter& in, int function, std::vector<Str255>& names) {

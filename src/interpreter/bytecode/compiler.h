@@ -35,9 +35,18 @@ std::shared_ptr<Chunk> CompileLoop(Interpreter& in, int whileRow, NameBindings& 
 // The body of user function `function` (SUB `sub`), with a frame open as a call
 // opens it (its parameters bound): nil unless it computes from its arguments alone
 // with what the machine covers.
+// locals: the names the frame compiled in holds besides the parameters, the body's
+// own variables (ProcedureLocals).
 std::shared_ptr<Chunk> CompileFunction(Interpreter& in, int function, const Callees& callees,
-                                       bool* structural = nullptr);
-std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural = nullptr);
+                                       bool* structural = nullptr, const std::vector<Str255>& locals = {});
+std::shared_ptr<Chunk> CompileSub(Interpreter& in, int sub, const Callees& callees, bool* structural = nullptr,
+                                  const std::vector<Str255>& locals = {});
+
+// The names a call of function `function` (or, function 0, SUB `sub`) makes
+// variables of its own frame before any row reads them: each first mentioned by an
+// assignment at the body's own level and meaning nothing from inside it now (asked
+// with the frame open, its parameters bound).
+std::vector<Str255> ProcedureLocals(Interpreter& in, int function, int sub);
 
 // The parameter names of function (SUB) number n as its call binds them: true when
 // they are plain numeric names.

@@ -145,28 +145,40 @@ const Chunk* Machine::Body(Interpreter& in, Kind kind, int n, bool frameOpen) {
   bool structural = false;
   ++compiling_;
   found->compiling = true;
-  auto compile = [&] {
-    return kind == Kind::kFunction ? CompileFunction(in, n, CalleeReadiness(in), &structural)
-                                   : CompileSub(in, n, CalleeReadiness(in), &structural);
+  auto compile = [&](const std::vector<Str255>& locals) {
+    return kind == Kind::kFunction ? CompileFunction(in, n, CalleeReadiness(in), &structural, locals)
+                                   : CompileSub(in, n, CalleeReadiness(in), &structural, locals);
   };
-  if (frameOpen) {
-    chunk = compile();
-  } else {
-    // The body is compiled in a frame opened as a call opens it, its parameters 0,
-    // so that its names are looked up as the body's rows find them.
+  // The body compiled in a frame opened as a call opens it, its parameters 0 (and,
+  // withLocals, its own variables made), so that its names are looked up as the
+  // body's rows find them.
+  auto compileInFrame = [&](bool withLocals) -> std::shared_ptr<Chunk> {
     const VariableTable& variables = Seam::Variables(in);
     std::vector<Str255> parameters;
     const bool plain = kind == Kind::kFunction ? FunctionParameters(in, n, parameters) : SubParameters(in, n, parameters);
-    if (plain && variables.Count + static_cast<int>(parameters.size()) + kCompileFrameRoom < variables.Capacity &&
-        Seam::Arrays(in).Count + kCompileFrameRoom < variables.Capacity) {
-      const Str255 name = kind == Kind::kFunction ? Seam::Functions(in).Names[static_cast<size_t>(n)]
-                                                  : Seam::Subs(in).Names[static_cast<size_t>(n)];
-      CallFrame frame(in, name, 1, 0);
-      bool bound = !Seam::ErrorFlag(in);
-      for (const Str255& parameter : parameters) bound = bound && in.AppendVariable(parameter, 0) != 0;
-      if (bound) chunk = compile();
+    if (!plain || variables.Count + static_cast<int>(parameters.size()) + kCompileFrameRoom >= variables.Capacity ||
+        Seam::Arrays(in).Count + kCompileFrameRoom >= variables.Capacity) {
+      return nullptr;
     }
-  }
+    const Str255 name = kind == Kind::kFunction ? Seam::Functions(in).Names[static_cast<size_t>(n)]
+                                                : Seam::Subs(in).Names[static_cast<size_t>(n)];
+    CallFrame frame(in, name, 1, 0);
+    bool bound = !Seam::ErrorFlag(in);
+    for (const Str255& parameter : parameters) bound = bound && in.AppendVariable(parameter, 0) != 0;
+    if (!bound) return nullptr;
+    std::vector<Str255> locals;
+    if (withLocals) {
+      locals = ProcedureLocals(in, kind == Kind::kFunction ? n : 0, kind == Kind::kSub ? n : 0);
+      if (locals.empty() || static_cast<int>(locals.size()) > kCompileFrameRoom / 2) return nullptr;
+      for (const Str255& local : locals) bound = bound && in.AppendVariable(local, 0) != 0;
+      if (!bound) return nullptr;
+    }
+    return compile(locals);
+  };
+  chunk = frameOpen ? compile({}) : compileInFrame(false);
+  // A body with variables of its own reads them only once the frame holds them (the
+  // rows that read them are not even statements before).
+  if (!chunk) chunk = compileInFrame(true);
   // The slots may have moved while compiling the bodies this one calls.
   ProcedureSlot& compiled = *SlotOf(in, kind, n);
   compiled.compiling = false;
@@ -253,7 +265,9 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   auto roomFor = [&](int taking) {
     return openCalls + opened < kMaxCallDepth && opened < levels && entries + 1 + taking < room + 2 * (opened + 1);
   };
-  const int count = body.parameters;
+  // A frame's own variables count as if made as it opens (the text path makes them
+  // later, where a full table would be an error; given up, the call finds that).
+  const int count = body.parameters + body.locals;
   if (entry == Entry::kFunction) {
     if (!roomFor(count)) return false;
     ++opened;
@@ -261,7 +275,12 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   } else if (entry == Entry::kSub) {
     // A SUB's frame: its marker and parameters, the room one more for its frame.
     if (openCalls >= kMaxCallDepth || entries + count >= room + 1) return false;
+  } else if (entries + body.locals >= room) {
+    return false;
   }
+  // Under OPTION EXPLICIT the text path refuses to make a body's own variables.
+  const bool ownVariablesRefused = Seam::Modes(in).OptionExplicit;
+  if (ownVariablesRefused && body.locals > 0) return false;
   // Calls count down to a look at the host's events, as backward jumps do.
   if (entry != Entry::kFrameOpen && --countdown_ <= 0) {
     countdown_ = kPollInterval;
@@ -387,7 +406,10 @@ op_CALLF: {
     if (slot.chunk && Holds(in, Kind::kFunction, callee, slot)) target = slot.chunk.get();
   }
   size_t targetViews = 0;
-  if (!target || target->parameters != pc->c || !roomFor(pc->c) || !viewsOf(*target, targetViews)) FAIL;
+  if (!target || target->parameters != pc->c || !roomFor(pc->c + target->locals) ||
+      (ownVariablesRefused && target->locals > 0) || !viewsOf(*target, targetViews)) {
+    FAIL;
+  }
   // Calls count down to a look at the host's events, as backward jumps do.
   if (--countdown_ <= 0) {
     countdown_ = kPollInterval;
@@ -399,7 +421,7 @@ op_CALLF: {
   viewsAt = targetViews;
   V = bodyViews_.data() + viewsAt;
   ++opened;
-  entries += 2 + pc->c;
+  entries += 2 + pc->c + target->locals;
   const size_t from = base + pc->b;
   base += static_cast<size_t>(chunk->registers);
   chunk = target;
