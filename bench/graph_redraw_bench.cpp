@@ -4,7 +4,7 @@
 // window is wired to a real calculator whose engine evaluates the formula once per
 // column; each redraw opens and closes the progress window and lets the toolkit
 // process pending events every 32 samples, as on the desktop. A redraw should stay
-// well below one frame (16 ms).
+// well below one frame (16 ms). QT_SCALE_FACTOR=2 measures them at twice the pixels.
 
 #include <benchmark/benchmark.h>
 
@@ -103,10 +103,13 @@ void BM_GraphWindowDragFrame(benchmark::State& bench) {
     right = !right;
     QApplication::processEvents();
   }
-  // 69 points to the right: the view one unit to the left.
+  // 69 points to the right: the view one unit to the left at the default width (a
+  // screen too small for it, QT_SCALE_FACTOR=2 offscreen, gives a narrower picture).
   SendMouse(picture, QEvent::MouseMove, QPointF(415, 230), Qt::NoButton, Qt::LeftButton);
   SendMouse(picture, QEvent::MouseButtonRelease, QPointF(415, 230), Qt::LeftButton, Qt::NoButton);
-  if (std::abs(rig.interpreter.Plot().xMin + 6) > 1e-9) bench.SkipWithError("the drag did not pan");
+  const PlotState& plot = rig.interpreter.Plot();
+  const double shifted = -5 - 69.0 * 10 / (plot.width - plot.left);
+  if (std::abs(plot.xMin - shifted) > 1e-9) bench.SkipWithError("the drag did not pan");
 }
 BENCHMARK(BM_GraphWindowDragFrame)->Unit(benchmark::kMillisecond);
 

@@ -26,6 +26,8 @@ void InstallInterruptHandler(bool breakReads) {
   sigaction(SIGINT, &action, nullptr);
 }
 
+bool InterruptPending() { return interrupted != 0; }
+
 bool TakeInterrupt() {
   const bool was = interrupted != 0;
   interrupted = 0;

@@ -10,6 +10,8 @@ namespace orvanta {
 void InstallInterruptHandler(bool breakReads);
 // Whether SIGINT arrived since the last call; clears the flag.
 bool TakeInterrupt();
+// Whether SIGINT arrived since the last TakeInterrupt; leaves the flag.
+bool InterruptPending();
 
 // While one lives, a signal breaks off a read in progress whatever the handler was
 // installed with: a wait for an answer ends at Ctrl-C also on a pipe.

@@ -21,7 +21,9 @@ ReadResult StreamLineSource::ReadAnswer(std::string_view promptUtf8, std::string
   ReadResult result;
   {
     const ReadsBreakOnInterrupt breaking;
-    result = ReadLine(promptUtf8, line);
+    // A Ctrl-C that came while reads were not yet broken off by it would leave the
+    // read waiting for input: it ends the wait before it starts.
+    result = InterruptPending() ? ReadResult::kInterrupted : ReadLine(promptUtf8, line);
   }
   if (!TakeInterrupt()) return result;
   // The broken read left the stream failed (and the C stream under std::cin in

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace orvanta {
 
@@ -15,8 +16,15 @@ GraphPicture::GraphPicture(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);  // the position readout follows the cursor
 }
 
+qreal GraphPicture::PictureRatio() const {
+  // A fractional ratio (1.25, 1.5) would put the text and the lines of a point on
+  // pixels of their own choice: the minus of "-4" then falls on the row of the x axis
+  // and is drawn over. The picture is drawn at the next whole ratio and scaled down.
+  return std::ceil(devicePixelRatioF() - kRatioTolerance);
+}
+
 void GraphPicture::FitPicture() {
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = PictureRatio();
   if (surface_.PointSize() != size() || surface_.PixelRatio() != ratio)
     surface_.Resize(width(), height(), ratio);
 }
@@ -25,6 +33,7 @@ void GraphPicture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   const qreal ratio = surface_.PixelRatio();
+  if (ratio != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRectF(area), surface_.Image(),
                     QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
                            area.height() * ratio));

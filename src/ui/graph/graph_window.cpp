@@ -304,6 +304,7 @@ void TForm3::Redraw() {
   lastClientSize_ = Image1->size();
   interpreter_->SetGraphOutputActive(false);
   Image1->update();
+  RefreshReadout();
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event) {
@@ -324,6 +325,7 @@ bool TForm3::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     interpreter_->SetGraphOutputActive(false);
     SetBusy(false);
     Image1->update();
+    RefreshReadout();
   }
   interpreter_->SetGraphOutputActive(false);
   return change.has_value();
@@ -367,7 +369,6 @@ void TForm3::ConnectMouse() {
   connect(Image1, &GraphPicture::DoubleClicked, this, [this] {
     mouse_.Release();
     FormKeyDown(Qt::Key_Home, Qt::NoModifier);
-    if (cursor_) ShowReadout(*cursor_);
   });
   connect(Image1, &GraphPicture::CursorLeft, this, [this] {
     cursor_.reset();
@@ -410,6 +411,10 @@ void TForm3::ShowReadout(QPointF position) {
   }
   StatusBar1->showMessage(
       Win1251ToQString(Str255(GraphReadout(interpreter_->Plot(), position.x(), position.y()))));
+}
+
+void TForm3::RefreshReadout() {
+  if (cursor_) ShowReadout(*cursor_);
 }
 
 QString TForm3::Readout() const { return StatusBar1->currentMessage(); }

@@ -168,6 +168,8 @@ class TForm3 : public QMainWindow {
   void ShowView(const PlotView& view);
   void DragTo(QPointF position);
   void ShowReadout(QPointF position);
+  // The view moved under a still cursor (a key, a resize): its point read out again.
+  void RefreshReadout();
   void ApplyOptions();
   bool PlotShown() const;
   // Draws the plot again onto another surface (an SVG, a picture to save).

@@ -1,7 +1,9 @@
 // The graph window at a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set before the
-// application starts): the picture holds twice the pixels each way and is drawn
-// sharp at them, while the plot, the mouse and saved pictures keep the window's
-// points; the window opens no larger than the screen's available area.
+// application starts unless the environment names another): the picture holds twice
+// the pixels each way and is drawn sharp at them, while the plot, the mouse and saved
+// pictures keep the window's points; the window opens no larger than the screen's
+// available area. A fractional ratio (1.5, a second run of this test) is drawn at 2
+// too and scaled down, so that no label's minus falls on the axis's pixels.
 
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,7 +21,7 @@ class GraphWindowHiDpiTest : public QObject {
   void PictureIsDrawnAtTheDevicePixelRatio() {
     GraphWindowRig rig;
     rig.window.show();
-    QCOMPARE(rig.window.devicePixelRatioF(), 2.0);
+    QCOMPARE(rig.window.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     rig.Run("plot(sin(x),x=-5..5,y=-1..1)");
     const QImage& shown = rig.window.PictureImage();
     const QSize points = rig.window.Image1->size();
@@ -67,7 +69,7 @@ class GraphWindowHiDpiTest : public QObject {
 }  // namespace orvanta::testing
 
 int main(int argc, char** argv) {
-  qputenv("QT_SCALE_FACTOR", "2");
+  if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
   QApplication application(argc, argv);
   orvanta::testing::GraphWindowHiDpiTest test;
   return QTest::qExec(&test, argc, argv);

@@ -392,6 +392,11 @@ class GraphWindowTest : public QObject {
     QCOMPARE(rig.window.Readout(), QString("x = 0.00   y = 0.000"));
     Mouse(image, QEvent::MouseMove, QPointF(518.5, 115.5), Qt::NoButton, Qt::NoButton);
     QCOMPARE(rig.window.Readout(), QString("x = 2.50   y = 0.500"));
+    // The view moves under the still cursor: a pan key (2 units right), then Home.
+    QVERIFY(rig.window.FormKeyDown(Qt::Key_Right, Qt::NoModifier));
+    QCOMPARE(rig.window.Readout(), QString("x = 4.50   y = 0.500"));
+    QVERIFY(rig.window.FormKeyDown(Qt::Key_Home, Qt::NoModifier));
+    QCOMPARE(rig.window.Readout(), QString("x = 2.50   y = 0.500"));
     // A polar plot reads out the angle and the radius, in its own names.
     rig.Run("plot(1+t/3,t=0..6,r=0..3,coords=polar)");
     Mouse(image, QEvent::MouseMove, QPointF(345, 229 - 229 / 3.0), Qt::NoButton, Qt::NoButton);

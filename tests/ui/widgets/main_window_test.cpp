@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "ui/app/button_panel.h"
+#include "ui/graph/graph_window.h"
 #include "ui/widgets/main_window_fixture.h"
 
 using namespace orvanta;
@@ -265,6 +266,32 @@ class MainWindowTest : public QObject {
     again.Start();
     QVERIFY(again.window->Panel(MenuCommand::ToggleCalculatorPanel));
     QVERIFY(again.window->MenuItem("miCalculator")->isChecked());
+  }
+
+  // The graph window's options (График > Легенда, Цвета оформления) go into the
+  // settings file when the window closes and come back with the next start.
+  void GraphOptionsAreKeptInTheSettings() {
+    MainWindowFixture f;
+    TForm1& window = f.Start();
+    TForm3* graph = window.GraphWindow();
+    QVERIFY(graph);
+    QVERIFY(!graph->miLegend->isChecked());
+    QVERIFY(!graph->miThemeColours->isChecked());
+    graph->miLegend->trigger();
+    f.dialogs.confirmAnswers = {true};
+    window.close();
+    QFile file(f.SettingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString settings = QString::fromUtf8(file.readAll());
+    QVERIFY2(settings.contains(QStringLiteral("grLegend=1\n")), qPrintable(settings));
+    QVERIFY2(settings.contains(QStringLiteral("grThemeColours=0\n")), qPrintable(settings));
+
+    MainWindowFixture again;
+    QFile::copy(f.SettingsFile(), again.SettingsFile());
+    again.Start();
+    QVERIFY(again.window->GraphWindow()->miLegend->isChecked());
+    QVERIFY(again.window->GraphWindow()->Options().legend);
+    QVERIFY(!again.window->GraphWindow()->Options().themeColours);
   }
 
   // A panel closed through its own window loses its check mark at once, and the
