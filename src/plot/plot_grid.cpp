@@ -1,5 +1,6 @@
 #include "plot/plot_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -63,7 +64,14 @@ struct TextBox {
     const int left = x + g.TextWidth(Copy(text, 1, first - 1));
     return {left, y, left + g.TextWidth(Copy(text, first, last - first + 1)), y + g.TextHeight()};
   }
+  // All that TextAt paints over, the blanks' white included.
+  static TextBox Painted(const GraphicsSurface& g, int x, int y, const Str255& text) {
+    return {x, y, x + g.TextWidth(text), y + g.TextHeight()};
+  }
   bool SharesColumnsWith(const TextBox& o) const { return left < o.right && o.left < right; }
+  bool Meets(const TextBox& o) const {
+    return SharesColumnsWith(o) && top < o.bottom && o.top < bottom;
+  }
 };
 
 // Whether a label's digits would stand inside the line of `name` (they stand on the
@@ -174,7 +182,8 @@ void DrawPolarGrid(const PlotState& s, GraphicsSurface& g, PlotCallbacks& host) 
   g.Line(P(cx), P(cy), P(cx + r), P(cy));
   g.Line(P(cx + r - 12), P(cy - 8), P(cx + r), P(cy));
   g.Line(P(cx + r - 12), P(cy + 8), P(cx + r), P(cy));
-  g.TextAt(P(cx + r - 10), P(cy + 15), s.yName + "(" + s.xName + ")");
+  const Str255 axisName = s.yName + "(" + s.xName + ")";
+  g.TextAt(P(cx + r - 10), P(cy + 15), axisName);
 
   double rings = std::trunc(f.rMax / s.stepY);
   if (!(rings > 0)) rings = 0;
@@ -195,6 +204,10 @@ void DrawPolarGrid(const PlotState& s, GraphicsSurface& g, PlotCallbacks& host) 
   g.SetColor(s.gridColour);
   DrawLabelsFromTheRight(g, labels);
 
+  // The letters already drawn: a degree label that would paint over them (in a small
+  // picture "340°" over the axis name, or over its neighbours) is left out.
+  std::vector<TextBox> drawn{TextBox::At(g, cx + r - 10, cy + 15, axisName)};
+  for (const PlacedLabel& l : labels) drawn.push_back(l.Box(g));
   g.MoveTo(P(cx), P(cy));
   for (int j = 1; j <= 17; ++j) {
     double phi = j * 2 * std::numbers::pi / 18;
@@ -206,7 +219,14 @@ void DrawPolarGrid(const PlotState& s, GraphicsSurface& g, PlotCallbacks& host) 
     char degrees[8];
     std::snprintf(degrees, sizeof degrees, "%3d", j * 20);
     if (py > r - 10) py = r - 10;
-    g.TextAt(P(cx + px - 12), P(cy - py - 10), Str255(degrees) + '\xB0');
+    const Str255 label = Str255(degrees) + '\xB0';
+    const int x = cx + px - 12, y = cy - py - 10;
+    const TextBox painted = TextBox::Painted(g, x, y, label);
+    if (std::none_of(drawn.begin(), drawn.end(),
+                     [&](const TextBox& b) { return painted.Meets(b); })) {
+      g.TextAt(P(x), P(y), label);
+      drawn.push_back(TextBox::At(g, x, y, label));
+    }
     g.MoveTo(P(cx), P(cy));
   }
 }

@@ -134,7 +134,7 @@ TEST(PlotLabelsTest, NarrowPictureLeavesOutLabelsThatWouldRunTogether) {
   }
 }
 
-TEST(PlotLabelsTest, RingLabelsOfANarrowPolarPictureDoNotRunTogether) {
+TEST(PlotLabelsTest, LabelsOfANarrowPolarPictureDoNotRunTogether) {
   for (const auto& [width, height] :
        {std::pair{691, 459}, std::pair{240, 170}, std::pair{150, 110}}) {
     SCOPED_TRACE(width);
@@ -143,17 +143,25 @@ TEST(PlotLabelsTest, RingLabelsOfANarrowPolarPictureDoNotRunTogether) {
     CalculatorLabels host;
     host.formulas["1"] = [](double) { return 1.0; };
     Plotter(state, surface, host).SetUpPlot(0, 2 * std::numbers::pi, 0, 3);
-    std::vector<DrawCall> rings;  // "  0.50" .. "     3"
-    for (const DrawCall& t : surface.Calls("TextAt"))
+    std::vector<DrawCall> rings;    // "  0.50" .. "     3"
+    std::vector<DrawCall> degrees;  // " 20°" .. "340°", red
+    for (const DrawCall& t : surface.Calls("TextAt")) {
       if (t.colour == state.gridColour) rings.push_back(t);
-    // All six at the default size; in a small picture some, not all.
+      if (t.colour == 4) degrees.push_back(t);
+    }
+    // All at the default size; in a small picture some, not all.
     if (width == 691) {
       EXPECT_EQ(rings.size(), 6u);
+      EXPECT_EQ(degrees.size(), 17u);
     } else {
       EXPECT_GE(rings.size(), 2u);
       EXPECT_LT(rings.size(), 6u);
+      EXPECT_GE(degrees.size(), 8u);
+      EXPECT_LT(degrees.size(), 17u);
     }
-    ExpectNoneChopped(rings);
+    // Nothing drawn over another's letters: ring labels, the axis name "r(t)" and
+    // the degrees.
+    ExpectNoneChopped(surface.Calls("TextAt"));
     std::sort(rings.begin(), rings.end(),
               [](const DrawCall& a, const DrawCall& b) { return a.args[0] < b.args[0]; });
     for (size_t i = 1; i < rings.size(); ++i)

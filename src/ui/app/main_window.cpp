@@ -456,7 +456,7 @@ void TForm1::RecallKeptHistory() {
   // The damaged file gives way to this session's history, kept aside.
   const bool setAside = keptHistory_.SetAside();
   if (!setAside) keptHistory_.Replace({});
-  historyMessage_ = KeptFileMessage(state, keptHistory_.Path(), setAside);
+  historyMessage_ = KeptFileMessage(kDesktopHistoryKind, state, keptHistory_.Path(), setAside);
 }
 
 void TForm1::StartSessionCommands(std::vector<std::string> commands) {
@@ -490,7 +490,7 @@ void TForm1::RestoreLastSession() {
   if (restoreSession_ == 0) return;
   const KeptFileState state = previousSession_.state;
   if (state == KeptFileState::kUnreadable || state == KeptFileState::kDamaged) {
-    ShowSessionStatus(KeptFileMessage(state, sessionCommands_.Path(), previousSession_.setAside));
+    ShowSessionStatus(KeptFileMessage(kSessionKind, state, sessionCommands_.Path(), previousSession_.setAside));
     return;
   }
   if (previousSession_.commands.empty()) return;

@@ -162,13 +162,17 @@ bool KeptCommands::Write() {
   return true;
 }
 
-std::string KeptFileMessage(KeptFileState state, const std::string& path, bool setAside) {
-  const std::string where = setAside ? " (оставлен как " + path + std::string(kSetAsideSuffix) + ")" : ": " + path;
+std::string KeptFileMessage(const KeptFileKind& kind, KeptFileState state, const std::string& path,
+                            bool setAside) {
+  // The name alone: the whole path would push the rest of the status bar out of sight
+  // (the folder is the state folder, as the README says).
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string where = setAside ? " (оставлен как " + name + std::string(kSetAsideSuffix) + ")" : ": " + name;
   switch (state) {
     case KeptFileState::kUnreadable:
-      return " Файл истории не читается и пропущен" + where;
+      return " " + std::string(kind.title) + " не читается и пропущен" + where;
     case KeptFileState::kDamaged:
-      return " Файл истории поврежден и пропущен" + where;
+      return " " + std::string(kind.title) + " поврежден и пропущен" + where;
     case KeptFileState::kRead:
     case KeptFileState::kMissing:
       break;

@@ -27,10 +27,11 @@ struct KeptFileKind {
   // shells append theirs, so that none of them overwrites the others' commands.
   // Otherwise the list is written whole: the file holds one session's list.
   bool appends;
+  std::string_view title;  // what the status bar calls the file (UTF-8)
 };
 
-inline constexpr KeptFileKind kDesktopHistoryKind{"#orvanta-history 1", true, true};
-inline constexpr KeptFileKind kSessionKind{"#orvanta-session 1", false, false};
+inline constexpr KeptFileKind kDesktopHistoryKind{"#orvanta-history 1", true, true, "Файл истории"};
+inline constexpr KeptFileKind kSessionKind{"#orvanta-session 1", false, false, "Файл прошлого сеанса"};
 inline constexpr std::string_view kDesktopHistoryFileName = "desktop-history";
 inline constexpr std::string_view kSessionFileName = "desktop-session";
 inline constexpr std::string_view kSetAsideSuffix = ".damaged";
@@ -76,9 +77,10 @@ class KeptCommands {
   size_t commandsInFile_ = 0;
 };
 
-// The status-bar text for a history or session file that was not read; empty for
-// kRead and kMissing. setAside: the file was kept aside (SetAside), and the text
-// names where. UTF-8.
-std::string KeptFileMessage(KeptFileState state, const std::string& path, bool setAside = false);
+// The status-bar text for a history or session file that was not read, naming the
+// file (without its folder); empty for kRead and kMissing. setAside: the file was kept
+// aside (SetAside), and the text names it so. UTF-8.
+std::string KeptFileMessage(const KeptFileKind& kind, KeptFileState state, const std::string& path,
+                            bool setAside = false);
 
 }  // namespace orvanta

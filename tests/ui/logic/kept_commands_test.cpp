@@ -125,7 +125,7 @@ TEST(KeptCommands, DamagedFilesAreSkippedWhole) {
     KeptCommands history(path, kDesktopHistoryKind);
     EXPECT_EQ(history.Load(), KeptFileState::kDamaged);
     EXPECT_TRUE(history.Commands().empty());
-    EXPECT_NE(KeptFileMessage(KeptFileState::kDamaged, path).find(path), std::string::npos);
+    EXPECT_EQ(KeptFileMessage(kDesktopHistoryKind, KeptFileState::kDamaged, path), " Файл истории поврежден и пропущен: h");
   }
 }
 
@@ -140,8 +140,8 @@ TEST(KeptCommands, ADamagedFileIsKeptAsideAndANewOneBegun) {
   EXPECT_EQ(folder.Read("h.damaged"), bytes);
   history.Add("x=1");
   EXPECT_EQ(folder.Read("h"), "#orvanta-history 1\nx=1\n");
-  EXPECT_EQ(KeptFileMessage(KeptFileState::kDamaged, path, true),
-            " Файл истории поврежден и пропущен (оставлен как " + path + ".damaged)");
+  EXPECT_EQ(KeptFileMessage(kDesktopHistoryKind, KeptFileState::kDamaged, path, true),
+            " Файл истории поврежден и пропущен (оставлен как h.damaged)");
   // Nothing to move: no file, or a folder in its place.
   KeptCommands missing(folder / "none", kDesktopHistoryKind);
   EXPECT_FALSE(missing.SetAside());
@@ -156,15 +156,15 @@ TEST(KeptCommands, AFolderOrAFileWithoutReadPermissionIsUnreadable) {
   std::filesystem::create_directories(folder / "dir");
   KeptCommands asFolder(folder / "dir", kDesktopHistoryKind);
   EXPECT_EQ(asFolder.Load(), KeptFileState::kUnreadable);
-  EXPECT_FALSE(KeptFileMessage(KeptFileState::kUnreadable, "p").empty());
+  EXPECT_FALSE(KeptFileMessage(kDesktopHistoryKind, KeptFileState::kUnreadable, "p").empty());
   if (!ui_test::RunningAsRoot()) {  // root reads any file
     const std::string path = folder.Write("locked", "#orvanta-history 1\nx=1\n");
     ::chmod(path.c_str(), 0);
     KeptCommands locked(path, kDesktopHistoryKind);
     EXPECT_EQ(locked.Load(), KeptFileState::kUnreadable);
   }
-  EXPECT_TRUE(KeptFileMessage(KeptFileState::kRead, "p").empty());
-  EXPECT_TRUE(KeptFileMessage(KeptFileState::kMissing, "p").empty());
+  EXPECT_TRUE(KeptFileMessage(kDesktopHistoryKind, KeptFileState::kRead, "p").empty());
+  EXPECT_TRUE(KeptFileMessage(kDesktopHistoryKind, KeptFileState::kMissing, "p").empty());
 }
 
 TEST(KeptCommands, TheDesktopHistoryLiesBesideTheConsoles) {

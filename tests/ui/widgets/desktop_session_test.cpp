@@ -152,8 +152,9 @@ class DesktopSessionTest : public QObject {
       QCOMPARE(f.Text(), QStringLiteral("> "));
       QVERIFY2(StatusText(f).contains(QStringLiteral("поврежден")), qPrintable(StatusText(f)));
       // Both kept aside, as they were, and named in the message.
-      QVERIFY2(StatusText(f).contains(f.StateFolder() + "/desktop-history.damaged"), qPrintable(StatusText(f)));
-      QVERIFY2(StatusText(f).contains(f.StateFolder() + "/desktop-session.damaged"), qPrintable(StatusText(f)));
+      QCOMPARE(StatusText(f), QStringLiteral(" Файл истории поврежден и пропущен (оставлен как "
+                                             "desktop-history.damaged); Файл прошлого сеанса поврежден "
+                                             "и пропущен (оставлен как desktop-session.damaged)"));
       QCOMPARE(ReadState(f, "desktop-history.damaged"), bytes);
       QCOMPARE(ReadState(f, "desktop-session.damaged"), bytes);
       QTest::keyClick(&f.Memo(), Qt::Key_Up);

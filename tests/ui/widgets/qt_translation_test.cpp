@@ -1,7 +1,10 @@
 // Qt's own dialogs speak Russian: the catalogue qtbase_ru is installed into the
 // application, so standard buttons and file dialogs are labelled in Russian.
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +29,10 @@ class QtTranslationTest : public QObject {
     QCOMPARE(yes, QStringLiteral("Да"));
     QCOMPARE(cancel, QStringLiteral("Отмена"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Перейти к:"));
+    // The kind of a folder in the file dialog's list (files get the MIME database's
+    // names, in the system's language).
+    QAbstractFileIconProvider kinds;
+    QCOMPARE(kinds.type(QFileInfo(QDir::tempPath())), QStringLiteral("Папка"));
   }
 };
 
