@@ -103,17 +103,19 @@ struct SplitPowersOfTen {
 };
 constexpr SplitPowersOfTen kSplitPowersOfTen;
 
-// The low part of a * p (a * p = high + low exactly, high = a * p rounded).
-inline double ProductError(double a, const SplitPower& p, double high) {
-#if defined(__FMA__)
-  return std::fma(a, p.value, -high);
-#else
-  // Dekker's product: the split halves multiply exactly.
-  const double c = a * kVeltkampSplitter;
-  const double aHigh = c - (c - a);
-  const double aLow = a - aHigh;
-  return ((aHigh * p.high - high) + aHigh * p.low + aLow * p.high) + aLow * p.low;
-#endif
+// The low part of a * p (a * p = high + low exactly, high = a * p rounded): one
+// fused multiply-add, or Dekker's product, whose split halves multiply exactly.
+// Both are exact, so both give the same bits.
+template <bool kFused>
+[[gnu::always_inline]] inline double ProductError(double a, const SplitPower& p, double high) {
+  if constexpr (kFused) {
+    return __builtin_fma(a, p.value, -high);
+  } else {
+    const double c = a * kVeltkampSplitter;
+    const double aHigh = c - (c - a);
+    const double aLow = a - aHigh;
+    return ((aHigh * p.high - high) + aHigh * p.low + aLow * p.high) + aLow * p.low;
+  }
 }
 
 // The distance from a normal magnitude to its upper neighbour.
@@ -159,7 +161,8 @@ struct DecadesAbove {
 };
 constexpr DecadesAbove kDecadesAbove;
 
-inline Scaled Scale(double magnitude, bool withNeighbours) {
+template <bool kFused>
+[[gnu::always_inline]] inline Scaled Scale(double magnitude, bool withNeighbours) {
   const int binaryExponent = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52) - 1023;
   // floor(binaryExponent * log10(2)): the decimal exponent or one below it.
   const int lower = (binaryExponent * 78913) >> 18;
@@ -168,7 +171,7 @@ inline Scaled Scale(double magnitude, bool withNeighbours) {
   const SplitPower& p = kSplitPowersOfTen.power[scale];
   const double high = magnitude * p.value;
   const double units = static_cast<double>(static_cast<int64_t>(high));  // floor: high > 0
-  const double low = ProductError(magnitude, p, high);
+  const double low = ProductError<kFused>(magnitude, p, high);
   return {units, (high - units) + low, &p, withNeighbours ? UnitInLastPlace(magnitude) * p.value : 0.0};
 }
 
@@ -176,20 +179,20 @@ inline bool InScaledRange(double magnitude) {
   return magnitude >= kScaledLow && magnitude < kExactWholeLimit;  // false for NAN
 }
 
-}  // namespace
-
-double Round15(double x) {
+template <bool kFused>
+[[gnu::always_inline]] inline double Round15Of(double x) {
   const double magnitude = std::fabs(x);
   // False for NAN.
   if (InScaledRange(magnitude)) {
     if (static_cast<double>(static_cast<int64_t>(magnitude)) == magnitude) return x;
-    const Scaled scaled = Scale(magnitude, false);
+    const Scaled scaled = Scale<kFused>(magnitude, false);
     if (!scaled.InDoubt()) return std::copysign(scaled.Carried(), x);
   }
   return Round15ByExpansion(x);
 }
 
-bool Round15OfNeighbourhood(double x, double& carried) {
+template <bool kFused>
+[[gnu::always_inline]] inline bool NeighbourhoodOf(double x, double& carried) {
   constexpr uint64_t kInfinityBits = 0x7FF0000000000000ULL;
   const double magnitude = std::fabs(x);
   const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
@@ -200,18 +203,55 @@ bool Round15OfNeighbourhood(double x, double& carried) {
     // 10^14 + 1 units the lower neighbour may reach the finer steps of the
     // decade below.
     constexpr double kLowestUnits = 1e14 + 1;
-    const Scaled scaled = Scale(magnitude, true);
+    const Scaled scaled = Scale<kFused>(magnitude, true);
     if (scaled.units < kLowestUnits || scaled.InDoubt()) return false;
     carried = std::copysign(scaled.Carried(), x);
     return true;
   }
   // Round15 never decreases: when the neighbours carry alike, so does x.
-  const double below = Round15(std::bit_cast<double>(bits - 1));
-  const double above = Round15(std::bit_cast<double>(bits + 1));
+  const double below = Round15Of<kFused>(std::bit_cast<double>(bits - 1));
+  const double above = Round15Of<kFused>(std::bit_cast<double>(bits + 1));
   if (below != above) return false;
   carried = std::copysign(below, x);
   return true;
 }
+
+// Where the processor has a fused multiply-add that the build does not assume, the
+// scaled path takes it from a variant compiled for it, picked once at start-up (a
+// value carried before that takes the other variant, with the same result). The
+// product's error then costs one operation instead of a chain of ten, on the path
+// of every carried result.
+#if defined(__FMA__)
+#define ORVANTA_ROUND15_VARIANTS 0
+constexpr bool kFusedBuild = true;
+#elif defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ORVANTA_ROUND15_VARIANTS 1
+[[gnu::target("fma")]] double Round15Fused(double x) { return Round15Of<true>(x); }
+[[gnu::target("fma")]] bool NeighbourhoodFused(double x, double& carried) { return NeighbourhoodOf<true>(x, carried); }
+const bool kHasFusedMultiplyAdd = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma") != 0;
+}();
+#else
+#define ORVANTA_ROUND15_VARIANTS 0
+constexpr bool kFusedBuild = false;
+#endif
+
+}  // namespace
+
+#if ORVANTA_ROUND15_VARIANTS
+
+double Round15(double x) { return kHasFusedMultiplyAdd ? Round15Fused(x) : Round15Of<false>(x); }
+bool Round15OfNeighbourhood(double x, double& carried) {
+  return kHasFusedMultiplyAdd ? NeighbourhoodFused(x, carried) : NeighbourhoodOf<false>(x, carried);
+}
+#else
+double Round15(double x) { return Round15Of<kFusedBuild>(x); }
+bool Round15OfNeighbourhood(double x, double& carried) { return NeighbourhoodOf<kFusedBuild>(x, carried); }
+#endif
+#undef ORVANTA_ROUND15_VARIANTS
+
+double Round15Unfused(double x) { return Round15Of<false>(x); }
 
 double Round15ByExpansion(double x) {
   if (std::isnan(x)) return NotANumber();

@@ -16,6 +16,10 @@ double Round15(double x);
 // double in between.
 bool Round15OfNeighbourhood(double x, double& carried);
 
+// Round15 as it is computed without a fused multiply-add (Dekker's product), bit
+// for bit the same; for the tests on processors that have one.
+double Round15Unfused(double x);
+
 // The same, always from the value's 18-digit decimal expansion in integers (the
 // way Round15 takes where its scaled product cannot decide); for the tests and
 // the benchmarks.

@@ -238,9 +238,9 @@ struct StoppedRun {
   bool ended = false;  // the run ended after the signals (was not killed)
 };
 
-// Runs the program text (which starts with WAIT, writing to the error stream at once)
-// with standard input at /dev/null and extra entries in the environment; Ctrl-C is
-// sent once the run is under way, repeated until the program ends.
+// Runs the program text with standard input at /dev/null and extra entries in the
+// environment; Ctrl-C is sent once the program's WAIT has written to the error stream
+// (at once), repeated until the program ends.
 StoppedRun RunProgramStopped(const std::string& text, const std::vector<std::string>& extraEnvironment) {
   signal(SIGPIPE, SIG_IGN);
   StoppedRun run;
@@ -308,9 +308,11 @@ StoppedRun RunProgramStopped(const std::string& text, const std::vector<std::str
 }
 
 TEST(CliInterrupt, SigintInAFunctionEndsTheCallingStatementAndNamesItsLine) {
-  // The function loops for ever; the statement that called it must not finish.
+  // The function loops for ever; the statement that called it must not finish. The
+  // signals start at the function's WAIT: a stop before the call would land in the
+  // rows of the program.
   const std::string text =
-      "WAIT\nFUNCTION F(A)\nK = 0\nWHILE 1 = 1\nK = K + 1\nWEND\nF = A\nEND FUNCTION\n"
+      "FUNCTION F(A)\nWAIT\nK = 0\nWHILE 1 = 1\nK = K + 1\nWEND\nF = A\nEND FUNCTION\n"
       "X = F(3) + 100: PRINT \"tail\"; X\nPRINT \"after\"\n";
   for (const char* path : {"ORVANTA_NO_COMPILE=", "ORVANTA_NO_COMPILE=1"}) {
     SCOPED_TRACE(path);

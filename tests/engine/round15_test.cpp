@@ -268,6 +268,8 @@ TEST_F(Round15Test, RandomDecimals) {
 // the decimal expansion; both must give the same bits everywhere the scaled way
 // is taken: 2^-26 up to 10^15, log-uniform and uniform, and the doubles around
 // every place where the 15th digit turns (a fraction of 0.4995 at that digit).
+// The product's error is found with and without a fused multiply-add, whichever
+// this processor takes: both ways are checked.
 TEST_F(Round15Test, ScaledProductMatchesTheExpansion) {
   std::mt19937_64 rng(31337);
   std::uniform_real_distribution<double> exponent(-26 * 0.30103, 15.0);
@@ -277,9 +279,11 @@ TEST_F(Round15Test, ScaledProductMatchesTheExpansion) {
   long checked = 0, failures = 0;
   auto check = [&](double x) {
     ++checked;
-    const double fast = Round15(x), reference = Round15ByExpansion(x);
-    if (std::bit_cast<uint64_t>(fast) != std::bit_cast<uint64_t>(reference) && ++failures <= 10) {
-      ADD_FAILURE() << Describe(x, reference, fast);
+    const double reference = Round15ByExpansion(x);
+    for (double fast : {Round15(x), Round15Unfused(x)}) {
+      if (std::bit_cast<uint64_t>(fast) != std::bit_cast<uint64_t>(reference) && ++failures <= 10) {
+        ADD_FAILURE() << Describe(x, reference, fast);
+      }
     }
   };
   for (long i = 0; i < RandomCount(1000000); ++i) {

@@ -146,52 +146,57 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
   // are read carried, as every read of the text path is.
   // A text variable's text is in its register; one the loop assigns is held by the
   // register alone while the machine runs, so that appends to it grow it in place.
-  auto isText = [&](int i) { return T && IsTextName(chunk.names.Name(i).View()); };
+  auto isText = [&](int i) { return chunk.texts && IsTextName(chunk.names.Name(i).View()); };
   auto textOf = [&](int index) -> SharedText& {
     if (static_cast<size_t>(index) >= variables.Texts.size()) variables.Texts.resize(static_cast<size_t>(index) + 1);
     return variables.Texts[static_cast<size_t>(index)];
   };
+  // The lambdas reach the registers through the frame, never through R and T: a
+  // local whose address a lambda (or a called function) holds lives in memory, and
+  // the dispatcher keeps R in a register. The frame's registers are also the ones to
+  // use after a call whose frames moved the stack.
+  auto numberRegisters = [&]() { return frame.Registers(); };
+  auto textRegisters = [&]() { return chunk.texts ? frame.TextRegisters() : nullptr; };
   auto load = [&]() {
+    double* const numbers = numberRegisters();
     for (int i = 0; i < names; ++i) {
       if (!chunk.names.Meaning(i).variable) continue;
       const int index = bindings.variables[i];
       const double value = variables.Values[static_cast<size_t>(index)];
       if (chunk.assigned[static_cast<size_t>(i)]) {
         if ((!isText(i) && !IsCarried(value)) || in.IsConstantVariable(index)) return false;
-        R[i] = value;
+        numbers[i] = value;
       } else {
-        R[i] = Carry(value);
+        numbers[i] = Carry(value);
       }
     }
     // Only once nothing can refuse: the texts taken are given back by store.
+    SharedText* const texts = textRegisters();
     for (int i = 0; i < names; ++i) {
       if (!chunk.names.Meaning(i).variable || !isText(i)) continue;
       SharedText& text = textOf(bindings.variables[i]);
       if (chunk.assigned[static_cast<size_t>(i)]) {
-        T[i] = std::move(text);
+        texts[i] = std::move(text);
       } else {
-        T[i] = text;
+        texts[i] = text;
       }
     }
     return true;
   };
+  // Also what a called body that reads variables of the program has written first.
   auto store = [&]() {
+    const double* const numbers = numberRegisters();
+    const SharedText* const texts = textRegisters();
     for (int i = 0; i < names; ++i) {
       if (!chunk.assigned[static_cast<size_t>(i)]) continue;
       if (isText(i)) {
-        textOf(bindings.variables[i]) = T[i];
+        textOf(bindings.variables[i]) = texts[i];
       } else {
-        variables.Values[static_cast<size_t>(bindings.variables[i])] = R[i];
+        variables.Values[static_cast<size_t>(bindings.variables[i])] = numbers[i];
       }
     }
   };
-  // What a called body that reads variables of the program has written first (the
-  // call's frames may have moved the stack).
-  auto storeForCall = [&]() {
-    R = frame.Registers();
-    store();
-  };
-  const CallerRegisters caller{[](void* loop) { (*static_cast<decltype(storeForCall)*>(loop))(); }, &storeForCall};
+  const CallerRegisters caller{[](void* loop) { (*static_cast<decltype(store)*>(loop))(); }, &store};
   std::vector<ArrayView> arrays(chunk.arrays.size());
   auto view = [&]() {
     for (size_t a = 0; a < chunk.arrays.size(); ++a) {
@@ -213,8 +218,8 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
       if (block.selectTemp >= 0) {
         // The SELECT's value, kept with its block as the text path keeps it.
         const size_t reg = static_cast<size_t>(names + block.selectTemp);
-        run.Selects.push_back({NumberToText(R[reg]), in.CallLevel(), run.Blocks.Depth(), block.selectText,
-                               block.selectText ? T[reg] : SharedText()});
+        run.Selects.push_back({NumberToText(numberRegisters()[reg]), in.CallLevel(), run.Blocks.Depth(),
+                               block.selectText, block.selectText ? textRegisters()[reg] : SharedText()});
       }
       if (block.state == BlockState::kWhileHeld) {
         ++run.ReturnDepth;
