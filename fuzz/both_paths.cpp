@@ -19,9 +19,11 @@ class RecordingFuzzHost : public FuzzHost {
     output.append(text.View());
     output += '\n';
   }
+  void ErrorReported(const SourcePosition&, int number, const Str255&) override { errors.push_back(number); }
 
   std::string output;
   bool stoppedByBudget = false;
+  std::vector<int> errors;
 
  protected:
   void BudgetSpent() override {
@@ -53,7 +55,7 @@ PathRun RunOnePath(bool compiled, bool calculator, const std::vector<std::string
     interpreter.RunEditorProgram();
   }
   interpreter.SetHost(nullptr);
-  return PathRun{host.output, host.stoppedByBudget};
+  return PathRun{host.output, host.stoppedByBudget, host.errors};
 }
 
 PathComparison CompareBothPaths(bool calculator, const std::vector<std::string_view>& lines, int budget) {

@@ -15,6 +15,7 @@ namespace orvanta::fuzz {
 struct PathRun {
   std::string output;
   bool stoppedByBudget = false;
+  std::vector<int> errors;  // the numbers of the errors reported, in order
 };
 
 // A program (its lines, run as the editor's text) or a calculator session (the

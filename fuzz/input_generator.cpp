@@ -37,8 +37,9 @@ constexpr ForRange kForRanges[] = {
 // Statements of a main program and of each procedure body, at most.
 constexpr int kMainStatements = 40;
 constexpr int kBodyStatements = 6;
-// A calculator command longer than this would be cut at 255 characters and refused.
-constexpr size_t kLongestCommand = 240;
+// A line or calculator command longer than this could pass 255 characters once a
+// FOR loop in it is rewritten into rows, and be refused.
+constexpr size_t kLongestCommand = 200;
 
 constexpr const char* kFormats[] = {"####.##", "##.####", "######", "#.###^^^^"};
 
@@ -64,6 +65,7 @@ class Generator {
 
  private:
   void Emit(const Context& context, const std::string& text);
+  void EmitShort(const Context& context, const std::string& text);
   void Statements(Context& context, int most);
   void Statement(Context& context);
   std::string SimpleStatement(Context& context);
@@ -139,12 +141,17 @@ void Generator::Statement(Context& context) {
         std::string line = "IF " + writer_.Condition(context.scope, 2) + " THEN " + SimpleStatement(context);
         if (choices_.Percent(30)) line += ": " + SimpleStatement(context);
         if (choices_.Percent(40)) line += " ELSE " + SimpleStatement(context);
-        return Emit(context, line);
+        return EmitShort(context, line);
       }
       return BlockIf(context);
     default:
-      return Emit(context, SimpleStatement(context));
+      return EmitShort(context, SimpleStatement(context));
   }
+}
+
+// A statement line too long to stay whole is left as a plain step instead.
+void Generator::EmitShort(const Context& context, const std::string& text) {
+  Emit(context, text.size() <= kLongestCommand ? text : "A = A + 1");
 }
 
 std::string Generator::Exit(const Context& context) {

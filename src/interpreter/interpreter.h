@@ -472,6 +472,7 @@ class Interpreter {
   // touch a text, and in the calculator a bare text expression. False for any
   // other text, which the dispatcher reads on.
   bool TextStatement(const Str255& text);
+  bool BareTextExpression(const Str255& text);
   // Writes a text of any length.
   void WriteText(std::string_view text);
   // One token from position (1-based); position moves past it.

@@ -280,7 +280,15 @@ void Interpreter::EchoAssignment(const Str255& target, bool plainVariable) {
   // PRINT reads a lone name as a variable first, and its value through its text.
   const int variable = plainVariable ? FindVariable(target) : 0;
   if (variable == 0 || !std::isfinite(Variables.Values[static_cast<size_t>(variable)])) {
-    PrintStatement("\" " + target + " =\";" + target);
+    if (target.View().find('"') == std::string_view::npos) {
+      PrintStatement("\" " + target + " =\";" + target);
+      return;
+    }
+    // A subscript that holds a text would end the label's quotes: the label is
+    // written as it stands, and the value printed after an empty one, as it would
+    // be after the label.
+    Write(" " + target + " =");
+    PrintStatement("\"\";" + target);
     return;
   }
   const double value = TextToNumber(NumberToText(Variables.Values[static_cast<size_t>(variable)]));

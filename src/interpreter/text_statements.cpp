@@ -190,10 +190,13 @@ bool Interpreter::TextStatement(const Str255& text) {
   TokenKind kind = TokenKind::kDelimiter;
   int position = 1;
   NextToken(text, position, name, kind);
-  if (!IsNameStart(name[1]) || kind == TokenKind::kKeyword || DialectWordOf(name) != DialectWord::kNone ||
-      FindSub(name) != 0) {
+  if (kind == TokenKind::kKeyword || (IsNameStart(name[1]) && DialectWordOf(name) != DialectWord::kNone)) {
     return false;
   }
+  // What starts with a number, a text, a bracket or a sign can only be a bare
+  // expression ("ab" + s$, 1 + LEN(s$)).
+  if (!IsNameStart(name[1])) return BareTextExpression(text);
+  if (FindSub(name) != 0) return false;
   const int afterName = position;
   Str255 next;
   NextToken(text, position, next, kind);
@@ -206,22 +209,25 @@ bool Interpreter::TextStatement(const Str255& text) {
     AssignmentStatement(text);
     return true;
   }
-  if (Modes.Calculator && IsTextExpression(text)) {
-    // A bare text expression: its value is shown as an assignment's echo would be.
-    const Value value = EvaluateValue(text);
-    if (ErrorFlag) return true;
-    if (!value.isText) {
-      AssignmentStatement("ans=" + Copy(text, 1, 251));
-      return true;
-    }
-    SetTextColor(3);
-    Write(" " + RespaceLine(text) + " = ");
-    WriteText(value.View());
-    WriteLine(" ");
-    SetTextColor(7);
+  return BareTextExpression(text);
+}
+
+// In the calculator, a bare expression that touches a text: its value is shown as
+// an assignment's echo would be (a number is assigned to ans).
+bool Interpreter::BareTextExpression(const Str255& text) {
+  if (!Modes.Calculator || !IsTextExpression(text)) return false;
+  const Value value = EvaluateValue(text);
+  if (ErrorFlag) return true;
+  if (!value.isText) {
+    AssignmentStatement("ans=" + Copy(text, 1, 251));
     return true;
   }
-  return false;
+  SetTextColor(3);
+  Write(" " + RespaceLine(text) + " = ");
+  WriteText(value.View());
+  WriteLine(" ");
+  SetTextColor(7);
+  return true;
 }
 
 // MID$(name, start[, count]) = text: the characters from start on are replaced by

@@ -92,6 +92,17 @@ TEST_F(CommandLineTest, ConsoleProgram) {
       {"--codepage utf8", "", 2, "", "orvanta-cli: unknown code page 'utf8' (win, dos, koi8 or iso)"},
       {"prog.bas other.bas", "", 2, "", "orvanta-cli: only one program file can be run: 'other.bas'"},
       {"--indent 4", "", 2, "", "orvanta-cli: --indent goes with --format"},
+      {"--indent 9 --format prog.bas", "", 2, "",
+       "orvanta-cli: the indent width must be a whole number from 0 to 8: '9'"},
+      {"--indent 3 --format prog.bas", "", 0, "DEFDBL A-Z", ""},
+      {"--format", "", 2, "", "orvanta-cli: option --format needs an argument (FILE)"},
+      {"--format nofile.bas", "", 1, "", "orvanta-cli: cannot read 'nofile.bas'"},
+      {"-e 1 --format prog.bas", "", 2, "", "orvanta-cli: --eval and --format cannot go together"},
+      {"--plot", "", 2, "", "orvanta-cli: option --plot needs an argument (FILE)"},
+      {"--plot-size 0x5 -e 1", "", 2, "",
+       "orvanta-cli: picture size '0x5' is not WIDTHxHEIGHT with sides 1 to 8192"},
+      {"--plot-size 100x80 -e 1", "", 0, " ans =      1 ", ""},
+      {"-qe 2+3", "", 0, " ans =      5 ", ""},  // short options grouped
       {"-h", "", 0, "Usage: orvanta-cli [OPTION]... [FILE]", ""},
       {"--help", "", 0, "Usage: orvanta-cli [OPTION]... [FILE]", ""},
       {"--version", "", 0, version, ""},
@@ -185,6 +196,17 @@ TEST_F(CommandLineTest, DesktopProgramHelpAndVersion) {
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_EQ(FirstLine(run.out), c.out) << c.arguments;
     EXPECT_EQ(run.err, c.err) << c.arguments;
+  }
+  // Any other spelling keeps the desktop's own rules: "/h" and "H" are the word H,
+  // "-help" a file name; the window opens (ended here by timeout, status 124) and
+  // nothing is written.
+  for (const char* words : {"/h", "H", "-help"}) {
+    const ProcessRun run = Start("env", "QT_QPA_PLATFORM=offscreen XDG_STATE_HOME='" + folder_ +
+                                            "' XDG_CONFIG_HOME='" + folder_ + "' timeout 2 '" +
+                                            desktop + "' " + words,
+                                 "");
+    EXPECT_EQ(run.status, 124) << words << run.err;
+    EXPECT_EQ(run.out, "") << words;
   }
   const ProcessRun help = Start(desktop, "--help", "");
   EXPECT_NE(help.out.find("\n" + std::string(ORVANTA_BIN_DIR) + "/Kestrim.txt\n"),

@@ -154,6 +154,28 @@ TEST_F(PrintStatementTest, TheEchoOfAnAssignmentIsThePrintItStandsFor) {
   Command("a(1+1)=7.5");
   const std::string element = Output();
   EXPECT_EQ(element, Print("\" a(1+1) =\";a(1+1)"));
+  // A subscript that holds a text: the same echo as with the plain subscript, the
+  // label as written.
+  Command("dim q$(3)");
+  const struct {
+    const char* assignment;
+    const char* plain;
+    const char* label;
+    const char* plainLabel;
+  } texts[] = {
+      {"a(len(\"ab\"))=7.5", "a(2)=7.5", "a(len(\"ab\"))", "a(2)"},
+      {"a(instr(\"xyz\", \"z\"))=1/0", "a(3)=1/0", "a(instr(\"xyz\",\"z\"))", "a(3)"},
+      {"q$(len(\"ab\"))=\"x\"+\"y\"", "q$(2)=\"xy\"", "q$(len(\"ab\"))", "q$(2)"},
+  };
+  for (const auto& c : texts) {
+    ClearOutput();
+    Command(c.plain);
+    std::string expected = Output();
+    expected.replace(expected.find(c.plainLabel), std::string(c.plainLabel).size(), c.label);
+    ClearOutput();
+    Command(c.assignment);
+    EXPECT_EQ(Output(), expected) << c.assignment;
+  }
 }
 
 }  // namespace

@@ -242,6 +242,10 @@ TEST_F(DialectTest, TheCalculatorShowsTexts) {
        " a$ = Xy \r\n a$ = Xy \r\n b$ = Xy! \r\n"},
       {"a bare text expression", {"w$ = \"word\"", "left$(w$, 2) + \"!\""}, " w$ = word \r\n left$(w$,2)+\"!\" = wo! \r\n"},
       {"a bare number of texts", {"len(\"abc\")"}, " ans =      3 \r\n"},
+      {"bare expressions that start with a number, a text, a bracket or a sign",
+       {"s$ = \"abc\"", "1 + len(s$)", "-len(s$)", "\"ab\" + s$", "(s$ + \"x\")", "(len(s$) = 3)"},
+       " s$ = abc \r\n ans =      4 \r\n ans =     -3 \r\n \"ab\"+s$ = ababc \r\n (s$+\"x\") = abcx \r\n"
+       " ans =     -1 \r\n"},
       {"letter case is kept", {"t$ = \"AbC\"", "print t$; lcase$(t$)"}, " t$ = AbC \r\nAbC abc \r\n"},
       {"zones", {"print \"a\", \"b\"; \"c\""}, "a             b c \r\n"},
   });

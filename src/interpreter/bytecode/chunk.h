@@ -102,6 +102,9 @@ struct Chunk {
   int sub = 0;         // a SUB's body: its index in the SUB table
   int parameters = 0;  // a procedure's parameter count
   int locals = 0;      // a procedure's variables of its frame besides its parameters
+  // A procedure's frame holds only what the call brings: no variables of its own,
+  // nothing read from the program.
+  bool plainFrame = true;
   uint64_t revision = 0;    // of the stored rows when compiled
   uint32_t generation = 0;  // of the run state when compiled
   Dialect dialect = Dialect::kNone;

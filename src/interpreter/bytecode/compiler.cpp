@@ -361,6 +361,7 @@ class BodyCompiler final : public BodyParts {
       if (index == 0) return false;
       c_.arrayIndexes.push_back(index);
     }
+    c_.plainFrame = c_.programReads.empty() && c_.arrayIndexes.empty() && c_.locals == 0;
     return true;
   }
 

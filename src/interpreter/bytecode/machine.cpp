@@ -197,6 +197,7 @@ bool Machine::Run(Interpreter& in, const std::shared_ptr<Chunk>& kept, NameBindi
     }
   };
   const CallerRegisters caller{[](void* loop) { (*static_cast<decltype(store)*>(loop))(); }, &store};
+  const CallerScope callerScope(callerRegisters_, &caller);
   std::vector<ArrayView> arrays(chunk.arrays.size());
   auto view = [&]() {
     for (size_t a = 0; a < chunk.arrays.size(); ++a) {
@@ -300,7 +301,7 @@ op_CALLF: {
   // statement, which the text path runs again (the call changed nothing).
   double result = 0;
   const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
-  if (!CallFunction(in, chunk.callees[pc->x], arguments, pc->c, result, caller)) FAIL;
+  if (!CallFunction(in, chunk.callees[pc->x], arguments, pc->c, result)) FAIL;
   R = frame.Registers();  // the frames of the call may have grown the stack
   R[pc->a] = result;
   NEXT;
@@ -353,7 +354,7 @@ op_CALLS: {
   const SubCall& call = chunk.subCalls[pc->a];
   double parameters[NameBindings::kMaxNames];
   const size_t arguments = static_cast<size_t>(R + pc->b - stack_.data());
-  if (baseDepth + chunk.deepestBlocks + 1 > kMaxBlockDepth || !CallSub(in, call.sub, arguments, pc->c, parameters, caller)) {
+  if (baseDepth + chunk.deepestBlocks + 1 > kMaxBlockDepth || !CallSub(in, call.sub, arguments, pc->c, parameters)) {
     FAIL;
   }
   R = frame.Registers();

@@ -21,6 +21,7 @@
 
 namespace orvanta {
 class CallFrame;
+struct VariableTable;
 class Interpreter;
 }
 
@@ -106,22 +107,37 @@ class Machine {
   const Chunk* Compiled(Interpreter& in, Kind kind, int n);
   bool Holds(Interpreter& in, Kind kind, int n, ProcedureSlot& slot);
   Callees CalleeReadiness(Interpreter& in);
-  // A compiled loop that calls: writes the variables its registers hold back to the
-  // variable table, where a called body reads the variables of the program. None
-  // (store nil) for a call made from the text path, where they are there already.
+  // The compiled loop whose calls run: writes the variables its registers hold back
+  // to the variable table, where a called body reads the variables of the program.
   struct CallerRegisters {
     void (*store)(void* loop) = nullptr;
     void* loop = nullptr;
   };
+  // Sets callerRegisters_ for a run and puts the one before back (a text row of a
+  // loop may run another loop, or make a call from the text path: nil, the
+  // variables are in the table then).
+  struct CallerScope {
+    CallerScope(const CallerRegisters*& current, const CallerRegisters* now) : current(current), before(current) {
+      current = now;
+    }
+    ~CallerScope() { current = before; }
+    CallerScope(const CallerScope&) = delete;
+    CallerScope& operator=(const CallerScope&) = delete;
+    const CallerRegisters*& current;
+    const CallerRegisters* before;
+  };
   // Runs function (SUB) n with its count arguments at stack_[arguments..]. False,
   // with nothing changed, when the text path must make the call.
-  bool CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result,
-                    CallerRegisters caller);
-  bool CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters, CallerRegisters caller);
+  bool CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result);
+  bool CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters);
   // The body's run: result is the RETURN's value, parameters (when given) the
   // parameters as the body left them.
-  bool RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result, double* parameters,
-               CallerRegisters caller);
+  bool RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result, double* parameters);
+  bool OpenExtras(Interpreter& in, const Chunk& body, bool& fresh, size_t& at);
+  // A frame's variables of the program into their registers, the calling loop's
+  // registers written back first (once: callerStored).
+  static void ReadProgramVariables(const Chunk& body, const orvanta::VariableTable& variables, double* frame,
+                                   const CallerRegisters* caller, bool& callerStored);
 
   bool Run(Interpreter& in, const std::shared_ptr<Chunk>& chunk, NameBindings& bindings, Step& step);
   void Synchronize(Interpreter& in);
@@ -133,6 +149,7 @@ class Machine {
   std::vector<ProcedureSlot> functions_;  // per user function (by index)
   std::vector<ProcedureSlot> subs_;       // per SUB (by index)
   std::vector<Return> returns_;  // of the function calls in progress
+  const CallerRegisters* callerRegisters_ = nullptr;  // of the loop running, if any
   // The arrays of the program the bodies of the call in progress read, each body's
   // from where bodyViewChunks_ says.
   std::vector<ArrayView> bodyViews_;

@@ -212,7 +212,10 @@ bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int h
     stack_[arguments + static_cast<size_t>(k)] = Carry(variables.Values[static_cast<size_t>(marker + 2 + k)]);
   }
   double result = 0;
-  const bool ran = RunBody(in, *chunk, arguments, Entry::kFrameOpen, result, nullptr, CallerRegisters());
+  // Called from the text path: the variables are in the table (a text row of a loop
+  // has written its registers back, and the row may have changed them since).
+  const CallerScope noLoop(callerRegisters_, nullptr);
+  const bool ran = RunBody(in, *chunk, arguments, Entry::kFrameOpen, result, nullptr);
   stack_.resize(arguments);
   if (ran) {
     variables.Values[static_cast<size_t>(marker + 1)] = result;
@@ -228,22 +231,59 @@ bool Machine::RunFunction(Interpreter& in, int function, CallFrame& frame, int h
   return true;
 }
 
-bool Machine::CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result,
-                           CallerRegisters caller) {
+bool Machine::CallFunction(Interpreter& in, int function, size_t arguments, int count, double& result) {
   const Chunk* body = Compiled(in, Kind::kFunction, function);
-  return body && body->parameters == count &&
-         RunBody(in, *body, arguments, Entry::kFunction, result, nullptr, caller);
+  return body && body->parameters == count && RunBody(in, *body, arguments, Entry::kFunction, result, nullptr);
 }
 
-bool Machine::CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters,
-                      CallerRegisters caller) {
+bool Machine::CallSub(Interpreter& in, int sub, size_t arguments, int count, double* parameters) {
   const Chunk* body = Compiled(in, Kind::kSub, sub);
   double unused = 0;
-  return body && body->parameters == count && RunBody(in, *body, arguments, Entry::kSub, unused, parameters, caller);
+  return body && body->parameters == count && RunBody(in, *body, arguments, Entry::kSub, unused, parameters);
+}
+
+// A frame of a body that reads the program or has variables of its own: under
+// OPTION EXPLICIT the text path refuses to make them; the arrays it reads are viewed
+// at its first frame of this call from outside (at: where they start in
+// bodyViews_; fresh: whether this call made any yet). False when the call must be
+// given up.
+[[gnu::noinline]] bool Machine::OpenExtras(Interpreter& in, const Chunk& body, bool& fresh, size_t& at) {
+  if (body.locals > 0 && Seam::Modes(in).OptionExplicit) return false;
+  at = 0;
+  if (body.arrayIndexes.empty()) return true;
+  if (!fresh) {
+    bodyViews_.clear();
+    bodyViewChunks_.clear();
+    fresh = true;
+  }
+  for (const auto& [known, from] : bodyViewChunks_) {
+    if (known == &body) {
+      at = from;
+      return true;
+    }
+  }
+  at = bodyViews_.size();
+  bodyViews_.resize(at + body.arrayIndexes.size());
+  for (size_t a = 0; a < body.arrayIndexes.size(); ++a) {
+    if (!ViewArray(in.ArrayAt(body.arrayIndexes[a]), bodyViews_[at + a])) return false;
+  }
+  bodyViewChunks_.emplace_back(&body, at);
+  return true;
+}
+
+// Out of line: most bodies read none, and a frame's opening is part of every call.
+[[gnu::noinline]] void Machine::ReadProgramVariables(const Chunk& body, const VariableTable& variables, double* frame,
+                                                     const CallerRegisters* caller, bool& callerStored) {
+  if (body.programReads.empty()) return;
+  if (!callerStored && caller) caller->store(caller->loop);
+  callerStored = true;
+  for (const ProgramRead& read : body.programReads) {
+    frame[read.reg] = Carry(variables.Values[static_cast<size_t>(read.entry)]);
+  }
 }
 
 bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entry entry, double& result,
-                      double* parameters, CallerRegisters caller) {
+                      double* parameters) {
   if (inCall_ || textCalls_ > 0) return false;
   const Chunk* chunk = &body;
 
@@ -278,9 +318,11 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   } else if (entries + body.locals >= room) {
     return false;
   }
-  // Under OPTION EXPLICIT the text path refuses to make a body's own variables.
-  const bool ownVariablesRefused = Seam::Modes(in).OptionExplicit;
-  if (ownVariablesRefused && body.locals > 0) return false;
+  // What the body reads of the program, its own variables: looked at only for a body
+  // that has any.
+  bool viewsFresh = false;
+  size_t viewsAt = 0;
+  if (!body.plainFrame && !OpenExtras(in, body, viewsFresh, viewsAt)) return false;
   // Calls count down to a look at the host's events, as backward jumps do.
   if (entry != Entry::kFrameOpen && --countdown_ <= 0) {
     countdown_ = kPollInterval;
@@ -295,8 +337,9 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   // constants.
   // The variables of the program the bodies read: the calling loop's registers are
   // written back to them once, before the first frame that reads one.
-  bool callerStored = caller.store == nullptr;
-  auto openFrame = [&](const Chunk& body, size_t base, size_t from) {
+  bool callerStored = false;
+  // Inlined: the opening of a frame is the work of every call.
+  auto openFrame = [&](const Chunk& body, size_t base, size_t from) __attribute__((always_inline)) {
     const size_t top = base + static_cast<size_t>(body.registers);
     if (stack_.size() < top) stack_.resize(top);
     double* frame = stack_.data() + base;
@@ -305,44 +348,9 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
     for (size_t k = 0; k < body.constants.size(); ++k) {
       frame[static_cast<size_t>(body.ConstantBase()) + k] = body.constants[k];
     }
-    if (!body.programReads.empty()) {
-      if (!callerStored) {
-        caller.store(caller.loop);
-        callerStored = true;
-      }
-      for (const ProgramRead& read : body.programReads) {
-        frame[read.reg] = Carry(variables.Values[static_cast<size_t>(read.entry)]);
-      }
-    }
+    if (!body.plainFrame) [[unlikely]] ReadProgramVariables(body, variables, frame, callerRegisters_, callerStored);
     return frame;
   };
-  // The arrays of the program each body reads, viewed once per call from outside
-  // (nothing a compiled body runs changes them).
-  bodyViews_.clear();
-  bodyViewChunks_.clear();
-  auto viewsOf = [&](const Chunk& body, size_t& at) {
-    at = 0;
-    if (body.arrayIndexes.empty()) return true;
-    for (const auto& [known, from] : bodyViewChunks_) {
-      if (known == &body) {
-        at = from;
-        return true;
-      }
-    }
-    at = bodyViews_.size();
-    bodyViews_.resize(at + body.arrayIndexes.size());
-    for (size_t a = 0; a < body.arrayIndexes.size(); ++a) {
-      if (!ViewArray(in.ArrayAt(body.arrayIndexes[a]), bodyViews_[at + a])) return false;
-    }
-    bodyViewChunks_.emplace_back(&body, at);
-    return true;
-  };
-  size_t viewsAt = 0;
-  if (!viewsOf(*chunk, viewsAt)) {
-    inCall_ = false;
-    return false;
-  }
-  const ArrayView* V = bodyViews_.data() + viewsAt;
   size_t base = entryTop;
   double* R = openFrame(*chunk, base, arguments);
   ++functionCallsRun_;
@@ -375,9 +383,10 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
 #include "interpreter/bytecode/value_ops.inc"
 
 op_GETE: {
-  const int64_t at = ElementAt(V[pc->x], R + pc->b, pc->c);
+  const ArrayView& view = bodyViews_[viewsAt + pc->x];
+  const int64_t at = ElementAt(view, R + pc->b, pc->c);
   if (at < 0) FAIL;
-  const double element = V[pc->x].data[at];
+  const double element = view.data[at];
   if (!std::isfinite(element)) FAIL;  // its text is a word, read as a name
   R[pc->a] = Carry(element);
   NEXT;
@@ -407,7 +416,7 @@ op_CALLF: {
   }
   size_t targetViews = 0;
   if (!target || target->parameters != pc->c || !roomFor(pc->c + target->locals) ||
-      (ownVariablesRefused && target->locals > 0) || !viewsOf(*target, targetViews)) {
+      (!target->plainFrame && !OpenExtras(in, *target, viewsFresh, targetViews))) {
     FAIL;
   }
   // Calls count down to a look at the host's events, as backward jumps do.
@@ -419,7 +428,7 @@ op_CALLF: {
   }
   returns_.push_back(Return{chunk, pc, base, entries, viewsAt});
   viewsAt = targetViews;
-  V = bodyViews_.data() + viewsAt;
+
   ++opened;
   entries += 2 + pc->c + target->locals;
   const size_t from = base + pc->b;
@@ -449,7 +458,7 @@ op_RETURN: {
   pc = back.pc;
   base = back.base;
   viewsAt = back.views;
-  V = bodyViews_.data() + viewsAt;
+
   R = stack_.data() + base;
   R[pc->a] = value;
   NEXT;

@@ -21,6 +21,7 @@
 #include "ui/graph/plot_dialog.h"
 #include "ui/graph/progress_form.h"
 #include "ui/host/win1251_text.h"
+#include "ui/logic/graph_colours.h"
 #include "ui/logic/main_menu_model.h"
 
 namespace orvanta {
@@ -62,6 +63,22 @@ GraphKey GraphKeyOf(int key, Qt::KeyboardModifiers modifiers) {
     default:
       return GraphKey::kOther;
   }
+}
+
+Rgb RgbOf(const QColor& c) {
+  return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+          static_cast<uint8_t>(c.blue())};
+}
+
+// The drawing's colours, each readable on the palette's background.
+std::array<QColor, 16> ReadablePens(const CanvasColours& colours) {
+  std::array<QColor, 16> pens;
+  for (int i = 0; i < 16; ++i) {
+    const Rgb c = ReadableOn(RgbOf(PainterGraphicsSurface::StandardColour(i)),
+                             RgbOf(colours.background), RgbOf(colours.ink));
+    pens[static_cast<size_t>(i)] = QColor(c.r, c.g, c.b);
+  }
+  return pens;
 }
 
 }  // namespace
@@ -163,6 +180,7 @@ void TForm3::ApplyOptions() {
   if (options_.themeColours) {
     colours.background = palette().color(QPalette::Base);
     colours.ink = palette().color(QPalette::Text);
+    colours.pens = ReadablePens(colours);
   }
   const bool recoloured = !(colours == Picture().Colours());
   Picture().SetCanvasColours(colours);

@@ -33,11 +33,16 @@ PainterGraphicsSurface::PainterGraphicsSurface() {
   font_.setStyleStrategy(QFont::NoAntialias);
 }
 
+QColor PainterGraphicsSurface::StandardColour(int index) {
+  return QColor(kPalette[static_cast<size_t>(((index % 16) + 16) % 16)]);
+}
+
 QColor PainterGraphicsSurface::PenColour() const {
   constexpr int kBlack = 0, kSecondBlack = 6, kWhite = 15;
   if (colour_ == kWhite) return colours_.background;
   if (colour_ == kBlack || colour_ == kSecondBlack) return colours_.ink;
-  return QColor(kPalette[static_cast<size_t>(colour_)]);
+  if (colours_.pens) return (*colours_.pens)[static_cast<size_t>(colour_)];
+  return StandardColour(colour_);
 }
 
 void PainterGraphicsSurface::Prepare(QPainter& painter) const {

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <array>
+#include <optional>
 
 #include "plot/graphics_surface.h"
 
@@ -22,6 +24,9 @@ namespace orvanta {
 struct CanvasColours {
   QColor background = Qt::white;
   QColor ink = Qt::black;
+  // The drawing's other colours by their index, when they differ from the standard
+  // ones (PainterGraphicsSurface::StandardColour).
+  std::optional<std::array<QColor, 16>> pens;
   bool operator==(const CanvasColours&) const = default;
 };
 
@@ -29,6 +34,8 @@ class PainterGraphicsSurface : public GraphicsSurface {
  public:
   QPoint PenPosition() const { return pen_; }
   void SetCanvasColours(const CanvasColours& colours) { colours_ = colours; }
+  // The colour of an index (0 .. 15) on the standard white canvas.
+  static QColor StandardColour(int index);
   const CanvasColours& Colours() const { return colours_; }
 
   void LineRel(int16_t dx, int16_t dy) override;

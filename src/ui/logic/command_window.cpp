@@ -81,6 +81,8 @@ void CommandWindow::Status(std::string_view utf8Text) {
   if (OnStatus) OnStatus(Utf8ToStr255(utf8Text));
 }
 
+void CommandWindow::ShowInputStatus() { Status(status::kReadyForInput); }
+
 std::string CommandWindow::TextFrom(int position) const {
   const std::string last = control_.Line(control_.LineCount() - 1);
   const int lastLineStart = control_.Length() - static_cast<int>(last.size());

@@ -186,6 +186,8 @@ class CommandWindow {
 
  private:
   void Status(std::string_view utf8Text);
+  // The input line's status, after the caret came back to it other than by a key.
+  void ShowInputStatus();
   // The position check of the key handlers; true when the key is to be discarded.
   bool CheckPosition(bool keyDown, bool backspace);
   void EnterCommand();

@@ -16,6 +16,7 @@ bool CommandWindow::BringCaretToInput() {
   control_.SetCaret(control_.Length());
   control_.SetReadOnly(false);
   control_.ScrollToEnd();
+  ShowInputStatus();
   return true;
 }
 
@@ -133,6 +134,7 @@ bool CommandWindow::RecallCommand(int line) {
   control_.SetCaret(control_.Length());
   control_.SetReadOnly(false);
   control_.ScrollToEnd();
+  ShowInputStatus();
   return true;
 }
 

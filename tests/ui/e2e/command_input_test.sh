@@ -2,7 +2,8 @@
 # The command window's input line end to end on a virtual display, with real key and
 # mouse events: Tab opens the completion list (seen on a screenshot), typing narrows
 # it and Enter takes the name; a click into the transcript followed by typing still
-# types into the input line. The transcript saved with File > Save shows the result.
+# types into the input line; the value copy goes through the real clipboard; undo
+# takes back a typed run. The transcript saved with File > Save shows the result.
 # Usage: command_input_test.sh BIN_DIR SOURCE_DIR [SCREENSHOT]
 set -u
 bin=$1 source=$2 screenshot=${3:-}
@@ -68,6 +69,23 @@ xdotool type --delay 30 "speed+1"
 xdotool key Return
 sleep 0.5
 
+# Копировать значение (Ctrl+Shift+C) puts the last result on the real clipboard, and
+# Ctrl+V takes it back into the input line.
+xdotool type --delay 30 "2*"
+xdotool key ctrl+shift+c
+sleep 0.3
+xdotool key ctrl+v
+sleep 0.3
+xdotool key Return
+sleep 0.5
+# Ctrl+Z takes back what was typed in one run; the line is then typed anew.
+xdotool type --delay 30 "junk"
+xdotool key ctrl+z
+sleep 0.3
+xdotool type --delay 30 "1+1"
+xdotool key Return
+sleep 0.5
+
 xdotool key ctrl+s
 dialog=$(wait_for_window "Сохранение рабочего листа") || fail "the save dialog did not appear"
 xdotool windowfocus --sync "$dialog"
@@ -78,7 +96,7 @@ for _ in $(seq 1 50); do
   [ -s "$work/transcript.txt" ] && break
   sleep 0.1
 done
-expected=$(printf '> speed=3\n speed =      3 \n> 2*sqrt(16)\n ans =      8 \n> speed+1\n ans =      4 \n> \n')
+expected=$(printf '> speed=3\n speed =      3 \n> 2*sqrt(16)\n ans =      8 \n> speed+1\n ans =      4 \n> 2*4\n ans =      8 \n> 1+1\n ans =      2 \n> \n')
 actual=$(cat "$work/transcript.txt" 2>/dev/null)
 [ "$actual" = "$expected" ] || fail "transcript differs: $(printf '%q' "$actual")"
 echo "PASS"

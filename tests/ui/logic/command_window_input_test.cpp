@@ -103,6 +103,23 @@ TEST_F(CommandWindowInputTest, PastedLinesRunAsCommands) {
   EXPECT_EQ(ran.size(), 4u);
 }
 
+// The status bar follows the caret back to the input line after a paste or a recall.
+TEST_F(CommandWindowInputTest, BackInTheInputLineTheStatusSaysSo) {
+  std::vector<std::string> statuses;
+  window.OnStatus = [&](const Str255& text) { statuses.push_back(Win1251ToUtf8(text.View())); };
+  Command("x=2");
+  const KeyEvent left{CommandKey::Left};
+  window.KeyDown(left);  // into the transcript
+  ASSERT_EQ(statuses.back(), " Просмотр результатов ");
+  ASSERT_TRUE(window.PasteInput("1"));
+  EXPECT_EQ(statuses.back(), " Ввод следующей команды");
+  model.SetCaret(window.inputStart);
+  window.KeyDown(left);
+  ASSERT_EQ(statuses.back(), " Просмотр результатов ");
+  ASSERT_TRUE(window.RecallCommand(0));
+  EXPECT_EQ(statuses.back(), " Ввод следующей команды");
+}
+
 TEST_F(CommandWindowInputTest, CompletionOfTheWordBeforeTheCaret) {
   struct Case {
     const char* typed;

@@ -16,6 +16,7 @@
 #include "ui/app/help_window.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/plot_dialog.h"
+#include "ui/logic/graph_colours.h"
 #include "ui/widgets/dialog_driver.h"
 #include "ui/widgets/graph_window_fixture.h"
 
@@ -450,7 +451,13 @@ class GraphWindowTest : public QObject {
     const QImage themed = Picture(rig);
     QCOMPARE(white.pixel(200, 50) & 0xFFFFFF, 0xFFFFFFu);
     QCOMPARE(themed.pixel(200, 50) & 0xFFFFFF, 0x202020u);
-    QCOMPARE(themed.pixel(346, 230) & 0xFFFFFF, 0x800080u);  // the curve keeps its colour
+    // The curve's purple, dark on dark, is mixed towards the ink until it reads.
+    const QColor curve = QColor(themed.pixel(346, 230));
+    QCOMPARE(curve.red(), curve.blue());
+    QVERIFY(curve.red() > curve.green() + 40);
+    QVERIFY(ContrastRatio({static_cast<uint8_t>(curve.red()), static_cast<uint8_t>(curve.green()),
+                           static_cast<uint8_t>(curve.blue())},
+                          {0x20, 0x20, 0x20}) >= kGraphContrast);
     QVERIFY(ColourIn(themed, themed.rect(), qRgb(0xE0, 0xE0, 0xE0)) > 100);  // the labels
     QCOMPARE(rig.window.SavedImage(), white);
     QTemporaryDir dir;
