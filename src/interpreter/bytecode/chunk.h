@@ -105,6 +105,7 @@ struct Chunk {
   // A procedure's frame holds only what the call brings: no variables of its own,
   // nothing read from the program.
   bool plainFrame = true;
+  int frameVariables = 0;  // its parameters and its own variables
   uint64_t revision = 0;    // of the stored rows when compiled
   uint32_t generation = 0;  // of the run state when compiled
   Dialect dialect = Dialect::kNone;

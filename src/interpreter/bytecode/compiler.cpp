@@ -362,6 +362,7 @@ class BodyCompiler final : public BodyParts {
       c_.arrayIndexes.push_back(index);
     }
     c_.plainFrame = c_.programReads.empty() && c_.arrayIndexes.empty() && c_.locals == 0;
+    c_.frameVariables = c_.parameters + c_.locals;
     return true;
   }
 

@@ -307,7 +307,7 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   };
   // A frame's own variables count as if made as it opens (the text path makes them
   // later, where a full table would be an error; given up, the call finds that).
-  const int count = body.parameters + body.locals;
+  const int count = body.frameVariables;
   if (entry == Entry::kFunction) {
     if (!roomFor(count)) return false;
     ++opened;
@@ -318,11 +318,6 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   } else if (entries + body.locals >= room) {
     return false;
   }
-  // What the body reads of the program, its own variables: looked at only for a body
-  // that has any.
-  bool viewsFresh = false;
-  size_t viewsAt = 0;
-  if (!body.plainFrame && !OpenExtras(in, body, viewsFresh, viewsAt)) return false;
   // Calls count down to a look at the host's events, as backward jumps do.
   if (entry != Entry::kFrameOpen && --countdown_ <= 0) {
     countdown_ = kPollInterval;
@@ -335,9 +330,6 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   returns_.clear();
   // A frame: the parameters, the result (0), the other names, the temporaries, the
   // constants.
-  // The variables of the program the bodies read: the calling loop's registers are
-  // written back to them once, before the first frame that reads one.
-  bool callerStored = false;
   // Inlined: the opening of a frame is the work of every call.
   auto openFrame = [&](const Chunk& body, size_t base, size_t from) __attribute__((always_inline)) {
     const size_t top = base + static_cast<size_t>(body.registers);
@@ -348,11 +340,24 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
     for (size_t k = 0; k < body.constants.size(); ++k) {
       frame[static_cast<size_t>(body.ConstantBase()) + k] = body.constants[k];
     }
-    if (!body.plainFrame) [[unlikely]] ReadProgramVariables(body, variables, frame, callerRegisters_, callerStored);
     return frame;
   };
   size_t base = entryTop;
   double* R = openFrame(*chunk, base, arguments);
+  // What the bodies read of the program, their own variables: looked at only for a
+  // frame of a body that has any. The calling loop's registers are written back to
+  // the variables once, before the first frame that reads one.
+  size_t viewsAt = 0;
+  bool viewsFresh = false;
+  bool callerStored = false;
+  if (!body.plainFrame) [[unlikely]] {
+    if (!OpenExtras(in, body, viewsFresh, viewsAt)) {
+      stack_.resize(entryTop);
+      inCall_ = false;
+      return false;
+    }
+    ReadProgramVariables(body, variables, R, callerRegisters_, callerStored);
+  }
   ++functionCallsRun_;
   const double truth = chunk->truth;
   const bool lowerCase = Seam::Modes(in).LowerCaseDialect;
@@ -415,7 +420,7 @@ op_CALLF: {
     if (slot.chunk && Holds(in, Kind::kFunction, callee, slot)) target = slot.chunk.get();
   }
   size_t targetViews = 0;
-  if (!target || target->parameters != pc->c || !roomFor(pc->c + target->locals) ||
+  if (!target || target->parameters != pc->c || !roomFor(target->frameVariables) ||
       (!target->plainFrame && !OpenExtras(in, *target, viewsFresh, targetViews))) {
     FAIL;
   }
@@ -430,11 +435,12 @@ op_CALLF: {
   viewsAt = targetViews;
 
   ++opened;
-  entries += 2 + pc->c + target->locals;
+  entries += 2 + target->frameVariables;
   const size_t from = base + pc->b;
   base += static_cast<size_t>(chunk->registers);
   chunk = target;
   R = openFrame(*chunk, base, from);
+  if (!chunk->plainFrame) ReadProgramVariables(*chunk, variables, R, callerRegisters_, callerStored);
   ++functionCallsRun_;
   code = chunk->code.data();
   pc = code;
