@@ -103,6 +103,7 @@ class Generator {
   std::map<int, size_t> labels_;
   int nextLabel_ = 0;
   std::vector<int> gosubTargets_;
+  bool inSubroutines_ = false;  // generating the subroutines after END
 };
 
 std::string Pad(int depth) { return std::string(static_cast<size_t>(depth) * 2, ' '); }
@@ -190,6 +191,15 @@ std::string Generator::SimpleStatement(Context& context) {
              writer_.Subscript(context.scope, kVectorSize) + ")";
     case 9:
       if (choices_.Percent(50)) return Exit(context);
+      break;
+    case 10:
+      // In a line-number program, a GOSUB from anywhere in the main part, loops and
+      // one-line IFs included.
+      if (style_ == Style::kLineNumbers && !inSubroutines_) {
+        const int target = nextLabel_++;
+        gosubTargets_.push_back(target);
+        return "GOSUB " + Target(target);
+      }
       break;
     default:
       break;
@@ -380,6 +390,14 @@ void Generator::Function(Context& main, int number) {
   Emit(body, name + " = " + writer_.Number(body.scope, 2));
   Emit(body, "L" + body.procedure + " = " + writer_.Number(body.scope, 2));
   body.scope.numbers.push_back("L" + body.procedure);
+  if (choices_.Percent(30)) {
+    // An array of the call's own, made anew by every call.
+    const std::string local = "Z" + body.procedure;
+    Emit(body, "DIM " + local + "(4)");
+    Emit(body, local + "(" + writer_.Subscript(body.scope, kMatrixSize) + ") = " + writer_.Number(body.scope, 2));
+    Emit(body, "L" + body.procedure + " = L" + body.procedure + " + " + local + "(" +
+                   writer_.Subscript(body.scope, kMatrixSize) + ")");
+  }
   Statements(body, 3);
   Emit(body, name + " = L" + body.procedure + " + " + writer_.Number(body.scope, 2));
   Emit(main, "END FUNCTION");
@@ -592,13 +610,20 @@ std::vector<std::string> Generator::LineNumberProgram() {
   Dump(main);
   Emit(main, "END");
   // The subroutines after END; each may call the ones after it.
+  // Their loops count with names of their own: a GOSUB from a loop must not move
+  // its counter.
+  inSubroutines_ = true;
+  Context subroutine = main;
+  subroutine.procedure = "9";
   for (size_t i = 0; i < gosubTargets_.size(); ++i) {
     Label(gosubTargets_[i]);
-    Emit(main, PrintStatement(main));
+    Emit(subroutine, PrintStatement(subroutine));
     budget_ = 2;
-    Statements(main, 2);
-    if (i + 1 < gosubTargets_.size() && choices_.Percent(30)) Emit(main, "GOSUB " + Target(gosubTargets_[i + 1]));
-    Emit(main, "RETURN");
+    Statements(subroutine, 2);
+    if (i + 1 < gosubTargets_.size() && choices_.Percent(30)) {
+      Emit(subroutine, "GOSUB " + Target(gosubTargets_[i + 1]));
+    }
+    Emit(subroutine, "RETURN");
   }
   return Numbered();
 }
