@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/char_classes.h"
@@ -428,7 +429,7 @@ bool LinePreprocessor::Statement() {
 // meaning: v=v+1 and WEND for each variable, nothing without one.
 bool LinePreprocessor::CloseForLoops() {
   std::vector<Str255> variables = NextVariables(working_, position_);
-  Str255 closing;
+  std::string closing;  // can pass 255 characters: then the line is refused
   size_t index = 0;
   do {
     OpenBlock closed;
@@ -449,10 +450,11 @@ bool LinePreprocessor::CloseForLoops() {
       if (!same) return FailOnLine(ErrSyntax);
       advance = closed.loop.advance;
     }
-    closing += v + "=" + v + advance + ":WEND:";
+    closing += std::string(v.View()) + "=" + std::string(v.View()) + std::string(advance.View()) + ":WEND:";
     ++generatedWends_;
   } while (++index < variables.size());
-  ReplaceNext(working_, position_, closing);
+  // The loop's increment in place of NEXT could make the line too long to store.
+  if (!ReplaceNext(working_, position_, closing)) return FailOnLine(ErrLineTooLong);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "interpreter/preprocess_rewrites.h"
 
+#include <string>
+
 #include "engine/char_classes.h"
 #include "engine/number_text.h"
 #include "engine/string_primitives.h"
@@ -158,12 +160,17 @@ std::vector<Str255> NextVariables(const Str255& working, int p) {
   return items;
 }
 
-void ReplaceNext(Str255& working, int p, const Str255& closing) {
+bool ReplaceNext(Str255& working, int p, std::string_view closing) {
   const int end = StatementEnd(working, p);
   Str255 rest = CopyFrom(working, end);
-  if (rest[1] == ':' && closing.Last() == ':') rest = CopyFrom(rest, 2);
-  working = Copy(working, 1, p - 5) + closing + rest;
-  if (working.Last() == ':') working.SetLength(working.Length() - 1);
+  if (rest[1] == ':' && !closing.empty() && closing.back() == ':') rest = CopyFrom(rest, 2);
+  std::string replaced(Copy(working, 1, p - 5).View());
+  replaced += closing;
+  replaced += rest.View();
+  if (!replaced.empty() && replaced.back() == ':') replaced.pop_back();
+  if (replaced.size() > static_cast<size_t>(Str255::kCapacity)) return false;
+  working = Str255(replaced);
+  return true;
 }
 
 void AddDefaultDimension(Str255& working, int p) {

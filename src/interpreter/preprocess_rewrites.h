@@ -4,6 +4,7 @@
 // on the working line of one source line; p is the position just after the keyword.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "foundations/str255.h"
@@ -49,8 +50,9 @@ bool RewriteFor(Str255& working, int p, ForLoop& loop);
 std::vector<Str255> NextVariables(const Str255& working, int p);
 
 // NEXT ... becomes closing (the increments and WENDs of the loops it closes, each
-// followed by ":"), the rest of the line kept.
-void ReplaceNext(Str255& working, int p, const Str255& closing);
+// followed by ":"), the rest of the line kept. False, the line left as it was,
+// when the line would grow past 255 characters.
+bool ReplaceNext(Str255& working, int p, std::string_view closing);
 
 // UBOUND(a) and LBOUND(a), p just after the name: the argument list gets its
 // dimension 1, so "UBOUND(a)" becomes "UBOUND(a,1)". Lists with a comma stay.

@@ -169,6 +169,26 @@ TEST_F(BlockStructureTest, CalculatorCommandsAreCheckedTheSameWay) {
   for (const auto& c : cases) EXPECT_EQ(CalculatorErrors(c.commands), c.errors) << c.name;
 }
 
+// NEXT is stored as the loop's increment and WEND: a line that fits as written can
+// grow past 255 characters then, and is refused as too long instead of being cut.
+TEST_F(BlockStructureTest, ALineTheLoopIncrementWouldMakeTooLongIsRefused) {
+  const auto loop = [](int statements, const std::string& word) {
+    std::string line = word == "FOR" ? "FOR I=0 TO 5 STEP (1+2+3+4+5+6+7+8+9-44)"
+                                     : "for i=0 to 5 step (1+2+3+4+5+6+7+8+9-44)";
+    for (int i = 0; i < statements; ++i) line += word == "FOR" ? ":X=X+1" : ":x=x+1";
+    return line + (word == "FOR" ? ":NEXT" : ":next");
+  };
+  ASSERT_LE(loop(33, "FOR").size(), 255U);
+  const auto errors = RunFile({"PRINT \"ran\"", loop(33, "FOR")});
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_EQ(errors[0].number, ErrLineTooLong);
+  EXPECT_EQ(errors[0].where.line, 2);
+  EXPECT_EQ(Output().find("ran "), std::string::npos) << Output();
+  EXPECT_EQ(CalculatorErrors({loop(33, "for")}), std::vector<int>{ErrLineTooLong});
+  // Shorter, the same loop runs: six passes of twenty steps.
+  EXPECT_EQ(Calculator({"x=0", loop(20, "for"), "x"}), " x =      0 \r\n ans =    120 \r\n");
+}
+
 TEST_F(BlockStructureTest, ARefusedCommandStoresAndRunsNothing) {
   EXPECT_EQ(Calculator({"x=0", "x=5: for i=1 to 3: if i>1 then x=i: next", "x"}),
             " x =      0 \r\nКод ошибки :      207;Конец внешнего блока в однострочном IF\r\n"

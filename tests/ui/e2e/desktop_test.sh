@@ -44,9 +44,14 @@ before=$(dark_pixels "$work/before.png" "$probe_w" "$probe_h" $((wx + 10)) "$pro
 
 xdotool type --delay 30 "x=6*7"
 xdotool key Return
-sleep 1
-import -window root "$work/after.png"
-after=$(dark_pixels "$work/after.png" "$probe_w" "$probe_h" $((wx + 10)) "$probe_y")
+# The answer may take a while on a loaded machine or under the sanitizers: look again
+# until it shows, for at most 15 seconds.
+for _ in $(seq 1 30); do
+  sleep 0.5
+  import -window root "$work/after.png"
+  after=$(dark_pixels "$work/after.png" "$probe_w" "$probe_h" $((wx + 10)) "$probe_y")
+  [ "$after" -gt 100 ] && break
+done
 echo "dark pixels below the first prompt: $before before, $after after the command"
 [ "$before" -lt 20 ] || fail "text below the first prompt before any command ($before dark pixels)"
 [ "$after" -gt 100 ] || fail "no answer below the first prompt ($after dark pixels)"
