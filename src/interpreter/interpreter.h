@@ -228,42 +228,12 @@ class Interpreter {
   void RunEditorProgram();
   void RunProgramFile(const Str255& name);
   void ReleaseRunState();
-  // After an allocation failed inside a command or run (std::bad_alloc caught at its
-  // boundary): drops the state of the statements that were running and reports
-  // error 203.
-  void RecoverFromMemoryExhaustion();
 
   // ---- Run state and run loop -----------------------------------------------
   void ResetRunState();
-  // Where the error being reported happened, for the host: the source line being
-  // read or the one of the current row; no file in the calculator.
-  SourcePosition ErrorPosition() const;
-  // Line where.line of the source file where.file as the program was read from it;
-  // empty when it cannot be read again.
-  Str255 SourceLineText(const SourcePosition& where) const;
-  // Empties Program.Sources (the rows are about to go).
-  void ForgetRowSources();
-  // Preprocesses a command line into new stored rows and executes them (one pass
-  // at the top level, one in the declaration pass). False when the preprocessing
-  // failed.
-  bool RunCommand(const Str255& line);
-  // Executes stored lines from Run.CurrentLine on until a statement ends the run
-  // (Step::kEndRun), the program ends, an error is raised or Stop is pressed.
-  // A stop request ends the statement it comes in, as an error would, without a
-  // report: every step gives up, so no assignment, echo or output of the statement
-  // follows, and the rows being run are where the report of error 40 points.
-  void LandStop() {
-    Requests.StopLanded = true;
-    ErrorFlag = true;
-  }
-  void RunLoop();
   void RunProgram();
   // Removes stored rows first..last (nothing when last < first).
   void DeleteLines(int first, int last);
-  // After a calculator command that ran, its rows (from firstRow on) go unless a
-  // later command can reach them: a procedure defined or still open, DATA, a module
-  // loaded or a command file replayed (command_rows.cpp).
-  void ReleaseCommandRows(int firstRow);
   int LineCount() const { return Program.Lines.RowCount(); }
 
   // ---- Block stack ------------------------------------------------------------
@@ -273,10 +243,6 @@ class Interpreter {
   void SetBlocks(const BlockStack& blocks);
 
   // ---- Preprocessing -------------------------------------------------------------
-  // Splits one normalised source line into statements appended to rows; false after
-  // an error, with the rows it appended removed again (an INCLUDE that fails leaves
-  // what was loaded).
-  bool PreprocessLine(const Str255& line, StringCollection& rows);
   // The program text of the host's editor into Program.Lines.
   void LoadEditorText();
   // Stored rows that are the loop tests of FOR loops, and how they test.
@@ -284,130 +250,44 @@ class Interpreter {
     return row >= 1 && row < static_cast<int>(Program.ForTestRows.size()) ? Program.ForTestRows[static_cast<size_t>(row)]
                                                                    : ForTest::kNone;
   }
-  void MarkForTest(int row, ForTest test);
-  // Rows from firstRemoved on are going: their marks go with them.
-  void ForgetRowMarks(int firstRemoved);
 
   // ---- Statement dispatcher -------------------------------------------------------
   // Executes one stored statement (text is worked on).
   Step DispatchStatement(Str255& text);
-  // The first token of a text, as written and upper-cased.
-  Str255 FirstToken(const Str255& text);
   Str255 FirstWord(const Str255& text);
-  // "name=expression" or "name(subscripts)=expression".
-  void AssignmentStatement(const Str255& text);
-  // Keyword statements that run only while executing; arguments may be replaced.
-  Step ExecuteKeyword(Keyword keyword, Str255& arguments);
-  // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
-  Step BlockStatement(Keyword keyword, Str255& arguments);
   // Whether a text starting with a dialect word is an assignment (or, in the
   // calculator, an expression); afterWord is the position after the word.
   bool MeansSomethingElse(const Str255& text, int afterWord);
-  // The calculator's f(x)=expression.
-  bool IsFunctionShorthand(const Str255& text);
   // A named constant the program assigned to, whose variable hides it.
   bool HidesConstant(const Str255& name) const { return Variables.Hides(name); }
-  // "NAME = expression" where NAME is a named constant (afterName just after it).
-  bool AssignsToConstantName(const Str255& text, int afterName);
-  // DO, LOOP and ELSEIF, in every state.
-  void BlockWordStatement(DialectWord word, const Str255& arguments);
-  // The other dialect words, while executing.
-  Step DialectStatement(DialectWord word, const Str255& arguments);
 
   // ---- Block statements (IF and WHILE are with the evaluator's conditions) ---------
-  void ElseStatement();
-  // END and WEND (arguments: what follows the word); the run ends at the end of a
-  // function body and when the block stack has become empty.
-  Step EndStatement(const Str255& arguments);
-  // The same with the word after END (or WEND) already read.
-  Step EndStatement(EndWord word);
   EndWord EndWordOf(const Str255& arguments);
-  // END alone: the run ends while executing.
-  Step EndOfRunStatement();
 
   // ---- Jumps (jump_resolution.cpp, jump_statements.cpp) ---------------------------
   // Resolves the jumps of the stored rows from first on: labels noted, each jump's
   // targets and the blocks it leaves. False after an error naming the row.
   bool ResolveJumps(int first);
-  bool RefuseJumpRow(int row, int error);
   // Procedure calls open (SUB and function frames).
   int CallLevel() const;
-  // The one change of state of a jump: the blocks left closed, the current row set.
-  void JumpTo(const JumpTarget& target);
-  // Target index (from 0) of the current row; null out of range, or after an error
-  // when the row has none.
-  const JumpTarget* JumpTargetOf(int index);
-  void GotoStatement();
-  void Gosub(const JumpTarget& target);
-  void GosubStatement();
-  void ReturnStatement(const Str255& arguments);
-  void OnStatement(const Str255& arguments);
-
-  // ---- Typed variables (variables_assign.cpp) --------------------------------------
-  // The value as the variable of that name holds it: rounded for a whole-number
-  // type; false after error 235 past the type's range.
-  bool FitToType(const Str255& name, double& value);
 
   // ---- SELECT CASE (select_case.cpp) -------------------------------------------------
-  SelectFrame* InnermostSelect();
   void SelectStatement(const Str255& arguments);
-  void CaseStatement(const Str255& arguments);
-  bool CaseItemMatches(const Str255& item, double value);
-  // The same against a text: "x", "a TO b" and "IS < x" compare bytes in order.
-  bool TextCaseItemMatches(const Str255& item, std::string_view value);
 
   // ---- Loops and the ways out of blocks ------------------------------------------------
-  // Pushes '6' with the current row on the return stack when the loop goes on, '7'
-  // when it ends.
-  void PushLoop(bool goesOn);
-  // The condition's value is exactly TRUE.
-  bool ConditionHolds(const Str255& condition);
-  // A loop's variable, limit or step as a number; false after an error.
-  bool LoopOperand(const Str255& text, double& value);
-  // The test row of a FOR whose STEP is computed: "v TO b STEP s".
-  void SteppedForTest(const Str255& arguments);
   bool IsDoRow(int row);
-  bool LoopGoesOn(const Str255& arguments);
-  void DoStatement(const Str255& arguments);
-  void LoopStatement(const Str255& arguments);
-  // EXIT FOR, DO, SUB, FUNCTION or DEF; the run ends when a function body is left.
-  Step ExitStatement(const Str255& arguments);
-  void ElseIfStatement(const Str255& arguments);
 
   // ---- CONST, DATA, READ and RESTORE -------------------------------------------------
-  // CONST name = expression [, ...]: variables of the current frame that keep their value.
-  void ConstStatement(const Str255& arguments);
-  // READ v, a(i), ...: the next DATA numbers; error 205 past the last one.
-  void ReadStatement(const Str255& arguments);
-  void RestoreStatement();
-  // The item list of a DATA row; false when the row is no DATA statement.
-  bool DataItems(int row, Str255& items);
-  // The next DATA item as written, trimmed; false after error 205.
-  bool NextDataItem(Str255& item);
   bool IsConstantVariable(int index) const {
     return index >= 1 && index < static_cast<int>(Variables.IsConstant.size()) &&
            Variables.IsConstant[static_cast<size_t>(index)] != 0;
   }
-
-  // ---- Simple statements ------------------------------------------------------------
-  void OptionBase(const Str255& rest);
-  void OptionStatement(const Str255& arguments);
-  // True when the user confirmed; the host has then been asked to terminate.
-  bool QuitStatement();
-  void SwapStatement(const Str255& arguments);
-  void SwapTexts(const Str255 (&names)[2], const Str255 (&subscripts)[2]);
-  void ExecStatement(const Str255& arguments);
-  void RestartStatement();
-  void LocateStatement(const Str255& arguments);
 
   // ---- Symbolic statements and program formatting ----------------------------------
   // DIFF (formula, variable): prints the simplified derivative in the result colour.
   void DiffStatement(Str255& arguments);
   // SIMPLIFY formula: prints the simplified formula in the result colour.
   void SimplifyStatement(Str255& arguments);
-  // Whether the formula is a well-formed expression, the names it introduces taken
-  // for variables.
-  bool IsWellFormedFormula(const Str255& formula);
   // Re-indents the program text of the host's editor: the text is loaded into the
   // stored program, the indent width is asked for, and the editor receives the
   // stored rows, indented. The editor keeps its text when the loading fails or the
@@ -427,9 +307,6 @@ class Interpreter {
   // The graph window's keys: pan, zoom or reset the view, then redraw (error flag
   // cleared first, as for Replot).
   void ChangeGraphView(GraphViewChange change);
-  // The picture plots are drawn on: the host's, or, when the host has none, one
-  // that keeps the graph window's default size and paints nothing.
-  GraphicsSurface& PlotSurface();
 
   // ---- Evaluator ----------------------------------------------------------------
   // The value of an expression as a number text. When ErrorFlag is set on entry or
@@ -437,42 +314,17 @@ class Interpreter {
   void Evaluate(const Str255& expression, Str255& result);
   // The same, answering the empty text after an error.
   Str255 Evaluate(const Str255& expression);
-  // TextToNumber(Evaluate(expression)), without making the text when the expression
-  // runs compiled.
-  double EvaluateNumber(const Str255& expression);
-  // The same on the number path alone, whatever the text holds (an array of texts
-  // passed by name to UBOUND reads there).
-  double EvaluateNumberOnly(const Str255& expression);
+
   // ---- Texts (text_evaluator.cpp, text_statements.cpp) -------------------------
   // Whether Evaluate hands the expression to the text reader: it touches a text
   // and is no string standing alone as a PRINT item.
   bool IsTextExpression(const Str255& expression);
-  // The value of an expression of either kind; the number 0 after an error.
-  Value EvaluateValue(const Str255& expression);
-  // The text of an expression; false after an error (220 for a number).
-  bool EvaluateText(const Str255& expression, SharedText& text);
   // The text a variable holds (null: the empty text).
   SharedText VariableText(int variable) const;
-  // Assign to a name ending in "$": a variable, or an element of an array of texts.
-  void AssignText(const Str255& name, const Str255& rest);
-  void AssignTextElement(const Str255& name, const Str255& rest);
-  // right is "name + appended": true, with appended set, when the text may be
-  // appended to the variable in place.
-  bool AppendedToItself(const Str255& name, const Str255& right, Str255& appended);
-  // Stores text into name (a variable, made when it is new) or into the element
-  // name(subscripts) of an array of texts, without the calculator's echo.
-  void StoreText(const Str255& name, const Str255& subscripts, const SharedText& text);
-  // LINE INPUT ["prompt";] name: the whole answer, commas and blanks included.
-  void LineInputStatement(const Str255& arguments);
-  // MID$(name, start[, count]) = text; rest is the text after MID$.
-  void MidStatement(const Str255& rest);
-  // An element of an array of texts, as ArrayElement reads a number.
-  Value TextArrayElement(const Str255& name, const std::vector<int64_t>& subscripts, bool asReference);
   // Statements the text kind gives a meaning: MID$(...) = text, assignments that
   // touch a text, and in the calculator a bare text expression. False for any
   // other text, which the dispatcher reads on.
   bool TextStatement(const Str255& text);
-  bool BareTextExpression(const Str255& text);
   // Writes a text of any length.
   void WriteText(std::string_view text);
   // One token from position (1-based); position moves past it.
@@ -483,50 +335,22 @@ class Interpreter {
   bool SyntaxAccepts(const Str255& expression, SyntaxMode mode) {
     return CheckSyntax(expression, mode) == SyntaxResult::kAcceptable;
   }
-  // At position: "(" and ")" followed by "," or ")" (a whole array written name() as
-  // an argument); position then moves past the ")". False, position unchanged, else.
-  bool SkipEmptyParentheses(const Str255& expression, int& position);
   // Fills PostfixList[1..count] from position; position ends past the end token.
   void ToPostfix(const Str255& expression, int& count, int& position);
   Str255 EvaluatePostfix(int count);
-  // Evaluate without the text reader: the compiled form, else syntax check,
-  // postfix conversion and evaluation.
-  void EvaluateOnNumberPath(const Str255& expression, Str255& result);
-  // The evaluation of PostfixList[1..count] from a point reached elsewhere (the
-  // compiled form of a row hands over where it cannot go on itself).
-  Str255 ContinuePostfix(int count, PostfixProgress& progress);
   double ApplyOperator(unsigned char code, double left, double right);
-  // A user function (or UBOUND, LBOUND, DIMENS) with its arguments in
-  // ValueStack[firstArgument ...].
-  double CallUserFunction(const Str255& name, int firstArgument);
-  // The same from a compiled expression: callable is the function's number as the
-  // names stand now; the arguments are values as the text path would read them from
-  // their texts.
-  double CallUserFunction(const Str255& name, int callable, const double* arguments, int count);
-  // The IF and WHILE statements: their condition decides the block pushed.
-  void IfStatement(const Str255& arguments);
-  void WhileStatement(const Str255& arguments);
 
   // ---- Variables and arrays --------------------------------------------------
   int FindVariable(const Str255& name);
   int FindCallable(const Str255& name);
-  // A callable that the name's variable cannot hide: FindCallable without the
-  // built-ins that give way to names (GivesWayToNames). Whether a name is free to
-  // become a variable asks this.
-  int FindCallableOverNames(const Str255& name);
   // FindCallable of a name that is no built-in function.
   int FindUserCallable(const Str255& name);
-  // Whether a variable of the current frame has the name (it hides module-level arrays).
-  bool VariableOfCurrentFrame(const Str255& name) const;
   int ArgumentCount(int number);
   int FindConstant(const Str255& name) const;
   double ConstantValue(const Str255& name) const;
   // rest: "=" and the expression for a simple variable; the subscripts in
   // parentheses, "=" and the expression for an element.
   void Assign(const Str255& name, const Str255& rest);
-  // The variable an assignment to a name that is nothing yet makes; 0 after the
-  // error when OPTION EXPLICIT, a leading "_" or a full table forbids it.
-  int AppendAssignedVariable(const Str255& name);
   // The element's value as a number text; with asReference the element is also
   // remembered in PendingElement for Assign. Out of range: error 26, "0".
   Str255 ArrayElement(const Str255& name, const std::vector<int64_t>& subscripts,
@@ -541,15 +365,11 @@ class Interpreter {
   // Table growth: answer the new index, 0 when the table is full.
   int AppendVariable(const Str255& name, double value);
   int AppendArray(const Str255& name, std::shared_ptr<ArrayStore> store);
-  // Drops the array entries above count.
-  void CutArrays(int count);
   void AppendFunction(const Str255& name, int startLine, int parameterCount);
   void AppendSub(const Str255& name, int startLine);
 
   // ---- Errors -------------------------------------------------------------------
   void RaiseError(int number);
-  void ReportError(int number);
-  void ReportErrorPosition();
 
   // ---- Number format ------------------------------------------------------------
   Str255 FormatNumber(double x) const;
@@ -571,47 +391,9 @@ class Interpreter {
 
   // Registers a SUB header (the text after the word SUB) at Run.CurrentLine.
   void RegisterSub(const Str255& header);
-  // Pushes 'B'; in the declaration pass also registers name and parameter count.
-  void DefineFunction(const Str255& header);
-  // CALL name [(arguments)]: pushes '8', opens the frame, binds the parameters and
-  // continues at the SUB's header line.
-  void CallSub(const Str255& arguments);
-  // The same with the name and the actual list already read (a compiled CALL row).
-  void CallSub(const Str255& name, const Str255& actuals);
-  // The first steps of a call: '8' pushed, the SubFrame made, the return row's
-  // place; false after error 50.
-  bool OpenSubCall();
-  // The rest: the frame opened at the SUB's header row start, the parameters bound.
-  void EnterSub(const Str255& actuals, const Str255& formals, int start, int sub);
-  // A scalar argument written as a bare name that names nothing yet is made a
-  // variable of the caller (value 0), so that it can receive the parameter's value.
-  void CreateResultVariables(const ParsedList& actuals, const ParsedList& formals);
-  bool ReadCallTarget(const Str255& text, int position, Str255& actuals, Str255& formals,
-                      int& start, int* sub = nullptr);
-  // The SUB called name: its header row and formal list; error 13 when it has none.
-  bool FindCallTarget(const Str255& name, Str255& formals, int& start, int* sub);
-  // The innermost '8' has been removed: the caller's block stack comes back when it
-  // was the one of the SUB's body.
-  void LeaveSubBody();
   // After END SUB has jumped back to the CALL line: results out, frame closed.
   void ReturnFromSub();
   enum class BindMode { kCall, kReturn };
-  // kCall: first = actual arguments, second = formal parameters; kReturn the other
-  // way round. True when nothing but the entries
-  // of the frame changed what they hold (no argument's evaluation, no declaration
-  // beyond a plain name or an array passed, no array store handed back).
-  bool BindParameters(const ParsedList& first, const ParsedList& second, BindMode mode);
-  // One scalar parameter of a SUB declared in the new frame with its value; true
-  // when it was a plain name, made one new variable.
-  bool DeclareParameter(const ListItem& formal, double value);
-  // DIM, SHARED, LOCAL and parameter binding: variables and arrays of the frame.
-  void Declare(const Str255& list);
-  // One array item name(bounds); with redim an existing array is replaced in place,
-  // so every entry sharing its store (a caller passing it to a SUB) sees the change.
-  void DimensionArray(const Str255& item, bool redim);
-  // Closes every procedure frame a stopped command left open, with the loops and
-  // calls it left on the return stack; called when a calculator command has ended.
-  void CloseAbandonedFrames();
 
   // ---- Output and input statements -----------------------------------------------
   void PrintStatement(const Str255& arguments);
@@ -622,50 +404,16 @@ class Interpreter {
   void PrintNumberItem(double value, bool first, bool last, bool lineEnd);
   // A bare PRINT: the line's end.
   void PrintLineEnd();
-  bool PictureFromText(const Str255& text, int start, Str255& picture, int& position);
-  // The calculator's echo of an assignment to target (a name, or a name with its
-  // subscripts as written): what PRINT " target =";target writes. A variable with
-  // a finite value is written straight; anything else goes through PRINT.
-  void EchoAssignment(const Str255& target, bool plainVariable);
-  // PRINT's "," moves the output to the start of the next zone of 14 columns.
-  void MoveToNextPrintZone();
-  // A TAB(n) or SPC(n) item is written; false when the item is none.
-  bool PrintSpacing(const Str255& item);
-  bool IsSpacingItem(const Str255& item);
-  // The PRINT list has a "," between items or a TAB or SPC item.
-  bool HasZonesOrSpacing(const Str255& text);
-  void ExecuteFormat(const Str255& arguments);
-  // On return arguments holds the text from the end of the item list on.
-  // After InputLine: false when no answer came and the statement has ended.
-  bool AnswerCame();
-  bool FitsInText(const std::string& answer);
-  void InputStatement(Str255& arguments);
-  // PRINT ALL: the names of the variables and arrays, then every value.
-  void ListVariables();
 
   // ---- Loading ------------------------------------------------------------------
   enum class LoadKind { kMainProgram, kModule };
   // Appends the statements of a program or module file; errors through RaiseError.
   void LoadFile(StringCollection& rows, const Str255& name, LoadKind kind);
-  // The reading loop over an open file; sets Loading.Failed.
-  void ReadProgramText(ProgramFile& file, StringCollection& rows);
-  // Error 201 for a source line whose first 255 characters are kept: the report
-  // shows them as a row of their own, which is removed again.
-  void RefuseLongLine(const Str255& kept, StringCollection& rows);
-  // Where a module or command file named in LOAD, OPEN or INCLUDE is read from: the
-  // name as given (see ResolveFileName), else, for a relative name in a program
-  // run, beside the program file.
-  std::string ModulePath(const Str255& name) const;
-  // Notes a file as being read or run; false, with error 50, when it already is (it
-  // would load itself without end) or kMaxModuleDepth files are.
-  bool EnterModule(const std::string& path);
-  void LeaveModule();
 
   // ---- Host operations ----------------------------------------------------------
   // Text; the Dos variants convert from the DOS code page first.
   void Write(const Str255& text) { host_->Write(text); }
   void WriteLine(const Str255& text) { host_->WriteLine(text); }
-  void WriteDosText(const Str255& text);
   void WriteDosLine(const Str255& text);
   void WriteMessage(const Str255& text) { host_->WriteMessage(text, Graph.GraphOutputActive); }
   void WriteMessageLine(const Str255& text) { host_->WriteMessageLine(text, Graph.GraphOutputActive); }
@@ -675,11 +423,7 @@ class Interpreter {
   void ClearScreenForStart() { host_->ClearScreenForStart(Modes.LowerCaseDialect); }
   std::string InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
   void WaitForUser() { host_->WaitForUser(); }
-  void SetTextColor(int colour) { host_->SetTextColor(colour); }
-  void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }
-  void BeforeProgramLoad() { host_->BeforeProgramLoad(); }
   void AfterProgramRun() { host_->AfterProgramRun(); }
-  void AfterRunMessage() { host_->AfterRunMessage(); }
   void SaveDiary(const Str255& argument) { host_->SaveDiary(argument); }
   void ShowAbout() { host_->ShowAbout(); }
   // Graphics, through the host's picture; nothing without one.
@@ -697,11 +441,6 @@ class Interpreter {
   int16_t GraphWidth();
   int16_t GraphHeight();
   void SetLineStyle(int style, uint16_t pattern, int thickness);
-
-  // ---- Command progress window ----------------------------------------------------
-  // Shows or hides the window of the running command, if there is one (PLOT hides
-  // it while it draws).
-  void SetCommandProgressVisible(bool visible);
 
   // ---- What the hosts read and set ----------------------------------------------------
   // The error flag: set by RaiseError, cleared when the next command starts.
@@ -727,7 +466,6 @@ class Interpreter {
 
   CodePage SourceCodePage() const { return CodePages.Source; }
   void SetSourceCodePage(CodePage page) { CodePages.Source = page; }
-  CodePage TargetCodePage() const { return CodePages.Target; }
   void SetTargetCodePage(CodePage page) { CodePages.Target = page; }
 
   bool LowerCaseDialect() const { return Modes.LowerCaseDialect; }
@@ -742,7 +480,6 @@ class Interpreter {
   void SetShowPosition(bool on) { Modes.ShowPosition = on; }
   bool Formatting() const { return Modes.Formatting; }
   void SetFormatting(bool on) { Modes.Formatting = on; }
-  bool AnnouncesFiles() const { return Modes.AnnounceFiles; }
   void SetAnnounceFiles(bool on) { Modes.AnnounceFiles = on; }
   // The main program called name is read from the file path: a host that keeps
   // standard input in a temporary file has it named as the user knows it.
@@ -794,10 +531,6 @@ class Interpreter {
   const Str255& FunctionName(int index) const { return Functions.Names[static_cast<size_t>(index)]; }
   int FunctionParameterCount(int index) const { return Functions.ParamCounts[static_cast<size_t>(index)]; }
   const Str255& SubName(int index) const { return Subs.Names[static_cast<size_t>(index)]; }
-
-  // Runs text (stored row Run.CurrentLine) from its compiled form; nothing when the
-  // row has none and must take the text path.
-  std::optional<Step> RunCompiledRow(const Str255& text);
   // The run loop's first try: stored row Run.CurrentLine run from its compiled form when
   // the form still holds, without its text being copied. Nothing when the row must go
   // through DispatchStatement.
@@ -818,6 +551,315 @@ class Interpreter {
   friend struct InterpreterProbe;
   // The bytecode machine's window (bytecode/seam.h).
   friend struct bytecode::Seam;
+
+  // ==== Statement handlers and the steps they share ==================================
+  // ---- Entry points used by the host ----------------------------------------
+  // After an allocation failed inside a command or run (std::bad_alloc caught at its
+  // boundary): drops the state of the statements that were running and reports
+  // error 203.
+  void RecoverFromMemoryExhaustion();
+
+  // ---- Run state and run loop -----------------------------------------------
+  // Where the error being reported happened, for the host: the source line being
+  // read or the one of the current row; no file in the calculator.
+  SourcePosition ErrorPosition() const;
+  // Line where.line of the source file where.file as the program was read from it;
+  // empty when it cannot be read again.
+  Str255 SourceLineText(const SourcePosition& where) const;
+  // Empties Program.Sources (the rows are about to go).
+  void ForgetRowSources();
+  // Preprocesses a command line into new stored rows and executes them (one pass
+  // at the top level, one in the declaration pass). False when the preprocessing
+  // failed.
+  bool RunCommand(const Str255& line);
+  // Executes stored lines from Run.CurrentLine on until a statement ends the run
+  // (Step::kEndRun), the program ends, an error is raised or Stop is pressed.
+  // A stop request ends the statement it comes in, as an error would, without a
+  // report: every step gives up, so no assignment, echo or output of the statement
+  // follows, and the rows being run are where the report of error 40 points.
+  void LandStop() {
+    Requests.StopLanded = true;
+    ErrorFlag = true;
+  }
+  void RunLoop();
+  // After a calculator command that ran, its rows (from firstRow on) go unless a
+  // later command can reach them: a procedure defined or still open, DATA, a module
+  // loaded or a command file replayed (command_rows.cpp).
+  void ReleaseCommandRows(int firstRow);
+
+  // ---- Preprocessing -------------------------------------------------------------
+  // Splits one normalised source line into statements appended to rows; false after
+  // an error, with the rows it appended removed again (an INCLUDE that fails leaves
+  // what was loaded).
+  bool PreprocessLine(const Str255& line, StringCollection& rows);
+  void MarkForTest(int row, ForTest test);
+  // Rows from firstRemoved on are going: their marks go with them.
+  void ForgetRowMarks(int firstRemoved);
+
+  // ---- Statement dispatcher -------------------------------------------------------
+  // The first token of a text, as written and upper-cased.
+  Str255 FirstToken(const Str255& text);
+  // "name=expression" or "name(subscripts)=expression".
+  void AssignmentStatement(const Str255& text);
+  // Keyword statements that run only while executing; arguments may be replaced.
+  Step ExecuteKeyword(Keyword keyword, Str255& arguments);
+  // OPTION, SUB, DEF/FUNCTION, IF, ELSE, WHILE, END/WEND: run in every state.
+  Step BlockStatement(Keyword keyword, Str255& arguments);
+  // The calculator's f(x)=expression.
+  bool IsFunctionShorthand(const Str255& text);
+  // "NAME = expression" where NAME is a named constant (afterName just after it).
+  bool AssignsToConstantName(const Str255& text, int afterName);
+  // DO, LOOP and ELSEIF, in every state.
+  void BlockWordStatement(DialectWord word, const Str255& arguments);
+  // The other dialect words, while executing.
+  Step DialectStatement(DialectWord word, const Str255& arguments);
+
+  // ---- Block statements (IF and WHILE are with the evaluator's conditions) ---------
+  void ElseStatement();
+  // END and WEND (arguments: what follows the word); the run ends at the end of a
+  // function body and when the block stack has become empty.
+  Step EndStatement(const Str255& arguments);
+  // The same with the word after END (or WEND) already read.
+  Step EndStatement(EndWord word);
+  // END alone: the run ends while executing.
+  Step EndOfRunStatement();
+
+  // ---- Jumps (jump_resolution.cpp, jump_statements.cpp) ---------------------------
+  bool RefuseJumpRow(int row, int error);
+  // The one change of state of a jump: the blocks left closed, the current row set.
+  void JumpTo(const JumpTarget& target);
+  // Target index (from 0) of the current row; null out of range, or after an error
+  // when the row has none.
+  const JumpTarget* JumpTargetOf(int index);
+  void GotoStatement();
+  void Gosub(const JumpTarget& target);
+  void GosubStatement();
+  void ReturnStatement(const Str255& arguments);
+  void OnStatement(const Str255& arguments);
+
+  // ---- Typed variables (variables_assign.cpp) --------------------------------------
+  // The value as the variable of that name holds it: rounded for a whole-number
+  // type; false after error 235 past the type's range.
+  bool FitToType(const Str255& name, double& value);
+
+  // ---- SELECT CASE (select_case.cpp) -------------------------------------------------
+  SelectFrame* InnermostSelect();
+  void CaseStatement(const Str255& arguments);
+  bool CaseItemMatches(const Str255& item, double value);
+  // The same against a text: "x", "a TO b" and "IS < x" compare bytes in order.
+  bool TextCaseItemMatches(const Str255& item, std::string_view value);
+
+  // ---- Loops and the ways out of blocks ------------------------------------------------
+  // Pushes '6' with the current row on the return stack when the loop goes on, '7'
+  // when it ends.
+  void PushLoop(bool goesOn);
+  // The condition's value is exactly TRUE.
+  bool ConditionHolds(const Str255& condition);
+  // A loop's variable, limit or step as a number; false after an error.
+  bool LoopOperand(const Str255& text, double& value);
+  // The test row of a FOR whose STEP is computed: "v TO b STEP s".
+  void SteppedForTest(const Str255& arguments);
+  bool LoopGoesOn(const Str255& arguments);
+  void DoStatement(const Str255& arguments);
+  void LoopStatement(const Str255& arguments);
+  // EXIT FOR, DO, SUB, FUNCTION or DEF; the run ends when a function body is left.
+  Step ExitStatement(const Str255& arguments);
+  void ElseIfStatement(const Str255& arguments);
+
+  // ---- CONST, DATA, READ and RESTORE -------------------------------------------------
+  // CONST name = expression [, ...]: variables of the current frame that keep their value.
+  void ConstStatement(const Str255& arguments);
+  // READ v, a(i), ...: the next DATA numbers; error 205 past the last one.
+  void ReadStatement(const Str255& arguments);
+  void RestoreStatement();
+  // The item list of a DATA row; false when the row is no DATA statement.
+  bool DataItems(int row, Str255& items);
+  // The next DATA item as written, trimmed; false after error 205.
+  bool NextDataItem(Str255& item);
+
+  // ---- Simple statements ------------------------------------------------------------
+  void OptionBase(const Str255& rest);
+  void OptionStatement(const Str255& arguments);
+  // True when the user confirmed; the host has then been asked to terminate.
+  bool QuitStatement();
+  void SwapStatement(const Str255& arguments);
+  void SwapTexts(const Str255 (&names)[2], const Str255 (&subscripts)[2]);
+  void ExecStatement(const Str255& arguments);
+  void RestartStatement();
+  void LocateStatement(const Str255& arguments);
+
+  // ---- Symbolic statements and program formatting ----------------------------------
+  // Whether the formula is a well-formed expression, the names it introduces taken
+  // for variables.
+  bool IsWellFormedFormula(const Str255& formula);
+
+  // ---- Plot statement ---------------------------------------------------------------------
+  // The picture plots are drawn on: the host's, or, when the host has none, one
+  // that keeps the graph window's default size and paints nothing.
+  GraphicsSurface& PlotSurface();
+
+  // ---- Evaluator ----------------------------------------------------------------
+  // TextToNumber(Evaluate(expression)), without making the text when the expression
+  // runs compiled.
+  double EvaluateNumber(const Str255& expression);
+  // The same on the number path alone, whatever the text holds (an array of texts
+  // passed by name to UBOUND reads there).
+  double EvaluateNumberOnly(const Str255& expression);
+
+  // ---- Texts (text_evaluator.cpp, text_statements.cpp) -------------------------
+  // The value of an expression of either kind; the number 0 after an error.
+  Value EvaluateValue(const Str255& expression);
+  // The text of an expression; false after an error (220 for a number).
+  bool EvaluateText(const Str255& expression, SharedText& text);
+  // Assign to a name ending in "$": a variable, or an element of an array of texts.
+  void AssignText(const Str255& name, const Str255& rest);
+  void AssignTextElement(const Str255& name, const Str255& rest);
+  // right is "name + appended": true, with appended set, when the text may be
+  // appended to the variable in place.
+  bool AppendedToItself(const Str255& name, const Str255& right, Str255& appended);
+  // Stores text into name (a variable, made when it is new) or into the element
+  // name(subscripts) of an array of texts, without the calculator's echo.
+  void StoreText(const Str255& name, const Str255& subscripts, const SharedText& text);
+  // LINE INPUT ["prompt";] name: the whole answer, commas and blanks included.
+  void LineInputStatement(const Str255& arguments);
+  // MID$(name, start[, count]) = text; rest is the text after MID$.
+  void MidStatement(const Str255& rest);
+  // An element of an array of texts, as ArrayElement reads a number.
+  Value TextArrayElement(const Str255& name, const std::vector<int64_t>& subscripts, bool asReference);
+  bool BareTextExpression(const Str255& text);
+  // At position: "(" and ")" followed by "," or ")" (a whole array written name() as
+  // an argument); position then moves past the ")". False, position unchanged, else.
+  bool SkipEmptyParentheses(const Str255& expression, int& position);
+  // Evaluate without the text reader: the compiled form, else syntax check,
+  // postfix conversion and evaluation.
+  void EvaluateOnNumberPath(const Str255& expression, Str255& result);
+  // The evaluation of PostfixList[1..count] from a point reached elsewhere (the
+  // compiled form of a row hands over where it cannot go on itself).
+  Str255 ContinuePostfix(int count, PostfixProgress& progress);
+  // A user function (or UBOUND, LBOUND, DIMENS) with its arguments in
+  // ValueStack[firstArgument ...].
+  double CallUserFunction(const Str255& name, int firstArgument);
+  // The same from a compiled expression: callable is the function's number as the
+  // names stand now; the arguments are values as the text path would read them from
+  // their texts.
+  double CallUserFunction(const Str255& name, int callable, const double* arguments, int count);
+  // The IF and WHILE statements: their condition decides the block pushed.
+  void IfStatement(const Str255& arguments);
+  void WhileStatement(const Str255& arguments);
+
+  // ---- Variables and arrays --------------------------------------------------
+  // A callable that the name's variable cannot hide: FindCallable without the
+  // built-ins that give way to names (GivesWayToNames). Whether a name is free to
+  // become a variable asks this.
+  int FindCallableOverNames(const Str255& name);
+  // Whether a variable of the current frame has the name (it hides module-level arrays).
+  bool VariableOfCurrentFrame(const Str255& name) const;
+  // The variable an assignment to a name that is nothing yet makes; 0 after the
+  // error when OPTION EXPLICIT, a leading "_" or a full table forbids it.
+  int AppendAssignedVariable(const Str255& name);
+  // Drops the array entries above count.
+  void CutArrays(int count);
+
+  // ---- Errors -------------------------------------------------------------------
+  void ReportError(int number);
+  void ReportErrorPosition();
+
+  // ---- Number format ------------------------------------------------------------
+  // Pushes 'B'; in the declaration pass also registers name and parameter count.
+  void DefineFunction(const Str255& header);
+  // CALL name [(arguments)]: pushes '8', opens the frame, binds the parameters and
+  // continues at the SUB's header line.
+  void CallSub(const Str255& arguments);
+  // The same with the name and the actual list already read (a compiled CALL row).
+  void CallSub(const Str255& name, const Str255& actuals);
+  // The first steps of a call: '8' pushed, the SubFrame made, the return row's
+  // place; false after error 50.
+  bool OpenSubCall();
+  // The rest: the frame opened at the SUB's header row start, the parameters bound.
+  void EnterSub(const Str255& actuals, const Str255& formals, int start, int sub);
+  // A scalar argument written as a bare name that names nothing yet is made a
+  // variable of the caller (value 0), so that it can receive the parameter's value.
+  void CreateResultVariables(const ParsedList& actuals, const ParsedList& formals);
+  bool ReadCallTarget(const Str255& text, int position, Str255& actuals, Str255& formals,
+                      int& start, int* sub = nullptr);
+  // The SUB called name: its header row and formal list; error 13 when it has none.
+  bool FindCallTarget(const Str255& name, Str255& formals, int& start, int* sub);
+  // The innermost '8' has been removed: the caller's block stack comes back when it
+  // was the one of the SUB's body.
+  void LeaveSubBody();
+  // kCall: first = actual arguments, second = formal parameters; kReturn the other
+  // way round. True when nothing but the entries
+  // of the frame changed what they hold (no argument's evaluation, no declaration
+  // beyond a plain name or an array passed, no array store handed back).
+  bool BindParameters(const ParsedList& first, const ParsedList& second, BindMode mode);
+  // One scalar parameter of a SUB declared in the new frame with its value; true
+  // when it was a plain name, made one new variable.
+  bool DeclareParameter(const ListItem& formal, double value);
+  // DIM, SHARED, LOCAL and parameter binding: variables and arrays of the frame.
+  void Declare(const Str255& list);
+  // One array item name(bounds); with redim an existing array is replaced in place,
+  // so every entry sharing its store (a caller passing it to a SUB) sees the change.
+  void DimensionArray(const Str255& item, bool redim);
+  // Closes every procedure frame a stopped command left open, with the loops and
+  // calls it left on the return stack; called when a calculator command has ended.
+  void CloseAbandonedFrames();
+
+  // ---- Output and input statements -----------------------------------------------
+  bool PictureFromText(const Str255& text, int start, Str255& picture, int& position);
+  // The calculator's echo of an assignment to target (a name, or a name with its
+  // subscripts as written): what PRINT " target =";target writes. A variable with
+  // a finite value is written straight; anything else goes through PRINT.
+  void EchoAssignment(const Str255& target, bool plainVariable);
+  // PRINT's "," moves the output to the start of the next zone of 14 columns.
+  void MoveToNextPrintZone();
+  // A TAB(n) or SPC(n) item is written; false when the item is none.
+  bool PrintSpacing(const Str255& item);
+  bool IsSpacingItem(const Str255& item);
+  // The PRINT list has a "," between items or a TAB or SPC item.
+  bool HasZonesOrSpacing(const Str255& text);
+  void ExecuteFormat(const Str255& arguments);
+  // On return arguments holds the text from the end of the item list on.
+  // After InputLine: false when no answer came and the statement has ended.
+  bool AnswerCame();
+  bool FitsInText(const std::string& answer);
+  void InputStatement(Str255& arguments);
+  // PRINT ALL: the names of the variables and arrays, then every value.
+  void ListVariables();
+
+  // ---- Loading ------------------------------------------------------------------
+  // The reading loop over an open file; sets Loading.Failed.
+  void ReadProgramText(ProgramFile& file, StringCollection& rows);
+  // Error 201 for a source line whose first 255 characters are kept: the report
+  // shows them as a row of their own, which is removed again.
+  void RefuseLongLine(const Str255& kept, StringCollection& rows);
+  // Where a module or command file named in LOAD, OPEN or INCLUDE is read from: the
+  // name as given (see ResolveFileName), else, for a relative name in a program
+  // run, beside the program file.
+  std::string ModulePath(const Str255& name) const;
+  // Notes a file as being read or run; false, with error 50, when it already is (it
+  // would load itself without end) or kMaxModuleDepth files are.
+  bool EnterModule(const std::string& path);
+  void LeaveModule();
+
+  // ---- Host operations ----------------------------------------------------------
+  void WriteDosText(const Str255& text);
+  void SetTextColor(int colour) { host_->SetTextColor(colour); }
+  void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }
+  void BeforeProgramLoad() { host_->BeforeProgramLoad(); }
+  void AfterRunMessage() { host_->AfterRunMessage(); }
+
+  // ---- Command progress window ----------------------------------------------------
+  // Shows or hides the window of the running command, if there is one (PLOT hides
+  // it while it draws).
+  void SetCommandProgressVisible(bool visible);
+
+  // ---- What the hosts read and set ----------------------------------------------------
+  CodePage TargetCodePage() const { return CodePages.Target; }
+  bool AnnouncesFiles() const { return Modes.AnnounceFiles; }
+
+  // Runs text (stored row Run.CurrentLine) from its compiled form; nothing when the
+  // row has none and must take the text path.
+  std::optional<Step> RunCompiledRow(const Str255& text);
 
   // ==== State ======================================================================
   // Procedure tables.
