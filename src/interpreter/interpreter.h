@@ -539,14 +539,12 @@ class Interpreter {
  private:
   // The interpreter's own helpers that work on its state directly: the saving and
   // restoring of a call, the preprocessing of a line, compiled expressions run over
-  // bound variables and their caches, the plot's link to the variables.
+  // bound variables.
   friend class CallFrame;
   friend class TextExpressionReader;
   friend class LinePreprocessor;
   friend class CompiledExpression;
   friend class RowNames;
-  friend class ExpressionCache;
-  friend class InterpreterPlotCallbacks;
   // The tests' window onto the state (tests/interpreter/interpreter_probe.h).
   friend struct InterpreterProbe;
   // The bytecode machine's window (bytecode/seam.h).
