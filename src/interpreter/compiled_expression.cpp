@@ -1,5 +1,6 @@
 #include "interpreter/compiled_expression.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "engine/array_store.h"
@@ -331,7 +332,28 @@ bool CompiledExpression::Compile(Interpreter& in, const Str255& expression,
   return depth == 1 && resultPending && Classified();
 }
 
+bool CompiledExpression::KeepsDepthRule() const {
+  int depth = 0;
+  for (const Op& op : ops_) {
+    bool arityFits = false;
+    switch (op.kind) {
+      case OpKind::kNumber:
+      case OpKind::kVariable: arityFits = op.arity == 0; break;
+      case OpKind::kUnary: arityFits = op.arity == 1; break;
+      case OpKind::kBinary: arityFits = op.arity == 2; break;
+      case OpKind::kBuiltin: arityFits = op.arity <= 2; break;
+      case OpKind::kArray: arityFits = op.arity >= 1; break;
+      case OpKind::kCall: arityFits = true; break;
+    }
+    if (!arityFits || depth < op.arity) return false;
+    depth += 1 - op.arity;
+    if (depth > kMaxDepth) return false;
+  }
+  return depth == 1;
+}
+
 bool CompiledExpression::Classified() {
+  assert(KeepsDepthRule());
   auto isOperand = [](const Op& op) { return op.kind == OpKind::kNumber || op.kind == OpKind::kVariable; };
   shape_ = Shape::kGeneral;
   if (ops_.size() == 1 && isOperand(ops_[0])) shape_ = Shape::kOperand;
@@ -406,7 +428,10 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
   // answers its text (or the literal's own text).
   double raw = 0;
   int16_t rawLiteral = -1;
+  // The depth rule, step by step: what an op takes is there, what it puts back fits.
+  [[maybe_unused]] auto takes = [&](int arity) { return depth >= arity; };
   auto push = [&](double x, int16_t literal) {
+    assert(depth < kMaxDepth);
     stack[depth] = x;
     literals[depth] = literal;
     ++depth;
@@ -419,6 +444,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
   const size_t opCount = ops_.size();
   for (size_t k = 0; k < opCount; ++k) {
     const Op& op = ops_[k];
+    assert(takes(op.arity));
     switch (op.kind) {
       case OpKind::kNumber:
         push(op.number, op.literal);
@@ -508,6 +534,7 @@ bool CompiledExpression::Run(Interpreter& in, const RowNames& names, NameBinding
       }
     }
   }
+  assert(depth == 1);
   value = stack[0];
   if (text) *text = rawLiteral >= 0 ? texts_[static_cast<size_t>(rawLiteral)] : NumberToText(raw);
   return true;

@@ -127,7 +127,15 @@ class CompiledExpression {
     int16_t literal = -1;  // kNumber: index of its text in texts_, -1 for none
     double number = 0;     // kNumber: the value pushed
   };
+  // The value stack's depth rule: run in order from an empty stack, every op takes
+  // its arity of values from the top and puts one back (a number or a variable takes
+  // none, an operator one or two, a built-in up to two, an array read its subscripts,
+  // a call its arguments); no op finds fewer values than it takes, the stack never
+  // holds more than kMaxDepth and ends holding one, the value. Compile makes only
+  // such lists; Debug builds check it there and at every step of Run.
   static constexpr int kMaxDepth = 64;
+  // Whether ops_ keeps the depth rule and each op's arity suits its kind.
+  bool KeepsDepthRule() const;
   // kOperand: one number or variable; kBinaryOfOperands: two of them and an operator.
   enum class Shape : uint8_t { kGeneral, kOperand, kBinaryOfOperands };
   // Notes the shape of the ops made; true.

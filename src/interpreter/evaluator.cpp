@@ -134,7 +134,7 @@ void Interpreter::EvaluateOnNumberPath(const Str255& expression, Str255& result)
   if (ErrorFlag) return;
   if (Compiled.Enabled) {
     if (!Compiled.Expressions) Compiled.Expressions = std::make_unique<ExpressionCache>();
-    if (Compiled.Expressions->Evaluate(*this, expression, result)) return;
+    if (Compiled.Expressions->Evaluate(*this, Eval, expression, result)) return;
   }
   if (!SyntaxAccepts(expression,
                      Eval.SemicolonEnds ? SyntaxMode::kPrintItems : SyntaxMode::kExpression)) {
@@ -160,7 +160,7 @@ double Interpreter::EvaluateNumber(const Str255& expression) {
   if (!ErrorFlag && Compiled.Enabled) {
     if (!Compiled.Expressions) Compiled.Expressions = std::make_unique<ExpressionCache>();
     double value = 0;
-    if (Compiled.Expressions->EvaluateNumber(*this, expression, value)) return value;
+    if (Compiled.Expressions->EvaluateNumber(*this, Eval, expression, value)) return value;
   }
   return TextToNumber(Evaluate(expression));
 }

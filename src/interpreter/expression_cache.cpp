@@ -26,12 +26,13 @@ bool CollectNames(Interpreter& in, const Str255& text, RowNames& names) {
 }  // namespace
 
 std::shared_ptr<const ExpressionCache::Entry> ExpressionCache::Ready(Interpreter& in,
+                                                                 const EvaluatorState& eval,
                                                                  const Str255& expression,
                                                                  NameBindings& bindings) {
   // The last item left unresolved (INPUT) is the text path's.
-  if (in.Eval.KeepLastItem) return nullptr;
+  if (eval.KeepLastItem) return nullptr;
   key_.clear();
-  key_ += static_cast<char>(in.Eval.SemicolonEnds ? ';' : '=');
+  key_ += static_cast<char>(eval.SemicolonEnds ? ';' : '=');
   key_ += static_cast<char>(ActiveDialect());
   key_ += expression.View();
 
@@ -57,24 +58,26 @@ std::shared_ptr<const ExpressionCache::Entry> ExpressionCache::Ready(Interpreter
   return slot;
 }
 
-bool ExpressionCache::Evaluate(Interpreter& in, const Str255& expression, Str255& result) {
+bool ExpressionCache::Evaluate(Interpreter& in, const EvaluatorState& eval, const Str255& expression,
+                               Str255& result) {
   NameBindings bindings;
-  const std::shared_ptr<const Entry> entry = Ready(in, expression, bindings);
+  const std::shared_ptr<const Entry> entry = Ready(in, eval, expression, bindings);
   if (!entry) return false;
   double value = 0;
   Str255 text;
-  if (entry->expression.Run(in, entry->names, bindings, value, &text) && !in.ErrorFlag) {
+  if (entry->expression.Run(in, entry->names, bindings, value, &text) && !in.HasError()) {
     result = text;
   }
   return true;
 }
 
-bool ExpressionCache::EvaluateNumber(Interpreter& in, const Str255& expression, double& value) {
+bool ExpressionCache::EvaluateNumber(Interpreter& in, const EvaluatorState& eval,
+                                     const Str255& expression, double& value) {
   NameBindings bindings;
-  const std::shared_ptr<const Entry> entry = Ready(in, expression, bindings);
+  const std::shared_ptr<const Entry> entry = Ready(in, eval, expression, bindings);
   if (!entry) return false;
   double result = 0;
-  if (entry->expression.Run(in, entry->names, bindings, result) && !in.ErrorFlag) value = result;
+  if (entry->expression.Run(in, entry->names, bindings, result) && !in.HasError()) value = result;
   return true;
 }
 

@@ -16,6 +16,7 @@
 namespace orvanta {
 
 class Interpreter;
+struct EvaluatorState;
 
 class ExpressionCache {
  public:
@@ -23,10 +24,12 @@ class ExpressionCache {
 
   // Evaluates expression from its compiled form: true when it did (result is then
   // set as Evaluate sets it, or an error was raised), false when the text path
-  // must evaluate it.
-  bool Evaluate(Interpreter& in, const Str255& expression, Str255& result);
+  // must evaluate it. eval is the interpreter's: how the text is read (INPUT's last
+  // item left unresolved, a ";" ending a PRINT item).
+  bool Evaluate(Interpreter& in, const EvaluatorState& eval, const Str255& expression, Str255& result);
   // The same for the number of that text (TextToNumber of it), without the text.
-  bool EvaluateNumber(Interpreter& in, const Str255& expression, double& value);
+  bool EvaluateNumber(Interpreter& in, const EvaluatorState& eval, const Str255& expression,
+                      double& value);
   void Clear() { entries_.clear(); }
   size_t Size() const { return entries_.size(); }
 
@@ -38,8 +41,8 @@ class ExpressionCache {
   };
   // The covered compiled form of expression, its names bound; null when the text
   // path must evaluate it.
-  std::shared_ptr<const Entry> Ready(Interpreter& in, const Str255& expression,
-                                     NameBindings& bindings);
+  std::shared_ptr<const Entry> Ready(Interpreter& in, const EvaluatorState& eval,
+                                     const Str255& expression, NameBindings& bindings);
   // Null for a text seen once.
   std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
   std::string key_;  // reused for the look-ups

@@ -284,23 +284,13 @@ class Interpreter {
   }
 
   // ---- Symbolic statements and program formatting ----------------------------------
-  // DIFF (formula, variable): prints the simplified derivative in the result colour.
-  void DiffStatement(Str255& arguments);
-  // SIMPLIFY formula: prints the simplified formula in the result colour.
-  void SimplifyStatement(Str255& arguments);
   // Re-indents the program text of the host's editor: the text is loaded into the
   // stored program, the indent width is asked for, and the editor receives the
   // stored rows, indented. The editor keeps its text when the loading fails or the
   // question is cancelled.
   void FormatProgram();
-  // The line iterator of FormatProgram: stored row Run.CurrentLine, or the end marker
-  // (the one character 0) past the last row; Run.CurrentLine moves on by one.
-  void NextProgramLine(Str255& out);
 
   // ---- Plot statement ---------------------------------------------------------------------
-  // The PLOT statement; arguments is the list after the keyword, parentheses
-  // included, as the lexer normalised it.
-  void PlotStatement(Str255& arguments);
   // Draws the current plot again (the graph window after resizing). Like a new
   // command, it starts with the error flag clear.
   void Replot();
@@ -337,8 +327,6 @@ class Interpreter {
   }
   // Fills PostfixList[1..count] from position; position ends past the end token.
   void ToPostfix(const Str255& expression, int& count, int& position);
-  Str255 EvaluatePostfix(int count);
-  double ApplyOperator(unsigned char code, double left, double right);
 
   // ---- Variables and arrays --------------------------------------------------
   int FindVariable(const Str255& name);
@@ -356,8 +344,6 @@ class Interpreter {
   Str255 ArrayElement(const Str255& name, const std::vector<int64_t>& subscripts,
                       bool asReference);
   int FindSub(const Str255& name) const;
-  bool IsNameTaken(const Str255& name);
-  void EraseArrays(const Str255& list);
   // Index of the array entry of callable number `number`, 0 when it is no array.
   int ArrayIndexOf(int number) const;
   ArrayStore* ArrayAt(int index) const;
@@ -366,7 +352,6 @@ class Interpreter {
   int AppendVariable(const Str255& name, double value);
   int AppendArray(const Str255& name, std::shared_ptr<ArrayStore> store);
   void AppendFunction(const Str255& name, int startLine, int parameterCount);
-  void AppendSub(const Str255& name, int startLine);
 
   // ---- Errors -------------------------------------------------------------------
   void RaiseError(int number);
@@ -374,25 +359,6 @@ class Interpreter {
   // ---- Number format ------------------------------------------------------------
   Str255 FormatNumber(double x) const;
   void ResetFormat();
-  void SetProgramFormat();  // "####################^^^^", scientific, width 20
-
-  // ---- Procedures, scopes, declarations and modules -----------------------------
-  // Statement handlers, called by the dispatcher with the text after the keyword.
-  // SUB, DEF and FUNCTION run in every state; the others only while executing.
-  void SubStatement(const Str255& header);  // push '9', or register in the declaration pass
-  void DefStatement(Str255& header);       // DEF and FUNCTION: DefineFunction
-  void CallStatement(Str255& arguments);   // CallSub; the text is consumed
-  void DimStatement(Str255& arguments);    // Declare
-  void RedimStatement(Str255& arguments);  // DimensionArray of every item, in place
-  void SharedStatement(Str255& arguments); // top level only (error 93), then as DIM
-  void LocalStatement(Str255& arguments);  // directly in a SUB or function body (96)
-  void OpenStatement(Str255& arguments);   // replays a command file
-  void LoadStatement(Str255& arguments);   // loads a module and runs it
-
-  // Registers a SUB header (the text after the word SUB) at Run.CurrentLine.
-  void RegisterSub(const Str255& header);
-  // After END SUB has jumped back to the CALL line: results out, frame closed.
-  void ReturnFromSub();
   enum class BindMode { kCall, kReturn };
 
   // ---- Output and input statements -----------------------------------------------
@@ -539,14 +505,12 @@ class Interpreter {
  private:
   // The interpreter's own helpers that work on its state directly: the saving and
   // restoring of a call, the preprocessing of a line, compiled expressions run over
-  // bound variables and their caches, the plot's link to the variables.
+  // bound variables.
   friend class CallFrame;
   friend class TextExpressionReader;
   friend class LinePreprocessor;
   friend class CompiledExpression;
   friend class RowNames;
-  friend class ExpressionCache;
-  friend class InterpreterPlotCallbacks;
   // The tests' window onto the state (tests/interpreter/interpreter_probe.h).
   friend struct InterpreterProbe;
   // The bytecode machine's window (bytecode/seam.h).
@@ -689,11 +653,21 @@ class Interpreter {
   void LocateStatement(const Str255& arguments);
 
   // ---- Symbolic statements and program formatting ----------------------------------
+  // The line iterator of FormatProgram: stored row Run.CurrentLine, or the end marker
+  // (the one character 0) past the last row; Run.CurrentLine moves on by one.
+  void NextProgramLine(Str255& out);
+  // SIMPLIFY formula: prints the simplified formula in the result colour.
+  void SimplifyStatement(Str255& arguments);
+  // DIFF (formula, variable): prints the simplified derivative in the result colour.
+  void DiffStatement(Str255& arguments);
   // Whether the formula is a well-formed expression, the names it introduces taken
   // for variables.
   bool IsWellFormedFormula(const Str255& formula);
 
   // ---- Plot statement ---------------------------------------------------------------------
+  // The PLOT statement; arguments is the list after the keyword, parentheses
+  // included, as the lexer normalised it.
+  void PlotStatement(Str255& arguments);
   // The picture plots are drawn on: the host's, or, when the host has none, one
   // that keeps the graph window's default size and paints nothing.
   GraphicsSurface& PlotSurface();
@@ -707,6 +681,8 @@ class Interpreter {
   double EvaluateNumberOnly(const Str255& expression);
 
   // ---- Texts (text_evaluator.cpp, text_statements.cpp) -------------------------
+  double ApplyOperator(unsigned char code, double left, double right);
+  Str255 EvaluatePostfix(int count);
   // The value of an expression of either kind; the number 0 after an error.
   Value EvaluateValue(const Str255& expression);
   // The text of an expression; false after an error (220 for a number).
@@ -748,6 +724,9 @@ class Interpreter {
   void WhileStatement(const Str255& arguments);
 
   // ---- Variables and arrays --------------------------------------------------
+  void AppendSub(const Str255& name, int startLine);
+  void EraseArrays(const Str255& list);
+  bool IsNameTaken(const Str255& name);
   // A callable that the name's variable cannot hide: FindCallable without the
   // built-ins that give way to names (GivesWayToNames). Whether a name is free to
   // become a variable asks this.
@@ -765,6 +744,25 @@ class Interpreter {
   void ReportErrorPosition();
 
   // ---- Number format ------------------------------------------------------------
+  // After END SUB has jumped back to the CALL line: results out, frame closed.
+  void ReturnFromSub();
+  void SetProgramFormat();  // "####################^^^^", scientific, width 20
+
+  // ---- Procedures, scopes, declarations and modules -----------------------------
+  // Statement handlers, called by the dispatcher with the text after the keyword.
+  // SUB, DEF and FUNCTION run in every state; the others only while executing.
+  void SubStatement(const Str255& header);  // push '9', or register in the declaration pass
+  void DefStatement(Str255& header);       // DEF and FUNCTION: DefineFunction
+  void CallStatement(Str255& arguments);   // CallSub; the text is consumed
+  void DimStatement(Str255& arguments);    // Declare
+  void RedimStatement(Str255& arguments);  // DimensionArray of every item, in place
+  void SharedStatement(Str255& arguments); // top level only (error 93), then as DIM
+  void LocalStatement(Str255& arguments);  // directly in a SUB or function body (96)
+  void OpenStatement(Str255& arguments);   // replays a command file
+  void LoadStatement(Str255& arguments);   // loads a module and runs it
+
+  // Registers a SUB header (the text after the word SUB) at Run.CurrentLine.
+  void RegisterSub(const Str255& header);
   // Pushes 'B'; in the declaration pass also registers name and parameter count.
   void DefineFunction(const Str255& header);
   // CALL name [(arguments)]: pushes '8', opens the frame, binds the parameters and

@@ -25,20 +25,20 @@ Str255 IndexText(int index) { return LongToStr(index); }
 
 }  // namespace
 
-InterpreterPlotCallbacks::InterpreterPlotCallbacks(Interpreter& interpreter)
-    : interpreter_(interpreter) {}
+InterpreterPlotCallbacks::InterpreterPlotCallbacks(Interpreter& interpreter, VariableTable& variables)
+    : interpreter_(interpreter), variables_(variables) {}
 
 InterpreterPlotCallbacks::~InterpreterPlotCallbacks() = default;
 
 int InterpreterPlotCallbacks::DeclarePlotVariable(const Str255& name) {
   Interpreter& in = interpreter_;
-  if (in.ErrorFlag) return 0;
+  if (in.HasError()) return 0;
   const Str255 item = TrimSpaces(name);
   const unsigned char first = item[1];
   if (!IsNameStart(first) || IsTypeWord(UpperCase866(item))) {
     // Not a name: refused when it starts like an operator, passed over otherwise.
     if (kRefusedItemStarts.Contains(first)) in.RaiseError(ErrUseRedim);
-    return in.ErrorFlag ? 0 : in.FindVariable(item);
+    return in.HasError() ? 0 : in.FindVariable(item);
   }
   if (first == '_' && item != Str255(kProcedureMarker)) {
     in.RaiseError(ErrUnderscoreName);
@@ -50,8 +50,8 @@ int InterpreterPlotCallbacks::DeclarePlotVariable(const Str255& name) {
     return 0;
   }
   // A variable of this name in the current frame is used again.
-  for (int i = in.Variables.Count; i >= 1; --i) {
-    const Str255& entry = in.Variables.Names[static_cast<size_t>(i)];
+  for (int i = variables_.Count; i >= 1; --i) {
+    const Str255& entry = variables_.Names[static_cast<size_t>(i)];
     if (entry == item) return i;
     if (entry == Str255(kProcedureMarker)) break;
   }
@@ -62,18 +62,17 @@ int InterpreterPlotCallbacks::DeclarePlotVariable(const Str255& name) {
 
 double InterpreterPlotCallbacks::Value(const Str255& expression) {
   Interpreter& in = interpreter_;
-  if (in.ErrorFlag) return kNotANumber;
+  if (in.HasError()) return kNotANumber;
   const Str255 text = in.Evaluate(expression);
-  if (in.ErrorFlag) return kNotANumber;
+  if (in.HasError()) return kNotANumber;
   return TextToNumber(text);
 }
 
 double InterpreterPlotCallbacks::EvaluateAt(int variableIndex, const Str255& text, double x) {
-  Interpreter& in = interpreter_;
   // A formula may have run statements that replaced the tables since the index
   // was taken; only a variable that still exists is set.
-  if (variableIndex >= 1 && variableIndex <= in.Variables.Count) {
-    in.Variables.Values[static_cast<size_t>(variableIndex)] = x;
+  if (variableIndex >= 1 && variableIndex <= variables_.Count) {
+    variables_.Values[static_cast<size_t>(variableIndex)] = x;
   }
   return Value(text);
 }
@@ -98,24 +97,24 @@ Str255 InterpreterPlotCallbacks::FormatNumber(double value) {
   return interpreter_.FormatNumber(value);
 }
 
-bool InterpreterPlotCallbacks::ErrorRaised() { return interpreter_.ErrorFlag; }
+bool InterpreterPlotCallbacks::ErrorRaised() { return interpreter_.HasError(); }
 
-bool InterpreterPlotCallbacks::StopRequested() { return interpreter_.Requests.Stop; }
+bool InterpreterPlotCallbacks::StopRequested() { return interpreter_.StopRequested(); }
 
-void InterpreterPlotCallbacks::ClearStopRequest() { interpreter_.Requests.Stop = false; }
+void InterpreterPlotCallbacks::ClearStopRequest() { *interpreter_.StopFlag() = false; }
 
 void InterpreterPlotCallbacks::WriteOutput(const Str255& text) { interpreter_.Write(text); }
 
 // The formulas run as top-level statements would, whatever block the PLOT is in.
 void InterpreterPlotCallbacks::BeginDrawing() {
-  savedBlocks_ = interpreter_.Run.Blocks;
+  savedBlocks_ = interpreter_.Blocks();
   interpreter_.SetBlocks(BlockStack::TopLevel());
 }
 
 void InterpreterPlotCallbacks::EndDrawing() { interpreter_.SetBlocks(savedBlocks_); }
 
 void InterpreterPlotCallbacks::OpenProgress() {
-  progress_ = interpreter_.host().CreatePlotProgress(&interpreter_.Requests.Stop);
+  progress_ = interpreter_.host().CreatePlotProgress(interpreter_.StopFlag());
   barMinimum_ = barMaximum_ = barPosition_ = 0;
   barStep_ = 1;
 }

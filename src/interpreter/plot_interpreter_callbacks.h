@@ -13,10 +13,12 @@
 namespace orvanta {
 
 class Interpreter;
+struct VariableTable;
 
 class InterpreterPlotCallbacks : public PlotCallbacks {
  public:
-  explicit InterpreterPlotCallbacks(Interpreter& interpreter);
+  // variables: the interpreter's, where the plotting variable is found and set.
+  InterpreterPlotCallbacks(Interpreter& interpreter, VariableTable& variables);
   ~InterpreterPlotCallbacks() override;
 
   // The plotting variable is declared as SHARED x would declare it at the top
@@ -54,6 +56,7 @@ class InterpreterPlotCallbacks : public PlotCallbacks {
   void ShowBar();
 
   Interpreter& interpreter_;
+  VariableTable& variables_;
   BlockStack savedBlocks_;
   std::unique_ptr<PlotProgress> progress_;
   int barMinimum_ = 0;

@@ -70,7 +70,7 @@ void Interpreter::PlotStatement(Str255& arguments) {
   surface.SetColor(15);
   surface.Rectangle(0, 0, surface.GraphWidth(), surface.GraphHeight());
 
-  InterpreterPlotCallbacks callbacks(*this);
+  InterpreterPlotCallbacks callbacks(*this, Variables);
   PlotState& s = Graph;
   s.stems = false;
   s.PlotFailed = false;
@@ -164,7 +164,7 @@ void Interpreter::Replot() {
   if (RunOnDeepStack([&] { Replot(); })) return;  // user calls recurse deeply
   SelectOwnDialect();
   ErrorFlag = false;
-  InterpreterPlotCallbacks callbacks(*this);
+  InterpreterPlotCallbacks callbacks(*this, Variables);
   Plotter(Graph, PlotSurface(), callbacks).Replot();
 }
 
@@ -172,7 +172,7 @@ void Interpreter::ChangeGraphView(GraphViewChange change) {
   if (RunOnDeepStack([&] { ChangeGraphView(change); })) return;  // user calls recurse deeply
   SelectOwnDialect();
   ErrorFlag = false;
-  InterpreterPlotCallbacks callbacks(*this);
+  InterpreterPlotCallbacks callbacks(*this, Variables);
   Plotter(Graph, PlotSurface(), callbacks).Change(change);
 }
 

@@ -304,20 +304,20 @@ TEST_F(CalculatorEvaluatorTest, ParenthesesNestUpTo83Levels) {
 
 TEST_F(CalculatorEvaluatorTest, WorkListsBeyondTheirSizeAreRefused) {
   for (int i = 1; i <= kEvaluatorListSize; ++i) InterpreterProbe::Eval(interpreter).PostfixList[static_cast<size_t>(i)] = "1";
-  EXPECT_EQ(interpreter.EvaluatePostfix(kEvaluatorListSize + 1), "");
+  EXPECT_EQ(InterpreterProbe::EvaluatePostfix(interpreter, kEvaluatorListSize + 1), "");
   EXPECT_TRUE(interpreter.HasError());
   Recover();
   // 255 operands and no operator: refused, not read past the stack.
-  EXPECT_EQ(interpreter.EvaluatePostfix(kEvaluatorListSize), "");
+  EXPECT_EQ(InterpreterProbe::EvaluatePostfix(interpreter, kEvaluatorListSize), "");
   EXPECT_TRUE(interpreter.HasError());
   Recover();
-  EXPECT_EQ(interpreter.EvaluatePostfix(0), "");
+  EXPECT_EQ(InterpreterProbe::EvaluatePostfix(interpreter, 0), "");
   EXPECT_TRUE(interpreter.HasError());
   Recover();
   // An operator without operands.
   InterpreterProbe::Eval(interpreter).PostfixList[1] = "*";
   InterpreterProbe::Eval(interpreter).PostfixList[2] = "1";
-  EXPECT_EQ(interpreter.EvaluatePostfix(2), "");
+  EXPECT_EQ(InterpreterProbe::EvaluatePostfix(interpreter, 2), "");
   EXPECT_TRUE(interpreter.HasError());
   Recover();
   EXPECT_EQ(Eval("1+2"), EngineForm(3));
@@ -359,11 +359,11 @@ TEST_F(CalculatorEvaluatorTest, ApplyOperatorTable) {
       {'>', 1, nan, 0},
   };
   for (const OperatorCase& c : cases) {
-    EXPECT_EQ(interpreter.ApplyOperator(c.code, c.left, c.right), c.result)
+    EXPECT_EQ(InterpreterProbe::ApplyOperator(interpreter, c.code, c.left, c.right), c.result)
         << static_cast<int>(c.code) << " " << c.left << " " << c.right;
   }
-  EXPECT_TRUE(std::isinf(interpreter.ApplyOperator('/', 1, 0)));
-  EXPECT_TRUE(std::isnan(interpreter.ApplyOperator('/', 0, 0)));
+  EXPECT_TRUE(std::isinf(InterpreterProbe::ApplyOperator(interpreter, '/', 1, 0)));
+  EXPECT_TRUE(std::isnan(InterpreterProbe::ApplyOperator(interpreter, '/', 0, 0)));
 }
 
 TEST_F(CalculatorEvaluatorTest, NextTokenClassifiesNames) {

@@ -31,7 +31,7 @@ class InterpreterTest : public ::testing::Test {
     interpreter.SetCalculatorMode(false);
     interpreter.SetLowerCaseDialect(false);
     SelectProgramDialect();
-    interpreter.SetProgramFormat();
+    InterpreterProbe::SetProgramFormat(interpreter);
     interpreter.ClearError();
     interpreter.ResetRunState();
   }

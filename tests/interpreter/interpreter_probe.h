@@ -18,6 +18,21 @@ struct InterpreterProbe {
   static CompiledForms& Compiled(Interpreter& in) { return in.Compiled; }
   // Line numbers, labels and jumps resolved, as a program's load does it.
   static bool ResolveJumps(Interpreter& in) { return in.ResolveJumps(2); }
+
+  // Single steps of the interpreter, for tests that check one of them alone.
+  static void DiffStatement(Interpreter& in, Str255& arguments) { in.DiffStatement(arguments); }
+  static void SimplifyStatement(Interpreter& in, Str255& arguments) { in.SimplifyStatement(arguments); }
+  static void PlotStatement(Interpreter& in, Str255& arguments) { in.PlotStatement(arguments); }
+  static void ReturnFromSub(Interpreter& in) { in.ReturnFromSub(); }
+  static Str255 EvaluatePostfix(Interpreter& in, int count) { return in.EvaluatePostfix(count); }
+  static double ApplyOperator(Interpreter& in, unsigned char code, double left, double right) {
+    return in.ApplyOperator(code, left, right);
+  }
+  static void NextProgramLine(Interpreter& in, Str255& out) { in.NextProgramLine(out); }
+  static void EraseArrays(Interpreter& in, const Str255& list) { in.EraseArrays(list); }
+  static void AppendSub(Interpreter& in, const Str255& name, int startLine) { in.AppendSub(name, startLine); }
+  static bool IsNameTaken(Interpreter& in, const Str255& name) { return in.IsNameTaken(name); }
+  static void SetProgramFormat(Interpreter& in) { in.SetProgramFormat(); }
 };
 
 }  // namespace orvanta

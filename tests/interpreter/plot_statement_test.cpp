@@ -450,7 +450,7 @@ TEST_F(PlotStatementTest, DrawingRunsAtTheTopLevelAndRestoresTheBlockStack) {
   inWhile.Push(BlockState::kWhileHeld);
   interpreter.SetBlocks(inWhile);
   Str255 text = "(x,x=0" + Str255::Of(kRangeCode) + "1,y=0" + Str255::Of(kRangeCode) + "1)";
-  interpreter.PlotStatement(text);
+  InterpreterProbe::PlotStatement(interpreter, text);
   EXPECT_FALSE(interpreter.HasError());
   EXPECT_EQ(interpreter.Blocks().States(), "16");
   EXPECT_EQ(plot.ItemCount(), 1);

@@ -102,7 +102,7 @@ TEST_F(InterpreterTest, EndSubWhoseCallLineNamesNoSub) {
   interpreter.AppendVariable("__", 0);
   interpreter.AppendArray("___", nullptr);
   InterpreterProbe::Run(interpreter).CurrentLine = 2;
-  interpreter.ReturnFromSub();
+  InterpreterProbe::ReturnFromSub(interpreter);
   EXPECT_TRUE(interpreter.HasError());
   EXPECT_NE(Output().find(";Internal Error\r\n"), std::string::npos) << Output();
 }

@@ -143,13 +143,13 @@ TEST_F(InterpreterTest, NextProgramLineEndsWithTheEndMarker) {
   const Str255 endMarker = Str255::Of(0);
   Str255 line;
   InterpreterProbe::Run(interpreter).CurrentLine = 0;
-  interpreter.NextProgramLine(line);
+  InterpreterProbe::NextProgramLine(interpreter, line);
   EXPECT_EQ(line, endMarker);
-  interpreter.NextProgramLine(line);
+  InterpreterProbe::NextProgramLine(interpreter, line);
   EXPECT_EQ(line, "DEFDBL A-Z");
-  interpreter.NextProgramLine(line);
+  InterpreterProbe::NextProgramLine(interpreter, line);
   EXPECT_EQ(line, "PRINT 1");
-  interpreter.NextProgramLine(line);
+  InterpreterProbe::NextProgramLine(interpreter, line);
   EXPECT_EQ(line, endMarker);
   EXPECT_EQ(interpreter.CurrentLine(), 4);
 }

@@ -230,7 +230,7 @@ TEST_F(SymbolicStatementsTest, FormulasOfTheFullLengthReachTheHandlers) {
   ASSERT_EQ(sum.size(), 254u);
   Str255 text(sum + "+");  // no expression
   ASSERT_EQ(text.Length(), 255);
-  interpreter.SimplifyStatement(text);
+  InterpreterProbe::SimplifyStatement(interpreter, text);
   EXPECT_EQ(Output().rfind(kBadExpressionReport, 0), 0u) << Output();
   EXPECT_TRUE(interpreter.HasError());
 
@@ -240,14 +240,14 @@ TEST_F(SymbolicStatementsTest, FormulasOfTheFullLengthReachTheHandlers) {
   ASSERT_EQ(product.size(), 253u);
   text = Str255(product + "*1");
   ASSERT_EQ(text.Length(), 255);
-  interpreter.SimplifyStatement(text);
+  InterpreterProbe::SimplifyStatement(interpreter, text);
   // A formula of 255 characters comes back as it is.
   EXPECT_EQ(Output(), product + "*1\r\n");
 
   Recover();
   text = Str255("(" + std::string(250, 'x') + ",x)");
   ASSERT_EQ(text.Length(), 254);
-  interpreter.DiffStatement(text);
+  InterpreterProbe::DiffStatement(interpreter, text);
   EXPECT_EQ(Output(), "0\r\n");  // a name of 250 letters, constant in x
 }
 

@@ -168,7 +168,7 @@ TEST_F(ArraysTest, AssignmentToANonArrayElementIsRefused) {
 }
 
 TEST_F(ArraysTest, EraseRemovesTheNamedArrays) {
-  interpreter.EraseArrays("A, C");
+  InterpreterProbe::EraseArrays(interpreter, "A, C");
   ASSERT_FALSE(interpreter.HasError());
   EXPECT_EQ(interpreter.ArrayCount(), 1);
   EXPECT_EQ(InterpreterProbe::Arrays(interpreter).Names[1], "B");
@@ -189,7 +189,7 @@ TEST_F(ArraysTest, EraseOfSomethingElseChangesNothing) {
       {"A, NEVER", "11;"},  // the first error ends the statement; A is gone
   };
   for (const auto& c : cases) {
-    interpreter.EraseArrays(c.list);
+    InterpreterProbe::EraseArrays(interpreter, c.list);
     EXPECT_TRUE(interpreter.HasError()) << c.list;
     EXPECT_NE(Output().find(c.report), std::string::npos) << c.list << Output();
     Recover();
@@ -202,10 +202,10 @@ TEST_F(ArraysTest, EraseOfSomethingElseChangesNothing) {
 TEST_F(ArraysTest, EraseAllReleasesSharedStoresOnce) {
   // An array passed to a SUB: two entries share one store.
   interpreter.AppendArray("PARAM", InterpreterProbe::Arrays(interpreter).Stores[1]);
-  interpreter.EraseArrays("ALL");
+  InterpreterProbe::EraseArrays(interpreter, "ALL");
   EXPECT_EQ(interpreter.ArrayCount(), 0);
   EXPECT_EQ(interpreter.FindCallable("A"), 0);
-  interpreter.EraseArrays("all");
+  InterpreterProbe::EraseArrays(interpreter, "all");
   EXPECT_FALSE(interpreter.HasError());
 }
 

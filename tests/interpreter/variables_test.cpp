@@ -189,9 +189,9 @@ TEST_F(InterpreterTest, PiShadowedInProgramMode) {
 
 TEST_F(InterpreterTest, FindSubTakesTheLatestRegistration) {
   StartProgramMode();
-  interpreter.AppendSub("S", 4);
-  interpreter.AppendSub("T", 6);
-  interpreter.AppendSub("S", 9);
+  InterpreterProbe::AppendSub(interpreter, "S", 4);
+  InterpreterProbe::AppendSub(interpreter, "T", 6);
+  InterpreterProbe::AppendSub(interpreter, "S", 9);
   EXPECT_EQ(interpreter.FindSub("S"), 3);
   EXPECT_EQ(interpreter.FindSub("T"), 2);
   EXPECT_EQ(interpreter.FindSub("s"), 0);
@@ -201,23 +201,23 @@ TEST_F(InterpreterTest, IsNameTaken) {
   StartProgramMode();
   interpreter.Assign("X", "=1");
   MakeArray("A", {2});
-  interpreter.AppendSub("S", 2);
+  InterpreterProbe::AppendSub(interpreter, "S", 2);
   for (const char* taken : {"PRINT", "print", "X", "S", "SIN"}) {
-    EXPECT_TRUE(interpreter.IsNameTaken(taken)) << taken;
+    EXPECT_TRUE(InterpreterProbe::IsNameTaken(interpreter, taken)) << taken;
   }
   // At the module level DIM may declare an array again: the new entry shadows it.
-  EXPECT_FALSE(interpreter.IsNameTaken("A"));
-  EXPECT_FALSE(interpreter.IsNameTaken("FREE"));
+  EXPECT_FALSE(InterpreterProbe::IsNameTaken(interpreter, "A"));
+  EXPECT_FALSE(InterpreterProbe::IsNameTaken(interpreter, "FREE"));
   // Inside a procedure: module variables are free to shadow, module arrays are not.
   interpreter.AppendVariable("__", 0);
   interpreter.AppendArray("___", nullptr);
-  EXPECT_FALSE(interpreter.IsNameTaken("X"));
-  EXPECT_TRUE(interpreter.IsNameTaken("A"));
+  EXPECT_FALSE(InterpreterProbe::IsNameTaken(interpreter, "X"));
+  EXPECT_TRUE(InterpreterProbe::IsNameTaken(interpreter, "A"));
   interpreter.AppendVariable("L", 0);
-  EXPECT_TRUE(interpreter.IsNameTaken("L"));
+  EXPECT_TRUE(InterpreterProbe::IsNameTaken(interpreter, "L"));
   MakeArray("LA", {1});
-  EXPECT_FALSE(interpreter.IsNameTaken("LA"));
-  EXPECT_FALSE(interpreter.IsNameTaken("FREE"));
+  EXPECT_FALSE(InterpreterProbe::IsNameTaken(interpreter, "LA"));
+  EXPECT_FALSE(InterpreterProbe::IsNameTaken(interpreter, "FREE"));
 }
 
 }  // namespace
