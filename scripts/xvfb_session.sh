@@ -4,6 +4,12 @@
 #                         go to Xvfb (-wr: a white screen behind the windows)
 #   start_window_manager  starts openbox, when installed, to frame the windows
 #   wait_for_window NAME  prints the id of the visible window whose title holds NAME
+#   wait_for_no_window NAME  until no visible window's title holds NAME
+#   wait_until COMMAND... runs COMMAND until it succeeds (at most wait_limit seconds)
+#   wait_for_file FILE    until FILE is written completely (not empty, its size still)
+#   screenshot_until FILE COMMAND...  takes screenshots into FILE until COMMAND succeeds
+# Every wait is bounded by the clock, not by a count of tries: on a loaded machine
+# each try takes longer, and the limit stays what it says.
 #   stop_window_manager, stop_xvfb  end them (call them from an EXIT trap)
 
 xvfb_pid=
@@ -87,18 +93,44 @@ stop_window_manager() {
   fi
 }
 
-wait_for_window() {
-  local name=$1 id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
+wait_limit=20
+
+wait_until() {
+  local deadline=$((SECONDS + wait_limit))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
     sleep 0.1
   done
-  return 1
 }
+
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(visible_window "$1")" ]; }
+has_no_window() { [ -z "$(visible_window "$1")" ]; }
+
+wait_for_window() {
+  wait_until has_window "$1" || return 1
+  visible_window "$1"
+}
+
+wait_for_no_window() { wait_until has_no_window "$1"; }
+
+# Written completely: not empty, and its size the same in two looks a moment apart.
+file_is_still() {
+  [ -s "$1" ] || return 1
+  local size
+  size=$(stat -c %s "$1")
+  sleep 0.2
+  [ "$(stat -c %s "$1")" = "$size" ]
+}
+wait_for_file() { wait_until file_is_still "$1"; }
+
+# The screen as it is now in FILE, then COMMAND (which looks at FILE).
+screenshot_and() {
+  local file=$1
+  shift
+  import -window root "$file" && "$@"
+}
+screenshot_until() { wait_until screenshot_and "$@"; }
 
 # Number of dark pixels in a rectangle of a picture: picture, width, height, x, y.
 dark_pixels() {

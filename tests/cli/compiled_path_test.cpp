@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "unique_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,10 +52,7 @@ std::string Quoted(const std::string& text) {
 class CompiledPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scratch_ = fs::temp_directory_path() /
-               ("orvanta_compiled_path_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(scratch_);
+    scratch_ = orvanta::UniqueTempFolder("orvanta_compiled_path_");
   }
   void TearDown() override {
     std::error_code ignored;

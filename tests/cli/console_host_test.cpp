@@ -10,6 +10,7 @@
 #include "cli/fake_line_source.h"
 #include "foundations/utf8.h"
 #include "param_text.h"
+#include "unique_folder.h"
 
 namespace orvanta {
 namespace {
@@ -217,11 +218,7 @@ TEST(ConsoleHost, PendingEventsTurnCtrlCIntoStop) {
 class DiaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("orvanta_diary_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = UniqueTempFolder("orvanta_diary_");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
   std::filesystem::path folder_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/fake_line_source.h"
+#include "unique_folder.h"
 
 namespace orvanta {
 namespace {
@@ -148,10 +149,7 @@ TEST(CalculatorSession, RefusedQuitGoesOn) {
 class ProgramSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("orvanta_program_" + std::string(
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder_);
+    folder_ = UniqueTempFolder("orvanta_program_");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
   std::string Program(const std::string& text) {

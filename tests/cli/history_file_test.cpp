@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "unique_folder.h"
+
 namespace orvanta {
 namespace {
 
@@ -14,11 +16,7 @@ namespace fs = std::filesystem;
 class HistoryFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("orvanta_history_" + std::string(
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = UniqueTempFolder("orvanta_history_");
   }
   void TearDown() override { fs::remove_all(folder_); }
   std::string In(const std::string& name) const { return (folder_ / name).string(); }

@@ -273,7 +273,7 @@ TEST_F(BytecodeMachineTest, ListingsShowWhatTheCompilerMakes) {
     const std::string expected((std::istreambuf_iterator<char>(expectedFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(listing, expected);
   }
-  EXPECT_EQ(programs, 10);
+  EXPECT_EQ(programs, 11);
 }
 
 }  // namespace

@@ -196,6 +196,45 @@ TEST_F(CompiledCallsTest, SubCallsInALoopCopyTheirParametersOutAsTheTextPathDoes
   }
 }
 
+// A SUB called from a compiled loop whose body calls functions: the SUB and the
+// functions run compiled (at least `frames` frames), or give up where the text path
+// would report something, which then makes the call.
+TEST_F(CompiledCallsTest, SubsCallingFunctionsGiveTheTextPathsResults) {
+  struct SubCase {
+    const char* name;
+    std::vector<std::string> lines;
+    uint64_t frames;
+  };
+  const std::vector<std::string> deep = With(kDepth, {"SUB DEEP(R, N)", "R = D(N)", "END SUB", "R = 0"});
+  const std::vector<SubCase> cases = {
+      {"a SUB adding up a function's values",
+       {"FUNCTION SQ(N)", "SQ = N * N", "END FUNCTION", "SUB ADDSQ(S, V)", "S = S + SQ(V) + SQ(V / 2)", "END SUB",
+        "T = 0", "FOR I = 1 TO 100", "CALL ADDSQ(T, I)", "NEXT", "PRINT T"},
+       300},
+      {"a parameter of the SUB named like a variable the function reads",
+       {"FUNCTION GETX(N)", "GETX = X + N", "END FUNCTION", "SUB SHADOW(X, R)", "R = GETX(1) + X", "END SUB", "X = 10",
+        "R = 0", "FOR I = 1 TO 3", "CALL SHADOW(I * 100, R)", "PRINT R; X;", "NEXT"},
+       0},
+      {"recursion inside a SUB", With(deep, {"FOR I = 1 TO 3", "CALL DEEP(R, I * 1000)", "PRINT R;", "NEXT"}), 6000},
+      {"the depth limit reached inside a SUB",
+       With(deep, {"FOR I = 19996 TO 20001", "CALL DEEP(R, I)", "PRINT R;", "NEXT", "PRINT \"after\""}), 0},
+      {"an error deep in a function a SUB calls",
+       {"FUNCTION Q(N)", "IF N = 0 THEN Q = 7 MOD N ELSE Q = Q(N - 1) * 2", "END FUNCTION", "SUB S(R, N)", "R = Q(N)",
+        "END SUB", "R = 0", "FOR I = 3 TO 0 STEP -1", "CALL S(R, I)", "PRINT R;", "NEXT", "PRINT \"after\""},
+       3},
+      {"the variable table filled by a function a SUB calls, up to its last entry",
+       {"FUNCTION W(A, B, C, E, F, G, H, K)", "IF A = 0 THEN W = 1 ELSE W = W(A - 1, B, C, E, F, G, H, K) + B",
+        "END FUNCTION", "SUB FILL(R, N)", "R = W(N, 1, 0, 0, 0, 0, 0, 0)", "END SUB", "R = 0", "FOR I = 4092 TO 4096",
+        "CALL FILL(R, I)", "PRINT R;", "NEXT", "PRINT \"after\""},
+       4000},
+  };
+  for (const SubCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = SameBothWaysDeep(c.lines);
+    EXPECT_GE(outcome.functionCallsRun, c.frames);
+  }
+}
+
 TEST_F(CompiledCallsTest, ANameThatChangesMeaningTakesTheBodyToTheTextPath) {
   // PI becomes a variable of the program: inside the body it is that variable, so
   // the body is compiled again, reading it.
@@ -245,6 +284,33 @@ TEST_F(CompiledCallsTest, StopDuringADeepCompiledRecursionStopsAtTheCallersRow) 
     EXPECT_TRUE(outcome.errors.empty()) << "a stop is no error of the program";
     // The call is part of the caller's statement: the run stops at its row.
     EXPECT_EQ(interpreter.ProgramLines().GetString(interpreter.CurrentLine()), Str255("X=D(2000)"));
+    if (compiled) {
+      EXPECT_GT(outcome.functionCallsRun, 1000u);
+    }
+  }
+}
+
+TEST_F(CompiledCallsTest, StopDuringARecursionInsideASubEndsTheRunInTheCall) {
+  // The two paths look at the host's events at different moments, so the stop
+  // lands at the CALL's row or at a row of the SUB's body, never after it.
+  const std::vector<std::string> lines =
+      With(kDepth, {"SUB DEEP(R, N)", "R = D(N)", "END SUB", "X = 0", "FOR K = 1 TO 50", "CALL DEEP(X, 2000)", "NEXT",
+                    "PRINT \"after\""});
+  for (bool compiled : {true, false}) {
+    SCOPED_TRACE(compiled ? "compiled" : "text path");
+    int calls = 0;
+    host.onPendingEvents = [&](bool*) {
+      if (++calls == 90) interpreter.RequestStop();
+    };
+    Outcome outcome;
+    EXPECT_TRUE(RunOnDeepStack([&] { outcome = Run(compiled, lines); }));
+    host.onPendingEvents = nullptr;
+    EXPECT_GE(calls, 90);
+    EXPECT_EQ(outcome.output.find("after"), std::string::npos);
+    EXPECT_TRUE(interpreter.StopLanded());
+    EXPECT_TRUE(outcome.errors.empty()) << "a stop is no error of the program";
+    const Str255 row = interpreter.ProgramLines().GetString(interpreter.CurrentLine());
+    EXPECT_TRUE(row == Str255("CALL DEEP(X,2000)") || row == Str255("R=D(N)") || row == Str255("END SUB"));
     if (compiled) {
       EXPECT_GT(outcome.functionCallsRun, 1000u);
     }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -67,7 +68,9 @@ TEST(StartDetachedProgramTest, StartsWithoutAShellAndWithoutWaiting) {
   std::remove(marker.c_str());
   // The quoted name with its blanks-free path is one argument of touch.
   ASSERT_TRUE(StartDetachedProgram(Str255("touch \"" + marker + "\"")));
-  for (int i = 0; i < 200 && !std::ifstream(marker); ++i) usleep(10000);
+  // The program runs on its own: look for its file, for at most 20 seconds by the clock.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!std::ifstream(marker) && std::chrono::steady_clock::now() < deadline) usleep(10000);
   EXPECT_TRUE(std::ifstream(marker).good());
   std::remove(marker.c_str());
 

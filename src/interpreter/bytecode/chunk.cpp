@@ -58,11 +58,10 @@ bool Chunk::Verify() const {
     }
     if ((ins.op == Op::CALLF || ins.op == Op::CALLS) && ins.b + ins.c > registers) return false;
     // A procedure body computes from its arguments and what it reads of the
-    // program: no elements written, no text rows or PRINT, no SUB calls; a SUB's
-    // body calls no functions. Nor texts: its frame has no text registers.
+    // program: no elements written, no text rows or PRINT, no SUB calls. Nor
+    // texts: its frame has no text registers.
     if (IsProcedure() && (ins.op == Op::SETE || ins.op == Op::TEXTROW || ins.op == Op::LEAVE ||
-                          ins.op == Op::PRINTN || ins.op == Op::PRINTLN ||
-                          ins.op == Op::CALLS || (sub > 0 && ins.op == Op::CALLF) ||
+                          ins.op == Op::PRINTN || ins.op == Op::PRINTLN || ins.op == Op::CALLS ||
                           kinds.find_first_of("sT") != std::string_view::npos)) {
       return false;
     }

@@ -1005,7 +1005,7 @@ class BodyCompiler final : public BodyParts {
         // A function with a compiled body: its arguments in registers one after the
         // other, the call an op; one without runs on the text path.
         const int function = FunctionIndexOf(item);
-        if (function == 0 || c_.sub > 0 || (function != c_.function && !(calleeReady_ && calleeReady_(function)))) {
+        if (function == 0 || (function != c_.function && !(calleeReady_ && calleeReady_(function)))) {
           return false;
         }
         const int first = top - m.arguments;

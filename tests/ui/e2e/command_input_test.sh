@@ -42,13 +42,15 @@ sleep 0.5
 xdotool type --delay 30 "2*s"
 import -window root "$work/before.png"
 xdotool key Tab
-sleep 1
-import -window root "$work/list.png"
-[ -n "$screenshot" ] && cp "$work/list.png" "$screenshot"
 # The list opens below the input line (the third line of the window).
 probe_x=$((wx + 10)) probe_y=$((wy + 70)) probe_w=$((ww - 20)) probe_h=150
 before=$(dark_pixels "$work/before.png" "$probe_w" "$probe_h" "$probe_x" "$probe_y")
-list=$(dark_pixels "$work/list.png" "$probe_w" "$probe_h" "$probe_x" "$probe_y")
+list_shown() {
+  list=$(dark_pixels "$work/list.png" "$probe_w" "$probe_h" "$probe_x" "$probe_y")
+  [ "$list" -gt $((before + 500)) ]
+}
+screenshot_until "$work/list.png" list_shown
+[ -n "$screenshot" ] && cp "$work/list.png" "$screenshot"
 echo "dark pixels below the input line: $before before Tab, $list with the list"
 [ "$list" -gt $((before + 500)) ] || fail "no completion list below the input line"
 
@@ -92,10 +94,7 @@ xdotool windowfocus --sync "$dialog"
 sleep 0.5
 xdotool type --delay 10 "$work/transcript.txt"
 xdotool key Return
-for _ in $(seq 1 50); do
-  [ -s "$work/transcript.txt" ] && break
-  sleep 0.1
-done
+wait_for_file "$work/transcript.txt"
 expected=$(printf '> speed=3\n speed =      3 \n> 2*sqrt(16)\n ans =      8 \n> speed+1\n ans =      4 \n> 2*4\n ans =      8 \n> 1+1\n ans =      2 \n> \n')
 actual=$(cat "$work/transcript.txt" 2>/dev/null)
 [ "$actual" = "$expected" ] || fail "transcript differs: $(printf '%q' "$actual")"

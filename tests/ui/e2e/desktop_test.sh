@@ -39,19 +39,17 @@ eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/{print "wx="$4} /Ab
 
 # Below the first prompt line: empty before the command, text after it.
 probe_y=$((wy + 50)) probe_h=40 probe_w=$((ww - 20))
-import -window root "$work/before.png"
-before=$(dark_pixels "$work/before.png" "$probe_w" "$probe_h" $((wx + 10)) "$probe_y")
+below_prompt() { dark_pixels "$1" "$probe_w" "$probe_h" $((wx + 10)) "$probe_y"; }
+# The window may show before it is painted (black on this screen): look until it is.
+painted_empty() { before=$(below_prompt "$work/before.png"); [ "$before" -lt 20 ]; }
+screenshot_until "$work/before.png" painted_empty
 
 xdotool type --delay 30 "x=6*7"
 xdotool key Return
 # The answer may take a while on a loaded machine or under the sanitizers: look again
-# until it shows, for at most 15 seconds.
-for _ in $(seq 1 30); do
-  sleep 0.5
-  import -window root "$work/after.png"
-  after=$(dark_pixels "$work/after.png" "$probe_w" "$probe_h" $((wx + 10)) "$probe_y")
-  [ "$after" -gt 100 ] && break
-done
+# until it shows.
+answered() { after=$(below_prompt "$work/after.png"); [ "$after" -gt 100 ]; }
+screenshot_until "$work/after.png" answered
 echo "dark pixels below the first prompt: $before before, $after after the command"
 [ "$before" -lt 20 ] || fail "text below the first prompt before any command ($before dark pixels)"
 [ "$after" -gt 100 ] || fail "no answer below the first prompt ($after dark pixels)"
@@ -70,10 +68,8 @@ save_transcript() {
   sleep 0.5
   xdotool type --delay 10 "$1"
   xdotool key Return
-  for _ in $(seq 1 50); do
-    [ -s "$1" ] && break
-    sleep 0.1
-  done
+  wait_for_file "$1"
+  wait_for_no_window "Сохранение рабочего листа" || fail "the save dialog stayed open"
 }
 save_transcript "$work/transcript.txt"
 expected=$(printf '> x=6*7\n x =     42 \n> \n')
@@ -83,6 +79,8 @@ actual=$(cat "$work/transcript.txt" 2>/dev/null)
 # A new session: its window is empty, and Up brings back the last session's command.
 kill "$program_pid" 2>/dev/null
 wait "$program_pid" 2>/dev/null
+# The old window may stay on the screen a moment after its program ended.
+wait_for_no_window "Orvanta v 0.5" || fail "the main window stayed after its program ended"
 (cd "$work" && exec timeout 120 ./orvanta </dev/null >"$work/out.log" 2>&1) &
 program_pid=$!
 window=$(wait_for_window "Orvanta v 0.5") || fail "the main window did not appear again"

@@ -41,23 +41,23 @@ focus "$main"
 x type --delay 20 "plot(sin(x),x=-5..5,y=-1..1)"
 x key Return
 graph=$(wait_for_window "Orvanta- График") || fail "the graph window did not appear"
-sleep 1
 focus "$graph"
 eval "$(xwininfo -id "$graph" | awk '/Absolute upper-left X/{print "gx="$4} /Absolute upper-left Y/{print "gy="$4} /Width:/{print "gw="$2} /Height:/{print "gh="$2}')"
 
 # The picture's top: its frame's dashed black top line is its row 1, the first row of
 # the window (below the menu bar) that is dark over most of a long stretch.
-import -window root "$work/start.png"
-top=
-for row in $(seq 0 80); do
-  dark=$(dark_pixels "$work/start.png" 500 1 $((gx + 100)) $((gy + row)))
-  if [ "$dark" -gt 150 ]; then
-    top=$((gy + row - 1))
-    break
-  fi
-done
-[ -n "$top" ] || fail "no picture found in the graph window"
-echo "picture at $gx,$top in the window ${gw}x$gh at $gx,$gy"
+find_top() {
+  top=
+  local row dark
+  for row in $(seq 0 80); do
+    dark=$(dark_pixels "$work/start.png" 500 1 $((gx + 100)) $((gy + row)))
+    if [ "$dark" -gt 150 ]; then
+      top=$((gy + row - 1))
+      return 0
+    fi
+  done
+  return 1
+}
 
 # Where the axes stand: silver pixels in a picture column, and in a picture row.
 column_silver() { colour_in "$1" "$silver" 1 456 $((gx + $2)) $((top + 2)); }
@@ -84,6 +84,17 @@ expect_axes() {  # screenshot, column of the y axis, row of the x axis, step
 # about it, so x = 0 moves to column 40, and y = 0 stays put.
 zoomed_column=$(awk 'BEGIN { x0 = -5 + 517 * 10 / 690; lo = x0 - (x0 + 5) * 0.36; hi = x0 + (5 - x0) * 0.36
   print int(1 + (0 - lo) * 690 / (hi - lo)) }')
+# The axes stand at the places given, in a screenshot: screenshot, column, row.
+axes_at() {
+  [ "$(best_of_three column_silver "$1" "$2")" -gt 150 ] &&
+    [ "$(best_of_three row_silver "$1" "$3")" -gt 250 ]
+}
+# Each step shows once the window has drawn it: look until the axes stand where the
+# step puts them (or the time is up), then check that picture.
+drawn() { find_top && axes_at "$work/start.png" 346 230; }
+screenshot_until "$work/start.png" drawn
+[ -n "$top" ] || fail "no picture found in the graph window"
+echo "picture at $gx,$top in the window ${gw}x$gh at $gx,$gy"
 expect_axes "$work/start.png" 346 230 "the PLOT"
 [ "$(column_silver "$work/start.png" "$zoomed_column")" -lt 20 ] || fail "silver at column $zoomed_column before the zoom"
 x mousemove --sync $((gx + 518)) $((top + 230))
@@ -91,8 +102,7 @@ sleep 0.2
 x click 4
 sleep 0.3
 x click 4
-sleep 1
-import -window root "$work/zoomed.png"
+screenshot_until "$work/zoomed.png" axes_at "$work/zoomed.png" "$zoomed_column" 230
 expect_axes "$work/zoomed.png" "$zoomed_column" 230 "two wheel notches"
 [ "$(column_silver "$work/zoomed.png" 346)" -lt 30 ] || fail "the y axis stayed at column 346 after the zoom"
 
@@ -104,14 +114,12 @@ for step in 1 2 3 4 5; do
   sleep 0.1
 done
 x mouseup 1
-sleep 1
-import -window root "$work/dragged.png"
+screenshot_until "$work/dragged.png" axes_at "$work/dragged.png" $((zoomed_column + 100)) 280
 expect_axes "$work/dragged.png" $((zoomed_column + 100)) 280 "the drag"
 
 # A double click returns to the PLOT's view.
 x mousemove --sync $((gx + 200)) $((top + 100))
 x click --repeat 2 --delay 80 1
-sleep 1
-import -window root "$work/reset.png"
+screenshot_until "$work/reset.png" axes_at "$work/reset.png" 346 230
 expect_axes "$work/reset.png" 346 230 "the double click"
 echo "PASS"

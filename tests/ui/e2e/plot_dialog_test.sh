@@ -64,30 +64,28 @@ x click 1
 
 graph=$(wait_for_window "Orvanta- График") || fail "the graph window did not appear"
 exact_name "$graph" "Orvanta- График"
-for _ in $(seq 1 50); do
-  x search --onlyvisible --name "Вычерчивание 2D-графика" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-x search --onlyvisible --name "Вычерчивание 2D-графика" >/dev/null 2>&1 &&
-  fail "the plot dialog stayed open after Начертить"
-sleep 1  # the curve is drawn in steps while the window system gets its turns
+wait_for_no_window "Вычерчивание 2D-графика" || fail "the plot dialog stayed open after Начертить"
 focus "$graph"
 eval "$(xwininfo -id "$graph" | awk '/Absolute upper-left X/{print "gx="$4} /Absolute upper-left Y/{print "gy="$4} /Width:/{print "gw="$2} /Height:/{print "gh="$2}')"
+# The curve is drawn in steps while the window system gets its turns: the graph
+# window on the screen, the same in two screenshots, with the curve in it.
+graph_settled() {
+  convert "$work/screen.png" -crop "${gw}x$gh+$gx+$gy" +repage "$work/graph_now.png" || return 1
+  local same=1
+  [ -f "$work/graph_before.png" ] &&
+    [ "$(compare -metric AE "$work/graph_now.png" "$work/graph_before.png" null: 2>&1)" = 0 ] && same=0
+  mv "$work/graph_now.png" "$work/graph_before.png"
+  [ "$same" = 0 ] && [ "$(pixels_of "$work/graph_before.png" "rgb(128,0,128)")" -gt 300 ]
+}
+screenshot_until "$work/screen.png" graph_settled || fail "the curve was not drawn in the graph window"
+rm -f "$work/graph_before.png"
 
 x key ctrl+s
 save=$(wait_for_window "Сохранение изображения") || fail "Ctrl+S did not open the save dialog"
 focus "$save"
 x type --delay 10 "$work/curve.bmp"
 x key Return
-size=
-for _ in $(seq 1 50); do
-  if [ -s "$work/curve.bmp" ]; then
-    now=$(stat -c %s "$work/curve.bmp")
-    [ "$now" = "$size" ] && break  # written completely
-    size=$now
-  fi
-  sleep 0.2
-done
+wait_for_file "$work/curve.bmp"
 [ -s "$work/curve.bmp" ] || fail "no picture saved in $work/curve.bmp"
 
 format=$(identify -format '%m %w %h' "$work/curve.bmp" 2>&1) || fail "the saved picture does not decode: $format"
@@ -106,8 +104,10 @@ echo "curve pixels $curve, Cartesian grid pixels $grid"
 [ "$curve" -gt 300 ] || fail "the curve is not in the saved picture ($curve pixels of its colour)"
 [ "$grid" -eq 0 ] || fail "a Cartesian grid instead of a polar one ($grid green pixels)"
 
-# The file holds what the window shows, between its menu bar and its status bar.
-import -window root "$work/screen.png"
+# The file holds what the window shows, between its menu bar and its status bar,
+# once the save dialog has left the screen and the window is drawn again.
+wait_for_no_window "Сохранение изображения" || fail "the save dialog stayed open"
+screenshot_until "$work/screen.png" graph_settled || fail "the graph window was not drawn again"
 read -r offset differing <<<"$(picture_in_window "$work/curve.bmp" "$work/screen.png" "$gx" "$gy" "$gh")"
 echo "pixels differing from the screen: $differing (the picture $offset pixels below the window's top)"
 [ "${differing:-99999}" -lt 50 ] 2>/dev/null || fail "the saved picture differs from the window ($differing pixels)"

@@ -12,6 +12,7 @@
 
 #include "foundations/utf8.h"
 #include "ui/logic/text_model.h"
+#include "unique_folder.h"
 
 namespace orvanta {
 namespace {
@@ -407,9 +408,7 @@ TEST(CommandWindowOutput, ColumnAndRowAreBytes) {
 class CommandWindowDocumentTest : public CommandWindowTest {
  protected:
   CommandWindowDocumentTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("orvanta_cmdwin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder);
+    folder = UniqueTempFolder("orvanta_cmdwin_");
   }
   ~CommandWindowDocumentTest() override { std::filesystem::remove_all(folder); }
   std::string WriteFile(const std::string& name, const std::string& bytes) {

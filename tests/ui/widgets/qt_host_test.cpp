@@ -152,13 +152,26 @@ class QtHostTest : public QObject {
     // Due, but the clock is not read before the counted statements have run.
     for (int i = 2; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
     QCOMPARE(fired, 1);
+    QElapsedTimer sinceReading;  // started before the reading, so never shorter than its interval
+    sinceReading.start();
     f.host.ProcessPendingEvents();  // the clock is read: the output is shown, the timer runs
     QCOMPARE(fired, 2);
     QCOMPARE(f.edit.toPlainText(), QStringLiteral("soon"));
-    // Read again after as many statements: too early now.
-    QTimer::singleShot(0, &timers, [&] { ++fired; });
-    for (int i = 0; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
-    QCOMPARE(fired, 2);
+    // Read again after as many statements: too early now. A try that a loaded machine
+    // held up for most of the interval proves nothing, and is made again.
+    for (int attempt = 1;; ++attempt) {
+      const int before = fired;
+      QTimer::singleShot(0, &timers, [&] { ++fired; });
+      for (int i = 0; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
+      if (sinceReading.elapsed() < 10) {
+        QCOMPARE(fired, before);
+        break;
+      }
+      QVERIFY2(attempt < 20, "every try was held up for the whole interval");
+      QThread::msleep(20);
+      sinceReading.start();
+      for (int i = 0; i < QtHost::kStatementsPerClockReading; ++i) f.host.ProcessPendingEvents();
+    }
   }
 
   void ProgressWindowShowsFiguresAndStops() {
