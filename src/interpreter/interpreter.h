@@ -457,6 +457,11 @@ class Interpreter {
   int CallDepth() const { return Calls.FunctionDepth; }
   int OpenSubCalls() const { return static_cast<int>(Calls.SubFrames.size()); }
   int OpenCalls() const { return CallDepth() + OpenSubCalls(); }
+  // The name tables' epoch and counts: while they are the same, every name lookup
+  // answers as before (compiled forms keep their bindings).
+  NameTablesState NameTablesNow() const {
+    return {NameTablesStamp, Variables.Count, Arrays.Count, Functions.Count};
+  }
   int VariableCount() const { return Variables.Count; }
   int ArrayCount() const { return Arrays.Count; }
   int FunctionCount() const { return Functions.Count; }
@@ -482,7 +487,6 @@ class Interpreter {
   friend class TextExpressionReader;
   friend class LinePreprocessor;
   friend class CompiledExpression;
-  friend class RowNames;
   // The tests' window onto the state (tests/interpreter/interpreter_probe.h).
   friend struct InterpreterProbe;
   // The bytecode machine's window (bytecode/seam.h).
@@ -875,9 +879,6 @@ class Interpreter {
   uint64_t NameTablesStamp = 1;
   uint64_t LastNameTablesStamp = 1;  // stamps are never used twice
   void NameTablesChanged() { NameTablesStamp = ++LastNameTablesStamp; }
-  NameTablesState NameTablesNow() const {
-    return {NameTablesStamp, Variables.Count, Arrays.Count, Functions.Count};
-  }
   // The epochs of a SUB call (sub_call_epochs.cpp). After the binding markers are
   // appended: the epoch the arguments are evaluated in.
   void EnterMarkerEpoch(int sub, const NameTablesState& caller);
