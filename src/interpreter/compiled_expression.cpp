@@ -96,7 +96,8 @@ int RowNames::Find(const Str255& name) const {
 }
 
 RowNames::TablesState RowNames::StateOf(const Interpreter& in) {
-  return TablesState{in.NameTablesStamp, in.Variables.Count, in.Arrays.Count, in.Functions.Count};
+  const NameTablesState now = in.NameTablesNow();
+  return TablesState{now.stamp, now.variables, now.arrays, now.functions};
 }
 
 void RowNames::Remember(const Interpreter& in, const NameBindings& bindings) const {

@@ -377,36 +377,8 @@ class Interpreter {
   void LoadFile(StringCollection& rows, const Str255& name, LoadKind kind);
 
   // ---- Host operations ----------------------------------------------------------
-  // Text; the Dos variants convert from the DOS code page first.
-  void Write(const Str255& text) { host_->Write(text); }
-  void WriteLine(const Str255& text) { host_->WriteLine(text); }
+  // A line in the DOS code page, converted for the host.
   void WriteDosLine(const Str255& text);
-  void WriteMessage(const Str255& text) { host_->WriteMessage(text, Graph.GraphOutputActive); }
-  void WriteMessageLine(const Str255& text) { host_->WriteMessageLine(text, Graph.GraphOutputActive); }
-  int CaretColumn() { return host_->CaretColumn(); }
-  int CaretRow() { return host_->CaretRow(); }
-  void ClearScreen() { host_->ClearScreen(Modes.LowerCaseDialect); }
-  void ClearScreenForStart() { host_->ClearScreenForStart(Modes.LowerCaseDialect); }
-  std::string InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
-  void WaitForUser() { host_->WaitForUser(); }
-  void AfterProgramRun() { host_->AfterProgramRun(); }
-  void SaveDiary(const Str255& argument) { host_->SaveDiary(argument); }
-  void ShowAbout() { host_->ShowAbout(); }
-  // Graphics, through the host's picture; nothing without one.
-  void LineRel(int16_t dx, int16_t dy);
-  void Ellipse(int16_t cx, int16_t cy, int16_t rx, int16_t ry);
-  void SetColor(int index);
-  void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-  void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-  void MoveTo(int16_t x, int16_t y);
-  void LineTo(int16_t x, int16_t y);
-  void Circle(int16_t cx, int16_t cy, int16_t r);
-  void TextAt(int16_t x, int16_t y, const Str255& text);
-  void Box(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-  void GraphIdle();
-  int16_t GraphWidth();
-  int16_t GraphHeight();
-  void SetLineStyle(int style, uint16_t pattern, int thickness);
 
   // ---- What the hosts read and set ----------------------------------------------------
   // The error flag: set by RaiseError, cleared when the next command starts.
@@ -485,6 +457,11 @@ class Interpreter {
   int CallDepth() const { return Calls.FunctionDepth; }
   int OpenSubCalls() const { return static_cast<int>(Calls.SubFrames.size()); }
   int OpenCalls() const { return CallDepth() + OpenSubCalls(); }
+  // The name tables' epoch and counts: while they are the same, every name lookup
+  // answers as before (compiled forms keep their bindings).
+  NameTablesState NameTablesNow() const {
+    return {NameTablesStamp, Variables.Count, Arrays.Count, Functions.Count};
+  }
   int VariableCount() const { return Variables.Count; }
   int ArrayCount() const { return Arrays.Count; }
   int FunctionCount() const { return Functions.Count; }
@@ -510,7 +487,6 @@ class Interpreter {
   friend class TextExpressionReader;
   friend class LinePreprocessor;
   friend class CompiledExpression;
-  friend class RowNames;
   // The tests' window onto the state (tests/interpreter/interpreter_probe.h).
   friend struct InterpreterProbe;
   // The bytecode machine's window (bytecode/seam.h).
@@ -840,6 +816,35 @@ class Interpreter {
   void LeaveModule();
 
   // ---- Host operations ----------------------------------------------------------
+  // Text; the Dos variants convert from the DOS code page first.
+  void Write(const Str255& text) { host_->Write(text); }
+  void WriteLine(const Str255& text) { host_->WriteLine(text); }
+  void WriteMessage(const Str255& text) { host_->WriteMessage(text, Graph.GraphOutputActive); }
+  void WriteMessageLine(const Str255& text) { host_->WriteMessageLine(text, Graph.GraphOutputActive); }
+  int CaretColumn() { return host_->CaretColumn(); }
+  int CaretRow() { return host_->CaretRow(); }
+  void ClearScreen() { host_->ClearScreen(Modes.LowerCaseDialect); }
+  void ClearScreenForStart() { host_->ClearScreenForStart(Modes.LowerCaseDialect); }
+  std::string InputLine(const Str255& prompt) { return host_->InputLine(prompt); }
+  void WaitForUser() { host_->WaitForUser(); }
+  void AfterProgramRun() { host_->AfterProgramRun(); }
+  void SaveDiary(const Str255& argument) { host_->SaveDiary(argument); }
+  void ShowAbout() { host_->ShowAbout(); }
+  // Graphics, through the host's picture; nothing without one.
+  void LineRel(int16_t dx, int16_t dy);
+  void Ellipse(int16_t cx, int16_t cy, int16_t rx, int16_t ry);
+  void SetColor(int index);
+  void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  void MoveTo(int16_t x, int16_t y);
+  void LineTo(int16_t x, int16_t y);
+  void Circle(int16_t cx, int16_t cy, int16_t r);
+  void TextAt(int16_t x, int16_t y, const Str255& text);
+  void Box(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+  void GraphIdle();
+  int16_t GraphWidth();
+  int16_t GraphHeight();
+  void SetLineStyle(int style, uint16_t pattern, int thickness);
   void WriteDosText(const Str255& text);
   void SetTextColor(int colour) { host_->SetTextColor(colour); }
   void MoveCaret(int column, int row) { host_->MoveCaret(column, row); }
@@ -874,9 +879,6 @@ class Interpreter {
   uint64_t NameTablesStamp = 1;
   uint64_t LastNameTablesStamp = 1;  // stamps are never used twice
   void NameTablesChanged() { NameTablesStamp = ++LastNameTablesStamp; }
-  NameTablesState NameTablesNow() const {
-    return {NameTablesStamp, Variables.Count, Arrays.Count, Functions.Count};
-  }
   // The epochs of a SUB call (sub_call_epochs.cpp). After the binding markers are
   // appended: the epoch the arguments are evaluated in.
   void EnterMarkerEpoch(int sub, const NameTablesState& caller);

@@ -103,7 +103,7 @@ bool InterpreterPlotCallbacks::StopRequested() { return interpreter_.StopRequest
 
 void InterpreterPlotCallbacks::ClearStopRequest() { *interpreter_.StopFlag() = false; }
 
-void InterpreterPlotCallbacks::WriteOutput(const Str255& text) { interpreter_.Write(text); }
+void InterpreterPlotCallbacks::WriteOutput(const Str255& text) { interpreter_.host().Write(text); }
 
 // The formulas run as top-level statements would, whatever block the PLOT is in.
 void InterpreterPlotCallbacks::BeginDrawing() {

@@ -222,11 +222,11 @@ TEST_F(CompiledCallsTest, SubsCallingFunctionsGiveTheTextPathsResults) {
        {"FUNCTION Q(N)", "IF N = 0 THEN Q = 7 MOD N ELSE Q = Q(N - 1) * 2", "END FUNCTION", "SUB S(R, N)", "R = Q(N)",
         "END SUB", "R = 0", "FOR I = 3 TO 0 STEP -1", "CALL S(R, I)", "PRINT R;", "NEXT", "PRINT \"after\""},
        3},
-      {"the variable table filled by a function a SUB calls",
+      {"the variable table filled by a function a SUB calls, up to its last entry",
        {"FUNCTION W(A, B, C, E, F, G, H, K)", "IF A = 0 THEN W = 1 ELSE W = W(A - 1, B, C, E, F, G, H, K) + B",
-        "END FUNCTION", "SUB FILL(R, N)", "R = W(N, 1, 0, 0, 0, 0, 0, 0)", "END SUB", "R = 0", "FOR I = 2000 TO 5000 STEP 1000",
+        "END FUNCTION", "SUB FILL(R, N)", "R = W(N, 1, 0, 0, 0, 0, 0, 0)", "END SUB", "R = 0", "FOR I = 4092 TO 4096",
         "CALL FILL(R, I)", "PRINT R;", "NEXT", "PRINT \"after\""},
-       2000},
+       4000},
   };
   for (const SubCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -293,18 +293,17 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
   const VariableTable& variables = Seam::Variables(in);
   const CallState& calls = Seam::Calls(in);
   const int openCalls = in.OpenCalls();
-  const int64_t room = int64_t{variables.Capacity} + 2 * int64_t{calls.FunctionDepth} +
-                       static_cast<int64_t>(calls.SubFrames.size());
+  int64_t room = int64_t{variables.Capacity} + 2 * int64_t{calls.FunctionDepth} +
+                 static_cast<int64_t>(calls.SubFrames.size());
   if (Seam::Arrays(in).Count + 1 >= variables.Capacity + openCalls) return false;  // no room for an array marker
   int64_t entries = variables.Count;
   int opened = 0;  // frames the text path would have opened for these calls
-  int subFrame = 0;  // 1 inside the frame of a SUB called from outside
-  // A SUB body that calls no function needs no look at the stack.
-  const int64_t levels = entry == Entry::kSub && body.callees.empty() ? 0 : TextLevelsLeft();
+  int callsOpen = openCalls;
+  // A SUB's body that calls no function needs no look at the stack.
+  int64_t levels = entry == Entry::kSub ? 0 : TextLevelsLeft();
   // Whether the text path could open one more function frame of `taking` parameters.
   auto roomFor = [&](int taking) {
-    return openCalls + subFrame + opened < kMaxCallDepth && opened < levels &&
-           entries + 1 + taking < room + subFrame + 2 * (opened + 1);
+    return callsOpen + opened < kMaxCallDepth && opened < levels && entries + 1 + taking < room + 2 * (opened + 1);
   };
   // A frame's own variables count as if made as it opens (the text path makes them
   // later, where a full table would be an error; given up, the call finds that).
@@ -317,8 +316,12 @@ bool Machine::RunBody(Interpreter& in, const Chunk& body, size_t arguments, Entr
     // A SUB's frame: its marker and parameters, the room one more for its frame.
     if (openCalls >= kMaxCallDepth || entries + count >= room + 1) return false;
     // The functions it calls open their frames above its marker and parameters.
-    subFrame = 1;
-    entries += 1 + count;
+    if (!body.callees.empty()) [[unlikely]] {
+      levels = TextLevelsLeft();
+      ++callsOpen;
+      ++room;
+      entries += 1 + count;
+    }
   } else if (entries + body.locals >= room) {
     return false;
   }
