@@ -339,6 +339,7 @@ bool TForm3::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   const std::optional<GraphViewChange> change = ViewChangeOf(GraphKeyOf(key, modifiers));
   if (change) {
     SetBusy(true);
+    Image1->Surface().Clear();
     interpreter_->ChangeGraphView(*change);
     interpreter_->SetGraphOutputActive(false);
     SetBusy(false);
@@ -412,6 +413,9 @@ void TForm3::DragTo(QPointF position) {
 
 void TForm3::ShowView(const PlotView& view) {
   view.ApplyTo(interpreter_->Plot());
+  // The grid's box leaves the picture's outer row and column as they are, and a curve's
+  // wide pen reaches them: the picture of the view before must not stay there.
+  Image1->Surface().Clear();
   interpreter_->SetGraphOutputActive(true);
   SetBusy(true);
   quietProgress_ = true;

@@ -27,12 +27,6 @@ class GraphWindowTest : public QObject {
 
  private:
   static QImage Picture(const GraphWindowRig& rig) { return rig.window.PictureImage().copy(); }
-  // The drawing area: a redraw by a key leaves the top row and the left column, which
-  // the frame does not cover.
-  static QImage Area(const GraphWindowRig& rig) {
-    const QImage& image = rig.window.PictureImage();
-    return image.copy(1, 1, image.width() - 1, image.height() - 1);
-  }
   static int NonWhite(const QImage& image) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -129,7 +123,7 @@ class GraphWindowTest : public QObject {
     QVERIFY(rig.interpreter.Plot().xMax > 3.0);
     QTest::keyClick(&rig.window, Qt::Key_Home);
     QCOMPARE(rig.interpreter.Plot().xMax, 5.0);
-    QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
+    QCOMPARE(Picture(rig), before);
     QVERIFY(!rig.busy);
     QVERIFY(!rig.interpreter.GraphOutputActive());
   }
@@ -144,7 +138,7 @@ class GraphWindowTest : public QObject {
     QVERIFY(Picture(rig) != before);
     QTest::keyClick(&rig.window, Qt::Key_Right);
     QCOMPARE(rig.interpreter.Plot().xMin, -5.0);
-    QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
+    QCOMPARE(Picture(rig), before);
     QTest::keyClick(&rig.window, Qt::Key_Up);
     QCOMPARE(rig.interpreter.Plot().yMin, -0.6);
     QTest::keyClick(&rig.window, Qt::Key_Down);
@@ -381,7 +375,7 @@ class GraphWindowTest : public QObject {
     Mouse(image, QEvent::MouseButtonDblClick, QPointF(300, 100), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(plot.xMin, -5.0);
     QCOMPARE(plot.yMin, -1.0);
-    QCOMPARE(Area(rig), before.copy(1, 1, 690, 458));
+    QCOMPARE(Picture(rig), before);
   }
 
   void StatusBarReadsOutThePointUnderTheCursor() {
@@ -431,7 +425,7 @@ class GraphWindowTest : public QObject {
     rig.window.miLegend->trigger();
     QCOMPARE(reported.size(), size_t{2});
     QVERIFY(!reported[1].legend);
-    QCOMPARE(Area(rig), plain.copy(1, 1, 690, 458));
+    QCOMPARE(Picture(rig), plain);
     // Options set by the main window (from the settings file) check the items.
     rig.window.SetOptions({.legend = true, .themeColours = false});
     QVERIFY(rig.window.miLegend->isChecked());
